@@ -1,0 +1,80 @@
+#include "engine/base/Rotation.h"
+#include "game/core/fsm/StockStates.h"
+#include "game/core/util/QuaternionUtil.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Marovane {
+namespace {
+
+void Pass(int seconds) {
+    for (int frame = 0; frame < seconds * 4; ++frame)
+        Time::BeginFrame(0.25);
+}
+
+TEST(Stopwatch, APauseFreezesItThroughFurtherPausesResetsAndSeeks) {
+    Pass(8);
+    Stopwatch stopwatch = Stopwatch::Create(2.0f);
+    Pass(2);
+    stopwatch.Pause();
+    Pass(2);
+    stopwatch.Pause();
+    Pass(2);
+    EXPECT_EQ(stopwatch.Elapsed(), 4.0f);
+
+    stopwatch.Seek(-10.0f);
+    EXPECT_EQ(stopwatch.Elapsed(), 0.0f);
+    stopwatch.Reset(5.0f);
+    stopwatch.Seek(2.0f);
+    Pass(1);
+    EXPECT_EQ(stopwatch.Elapsed(), 7.0f);
+
+    stopwatch.Resume();
+    Pass(1);
+    EXPECT_EQ(stopwatch.Elapsed(), 8.0f);
+    stopwatch.Reset(-3.0f);
+    EXPECT_EQ(stopwatch.Elapsed(), 0.0f);
+}
+
+TEST(Stopwatch, OnlyTheUnscaledOneRunsWhileGameTimeStands) {
+    Pass(1);
+    const Stopwatch game = Stopwatch::Create();
+    const UnscaledStopwatch real = UnscaledStopwatch::Create();
+    Time::SetScale(0.0f);
+    Pass(3);
+
+    EXPECT_EQ(game.Elapsed(), 0.0f);
+    EXPECT_EQ(real.Elapsed(), 3.0f);
+    EXPECT_EQ(Stopwatch().Elapsed(), 1.0f);
+}
+
+TEST(DelayState, EachEntryStartsTheDelayAfresh) {
+    DelayState delay(2.0f);
+    delay.Enter();
+    Pass(1);
+    delay.Exit();
+    Pass(5);
+    EXPECT_FALSE(delay.IsDone());
+
+    delay.Enter();
+    Pass(1);
+    EXPECT_FALSE(delay.IsDone());
+    Pass(1);
+    EXPECT_TRUE(delay.IsDone());
+}
+
+TEST(QuaternionUtil, SmoothDampArrivesTheShortWayRound) {
+    const Quat target = AngleAxis(40.0f, Axis::up);
+    Quat rotation = noRotation;
+    Vec4 velocity(0.0f);
+    for (int frame = 0; frame < 120; ++frame) {
+        Time::BeginFrame(1.0 / 60);
+        rotation = QuaternionUtil::SmoothDamp(rotation, -target, velocity, 0.2f);
+        ASSERT_LT(AngleBetween(rotation, target), 40.0f);
+    }
+    EXPECT_LT(AngleBetween(rotation, target), 0.1f);
+}
+
+} // namespace
+} // namespace Marovane
