@@ -1,0 +1,32 @@
+#include "game/contracts/saving/IAutoSaver.h"
+
+namespace Marovane {
+
+void AutoSaverAlias::PushBlocker() {
+    ++blockers;
+    Instance().PushBlocker();
+}
+
+void AutoSaverAlias::PopBlocker() {
+    if (blockers == 0)
+        return;
+
+    --blockers;
+    Instance().PopBlocker();
+}
+
+void AutoSaverAlias::ClearBlockers() {
+    blockers = 0;
+    Instance().ClearBlockers();
+}
+
+void AutoSaverAlias::OnInstanceChanged(IAutoSaver* oldInstance, IAutoSaver* newInstance) {
+    for (unsigned i = 0; i < blockers; ++i) {
+        if (oldInstance)
+            oldInstance->PopBlocker();
+        if (newInstance)
+            newInstance->PushBlocker();
+    }
+}
+
+} // namespace Marovane
