@@ -35,7 +35,9 @@ FileResult<Bytes> FileSystem::ReadAll(const Path& path) {
     if (!count)
         return count.Error();
 
-    bytes.resize(*count);
+    // A file that ends before its size must not pass for a whole one.
+    if (*count < bytes.size())
+        return std::make_error_code(std::errc::io_error);
     return bytes;
 }
 
