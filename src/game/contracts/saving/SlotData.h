@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/core/text/Stringable.h"
+
+#include <memory>
+
+namespace Engine {
+class Texture;
+}
+
+namespace Marovane {
+
+enum class SlotState {
+    Pending, ///< Not read yet, or not readable just now: there may be a career in it.
+    Empty,
+    Valid,
+    Corrupt,
+};
+
+/// What the save-slot screen shows of one slot.
+struct SlotData {
+    std::shared_ptr<const Texture> snapshot{}; ///< The view when the game was saved, if the save has one.
+    Stringable milestone{};                    ///< The slot's title.
+    int money = 0;
+    SlotState slotState = SlotState::Pending;
+    Stringable loadButtonText{}; ///< Left for the screen to fill.
+
+    bool operator==(const SlotData&) const = default;
+
+    /// For a screen's change detection.
+    std::size_t Hash() const {
+        std::size_t hash = std::hash<const Texture*>()(snapshot.get());
+        for (const std::size_t part : {milestone.Hash(), static_cast<std::size_t>(money),
+                                       static_cast<std::size_t>(slotState), loadButtonText.Hash()})
+            hash = hash * 31 + part;
+        return hash;
+    }
+};
+
+} // namespace Marovane
