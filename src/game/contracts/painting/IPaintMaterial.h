@@ -29,7 +29,7 @@ public:
     virtual bool IsPaintable() const = 0;
 
     /// What a renderer draws the painting with.
-    virtual std::shared_ptr<Engine::Material> MaterialInstance() const = 0;
+    virtual std::shared_ptr<const Engine::Material> MaterialInstance() const = 0;
 
     /// Each answers null when the material holds no such texture.
     virtual std::shared_ptr<const Engine::Texture> GetRead(TextureId id) const = 0;
