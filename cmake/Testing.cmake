@@ -44,6 +44,7 @@ function(marovane_support name)
     target_include_directories(support_${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(support_${name} PUBLIC ${ARG_USES} PRIVATE precompiled_tests)
     marovane_use_tier(support_${name} game)
+    set_property(GLOBAL APPEND PROPERTY MAROVANE_SUPPORT_TARGETS support_${name})
 endfunction()
 
 function(marovane_test_program name)

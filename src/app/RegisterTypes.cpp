@@ -1,1 +1,26 @@
+#include "app/RegisterTypes.h"
 
+namespace Marovane {
+namespace {
+
+struct Library {
+    const char* name;
+    void (*registerTypes)(TypeRegistry&);
+};
+
+// One a line, in the order of cmake/LibraryOrder.cmake.
+// clang-format off
+const std::initializer_list<Library> libraries{
+};
+// clang-format on
+
+} // namespace
+
+void RegisterAllTypes(TypeRegistry& registry) {
+    for (const Library& library : libraries) {
+        registry.BeginLibrary(library.name);
+        library.registerTypes(registry);
+    }
+}
+
+} // namespace Marovane

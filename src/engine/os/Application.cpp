@@ -1,0 +1,189 @@
+#include "engine/os/Application.h"
+
+#include "engine/base/Global.h"
+#include "engine/base/Random.h"
+#include "engine/base/Text.h"
+#include "engine/base/Time.h"
+#include "engine/os/Preferences.h"
+#include "engine/os/Window.h"
+#include "engine/scene/FrameLoop.h"
+
+#include <SDL2/SDL.h>
+
+#include <thread>
+
+namespace Engine::Application {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr Seconds longestQuitDelay{30.0};
+
+struct State {
+    static constexpr GlobalLifetime lifetime = GlobalLifetime::Device;
+
+    std::vector<std::string> arguments;
+    Event<const SDL_Event&> onSystemEvent;
+    Event<bool> onFocusChanged;
+    Event<bool> onPauseChanged;
+    Event<> onQuitting;
+    std::vector<Delegate<bool()>> quitDelays;
+    int frameCap = 60;
+    bool hasFocus = true;
+    bool isPaused = false;
+    bool isQuitRequested = false;
+    bool hasRaisedQuitting = false;
+};
+
+void Change(bool& flag, bool value, const Event<bool>& onChanged) {
+    if (std::exchange(flag, value) != value)
+        onChanged.RaiseGuarded(value);
+}
+
+void HandleWindowEvent(State& state, const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return Change(state.hasFocus, true, state.onFocusChanged);
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        return Change(state.hasFocus, false, state.onFocusChanged);
+    case SDL_WINDOWEVENT_MINIMIZED:
+        return Change(state.isPaused, true, state.onPauseChanged);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return Change(state.isPaused, false, state.onPauseChanged);
+    default:
+        return;
+    }
+}
+
+void PumpEvents(State& state) {
+    SDL_Event event;
+    while (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) {
+        // SDL turns SIGINT and SIGTERM into this too.
+        if (event.type == SDL_QUIT)
+            state.isQuitRequested = true;
+        if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(state, event.window);
+        state.onSystemEvent.RaiseGuarded(event);
+    }
+}
+
+} // namespace
+
+std::span<const std::string> Arguments() {
+    return Global<State>().arguments;
+}
+
+void SetArguments(std::vector<std::string> arguments) {
+    Global<State>().arguments = std::move(arguments);
+}
+
+Event<const SDL_Event&>& OnSystemEvent() {
+    return Global<State>().onSystemEvent;
+}
+
+bool HasFocus() {
+    return Global<State>().hasFocus;
+}
+
+Event<bool>& OnFocusChanged() {
+    return Global<State>().onFocusChanged;
+}
+
+Event<bool>& OnPauseChanged() {
+    return Global<State>().onPauseChanged;
+}
+
+Event<>& OnQuitting() {
+    return Global<State>().onQuitting;
+}
+
+void Quit() {
+    Global<State>().isQuitRequested = true;
+}
+
+bool IsQuitRequested() {
+    return Global<State>().isQuitRequested;
+}
+
+void DelayQuitWhile(Delegate<bool()> isBusy) {
+    Global<State>().quitDelays.push_back(std::move(isBusy));
+}
+
+int FrameCap() {
+    return Global<State>().frameCap;
+}
+
+void SetFrameCap(int framesPerSecond) {
+    Global<State>().frameCap = std::max(framesPerSecond, 1);
+}
+
+void RunFrame(double elapsedSeconds) {
+    PumpEvents(Global<State>());
+    Window::Refresh();
+    FrameLoop::Step(elapsedSeconds);
+    Window::Present();
+}
+
+void Run() {
+    Clock::time_point previous = Clock::now();
+    while (!IsQuitRequested()) {
+        const Clock::time_point start = Clock::now();
+        RunFrame(Seconds(start - std::exchange(previous, start)).count());
+
+        // Waking a little early leaves the exact pace to vsync, where there is one.
+        constexpr double margin = 0.97;
+        std::this_thread::sleep_until(start + Seconds(margin / FrameCap()));
+    }
+}
+
+void FinishQuitting() {
+    State& state = Global<State>();
+    if (std::exchange(state.hasRaisedQuitting, true))
+        return;
+
+    state.isQuitRequested = true;
+    state.onQuitting.RaiseGuarded();
+
+    const auto deadline = Clock::now() + longestQuitDelay;
+    const Seconds frame(1.0 / state.frameCap);
+    while (std::ranges::any_of(state.quitDelays, [](const auto& isBusy) { return isBusy(); })) {
+        if (Clock::now() > deadline)
+            return Log::Error("Quitting although some work has not finished.");
+        RunFrame(frame.count());
+        std::this_thread::sleep_for(frame / 4);
+    }
+}
+
+std::string SystemLanguage() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), &SDL_free);
+    if (!locale || !locale->language || std::strlen(locale->language) < 2)
+        return "en";
+    return ToLower(locale->country ? fmt::format("{}-{}", locale->language, locale->country)
+                                   : locale->language);
+}
+
+bool OpenUrl(const std::string& url) {
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Log::Warning("'{}' is not a web address, and was not opened.", url);
+        return false;
+    }
+
+    // SDL passes it to xdg-open as one argument, with no shell.
+    const bool opened = SDL_OpenURL(url.c_str()) == 0;
+    if (!opened)
+        Log::Warning("Could not open {}: {}", url, SDL_GetError());
+    return opened;
+}
+
+std::string DeviceIdentifier() {
+    constexpr std::string_view key = "DEVICE_IDENTIFIER";
+    if (!Preferences::Has(key)) {
+        Preferences::SetText(key, NewGuid());
+        Preferences::Save();
+    }
+    return Preferences::GetText(key);
+}
+
+} // namespace Engine::Application

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/Event.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+
+/// The process as the desktop sees it: its arguments, its events, its loop and its end.
+namespace Engine::Application {
+
+/// Without the program's own name.
+std::span<const std::string> Arguments();
+void SetArguments(std::vector<std::string> arguments);
+
+/// Every event of the window and the devices, in order, before the frame that it belongs to.
+Event<const SDL_Event&>& OnSystemEvent();
+
+bool HasFocus();
+Event<bool>& OnFocusChanged();
+
+/// Raised with true when the window is minimised, and with false when it comes back.
+Event<bool>& OnPauseChanged();
+
+/// Raised once, while the scenes and services still stand.
+Event<>& OnQuitting();
+
+/// Asks the loop to end after this frame, as closing the window, SIGINT and SIGTERM do.
+void Quit();
+bool IsQuitRequested();
+
+/// Lets work that must not be cut off, such as a save, finish: once OnQuitting has been raised, frames go on
+/// for as long as any of these answers true, up to half a minute.
+void DelayQuitWhile(Delegate<bool()> isBusy);
+
+/// Frames a second, at most. It is 60 at first.
+int FrameCap();
+void SetFrameCap(int framesPerSecond);
+
+/// Hands out the waiting events, steps the frame loop and shows the result.
+void RunFrame(double elapsedSeconds);
+
+/// Runs frames in real time until a quit is asked for.
+void Run();
+
+/// Raises OnQuitting and waits for the work that delays a quit.
+void FinishQuitting();
+
+/// The user's language as a lower-case code with its country, if it has one: "en-gb".
+std::string SystemLanguage();
+
+/// Hands a web or mail address to the desktop. Anything else is refused; false then, and on failure.
+bool OpenUrl(const std::string& url);
+
+/// The same for one user on one machine; it is random, and tells nothing about either.
+std::string DeviceIdentifier();
+
+} // namespace Engine::Application

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+struct SDL_Window;
+
+/// The game's one window, with its OpenGL ES 3 context. It closes with the Runtime, after the assets.
+/// Without one, as in most tests, these answer for an imagined window of the first size.
+namespace Engine::Window {
+
+inline const Vec2i firstSize{1280, 720};
+
+enum class Kind {
+    Desktop,
+    Offscreen, ///< Needs no display. For tests, playthroughs and benchmarks.
+};
+
+/// Throws, with one line for the player, when there is no display or no OpenGL ES 3.
+void Open(Kind kind, Vec2i size = firstSize);
+bool IsOpen();
+bool IsOffscreen();
+SDL_Window* Native();
+
+/// In pixels, of which a HiDPI screen has more than one to a window unit. It changes between frames only.
+Vec2i Size();
+Vec2 PixelsPerUnit();
+Rect SafeArea();
+Event<>& OnResized();
+
+/// In window units. The desktop may take a few frames over it, or refuse.
+void Resize(Vec2i size);
+
+/// False while the window is minimised, hidden or of no size, and in the frames that a playthrough skips.
+/// The cameras draw nothing then; work on textures goes on.
+bool ShouldDraw();
+void SkipDrawing(bool skip);
+
+void SetVerticalSync(bool enabled);
+void ShowPointer(bool visible);
+bool IsPointerShown();
+
+// For Application: before and after each frame.
+void Refresh();
+void Present();
+
+} // namespace Engine::Window
