@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/input/InputValue.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// How a device declares one of its controls.
+struct ControlLayout {
+    std::string path;           ///< Below the device: "tip", "leftStick/up".
+    InputValue rest;            ///< What it reads when left alone; also fixes its kind.
+    std::string alias;          ///< A second path that bindings may use.
+    std::string usage;          ///< Lets a binding name it by purpose: "{PrimaryAction}".
+    bool survivesReset = false; ///< A pointer stays where it is when its buttons are let go.
+};
+
+/// One button, axis, vector or touch of a device. Its value changes only inside InputSystem::Update.
+class InputControl {
+public:
+    explicit InputControl(ControlLayout layout) : layout(std::move(layout)), value(this->layout.rest) {}
+
+    const InputValue& Value() const { return value; }
+    template<class T>
+    T ReadValue() const {
+        return value.As<T>();
+    }
+    float Magnitude() const { return value.Magnitude(); }
+    bool IsPressed() const { return value.IsPressed(); }
+
+    /// True while the actions are being told of the report that changed it.
+    bool HasChanged() const { return hasChanged; }
+
+    /// Whether a binding's path below the device means this control, in any letter case.
+    bool Matches(std::string_view path) const;
+
+private:
+    friend class InputDevice;
+
+    ControlLayout layout;
+    InputValue value;
+    bool hasChanged = false;
+
+    /// Set for a control that is a view of another, as "scroll/y" is of "scroll".
+    const InputControl* parent = nullptr;
+    InputValue (*derive)(const InputValue& parentValue) = nullptr;
+};
+
+} // namespace Engine
