@@ -1,5 +1,8 @@
 #include "app/RegisterTypes.h"
 
+#include "game/contracts/RegisterTypes.h"
+#include "game/core/RegisterTypes.h"
+
 namespace Marovane {
 namespace {
 
@@ -11,6 +14,8 @@ struct Library {
 // One a line, in the order of cmake/LibraryOrder.cmake.
 // clang-format off
 const std::initializer_list<Library> libraries{
+    {"game/core", RegisterCoreTypes},
+    {"game/contracts", RegisterContractTypes},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "game/contracts/items/PaintingData.h"
 #include "game/contracts/items/PlainItemData.h"
 #include "game/core/collections/IterableList.h"
+#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ namespace Marovane {
 namespace {
 
 using testing::ElementsAre;
+
+using ItemViews = EngineTest;
 
 struct PlainPrefab : IItemPrefab {
     ISpawnedItem* SpawnItemInstance(ItemId, const PlainItemData&) const override { return nullptr; }
@@ -38,7 +41,7 @@ TEST(InventoryIterator, SkipsEmptyStacksAndCountsFromTheStart) {
     EXPECT_EQ(InventoryIterator().Count(), 0);
 }
 
-TEST(ItemViews, ChangesReachLaterViewsOnlyOnceApplied) {
+TEST_F(ItemViews, ChangesReachLaterViewsOnlyOnceApplied) {
     const ItemData record = Record();
     std::vector<ItemId> announced;
     PaintingData::OnPaintingDataApplied().Add([&](ItemId id) { announced.push_back(id); });
@@ -62,7 +65,7 @@ TEST(ItemViews, ChangesReachLaterViewsOnlyOnceApplied) {
     EXPECT_THAT(announced, ElementsAre(ItemId(7)));
 }
 
-TEST(ItemViews, ALockedOrOrientationlessCanvasDoesNotTurn) {
+TEST_F(ItemViews, ALockedOrOrientationlessCanvasDoesNotTurn) {
     PaintingData painting(Record());
     painting.OverwriteRotIndex(2);
     painting.OverwriteLockedRotIndex(true);
@@ -75,7 +78,7 @@ TEST(ItemViews, ALockedOrOrientationlessCanvasDoesNotTurn) {
     EXPECT_EQ(painting.RotIndex(), 0);
 }
 
-TEST(ItemViews, APlainItemHasNoPaintingView) {
+TEST_F(ItemViews, APlainItemHasNoPaintingView) {
     const PlainPrefab prefab;
     EXPECT_THROW(PlainItemData(Record(&prefab)).AsPaintingData(), std::logic_error);
 }
