@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "engine/audio/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 
@@ -14,6 +15,7 @@ struct Library {
 // One a line, in the order of cmake/LibraryOrder.cmake.
 // clang-format off
 const std::initializer_list<Library> libraries{
+    {"engine/audio", RegisterAudioTypes},
     {"game/core", RegisterCoreTypes},
     {"game/contracts", RegisterContractTypes},
 };

@@ -4,6 +4,9 @@
 #include "game/core/application/ApplicationEventsBroadcaster.h"
 #include "game/core/application/CoroutineHosts.h"
 #include "game/core/application/UpdateHookBehaviour.h"
+#include "game/core/audio/EventPlayableAudio.h"
+#include "game/core/audio/MixerBusSettings.h"
+#include "game/core/audio/RandomizedPlayableAudio.h"
 #include "game/core/authoring/MemorySettings.h"
 
 namespace Marovane {
@@ -12,8 +15,11 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Add<ActivateableResource>();
     registry.Add<ApplicationEventsBroadcaster>();
     registry.Add<DynaMatSettings>();
+    registry.Add<EventPlayableAudio>();
     registry.Add<InjectableCoroutineHost>();
+    registry.Add<MixerBusSettings>();
     registry.Add<MonoCoroutineHost>();
+    registry.Add<RandomizedPlayableAudio>();
     registry.Add<UpdateHookBehaviour>();
 }
 

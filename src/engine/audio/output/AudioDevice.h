@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/audio/synthesis/Samples.h"
+#include "engine/base/Math.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+enum class AudioOutput {
+    Speakers,
+    Loopback, ///< Plays only as far as somebody calls Capture.
+    None,     ///< Nothing is rendered or heard, but sounds still take their time.
+};
+
+/// How a playing sound is heard right now.
+struct VoiceSettings {
+    float gain = 1.0f;
+    float pitch = 1.0f;
+    float pan = 0.0f; ///< From -1, left, to 1, for a mono sound without a position.
+
+    std::optional<Vec3> position; ///< In the world. Stereo sounds are never placed.
+    float minDistance = 1.0f;     ///< Full volume up to here,
+    float maxDistance = 30.0f;    ///< falling evenly to silence here.
+};
+
+/// All that touches OpenAL. One device is open at a time. Main thread only, Upload aside.
+class AudioDevice {
+public:
+    using Buffer = unsigned;
+    using Voice = unsigned;
+
+    /// Null when there is no such device.
+    static std::unique_ptr<AudioDevice> Open(AudioOutput output);
+    ~AudioDevice();
+
+    /// The buffer lasts as long as the device.
+    Buffer Upload(const Samples& samples);
+
+    /// None when too much is playing already.
+    std::optional<Voice> Play(Buffer buffer, bool loop, double fromSeconds, const VoiceSettings& settings);
+    void Adjust(Voice voice, const VoiceSettings& settings);
+    void SetPaused(Voice voice, bool paused);
+
+    /// Each takes the voice back: one silences it without a click, the other lets it reach its end.
+    void Cut(Voice voice);
+    void LetRingOut(Voice voice);
+
+    void SetListener(const Vec3& position, const Quat& rotation);
+    void Update(float deltaTime);
+
+    /// The next stretch of stereo from a loopback device; empty from any other.
+    Samples Capture(double seconds);
+
+private:
+    struct Connection;
+    struct LeavingVoice {
+        Voice voice;
+        float secondsLeft;
+    };
+
+    explicit AudioDevice(std::unique_ptr<Connection> connection);
+
+    std::unique_ptr<Connection> connection;
+    std::vector<Voice> allVoices;
+    std::vector<Voice> idleVoices;
+    std::vector<LeavingVoice> leavingVoices;
+
+    std::mutex buffersMutex;
+    std::vector<Buffer> buffers;
+};
+
+} // namespace Engine

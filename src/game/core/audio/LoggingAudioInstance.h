@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/audio/IAudioInstance.h"
+
+#include <memory>
+#include <string>
+
+namespace Marovane {
+
+/// Logs what is asked of a sound, for finding out who plays or stops it.
+class LoggingAudioInstance final : public IAudioInstance {
+public:
+    LoggingAudioInstance(std::string name, std::unique_ptr<IAudioInstance> source);
+
+    bool IsPlaying() const override;
+    bool IsPaused() const override;
+    bool IsStopped() const override;
+
+    void AttachTo(const Transform& transform) override;
+    void SetPosition(const Vec3& position) override;
+    bool SetParameter(std::string_view parameter, float value) override;
+    bool GetParameter(std::string_view parameter, float& value) const override;
+    float GetPosition() const override;
+
+    void Play() override;
+    void Pause() override;
+    void UnPause() override;
+    void Stop(bool immediately) override;
+    void Release() override;
+
+private:
+    std::string name;
+    std::unique_ptr<IAudioInstance> source;
+};
+
+} // namespace Marovane

@@ -1,0 +1,256 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/output/SoundStage.h"
+#include "engine/base/Time.h"
+#include "support/AudioTest.h"
+
+namespace Engine {
+namespace {
+
+using namespace Listening;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
+
+constexpr const char* testBank = R"(
+globalParameters: [{name: Wind, initial: 1}]
+events:
+  - path: hum
+    fadeOut: 1
+    spatial: true
+    minDistance: 2
+    maxDistance: 10
+    parameters: [{name: Lift, initial: 1, max: 2, seekSpeed: 1}]
+    layers:
+      - sound: {loop: true, length: 2, tones: [{frequency: 200, steady: true}]}
+        pitchBy: [{parameter: Lift, curve: [[1, 1], [3, 3]]}]
+        volumeBy: [{parameter: Wind, curve: [[0, 0], [1, 1]]}]
+  - path: steps
+    parameters: [{name: Kind}]
+    layers:
+      - when: [{parameter: Kind, max: 0}]
+        sound: {tones: [{frequency: 300, hold: 0.5, decay: 0.01}, {frequency: 600, delay: 0.5, hold: 0.5, decay: 0.01}]}
+      - when: [{parameter: Kind, min: 1}]
+        sound: {tones: [{frequency: 900, hold: 0.5}]}
+  - {path: held, sustain: true}
+)";
+
+class AudioSystemTest : public AudioTest {
+protected:
+    static std::shared_ptr<SoundInstance> Play(std::string_view eventPath) {
+        AwaitRendering(eventPath);
+        const auto instance = Audio().CreateInstance(eventPath);
+        instance->Start();
+        return instance;
+    }
+
+    /// Once a change has had time to reach the device.
+    static float SettledLoudness(int channel = 0) {
+        return Loudness(Excerpt(Listen(0.2), 0.1, 0.2), channel);
+    }
+};
+
+TEST_F(AudioSystemTest, TheGamesShortSoundsAreHeardAtSensibleLevels) {
+    for (const char* path : {"ui/tap", "steps/firm", "steps/scuff"}) {
+        for (const float material : {0.0f, 1.0f, 2.0f}) {
+            SCOPED_TRACE(fmt::format("{} on {}", path, material));
+            Play(path)->SetParameter("FootstepMaterial", material);
+
+            EXPECT_THAT(Listen(0.4).Peak(), AllOf(Gt(0.04f), Lt(0.4f)));
+            EXPECT_LT(Listen(0.1).Peak(), 1e-4f);
+        }
+    }
+}
+
+TEST_F(AudioSystemTest, MusicStartsWithoutWaitingAndLoopsWithoutAClick) {
+    const auto music = Audio().CreateInstance("music/stroll");
+    music->Start();
+    EXPECT_EQ(music->State(), PlaybackState::Starting);
+    AwaitRendering("music/stroll");
+
+    const Samples heard = Listen(32);
+    EXPECT_THAT(heard.Peak(), AllOf(Gt(0.25f), Lt(0.6f)));
+    EXPECT_THAT(Loudness(heard), AllOf(Gt(0.04f), Lt(0.15f)));
+    EXPECT_LT(LargestStep(Excerpt(heard, 29.999, 30.001)), 1.5f * LargestStep(Excerpt(heard, 29.9, 29.999)));
+    EXPECT_GT(Loudness(Excerpt(heard, 30, 31)), 0.03f);
+    EXPECT_NEAR(music->TimelinePosition(), 2000, 40);
+}
+
+TEST_F(AudioSystemTest, BusesAndSnapshotsMultiplyDownToSilence) {
+    LoadBank(testBank);
+    LoadBank("snapshots: [{name: Hush, buses: [{path: master/effects, volume: 0}]}]");
+    Mixer& mixer = Audio().GetMixer();
+    const auto hum = Play("hum");
+    const float full = SettledLoudness();
+
+    mixer.SetBusVolume("master/music", 0);
+    mixer.SetBusVolume("master/effects", 0.5f);
+    mixer.SetBusVolume("master", 0.5f);
+    EXPECT_NEAR(SettledLoudness() / full, 0.25f, 0.01f);
+
+    mixer.TransitionTo("Hush", 2);
+    Listen(0.85);
+    EXPECT_NEAR(SettledLoudness() / full, 0.125f, 0.01f);
+
+    mixer.TransitionTo("Main", 0);
+    mixer.SetBusVolume("master", 0);
+    EXPECT_EQ(SettledLoudness(), 0.0f);
+    EXPECT_THROW(mixer.SetBusVolume("master/kazoo", 1), UnknownSoundError);
+}
+
+TEST_F(AudioSystemTest, ParametersChooseLayersAndBendThemAtTheirSeekSpeed) {
+    LoadBank(testBank);
+    Play("steps")->SetParameter("Kind", 1);
+    EXPECT_NEAR(Frequency(Listen(0.5)), 900, 10);
+    Listen(0.5);
+
+    const auto hum = Play("hum");
+    Listen(0.1);
+    EXPECT_FALSE(hum->SetParameter("Kind", 1));
+    EXPECT_TRUE(hum->SetParameter("Lift", 7));
+    EXPECT_EQ(hum->GetParameter("Lift"), 2.0f);
+    EXPECT_NEAR(Frequency(Listen(1)), 300, 8);
+    EXPECT_NEAR(Frequency(Listen(1)), 400, 3);
+
+    Audio().GetMixer().GlobalParameters().Set("Wind", 0);
+    EXPECT_EQ(SettledLoudness(), 0.0f);
+}
+
+TEST_F(AudioSystemTest, StoppingFadesLoopsButLetsAShortSoundPlayOut) {
+    LoadBank(testBank);
+    Time::SetScale(0);
+    const auto hum = Play("hum");
+    const float full = SettledLoudness();
+
+    hum->Stop(StopMode::AllowFadeOut);
+    Listen(0.4);
+    EXPECT_THAT(SettledLoudness() / full, AllOf(Gt(0.1f), Lt(0.6f)));
+    EXPECT_EQ(hum->State(), PlaybackState::Stopping);
+
+    hum->Start();
+    EXPECT_NEAR(SettledLoudness(), full, 0.005f);
+    hum->Stop(StopMode::AllowFadeOut);
+    Listen(1.05);
+    EXPECT_EQ(hum->State(), PlaybackState::Stopped);
+
+    hum->Start();
+    Samples cut = Listen(0.2);
+    hum->Stop(StopMode::Immediate);
+    Append(cut, Listen(0.3));
+    EXPECT_LT(LargestStep(cut), 0.02f);
+    EXPECT_EQ(Excerpt(cut, 0.25, 0.5).Peak(), 0.0f);
+
+    const std::weak_ptr released = Play("steps");
+    released.lock()->Stop(StopMode::AllowFadeOut);
+    EXPECT_NEAR(Frequency(Excerpt(Listen(1.2), 0.6, 1.0)), 600, 10);
+    EXPECT_TRUE(released.expired());
+}
+
+TEST_F(AudioSystemTest, TheTimelineCanBeMovedPausedAndSustained) {
+    LoadBank(testBank);
+    const auto steps = Play("steps");
+    Listen(0.1);
+    steps->SetTimelinePosition(600);
+    EXPECT_NEAR(Frequency(Excerpt(Listen(0.2), 0.05, 0.2)), 600, 15);
+
+    steps->SetPaused(true);
+    EXPECT_EQ(Excerpt(Listen(1), 0.1, 1).Peak(), 0.0f);
+    EXPECT_NEAR(steps->TimelinePosition(), 800, 20);
+    steps->SetPaused(false);
+    EXPECT_GT(SettledLoudness(), 0.05f);
+
+    const auto held = Play("held");
+    Step(2);
+    EXPECT_EQ(held->State(), PlaybackState::Sustaining);
+    held->Stop(StopMode::AllowFadeOut);
+    Step();
+    EXPECT_EQ(held->State(), PlaybackState::Stopped);
+}
+
+TEST_F(AudioSystemTest, ASpatialSoundFollowsItsObjectRoundTheListener) {
+    LoadBank(testBank);
+    Transform& ears = SpawnYaml("components: [!AudioListener {}]").GetTransform();
+    GameObject& bee = SpawnYaml("position: [2, 0, 0]");
+    const auto hum = Play("hum");
+    hum->AttachTo(bee.GetTransform());
+    const float close = SettledLoudness(1);
+    EXPECT_GT(close, 3 * SettledLoudness(0));
+
+    bee.GetTransform().SetPosition({6, 0, 0});
+    EXPECT_NEAR(SettledLoudness(1) / close, 0.5f, 0.02f);
+
+    bee.DestroyNow();
+    ears.SetEulerAngles({0, 180, 0});
+    EXPECT_NEAR(SettledLoudness(0) / close, 0.5f, 0.02f);
+}
+
+TEST_F(AudioSystemTest, APlainSourcePlaysItsClipWithPitchAndPan) {
+    auto& source = SpawnYaml(R"(
+components:
+  - !AudioSource
+    clip: !AudioClip {sound: {tones: [{frequency: 200, attack: 0.01, hold: 0.98, decay: 0.01}]}}
+    pitch: 2
+    stereoPan: -1
+)")
+                       .RequireComponent<AudioSource>();
+    EXPECT_NEAR(source.clip->Length(), 1.0f, 0.001f);
+    while (!Audio().Stage()->Prepare({source.clip, &source.clip->sound}).ready)
+        std::this_thread::yield();
+
+    source.PlayOneShot(source.clip);
+    const Samples heard = Listen(0.4);
+    EXPECT_NEAR(Frequency(heard), 400, 6);
+    EXPECT_GT(Loudness(heard, 0), 3 * Loudness(heard, 1));
+    Listen(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.loop = true;
+    source.Play();
+    Listen(1);
+    EXPECT_GT(SettledLoudness(), 0.1f);
+    source.SetEnabled(false);
+    EXPECT_EQ(SettledLoudness(), 0.0f);
+}
+
+TEST_F(AudioSystemTest, WithoutASoundFontScoresAreSilentAndItIsSaidOnce) {
+    Audio().soundFont = userFolder.path / "missing.sf2";
+    LoadBank("events: [{path: jingle, layers: [{sound: {score: {parts: [{notes: C4}]}}}]}]");
+    const auto music = Play("music/stroll");
+    Play("jingle");
+
+    EXPECT_EQ(Listen(0.5).Peak(), 0.0f);
+    EXPECT_EQ(music->State(), PlaybackState::Playing);
+    EXPECT_EQ(log.Take(LogLevel::Warning, "sound font"), 1);
+}
+
+TEST_F(AudioSystemTest, WithoutADeviceSoundsStillTakeTheirTime) {
+    Audio().output = AudioOutput::None;
+    LoadBank(testBank);
+    const auto steps = Audio().CreateInstance("steps");
+    steps->Start();
+
+    StepSeconds(0.95);
+    EXPECT_EQ(steps->State(), PlaybackState::Playing);
+    StepSeconds(0.15);
+    EXPECT_EQ(steps->State(), PlaybackState::Stopped);
+}
+
+TEST_F(AudioSystemTest, ABrokenEventIsReportedAndTheRestOfItsBankPlays) {
+    LoadBank(R"(
+events:
+  - {path: lost, bus: master/nowhere}
+  - {path: deaf, layers: [{when: [{parameter: Tpyo}]}]}
+  - {path: ui/tap}
+  - {path: fine}
+)");
+    for (const char* cause : {"master/nowhere", "Tpyo", "same path"})
+        EXPECT_EQ(log.Take(LogLevel::Error, cause), 1) << cause;
+    EXPECT_THROW(Audio().CreateInstance("lost"), UnknownSoundError);
+    EXPECT_NO_THROW(Audio().CreateInstance("fine"));
+
+    EXPECT_THAT(
+        [] { LoadBank("events: [{path: a, layers: [{sound: {score: {parts: [{notes: C4 X4}]}}}]}]"); },
+        testing::ThrowsMessage<DataError>(testing::HasSubstr("part 1, bar 1: 'X4' is not a note")));
+}
+
+} // namespace
+} // namespace Engine
