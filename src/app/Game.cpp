@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/os/Application.h"
 #include "engine/scene/Scenes.h"
+#include "framework/core/startup/Initializer.h"
 
 namespace Marovane {
 
@@ -19,6 +20,7 @@ Game::~Game() {
 }
 
 void Game::Start() {
+    Initializer::Initialize();
     Scenes::Load("_init");
 }
 

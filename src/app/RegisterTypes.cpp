@@ -1,6 +1,8 @@
 #include "app/RegisterTypes.h"
 
 #include "engine/audio/RegisterTypes.h"
+#include "framework/core/RegisterTypes.h"
+#include "framework/services/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 
@@ -16,6 +18,8 @@ struct Library {
 // clang-format off
 const std::initializer_list<Library> libraries{
     {"engine/audio", RegisterAudioTypes},
+    {"framework/core", Tolvex::RegisterTypes},
+    {"framework/services", Tolvex::Services::RegisterTypes},
     {"game/core", RegisterCoreTypes},
     {"game/contracts", RegisterContractTypes},
 };

@@ -8,10 +8,12 @@
 #include "game/core/audio/MixerBusSettings.h"
 #include "game/core/audio/RandomizedPlayableAudio.h"
 #include "game/core/authoring/MemorySettings.h"
+#include "game/core/instantiation/AddressableCacheServiceModule.h"
 
 namespace Marovane {
 
 void RegisterCoreTypes(TypeRegistry& registry) {
+    registry.Add<AddressableCacheServiceModule>();
     registry.Add<ActivateableResource>();
     registry.Add<ApplicationEventsBroadcaster>();
     registry.Add<DynaMatSettings>();

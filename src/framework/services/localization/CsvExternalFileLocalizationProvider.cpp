@@ -1,0 +1,69 @@
+#include "framework/services/localization/CsvExternalFileLocalizationProvider.h"
+
+#include "engine/base/Log.h"
+
+namespace Tolvex::Services {
+
+CsvExternalFileLocalizationProvider::CsvExternalFileLocalizationProvider(
+    const Path& folder, std::unique_ptr<ILocalizationProvider> fallback, LanguageTableFormat format)
+    : LocalizationProviderLayer(std::move(fallback)), format(format) {
+    // The packaged languages are enough to play in, so a folder that cannot be used must not end start-up.
+    if (const std::error_code error = FindTables(folder))
+        Log::Error("Unable to look for localization files in '{}': {}", folder.string(), error.message());
+}
+
+std::error_code CsvExternalFileLocalizationProvider::FindTables(const Path& folder) {
+    if (const std::error_code error = Files().CreateFolders(folder))
+        return error;
+
+    Log::Info("Finding localization files in folder: '{}'", folder.string());
+    const auto files = Files().ListFiles(folder, "*.csv");
+    if (!files)
+        return files.Error();
+
+    for (const Path& file : *files) {
+        Log::Info("Detected localization file: '{}'", file.string());
+        entries.emplace(LanguageCode{file.stem().string()}, file);
+    }
+    return {};
+}
+
+OperationResult<LanguageDetails>
+CsvExternalFileLocalizationProvider::GetLanguageDetails(const LanguageCode& code) const {
+    if (!entries.contains(code))
+        return LocalizationProviderLayer::GetLanguageDetails(code);
+
+    return LanguageDetails{code.code, LocalizedString(code.code, code.code)};
+}
+
+OperationResult<> CsvExternalFileLocalizationProvider::LoadLanguage(const LanguageCode& code,
+                                                                    ILocalizationMapProvider& destination) {
+    const auto found = entries.find(code);
+    if (found == entries.end())
+        return LocalizationProviderLayer::LoadLanguage(code, destination);
+
+    const Path& file = found->second;
+    const auto table = Files().ReadText(file);
+    if (!table) {
+        Log::Error("Unable to read localization file '{}': {}", file.string(), table.Error().message());
+        return ServiceResultCode::IOFailure;
+    }
+
+    ReadLanguageTable(*table, format, destination);
+    return OperationResult<>::Succeed();
+}
+
+OperationResult<std::vector<LanguageCode>>
+CsvExternalFileLocalizationProvider::GetAvailableLanguages() const {
+    std::vector<LanguageCode> codes;
+    for (const auto& [code, file] : entries)
+        codes.push_back(code);
+
+    for (const LanguageCode& code : LocalizationProviderLayer::GetAvailableLanguages().ValueOrDefault()) {
+        if (!entries.contains(code))
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+} // namespace Tolvex::Services

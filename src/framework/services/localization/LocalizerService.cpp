@@ -1,0 +1,84 @@
+#include "framework/services/localization/LocalizerService.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/TypeId.h"
+
+#include <algorithm>
+
+namespace Tolvex::Services {
+
+LocalizerService::LocalizerService(IServiceMonitor& monitor, std::unique_ptr<ILocalizationProvider> provider,
+                                   std::unique_ptr<ILocalizationMapProvider> localizationMap,
+                                   const LanguageCode& defaultLanguage)
+    : ServiceBase(monitor, "LocalizerService"),
+      provider(std::move(provider)),
+      localizationMap(std::move(localizationMap)) {
+    Log::Info("Build LocalizerService with provider: {}, map: {}", TypeId::OfObject(*this->provider).Name(),
+              TypeId::OfObject(*this->localizationMap).Name());
+
+    if (ChangeLanguage(defaultLanguage).IsValid())
+        return;
+
+    const std::vector<LanguageCode> available = GetAvailableLanguages().ValueOrDefault();
+    if (!available.empty())
+        ChangeLanguage(available.front());
+}
+
+OperationResult<> LocalizerService::ChangeLanguage(const LanguageCode& code) {
+    LogInfo("Switch Language " + code.code);
+
+    localizationMap->SwitchLanguage(code);
+    if (!provider->LoadLanguage(code, *localizationMap).IsValid())
+        return OperationResult<>::Fail();
+
+    overrideFont = provider->GetLanguageOverrideFont(code);
+    NotifyReceivers();
+    return OperationResult<>::Succeed();
+}
+
+OperationResult<std::string> LocalizerService::LocalizeText(std::string_view id) const {
+    if (const std::string* text = localizationMap->TryGetLocalizedValue(id))
+        return *text;
+
+    return OperationResult<std::string>::Fail();
+}
+
+OperationResult<LanguageDetails> LocalizerService::GetLanguageDetails(const LanguageCode& code) const {
+    return provider->GetLanguageDetails(code);
+}
+
+OperationResult<std::vector<LanguageCode>> LocalizerService::GetAvailableLanguages() const {
+    return provider->GetAvailableLanguages();
+}
+
+void LocalizerService::RegisterLanguageChangeCallback(ILanguageChangedReceiver& receiver) {
+    onLanguageChangedReceivers.push_back({dynamic_cast<Component*>(&receiver), &receiver});
+}
+
+void LocalizerService::DeregisterLanguageChangeCallback(ILanguageChangedReceiver& receiver) {
+    // A registration left behind by a destroyed component may hold the same address.
+    const auto found = std::ranges::find_if(onLanguageChangedReceivers, [&](const Registration& entry) {
+        return entry.component && entry.receiver == &receiver;
+    });
+    if (found == onLanguageChangedReceivers.end())
+        return;
+
+    // A receiver that leaves during a switch must not make the walk step over its neighbour.
+    if (static_cast<std::size_t>(found - onLanguageChangedReceivers.begin()) < nextReceiver)
+        --nextReceiver;
+    onLanguageChangedReceivers.erase(found);
+}
+
+void LocalizerService::NotifyReceivers() {
+    std::erase_if(onLanguageChangedReceivers, [](const Registration& entry) { return !entry.component; });
+
+    // By index, since receivers come and go while they are told.
+    nextReceiver = 0;
+    while (nextReceiver < onLanguageChangedReceivers.size()) {
+        const Registration entry = onLanguageChangedReceivers[nextReceiver++];
+        if (entry.component && entry.component->IsEnabled())
+            entry.receiver->OnLanguageChanged();
+    }
+}
+
+} // namespace Tolvex::Services

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "framework/services/ServiceBase.h"
+#include "framework/services/localization/ILocalizationProvider.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tolvex::Services {
+
+/// Implemented by a scene component that shows translated text. It is told only while it is enabled.
+class ILanguageChangedReceiver {
+public:
+    virtual ~ILanguageChangedReceiver() = default;
+
+    virtual void OnLanguageChanged() = 0;
+};
+
+/// Turns text ids into the texts of the active language. Game code reaches it through Localizer.
+class LocalizerService final : public ServiceBase {
+public:
+    /// Comes up in the default language or, when that fails to load, in the first available one.
+    LocalizerService(IServiceMonitor& monitor, std::unique_ptr<ILocalizationProvider> provider,
+                     std::unique_ptr<ILocalizationMapProvider> localizationMap,
+                     const LanguageCode& defaultLanguage);
+
+    const LanguageCode& ActiveLanguage() const { return localizationMap->ActiveLanguage(); }
+    const Ref<Asset>& OverrideFont() const { return overrideFont; }
+
+    /// Loads the language within this call. On failure the code is active all the same, with no texts, and
+    /// no receiver is told: everything shows its base value until the next switch.
+    OperationResult<> ChangeLanguage(const LanguageCode& code);
+
+    OperationResult<std::string> LocalizeText(std::string_view id) const;
+    OperationResult<LanguageDetails> GetLanguageDetails(const LanguageCode& code) const;
+    OperationResult<std::vector<LanguageCode>> GetAvailableLanguages() const;
+
+    /// The receiver is held weakly, and told once for each registration.
+    void RegisterLanguageChangeCallback(ILanguageChangedReceiver& receiver);
+    void DeregisterLanguageChangeCallback(ILanguageChangedReceiver& receiver);
+
+private:
+    struct Registration {
+        Handle<Component> component;
+        ILanguageChangedReceiver* receiver = nullptr;
+    };
+
+    void NotifyReceivers();
+
+    std::unique_ptr<ILocalizationProvider> provider;
+    std::unique_ptr<ILocalizationMapProvider> localizationMap;
+    Ref<Asset> overrideFont;
+
+    std::vector<Registration> onLanguageChangedReceivers;
+    std::size_t nextReceiver = 0; ///< The place of NotifyReceivers in the list.
+};
+
+} // namespace Tolvex::Services
