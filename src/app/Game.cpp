@@ -5,6 +5,7 @@
 #include "engine/os/Application.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/startup/Initializer.h"
+#include "game/core/injection/Inject.h"
 
 namespace Marovane {
 
@@ -20,6 +21,7 @@ Game::~Game() {
 }
 
 void Game::Start() {
+    Inject::Init();
     Initializer::Initialize();
     Scenes::Load("_init");
 }

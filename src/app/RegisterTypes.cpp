@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "app/ServiceBuilderInjectConfig.h"
 #include "engine/audio/RegisterTypes.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/services/RegisterTypes.h"
@@ -14,6 +15,10 @@ struct Library {
     void (*registerTypes)(TypeRegistry&);
 };
 
+void RegisterAppTypes(TypeRegistry& registry) {
+    registry.Add<ServiceBuilderInjectConfig>();
+}
+
 // One a line, in the order of cmake/LibraryOrder.cmake.
 // clang-format off
 const std::initializer_list<Library> libraries{
@@ -22,6 +27,7 @@ const std::initializer_list<Library> libraries{
     {"framework/services", Tolvex::Services::RegisterTypes},
     {"game/core", RegisterCoreTypes},
     {"game/contracts", RegisterContractTypes},
+    {"app", RegisterAppTypes},
 };
 // clang-format on
 

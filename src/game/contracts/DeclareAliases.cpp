@@ -17,6 +17,10 @@
 #include "game/contracts/gallery/IArtworkAnalyser.h"
 #include "game/contracts/gallery/IPopupGallery.h"
 #include "game/contracts/gallery/IPosterGenerator.h"
+#include "game/contracts/input/IActuationSelector.h"
+#include "game/contracts/input/IHotkeyInput.h"
+#include "game/contracts/input/IPaintingInput.h"
+#include "game/contracts/input/IPlayerInput.h"
 #include "game/contracts/interaction/IActorHoverName.h"
 #include "game/contracts/interaction/IActorSpotlight.h"
 #include "game/contracts/items/IInventoryChangeBroadcaster.h"
@@ -71,6 +75,8 @@ void DeclareAliases() {
     InjectFactory::DeclareAlias<ActorHomeTrackerAlias>();
     InjectFactory::DeclareAlias<HomeDictionaryAlias>();
     InjectFactory::DeclareAlias<DayPhaseHomeSetterAlias>();
+    InjectFactory::DeclareAlias<PlayerInputAlias>();
+    InjectFactory::DeclareAlias<HotkeyInputAlias>();
     InjectFactory::DeclareAlias<ArtworkAnalyserAlias>();
     InjectFactory::DeclareAlias<MiniMeshCanvasAlias>();
     InjectFactory::DeclareAlias<ActorFeedbackGeneratorAlias>();
@@ -84,6 +90,8 @@ void DeclareAliases() {
     InjectFactory::DeclareAlias<ScreenspaceUIAnchorerAlias>();
     InjectFactory::DeclareAlias<JukeboxAlias>();
     InjectFactory::DeclareAlias<DialogueOptionSelectorAlias>();
+    InjectFactory::DeclareAlias<PaintingInputAlias>();
+    InjectFactory::DeclareAlias<ActuationSelectorAlias>();
     InjectFactory::DeclareAlias<ActorHoverNameAlias>();
     InjectFactory::DeclareAlias<HUDAlias>();
     InjectFactory::DeclareAlias<PlayerControlledStateAlias>();

@@ -3,6 +3,7 @@
 #include "engine/scene/data/TypeRegistry.h"
 #include "game/core/application/ApplicationEventsBroadcaster.h"
 #include "game/core/application/CoroutineHosts.h"
+#include "game/core/application/StartupSequencer.h"
 #include "game/core/application/UpdateHookBehaviour.h"
 #include "game/core/audio/EventPlayableAudio.h"
 #include "game/core/audio/MixerBusSettings.h"
@@ -22,6 +23,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Add<MixerBusSettings>();
     registry.Add<MonoCoroutineHost>();
     registry.Add<RandomizedPlayableAudio>();
+    registry.Add<StartupSequencer>();
     registry.Add<UpdateHookBehaviour>();
 }
 

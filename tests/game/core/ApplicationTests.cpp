@@ -1,4 +1,5 @@
 #include "engine/os/Application.h"
+#include "game/core/RegisterTypes.h"
 #include "game/core/application/ApplicationEventsBroadcaster.h"
 #include "game/core/application/CoroutineHosts.h"
 #include "game/core/collections/TransformIterator.h"
@@ -58,6 +59,30 @@ TEST_F(PersistentProviders, TheQuitReachesSubscribersOfTheProxyOnce) {
     Application::OnQuitting().Raise();
     Application::OnQuitting().Raise();
     EXPECT_EQ(heard, 1);
+}
+
+using DataDriven = EngineTest;
+
+TEST_F(DataDriven, AnUpdateHookCallsWhatDataBindsToIt) {
+    RegisterCoreTypes(Types());
+    const GameObject& flash = SpawnYaml(R"(
+name: Flash
+components:
+  - !UpdateHookBehaviour {onUpdate: [{call: SetActive, with: [false]}]}
+)");
+
+    Step();
+    EXPECT_FALSE(flash.IsActiveSelf());
+}
+
+TEST_F(DataDriven, AStartupSequencerReplacesItsOwnSceneInItsFirstFrame) {
+    RegisterCoreTypes(Types());
+    const Handle<GameObject> boot =
+        &SpawnYaml("{name: Boot, components: [!StartupSequencer {nextScene: Empty}]}");
+
+    Step();
+    EXPECT_FALSE(boot);
+    EXPECT_EQ(Scenes::Active().Name(), "Empty");
 }
 
 using Hierarchy = EngineTest;
