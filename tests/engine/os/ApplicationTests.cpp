@@ -1,0 +1,68 @@
+#include "engine/base/Folders.h"
+#include "engine/base/Text.h"
+#include "engine/base/Time.h"
+#include "engine/os/Application.h"
+#include "engine/os/Display.h"
+#include "engine/os/Preferences.h"
+#include "engine/os/Window.h"
+#include "support/EngineTest.h"
+
+#include <SDL2/SDL.h>
+
+namespace Engine {
+namespace {
+
+using Os = EngineTest;
+
+TEST_F(Os, PreferencesOutlastARunAndADamagedFileIsKeptAside) {
+    Preferences::SetInt("sold", 3);
+    Preferences::SetFloat("volume", 1.0f);
+    const std::string device = Application::DeviceIdentifier();
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("sold", 9), 3);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 1.0f);
+    EXPECT_EQ(Preferences::GetInt("volume", 9), 0);
+    EXPECT_EQ(Application::DeviceIdentifier(), device);
+
+    ASSERT_FALSE(Files().WriteAll(Folders::PersistentData() / "Preferences.json", AsBytes("{\"sold")));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("sold", 9), 9);
+    EXPECT_EQ(*Files().ReadText(Folders::PersistentData() / "Preferences.json.damaged"), "{\"sold");
+}
+
+TEST_F(Os, ClosingTheWindowQuitsOnceTheWorkInFlightIsDone) {
+    Window::Open(Window::Kind::Offscreen);
+    int busyUntil = 0;
+    Application::OnQuitting().Add([&] { busyUntil += Time::FrameCount() + 5; });
+    Application::DelayQuitWhile([&] { return Time::FrameCount() < busyUntil; });
+
+    SDL_Event close{.type = SDL_QUIT};
+    SDL_PushEvent(&close);
+    Application::Run();
+    const int lastFrame = Time::FrameCount();
+
+    Application::FinishQuitting();
+    Application::FinishQuitting();
+    EXPECT_EQ(Time::FrameCount(), lastFrame + 5);
+}
+
+TEST_F(Os, AWindowTallerThanWideIsAnUprightPhoneAndOneOfNoSizeDrawsNothing) {
+    Window::Open(Window::Kind::Offscreen);
+    EXPECT_EQ(Display::Orientation(), ScreenOrientation::LandscapeLeft);
+
+    int resizes = 0;
+    Window::OnResized().Add([&] { ++resizes; });
+    Window::Resize({720, 1280});
+    Step(2);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(Display::Orientation(), ScreenOrientation::Portrait);
+    EXPECT_TRUE(Window::ShouldDraw());
+
+    Window::Resize({0, 0});
+    Step();
+    EXPECT_FALSE(Window::ShouldDraw());
+}
+
+} // namespace
+} // namespace Engine
