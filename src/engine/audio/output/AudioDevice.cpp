@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,6 +23,21 @@ constexpr float longestRingOutSeconds = 1.0f;
 /// OpenAL's space is right-handed.
 Vec3 ToOpenAl(const Vec3& vector) {
     return {vector.x, vector.y, -vector.z};
+}
+
+/// With no sound card, ALSA writes a screenful of complaints to the terminal. One line of ours is enough.
+ALCdevice* OpenSpeakersQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal >= 0)
+        dup2(nowhere, STDERR_FILENO);
+
+    ALCdevice* const device = alcOpenDevice(nullptr);
+
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+    return device;
 }
 
 } // namespace
@@ -50,7 +67,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioOutput output) {
 
     auto connection = std::make_unique<Connection>();
     connection->isLoopback = output == AudioOutput::Loopback;
-    connection->device = connection->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    connection->device = connection->isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
     if (!connection->device)
         return nullptr;
 
