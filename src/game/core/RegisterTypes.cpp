@@ -5,6 +5,7 @@
 #include "game/core/application/CoroutineHosts.h"
 #include "game/core/application/StartupSequencer.h"
 #include "game/core/application/UpdateHookBehaviour.h"
+#include "game/core/audio/AudioInitializePostprocessAction.h"
 #include "game/core/audio/EventPlayableAudio.h"
 #include "game/core/audio/MixerBusSettings.h"
 #include "game/core/audio/RandomizedPlayableAudio.h"
@@ -17,6 +18,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Add<AddressableCacheServiceModule>();
     registry.Add<ActivateableResource>();
     registry.Add<ApplicationEventsBroadcaster>();
+    registry.Add<AudioInitializePostprocessAction>();
     registry.Add<DynaMatSettings>();
     registry.Add<EventPlayableAudio>();
     registry.Add<InjectableCoroutineHost>();

@@ -108,6 +108,19 @@ TEST_F(PlayableAudioTest, AnUnknownEventIsOneWarningAndANullInstance) {
     EXPECT_THAT(log.Take(LogLevel::Warning), ElementsAre("No sound bank has the event 'missing'"));
 }
 
+TEST_F(PlayableAudioTest, EverySoundOfTheGameNamesAnEventAndItsParameters) {
+    Audio().output = AudioOutput::None;
+    int sounds = 0;
+    for (const std::string& key : Assets::AllKeys()) {
+        if (key.starts_with("audio/sounds/")) {
+            Assets::Load<PlayableAudio>(key)->SpawnInstance();
+            ++sounds;
+        }
+    }
+    EXPECT_GT(sounds, 0);
+    EXPECT_THAT(log.Take(LogLevel::Warning), testing::IsEmpty());
+}
+
 TEST_F(PlayableAudioTest, VariantsAreChosenByWeightAndCutEachOther) {
     const std::vector<RandomizedPlayableAudio::Variant> weights = {{{}, 1}, {{}, 1}, {{}, 2}};
     for (const auto& [draw, index] : {std::pair(0.5f, 0), {1.0f, 0}, {1.5f, 1}, {3.0f, 2}, {4.1f, 2}})
