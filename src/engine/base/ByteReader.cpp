@@ -17,20 +17,20 @@ std::string ByteReader::ReadString() {
             return {text.begin(), text.end()};
         }
     }
-    throw FormatError(fmt::format("The length of the text before byte {} does not end", position));
+    throw MalformedData(fmt::format("The length of the text before byte {} does not end", position));
 }
 
 std::size_t ByteReader::ReadCount(std::size_t smallestSize) {
     const auto count = Read<std::int32_t>();
     if (count < 0 || static_cast<std::size_t>(count) > Remaining() / smallestSize)
-        throw FormatError(fmt::format("A count of {} does not fit the {} bytes left", count, Remaining()));
+        throw MalformedData(fmt::format("A count of {} does not fit the {} bytes left", count, Remaining()));
 
     return static_cast<std::size_t>(count);
 }
 
 std::span<const std::uint8_t> ByteReader::ReadBytes(std::size_t count) {
     if (count > Remaining())
-        throw FormatError(fmt::format("{} bytes are needed at byte {} of {}", count, position, Length()));
+        throw MalformedData(fmt::format("{} bytes are needed at byte {} of {}", count, position, Length()));
 
     const auto view = bytes.subspan(position, count);
     position += count;
@@ -39,7 +39,7 @@ std::span<const std::uint8_t> ByteReader::ReadBytes(std::size_t count) {
 
 void ByteReader::SetPosition(std::size_t newPosition) {
     if (newPosition > Length())
-        throw FormatError(fmt::format("Position {} is outside the {} bytes", newPosition, Length()));
+        throw MalformedData(fmt::format("Position {} is outside the {} bytes", newPosition, Length()));
 
     position = newPosition;
 }
@@ -50,12 +50,12 @@ char16_t ByteReader::ReadCharacter() {
     if (length == 0)
         return lead;
     if (length != 2 && length != 3)
-        throw FormatError(fmt::format("No 16-bit character starts with the byte {:#x}", lead));
+        throw MalformedData(fmt::format("No 16-bit character starts with the byte {:#x}", lead));
 
     unsigned character = lead & (0x7Fu >> length);
     for (const std::uint8_t next : ReadBytes(static_cast<std::size_t>(length - 1))) {
         if (std::countl_one(next) != 1)
-            throw FormatError(fmt::format("No character goes on with the byte {:#x}", next));
+            throw MalformedData(fmt::format("No character goes on with the byte {:#x}", next));
 
         character = character << 6 | (next & 0x3Fu);
     }

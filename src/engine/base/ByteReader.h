@@ -13,14 +13,14 @@ namespace Engine {
 static_assert(std::endian::native == std::endian::little, "stored numbers are copied as they lie in memory");
 
 /// Stored bytes that end early or break the rules of their format.
-class FormatError : public std::runtime_error {
+class MalformedData : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 /// Reads what a ByteWriter wrote, from bytes that it does not own.
 ///
-/// The bytes are not trusted: any read that they cannot satisfy throws FormatError, before anything is
+/// The bytes are not trusted: any read that they cannot satisfy throws MalformedData, before anything is
 /// allocated for it.
 class ByteReader {
 public:

@@ -30,11 +30,11 @@ TEST(ByteStreams, ValuesHaveTheirStoredFormAndReadBack) {
 }
 
 TEST(ByteStreams, LengthsThatTheBytesCannotHoldAreRefused) {
-    EXPECT_THROW(ByteReader(Bytes{1, 2, 3}).Read<std::int32_t>(), FormatError);
-    EXPECT_THROW(ByteReader(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'x'}).ReadString(), FormatError);
-    EXPECT_THROW(ByteReader(Bytes(12, 0x80)).ReadString(), FormatError);
-    EXPECT_THROW(ByteReader(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0}).ReadCount(), FormatError);
-    EXPECT_THROW(ByteReader(Bytes{2, 0, 0, 0, 1, 2, 3}).ReadCount(2), FormatError);
+    EXPECT_THROW(ByteReader(Bytes{1, 2, 3}).Read<std::int32_t>(), MalformedData);
+    EXPECT_THROW(ByteReader(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 'x'}).ReadString(), MalformedData);
+    EXPECT_THROW(ByteReader(Bytes(12, 0x80)).ReadString(), MalformedData);
+    EXPECT_THROW(ByteReader(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0}).ReadCount(), MalformedData);
+    EXPECT_THROW(ByteReader(Bytes{2, 0, 0, 0, 1, 2, 3}).ReadCount(2), MalformedData);
     EXPECT_EQ(ByteReader(Bytes{2, 0, 0, 0, 1, 2, 3, 4}).ReadCount(2), 2u);
 }
 

@@ -54,7 +54,7 @@ std::size_t MarshalCount(IDataObjectMarshaller& marshal, std::size_t count) {
 
     // Writing is held to the limit too: better a save that fails than one that can never be loaded.
     if (stored < 0 || static_cast<std::size_t>(stored) > MaxMarshalledCount)
-        throw FormatError(fmt::format("A list of {} elements cannot be part of a save", stored));
+        throw MalformedData(fmt::format("A list of {} elements cannot be part of a save", stored));
 
     return static_cast<std::size_t>(stored);
 }

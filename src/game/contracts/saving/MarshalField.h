@@ -67,7 +67,7 @@ void MarshalField(IDataObjectMarshaller& marshal, std::string_view fieldName, T&
     marshal.ExitBlock();
 }
 
-/// Writes `count`, or reads the saved one. Throws FormatError for one outside 0 to MaxMarshalledCount.
+/// Writes `count`, or reads the saved one. Throws MalformedData for one outside 0 to MaxMarshalledCount.
 [[nodiscard]] std::size_t MarshalCount(IDataObjectMarshaller& marshal, std::size_t count);
 
 /// The length alone. Reading always leaves default elements, even when the save has no length to give.
