@@ -1,6 +1,9 @@
 enable_testing()
 include(GoogleTest)
 
+# Every program whose tests have the label "unit".
+add_custom_target(unit_tests)
+
 # Makes the *.cpp files below the current folder, tests/<tier>/<name>, the test program <tier>_<name>_tests.
 #   USES  the libraries under test, and those of tests/support that the tests need
 function(marovane_tests)
@@ -48,6 +51,7 @@ function(marovane_support name)
 endfunction()
 
 function(marovane_test_program name)
+    add_dependencies(unit_tests ${name})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     marovane_use_tier(${name} game)
 endfunction()

@@ -1,0 +1,116 @@
+#include "runner/Playthrough.h"
+
+#include "engine/base/Jobs.h"
+#include "engine/base/Time.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/os/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/assets/Assets.h"
+#include "support/TestData.h"
+
+namespace Marovane::Runner {
+namespace {
+
+/// The calendar starts on a fixed day and follows the frames, so that dates on screen never differ.
+Time::UtcTime ScriptedUtc() {
+    using namespace std::chrono;
+    const duration<float> played(Time::UnscaledNow());
+    return sys_days(2024y / June / 1) + 15h + duration_cast<milliseconds>(played);
+}
+
+} // namespace
+
+Playthrough::Playthrough(const DataNode& script, Path shotsFolder) : shotsFolder(std::move(shotsFolder)) {
+    script.AllowKeys({"scene", "size", "seed", "arguments", "steps"});
+    DataReader reader;
+
+    options.window = Window::Kind::Offscreen;
+    if (const DataNode* name = script.Find("scene"))
+        scene = name->Text();
+    if (const DataNode* size = script.Find("size"))
+        ReadValue(*size, options.windowSize, reader);
+    if (const DataNode* seed = script.Find("seed"))
+        ReadValue(*seed, options.seed, reader);
+    if (const DataNode* arguments = script.Find("arguments"))
+        ReadValue(*arguments, options.arguments, reader);
+}
+
+void Playthrough::Start() {
+    game.emplace(options);
+    Assets::Mount(TestDataFolder());
+    Time::SetUtcClock(ScriptedUtc);
+
+    game->Start();
+    if (!scene.empty())
+        Scenes::Load(scene);
+    Step();
+}
+
+void Playthrough::Quit() {
+    game.reset();
+    CheckLog();
+}
+
+void Playthrough::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        RunFrame(false);
+        CheckLog();
+    }
+}
+
+void Playthrough::Wait(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / frameSeconds)));
+}
+
+bool Playthrough::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0.0; !condition(); waited += frameSeconds) {
+        if (waited >= seconds)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void Playthrough::Screenshot(const std::string& name) {
+    RunFrame(true);
+
+    const Path path = shotsFolder / (name + ".png");
+    std::error_code error = DiskFiles().CreateFolders(shotsFolder);
+    if (!error)
+        error = DiskFiles().WriteAll(path, Graphics::Screenshot().EncodePng());
+    if (error)
+        throw StepFailure(fmt::format("could not write {}: {}", path.string(), error.message()));
+}
+
+void Playthrough::RunFrame(bool draw) {
+    if (!game || Application::IsQuitRequested())
+        throw StepFailure("the game has quit");
+
+    // Frames pass here far quicker than in play, so the workers are given all the time they need.
+    Jobs::CompleteAll();
+    Window::SkipDrawing(!draw);
+    Application::RunFrame(frameSeconds);
+}
+
+void Playthrough::ExpectError(const DataNode& text) {
+    expectedErrors.push_back({text});
+}
+
+const DataNode* Playthrough::MissingError() const {
+    const auto found = std::ranges::find(expectedErrors, false, &ExpectedError::hasCome);
+    return found == expectedErrors.end() ? nullptr : &found->text;
+}
+
+bool Playthrough::TakeLogged(std::string_view text) {
+    return log.Take(LogLevel::Info, text) + log.Take(LogLevel::Warning, text) > 0;
+}
+
+void Playthrough::CheckLog() {
+    for (ExpectedError& expected : expectedErrors)
+        expected.hasCome |= log.Take(LogLevel::Error, expected.text.Text()) > 0;
+
+    if (const auto errors = log.Take(LogLevel::Error); !errors.empty())
+        throw StepFailure("an error was logged: " + errors.front());
+}
+
+} // namespace Marovane::Runner

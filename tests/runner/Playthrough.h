@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/Game.h"
+#include "engine/base/FileSystem.h"
+#include "engine/base/Log.h"
+#include "engine/scene/data/DataNode.h"
+
+#include <functional>
+#include <optional>
+
+namespace Marovane::Runner {
+
+/// What a step throws when the game did not do as the script says.
+class StepFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The real game, offscreen, with a fixed time step and seed. It draws only the frames that are photographed.
+class Playthrough {
+public:
+    static constexpr double frameSeconds = 1.0 / 60.0;
+
+    /// `script` is the whole file: its settings are read here.
+    Playthrough(const DataNode& script, Path shotsFolder);
+
+    void Start();
+
+    /// Closes the window, as the player would. Does nothing when the game has already quit.
+    void Quit();
+    bool IsRunning() const { return game.has_value(); }
+
+    /// Each throws StepFailure as soon as an error is logged that the script does not expect.
+    void Step(int frames = 1);
+    void Wait(double seconds);
+
+    /// False if the condition did not come true in time.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+    void Screenshot(const std::string& name);
+
+    /// From now on, errors that hold the text are allowed, and at least one must come.
+    void ExpectError(const DataNode& text);
+
+    /// The text of an expected error that never came, if there is one.
+    const DataNode* MissingError() const;
+
+    /// Whether a line of any level that holds the text has been logged since this was last asked about it.
+    bool TakeLogged(std::string_view text);
+
+private:
+    struct ExpectedError {
+        DataNode text;
+        bool hasCome = false;
+    };
+
+    void RunFrame(bool draw);
+    void CheckLog();
+
+    GameOptions options;
+    std::string scene;
+    Path shotsFolder;
+    LogCapture log{LogCapture::Echo::On};
+    std::vector<ExpectedError> expectedErrors;
+    std::optional<Game> game;
+};
+
+} // namespace Marovane::Runner

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Marovane::Runner {
+
+/// Something that the player can see now.
+struct Sighting {
+    std::string path; ///< Of its object.
+    std::string text; ///< What it reads, if it is a label.
+    Rect area;        ///< In pixels from the bottom left.
+};
+
+/// The first visible thing that reads exactly so, or else whose object's path ends so.
+std::optional<Sighting> FindOnScreen(std::string_view nameOrText);
+
+/// The texts of all visible labels.
+std::vector<std::string> VisibleTexts();
+
+} // namespace Marovane::Runner

@@ -1,0 +1,275 @@
+#include "runner/Steps.h"
+
+#include "engine/base/Folders.h"
+#include "engine/base/Text.h"
+#include "engine/os/Application.h"
+#include "engine/scene/Scenes.h"
+#include "runner/Sight.h"
+#include "support/FakeDevices.h"
+
+namespace Marovane::Runner {
+namespace {
+
+constexpr double usualPatience = 20.0;
+constexpr int tapFrames = 3;
+
+template<class T>
+T Value(const DataNode& node) {
+    DataReader reader;
+    return ReadAs<T>(node, reader);
+}
+
+template<class T>
+T Option(const DataNode& step, std::string_view key, T fallback) {
+    const DataNode* node = step.IsMap() ? step.Find(key) : nullptr;
+    return node ? Value<T>(*node) : fallback;
+}
+
+/// A step's main value is written alone, or under a key when the step has options.
+const std::string& Subject(const DataNode& step, std::string_view key) {
+    return (step.IsMap() ? step.At(key) : step).Text();
+}
+
+void Require(Playthrough& play, const DataNode& step, const std::function<bool()>& condition,
+             const std::function<std::string()>& complaint) {
+    if (!play.WaitUntil(condition, Option(step, "within", usualPatience)))
+        throw StepFailure(complaint());
+}
+
+// Finding things
+
+Sighting AwaitSighting(Playthrough& play, const DataNode& step) {
+    const std::string& name = Subject(step, "on");
+    std::optional<Sighting> sighting;
+    Require(
+        play, step, [&] { return (sighting = FindOnScreen(name)).has_value(); },
+        [&] { return fmt::format("'{}' is not on screen, which reads: {}", name, fmt::join(VisibleTexts(), " | ")); });
+    return *sighting;
+}
+
+/// The named thing's part of the screen, or the whole window.
+Rect AreaOf(Playthrough& play, const DataNode& step) {
+    const bool isNamed = step.IsScalar() || (step.IsMap() && step.Find("on"));
+    return isNamed ? AwaitSighting(play, step).area : Window::SafeArea();
+}
+
+/// Scripts count shares of an area from its top left, as one does in a screenshot.
+Vec2 PointIn(const Rect& area, Vec2 share) {
+    return area.Min() + Vec2(share.x, 1.0f - share.y) * area.Size();
+}
+
+Vec2 PointOf(Playthrough& play, const DataNode& step) {
+    return PointIn(AreaOf(play, step), step.IsList() ? Value<Vec2>(step) : Option(step, "at", Vec2(0.5f)));
+}
+
+bool IsTextShown(std::string_view text) {
+    return std::ranges::any_of(VisibleTexts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+}
+
+// The hands
+
+void Press(Playthrough& play, Vec2 point, int frames) {
+    Fake::MouseDown(point);
+    play.Step(frames);
+    Fake::MouseUp(point);
+    play.Step(tapFrames);
+}
+
+void Tap(Playthrough& play, const DataNode& step) {
+    Press(play, PointOf(play, step), tapFrames);
+}
+
+void Hold(Playthrough& play, const DataNode& step) {
+    Press(play, PointOf(play, step), static_cast<int>(Option(step, "seconds", 1.0) / Playthrough::frameSeconds));
+}
+
+void Drag(Playthrough& play, const DataNode& step) {
+    const Rect area = AreaOf(play, step);
+    const auto shares = Value<std::vector<Vec2>>(step.At("through"));
+    if (shares.size() < 2)
+        step.Fail("a drag goes through two points or more");
+
+    const double legSeconds = Option(step, "seconds", 0.5) / static_cast<double>(shares.size() - 1);
+    const int legFrames = std::max(1, static_cast<int>(legSeconds / Playthrough::frameSeconds));
+    Fake::MouseDown(PointIn(area, shares.front()));
+    play.Step();
+
+    for (std::size_t leg = 1; leg < shares.size(); ++leg) {
+        for (int frame = 1; frame <= legFrames; ++frame) {
+            Fake::MouseMove(PointIn(area, Lerp(shares[leg - 1], shares[leg], float(frame) / float(legFrames))));
+            play.Step();
+        }
+    }
+
+    if (Option(step, "release", true))
+        Fake::MouseUp(PointIn(area, shares.back()));
+    play.Step(tapFrames);
+}
+
+void Wheel(Playthrough& play, const DataNode& step) {
+    Fake::Wheel(Value<int>(step));
+    play.Step(tapFrames);
+}
+
+void PressKey(Playthrough& play, const DataNode& step) {
+    const SDL_Scancode key = SDL_GetScancodeFromName(step.Text().c_str());
+    if (key == SDL_SCANCODE_UNKNOWN)
+        step.Fail(fmt::format("SDL has no key called '{}'", step.text));
+
+    Fake::KeyDown(key);
+    play.Step(tapFrames);
+    Fake::KeyUp(key);
+    play.Step(tapFrames);
+}
+
+void Type(Playthrough& play, const DataNode& step) {
+    for (const char32_t letter : ToCodePoints(step.Text())) {
+        Fake::Type(ToUtf8({&letter, 1}).c_str());
+        play.Step();
+    }
+}
+
+// The desktop
+
+void Resize(Playthrough& play, const DataNode& step) {
+    Window::Resize(Value<Vec2i>(step));
+    play.Step(tapFrames);
+}
+
+void SetFocus(Playthrough& play, const DataNode& step) {
+    const Uint8 change = step.Bool() ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+    SDL_PushEvent(&event);
+    play.Step(tapFrames);
+}
+
+/// The steps inside it run while the game is closed.
+void Restart(Playthrough& play, const DataNode& step) {
+    play.Quit();
+    RunSteps(play, step);
+    play.Start();
+}
+
+void Check(std::error_code error) {
+    if (error)
+        throw StepFailure(error.message());
+}
+
+void WriteFile(Playthrough&, const DataNode& step) {
+    const Path path = Folders::PersistentData() / step.At("path").Text();
+    Check(Files().CreateFolders(path.parent_path()));
+    Check(Files().WriteAll(path, AsBytes(step.At("text").Text())));
+}
+
+void RemoveFile(Playthrough&, const DataNode& step) {
+    const Path path = Folders::PersistentData() / step.Text();
+    if (!Files().Exists(path))
+        throw StepFailure("there is no " + path.string());
+    Check(Files().RemoveAll(path));
+}
+
+// The eyes
+
+void WaitUntilGone(Playthrough& play, const DataNode& step) {
+    const std::string& name = Subject(step, "on");
+    Require(play, step, [&] { return !FindOnScreen(name); }, [&] { return "'" + name + "' is still on screen"; });
+}
+
+void ExpectText(Playthrough& play, const DataNode& step) {
+    const std::string& text = Subject(step, "text");
+    Require(
+        play, step, [&] { return IsTextShown(text); },
+        [&] { return fmt::format("no label holds '{}'; they read: {}", text, fmt::join(VisibleTexts(), " | ")); });
+}
+
+void ExpectScene(Playthrough& play, const DataNode& step) {
+    Require(
+        play, step, [&] { return Scenes::Active().Name() == Subject(step, "name"); },
+        [] { return "the scene is " + Scenes::Active().Name(); });
+}
+
+void ExpectLog(Playthrough& play, const DataNode& step) {
+    const std::string& text = Subject(step, "text");
+    Require(play, step, [&] { return play.TakeLogged(text); }, [&] { return "'" + text + "' was not logged"; });
+}
+
+void ExpectFile(Playthrough& play, const DataNode& step) {
+    const Path path = Folders::PersistentData() / Subject(step, "path");
+    const auto wanted = Option<std::string>(step, "holds", "");
+    const auto isThere = [&] {
+        const auto contents = Files().ReadAll(path);
+        return contents && AsText(*contents).find(wanted) != std::string_view::npos;
+    };
+    Require(play, step, isThere, [&] { return fmt::format("there is no {} that holds '{}'", path.string(), wanted); });
+}
+
+void ExpectQuit(Playthrough& play, const DataNode& step) {
+    Require(play, step, Application::IsQuitRequested, [] { return "the game is still running"; });
+}
+
+/// Steps that several scripts share, in a file beside the script.
+void Include(Playthrough& play, const DataNode& step) {
+    const Path path = Path(*step.file).parent_path() / step.Text();
+    const auto text = DiskFiles().ReadText(path);
+    Check(text.Error());
+    RunSteps(play, DataNode::Parse(*text, path).at(0));
+}
+
+using Step = void (*)(Playthrough& play, const DataNode& step);
+
+const std::map<std::string, Step> steps{
+    {"drag", Drag},
+    {"expectError", [](Playthrough& play, const DataNode& step) { play.ExpectError(step); }},
+    {"expectFile", ExpectFile},
+    {"expectLog", ExpectLog},
+    {"expectQuit", ExpectQuit},
+    {"expectScene", ExpectScene},
+    {"expectText", ExpectText},
+    {"focus", SetFocus},
+    {"hold", Hold},
+    {"include", Include},
+    {"key", PressKey},
+    {"removeFile", RemoveFile},
+    {"resize", Resize},
+    {"restart", Restart},
+    {"screenshot", [](Playthrough& play, const DataNode& step) { play.Screenshot(step.Text()); }},
+    {"tap", Tap},
+    {"type", Type},
+    {"wait", [](Playthrough& play, const DataNode& step) { play.Wait(step.Number()); }},
+    {"waitFor", [](Playthrough& play, const DataNode& step) { AwaitSighting(play, step); }},
+    {"waitUntilGone", WaitUntilGone},
+    {"wheel", Wheel},
+    {"writeFile", WriteFile},
+};
+
+Step FindStep(const DataNode& name) {
+    if (steps.contains(name.text))
+        return steps.at(name.text);
+
+    std::vector<std::string> names;
+    for (const auto& entry : steps)
+        names.push_back(entry.first);
+    name.Fail(DescribeUnknownName("step", name.text, names));
+}
+
+} // namespace
+
+void RunSteps(Playthrough& play, const DataNode& list) {
+    for (const DataNode& entry : list.List()) {
+        if (entry.Keys().size() != 1)
+            entry.Fail("a step is one name with its value");
+
+        const DataNode& name = entry.keys.front();
+        const DataNode& value = entry.items.front();
+        if (value.IsMap())
+            value.AllowKeys({"at", "holds", "name", "on", "path", "release", "seconds", "text", "through", "within"});
+
+        try {
+            FindStep(name)(play, value);
+        } catch (const StepFailure& failure) {
+            name.Fail(fmt::format("{} failed: {}", name.text, failure.what()));
+        }
+    }
+}
+
+} // namespace Marovane::Runner
