@@ -41,7 +41,8 @@ DataNode ReadScript(const Path& path) {
 
 void Play(const CommandLine& commandLine) {
     const TemporaryFolder emptyUserFolder;
-    Folders::RedirectUserFolders(commandLine.userFolder.empty() ? emptyUserFolder.path : commandLine.userFolder);
+    Folders::RedirectUserFolders(commandLine.userFolder.empty() ? emptyUserFolder.path
+                                                                : commandLine.userFolder);
 
     const DataNode script = ReadScript(commandLine.script);
     Playthrough play(script, commandLine.shotsFolder);

@@ -9,7 +9,8 @@ namespace Marovane::Runner {
 namespace {
 
 bool IsCalled(const GameObject& object, std::string_view pathEnd) {
-    return pathEnd.ends_with(object.Name()) && ('/' + object.FullPath()).ends_with(fmt::format("/{}", pathEnd));
+    return pathEnd.ends_with(object.Name()) &&
+           ('/' + object.FullPath()).ends_with(fmt::format("/{}", pathEnd));
 }
 
 /// The box round what is drawn of an object, or just its position if nothing is.

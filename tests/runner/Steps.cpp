@@ -43,7 +43,10 @@ Sighting AwaitSighting(Playthrough& play, const DataNode& step) {
     std::optional<Sighting> sighting;
     Require(
         play, step, [&] { return (sighting = FindOnScreen(name)).has_value(); },
-        [&] { return fmt::format("'{}' is not on screen, which reads: {}", name, fmt::join(VisibleTexts(), " | ")); });
+        [&] {
+            return fmt::format("'{}' is not on screen, which reads: {}", name,
+                               fmt::join(VisibleTexts(), " | "));
+        });
     return *sighting;
 }
 
@@ -63,7 +66,8 @@ Vec2 PointOf(Playthrough& play, const DataNode& step) {
 }
 
 bool IsTextShown(std::string_view text) {
-    return std::ranges::any_of(VisibleTexts(), [&](const std::string& shown) { return shown.find(text) != shown.npos; });
+    return std::ranges::any_of(VisibleTexts(),
+                               [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
 // The hands
@@ -80,7 +84,8 @@ void Tap(Playthrough& play, const DataNode& step) {
 }
 
 void Hold(Playthrough& play, const DataNode& step) {
-    Press(play, PointOf(play, step), static_cast<int>(Option(step, "seconds", 1.0) / Playthrough::frameSeconds));
+    Press(play, PointOf(play, step),
+          static_cast<int>(Option(step, "seconds", 1.0) / Playthrough::frameSeconds));
 }
 
 void Drag(Playthrough& play, const DataNode& step) {
@@ -96,7 +101,8 @@ void Drag(Playthrough& play, const DataNode& step) {
 
     for (std::size_t leg = 1; leg < shares.size(); ++leg) {
         for (int frame = 1; frame <= legFrames; ++frame) {
-            Fake::MouseMove(PointIn(area, Lerp(shares[leg - 1], shares[leg], float(frame) / float(legFrames))));
+            Fake::MouseMove(
+                PointIn(area, Lerp(shares[leg - 1], shares[leg], float(frame) / float(legFrames))));
             play.Step();
         }
     }
@@ -172,14 +178,17 @@ void RemoveFile(Playthrough&, const DataNode& step) {
 
 void WaitUntilGone(Playthrough& play, const DataNode& step) {
     const std::string& name = Subject(step, "on");
-    Require(play, step, [&] { return !FindOnScreen(name); }, [&] { return "'" + name + "' is still on screen"; });
+    Require(
+        play, step, [&] { return !FindOnScreen(name); }, [&] { return "'" + name + "' is still on screen"; });
 }
 
 void ExpectText(Playthrough& play, const DataNode& step) {
     const std::string& text = Subject(step, "text");
     Require(
         play, step, [&] { return IsTextShown(text); },
-        [&] { return fmt::format("no label holds '{}'; they read: {}", text, fmt::join(VisibleTexts(), " | ")); });
+        [&] {
+            return fmt::format("no label holds '{}'; they read: {}", text, fmt::join(VisibleTexts(), " | "));
+        });
 }
 
 void ExpectScene(Playthrough& play, const DataNode& step) {
@@ -190,7 +199,8 @@ void ExpectScene(Playthrough& play, const DataNode& step) {
 
 void ExpectLog(Playthrough& play, const DataNode& step) {
     const std::string& text = Subject(step, "text");
-    Require(play, step, [&] { return play.TakeLogged(text); }, [&] { return "'" + text + "' was not logged"; });
+    Require(
+        play, step, [&] { return play.TakeLogged(text); }, [&] { return "'" + text + "' was not logged"; });
 }
 
 void ExpectFile(Playthrough& play, const DataNode& step) {
@@ -200,7 +210,8 @@ void ExpectFile(Playthrough& play, const DataNode& step) {
         const auto contents = Files().ReadAll(path);
         return contents && AsText(*contents).find(wanted) != std::string_view::npos;
     };
-    Require(play, step, isThere, [&] { return fmt::format("there is no {} that holds '{}'", path.string(), wanted); });
+    Require(play, step, isThere,
+            [&] { return fmt::format("there is no {} that holds '{}'", path.string(), wanted); });
 }
 
 void ExpectQuit(Playthrough& play, const DataNode& step) {
@@ -262,7 +273,8 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys({"at", "holds", "name", "on", "path", "release", "seconds", "text", "through", "within"});
+            value.AllowKeys(
+                {"at", "holds", "name", "on", "path", "release", "seconds", "text", "through", "within"});
 
         try {
             FindStep(name)(play, value);
