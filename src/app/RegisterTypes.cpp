@@ -2,6 +2,7 @@
 
 #include "app/ServiceBuilderInjectConfig.h"
 #include "engine/audio/RegisterTypes.h"
+#include "engine/graphics/RegisterTypes.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/services/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
@@ -22,6 +23,7 @@ void RegisterAppTypes(TypeRegistry& registry) {
 // One a line, in the order of cmake/LibraryOrder.cmake.
 // clang-format off
 const std::initializer_list<Library> libraries{
+    {"engine/graphics", RegisterGraphicsTypes},
     {"engine/audio", RegisterAudioTypes},
     {"framework/core", Tolvex::RegisterTypes},
     {"framework/services", Tolvex::Services::RegisterTypes},

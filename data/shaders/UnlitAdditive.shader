@@ -1,0 +1,7 @@
+// Glows and sparks.
+
+#pragma queue Transparent
+#pragma blend SrcAlpha One Zero One
+#pragma depthwrite Off
+#pragma cull Off
+#include "UnlitPass.glsl"

@@ -1,0 +1,7 @@
+// Sprites, lines, particles and soft patches of shade.
+
+#pragma queue Transparent
+#pragma blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
+#pragma depthwrite Off
+#pragma cull Off
+#include "UnlitPass.glsl"

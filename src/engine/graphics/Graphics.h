@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/graphics/CommandBuffer.h"
+
+/// The graphics library's front door. It takes its turns in the frame loop by itself. Main thread only.
+namespace Engine::Graphics {
+
+struct FrameStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// True once the window is open. Until then nothing is drawn, and read-backs fail.
+bool IsRunning();
+
+/// Whether the CPU does the drawing, which makes every pixel dear.
+bool IsSoftwareRasterizer();
+
+/// Raised once in every frame, after the updates and the finished read-backs, even when nothing is going to
+/// be shown.
+Event<>& OnBeginRendering();
+
+/// Raised after the last camera with an empty buffer, which then runs on the screen at full resolution
+/// with a cleared depth buffer. The size is the screen's, in pixels.
+Event<CommandBuffer&, Vec2i>& OnDrawOverlay();
+
+/// Runs the commands at once. The buffer keeps them.
+void Execute(const CommandBuffer& commands);
+
+/// The commands of the same names, run at once.
+void Blit(Ref<Texture> source, Ref<RenderTexture> destination);
+void Blit(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material, int pass = 0);
+void CopyTexture(Ref<Texture> source, Ref<Texture> destination);
+void Clear(Ref<RenderTexture> target, const Color& color);
+
+/// A blocking read-back; empty after an error.
+Bitmap ReadPixels(Ref<Texture> source);
+
+/// The last frame that was drawn, opaque and in sRGB.
+Bitmap Screenshot();
+
+/// Blocks until the GPU has done all that it was given. For measuring.
+void Finish();
+
+/// Values for every shader, where a material has none of that name.
+PropertyBlock& Globals();
+
+/// Counted since the last frame began.
+FrameStatistics Statistics();
+
+} // namespace Engine::Graphics

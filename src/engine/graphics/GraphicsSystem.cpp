@@ -1,0 +1,95 @@
+#include "engine/graphics/GraphicsSystem.h"
+
+#include "engine/base/Time.h"
+#include "engine/graphics/TexturePool.h"
+#include "engine/os/Window.h"
+#include "engine/scene/FrameLoop.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+GraphicsSystem::GraphicsSystem() {
+    // Globals end in reverse order, so asking after the window first makes its context outlast ours.
+    EnsureRunning();
+    FrameLoop::On(FramePhase::BeginRendering).Add(this, &GraphicsSystem::BeginFrame);
+    FrameLoop::On(FramePhase::Rendering).Add(this, &GraphicsSystem::DrawScreen);
+}
+
+bool GraphicsSystem::EnsureRunning() {
+    if (!running && Window::IsOpen())
+        running = std::make_unique<Running>();
+    return running != nullptr;
+}
+
+void GraphicsSystem::BeginFrame() {
+    static const PropertyId timeId = "_Time";
+
+    globals.SetFloat(timeId, Time::Now());
+    Global<TexturePool>().Trim();
+    if (EnsureRunning()) {
+        running->device.statistics = {};
+        running->runner.DeliverReadbacks(false);
+    }
+    beginRendering.RaiseGuarded();
+}
+
+void GraphicsSystem::DrawScreen() {
+    if (!Window::ShouldDraw() || !EnsureRunning())
+        return;
+
+    const Vec2i size = Window::Size();
+    if (!running->screen || running->screen->Size() != size) {
+        running->screen = std::make_shared<RenderTexture>(TextureDescription{
+            .width = size.x, .height = size.y, .format = TextureFormat::SrgbRgba8, .depthBits = 24});
+    }
+
+    const Gl::ViewScope scope(running->device);
+    running->device.SetView({.target = running->screen});
+    DrawCameras();
+    DrawOverlay();
+    running->runner.Present(running->screen);
+}
+
+void GraphicsSystem::DrawCameras() {
+    // Those that draw into textures go first, since the others may show the result.
+    const auto orderOf = [](const Camera* camera) {
+        return std::pair(!camera->TargetTexture(), camera->depth);
+    };
+    cameras.clear();
+    for (const Camera* camera : Camera::All())
+        cameras.insert(std::ranges::upper_bound(cameras, orderOf(camera), {}, orderOf), camera);
+
+    const auto coversScreen = [](const Camera* camera) {
+        return !camera->TargetTexture() && camera->clear != CameraClear::Depth;
+    };
+    if (std::ranges::none_of(cameras, coversScreen))
+        running->device.Clear(true, true, {0, 0, 0, 1});
+
+    for (const Camera* camera : cameras)
+        Render(*camera);
+}
+
+void GraphicsSystem::DrawOverlay() {
+    drawOverlay.RaiseGuarded(overlayCommands, running->screen->Size());
+    if (overlayCommands.IsEmpty())
+        return;
+
+    running->device.Clear(true, false, Vec4(0));
+    running->runner.Run(overlayCommands);
+    overlayCommands.Clear();
+}
+
+void GraphicsSystem::Render(const Camera& camera) {
+    if (EnsureRunning())
+        running->renderer.Render(camera, camera.TargetTexture() ? camera.TargetTexture() : running->screen);
+}
+
+void GraphicsSystem::Execute(const CommandBuffer& commands) {
+    if (EnsureRunning())
+        running->runner.Run(commands);
+    else
+        CommandRunner::FailReadbacks(commands);
+}
+
+} // namespace Engine

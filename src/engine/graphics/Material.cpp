@@ -1,0 +1,83 @@
+#include "engine/graphics/Material.h"
+
+#include "engine/scene/assets/Assets.h"
+#include "engine/scene/data/TypeBuilder.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+Material::Material(Ref<Shader> from) : shader(std::move(from)) {
+    if (shader)
+        Merge(shader->Source().defaults);
+}
+
+void Material::Describe(TypeBuilder<Material>& type) {
+    type.Field("shader", &Material::shader).Required();
+    type.Field("queue", &Material::queue);
+    type.Field("keywords", &Material::keywords);
+    type.Field("floats", &Material::floats);
+    type.Field("vectors", &Material::vectors);
+    type.Field("colors", &Material::colors);
+    type.Field("textures", &Material::textures);
+}
+
+void Material::OnLoaded() {
+    if (shader)
+        Merge(shader->Source().defaults);
+
+    const auto setAll = [this](const auto& authored) {
+        for (const auto& [name, value] : authored)
+            Set(name, value);
+    };
+    setAll(floats);
+    setAll(vectors);
+    setAll(colors);
+    setAll(textures);
+
+    for (const std::string& keyword : keywords)
+        SetKeyword(keyword, true);
+}
+
+std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
+    Ref<Shader> shader = Shader::Find(shaderName);
+    if (!shader)
+        throw std::invalid_argument(fmt::format("there is no shader named {}", shaderName));
+    return std::make_shared<Material>(std::move(shader));
+}
+
+Ref<Material> Material::Plain() {
+    return Assets::Load<Material>("materials/Plain");
+}
+
+Ref<Material> Material::PlainTransparent() {
+    return Assets::Load<Material>("materials/PlainTransparent");
+}
+
+std::shared_ptr<Material> Material::Clone() const {
+    return std::make_shared<Material>(*this);
+}
+
+void Material::CopyPropertiesFrom(const Material& other) {
+    PropertyBlock::operator=(other);
+    enabledKeywords = other.enabledKeywords;
+    queue = other.queue;
+}
+
+void Material::SetKeyword(PropertyId keyword, bool isEnabled) {
+    std::erase(enabledKeywords, keyword);
+    if (isEnabled)
+        enabledKeywords.push_back(keyword);
+}
+
+bool Material::IsKeywordEnabled(PropertyId keyword) const {
+    return std::ranges::find(enabledKeywords, keyword) != enabledKeywords.end();
+}
+
+int Material::Queue() const {
+    if (queue >= 0)
+        return queue;
+    return shader ? shader->Source().queue : RenderQueue::Opaque;
+}
+
+} // namespace Engine

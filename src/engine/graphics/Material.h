@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/graphics/Shader.h"
+
+namespace Engine {
+
+/// A shader with values for its uniforms and a choice of its keywords.
+///
+/// One loaded from the data folder is shared and cannot be changed: Clone it, or give the renderer a
+/// property block. The properties that the shader declares are there from the start.
+class Material : public Asset, public PropertyBlock {
+public:
+    Material() = default;
+    explicit Material(Ref<Shader> shader);
+
+    static void Describe(TypeBuilder<Material>& type);
+
+    /// A new material of the shader that Shader::Find answers.
+    static std::shared_ptr<Material> Create(std::string_view shaderName);
+
+    /// What is drawn with when nothing else is named: lit and opaque, and unlit and blended.
+    static Ref<Material> Plain();
+    static Ref<Material> PlainTransparent();
+
+    std::shared_ptr<Material> Clone() const;
+
+    /// Replaces every property and keyword, and the queue; the shader stays.
+    void CopyPropertiesFrom(const Material& other);
+
+    const Ref<Shader>& GetShader() const { return shader; }
+
+    void SetKeyword(PropertyId keyword, bool isEnabled);
+    bool IsKeywordEnabled(PropertyId keyword) const;
+
+    /// The shader's, unless the material has its own.
+    int Queue() const;
+    void SetQueue(int value) { queue = value; }
+    bool IsTransparent() const { return Queue() > RenderQueue::LastOpaque; }
+
+    void OnLoaded() override;
+
+private:
+    Ref<Shader> shader;
+    int queue = -1;
+    std::vector<std::string> keywords;
+    std::map<std::string, float> floats;
+    std::map<std::string, Vec4> vectors;
+    std::map<std::string, Color> colors;
+    std::map<std::string, Ref<Texture>> textures;
+
+    std::vector<PropertyId> enabledKeywords;
+};
+
+} // namespace Engine

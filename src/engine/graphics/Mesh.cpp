@@ -1,0 +1,132 @@
+#include "engine/graphics/Mesh.h"
+
+#include "engine/graphics/gl/MeshObject.h"
+
+#include <atomic>
+#include <limits>
+
+namespace Engine {
+namespace {
+
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
+Ref<Mesh> MakeSquare(float half) {
+    MeshData data;
+    data.positions = {{-half, -half, 0}, {-half, half, 0}, {half, half, 0}, {half, -half, 0}};
+    data.normals.assign(4, -Axis::forward);
+    data.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    data.AddQuad(0, 1, 2, 3);
+    return std::make_shared<Mesh>(std::move(data));
+}
+
+template<class T>
+T ValueAt(const std::vector<T>& stream, std::size_t index, const T& fallback) {
+    return stream.empty() ? fallback : stream[index];
+}
+
+} // namespace
+
+void MeshData::Clear() {
+    positions.clear();
+    normals.clear();
+    colors.clear();
+    uvs.clear();
+    for (std::vector<Vec4>& extra : extras)
+        extra.clear();
+    indices.clear();
+    subMeshes.clear();
+    blendShapes.clear();
+}
+
+void MeshData::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+void MeshData::Append(const MeshData& source, SubMesh range, const Mat4& placement) {
+    constexpr std::uint32_t unused = std::numeric_limits<std::uint32_t>::max();
+
+    // Kept between calls: particles append a small mesh hundreds of times a frame.
+    thread_local std::vector<std::uint32_t> newIndices;
+    newIndices.assign(source.positions.size(), unused);
+
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(placement)));
+    const std::size_t firstNewIndex = indices.size();
+    for (const std::uint32_t index : std::span(source.indices).subspan(range.firstIndex, range.indexCount)) {
+        if (newIndices.at(index) == unused) {
+            newIndices[index] = static_cast<std::uint32_t>(positions.size());
+            positions.push_back(TransformPoint(placement, source.positions[index]));
+            normals.push_back(Normalized(normalMatrix * ValueAt(source.normals, index, -Axis::forward)));
+            colors.push_back(ValueAt(source.colors, index, Vec4(1)));
+            uvs.push_back(ValueAt(source.uvs, index, Vec2(0)));
+        }
+        indices.push_back(newIndices[index]);
+    }
+
+    if (glm::determinant(Mat3(placement)) < 0) {
+        for (std::size_t i = firstNewIndex; i + 2 < indices.size(); i += 3)
+            std::swap(indices[i + 1], indices[i + 2]);
+    }
+}
+
+Bounds BoundsAround(std::span<const Vec3> points) {
+    if (points.empty())
+        return {};
+
+    Vec3 low = points.front();
+    Vec3 high = low;
+    for (const Vec3& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Bounds::FromMinMax(low, high);
+}
+
+Mesh::Mesh() : Mesh(MeshData()) {}
+
+Mesh::Mesh(MeshData data)
+    : data(std::move(data)), version(NextVersion()), object(std::make_unique<Gl::MeshObject>()) {}
+
+Mesh::~Mesh() = default;
+
+const Ref<Mesh>& Mesh::Quad() {
+    static const Ref<Mesh> quad = MakeSquare(0.5f);
+    return quad;
+}
+
+const Ref<Mesh>& Mesh::FullScreen() {
+    static const Ref<Mesh> quad = MakeSquare(1.0f);
+    return quad;
+}
+
+MeshData& Mesh::Edit() {
+    version = NextVersion();
+    return data;
+}
+
+int Mesh::SubMeshCount() const {
+    return std::max(static_cast<int>(data.subMeshes.size()), 1);
+}
+
+SubMesh Mesh::SubMeshAt(int index) const {
+    if (index < 0 || index >= SubMeshCount())
+        return {};
+    if (data.subMeshes.empty())
+        return data.AllIndices();
+    return data.subMeshes[index];
+}
+
+std::span<const std::uint32_t> Mesh::Indices(int subMesh) const {
+    const SubMesh range = SubMeshAt(subMesh);
+    return Indices().subspan(range.firstIndex, range.indexCount);
+}
+
+const Bounds& Mesh::LocalBounds() const {
+    if (std::exchange(boundsVersion, version) != version)
+        bounds = BoundsAround(data.positions);
+    return bounds;
+}
+
+} // namespace Engine

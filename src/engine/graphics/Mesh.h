@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/assets/Asset.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+namespace Gl {
+class MeshObject;
+}
+
+/// A run of a mesh's indices, drawn with one material.
+struct SubMesh {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+
+    bool operator==(const SubMesh&) const = default;
+};
+
+/// How far each vertex and its normal move when the shape has its full weight.
+struct BlendShape {
+    std::string name;
+    std::vector<Vec3> positionOffsets;
+    std::vector<Vec3> normalOffsets;
+};
+
+/// The vertices and triangles of a mesh. Triangles are clockwise when seen from the front.
+/// A vertex stream is either empty or as long as `positions`.
+struct MeshData {
+    std::vector<Vec3> positions;             ///< `inPosition` in shaders.
+    std::vector<Vec3> normals;               ///< `inNormal`; (0, 0, -1) when empty.
+    std::vector<Vec4> colors;                ///< `inColor`, linear; white when empty.
+    std::vector<Vec2> uvs;                   ///< `inUv`.
+    std::array<std::vector<Vec4>, 3> extras; ///< `inExtra0` to `inExtra2`, for a shader's own purposes.
+    std::vector<std::uint32_t> indices;
+    std::vector<SubMesh> subMeshes; ///< Left empty, all the indices are sub-mesh 0.
+    std::vector<BlendShape> blendShapes;
+
+    /// Keeps the memory, so that a mesh rebuilt every frame stops allocating.
+    void Clear();
+
+    /// Adds the two triangles between four vertices that run clockwise.
+    void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+
+    SubMesh AllIndices() const { return {0, static_cast<std::uint32_t>(indices.size())}; }
+
+    /// Appends a sub-mesh of `source`, moved by `placement`, with its normals, colours and UVs.
+    void Append(const MeshData& source, SubMesh range, const Mat4& placement);
+};
+
+/// Of no size, at the origin, when there are no points.
+Bounds BoundsAround(std::span<const Vec3> points);
+
+/// Triangles to draw or to collide with. The data stays readable after it has gone to the GPU.
+class Mesh : public Asset {
+public:
+    Mesh();
+    explicit Mesh(MeshData data);
+    ~Mesh() override;
+
+    /// A unit square about the origin, facing -z, with UVs from 0 to 1.
+    static const Ref<Mesh>& Quad();
+
+    /// Covers the target from -1 to 1 when drawn with identity matrices.
+    static const Ref<Mesh>& FullScreen();
+
+    const MeshData& Data() const { return data; }
+
+    /// Marks the mesh as changed. Call it anew for each change rather than keeping the reference.
+    MeshData& Edit();
+
+    /// Differs after every Edit, and between any two meshes.
+    std::uint64_t Version() const { return version; }
+
+    std::span<const Vec3> Positions() const { return data.positions; }
+    std::span<const std::uint32_t> Indices() const { return data.indices; }
+
+    int SubMeshCount() const;
+
+    /// Both are empty for a sub-mesh that does not exist.
+    SubMesh SubMeshAt(int index) const;
+    std::span<const std::uint32_t> Indices(int subMesh) const;
+
+    /// The box around the vertices as they are now.
+    const Bounds& LocalBounds() const;
+
+    /// For the graphics library's own use.
+    Gl::MeshObject& Gpu() const { return *object; }
+
+private:
+    MeshData data;
+    std::uint64_t version;
+    mutable Bounds bounds;
+    mutable std::uint64_t boundsVersion = 0;
+    std::unique_ptr<Gl::MeshObject> object;
+};
+
+} // namespace Engine

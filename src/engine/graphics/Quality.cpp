@@ -1,0 +1,63 @@
+#include "engine/graphics/Quality.h"
+
+#include "engine/base/Global.h"
+#include "engine/graphics/Graphics.h"
+
+#include <thread>
+
+namespace Engine {
+namespace {
+
+constexpr QualitySettings levels[Quality::levelCount] = {
+    {.maxWorldPixels = 1280 * 720, .samples = 1, .shadowMapSize = 2048, .maxLamps = 3},
+    {.maxWorldPixels = 1280 * 720,
+     .samples = 4,
+     .shadowMapSize = 2048,
+     .hasSoftShadows = true,
+     .maxLamps = 4},
+    {.maxWorldPixels = 3840 * 2160,
+     .samples = 4,
+     .shadowMapSize = 4096,
+     .hasSoftShadows = true,
+     .maxLamps = 8,
+     .hasDepthOfField = true},
+};
+
+struct ChosenLevel {
+    std::optional<int> level;
+};
+
+int DefaultLevel() {
+    constexpr unsigned coresForMedium = 8;
+    static const bool hasManyCores = std::thread::hardware_concurrency() >= coresForMedium;
+
+    if (!Graphics::IsSoftwareRasterizer())
+        return Quality::levelCount - 1;
+    return hasManyCores ? 1 : 0;
+}
+
+} // namespace
+
+Vec2i QualitySettings::WorldSize(Vec2i screenSize) const {
+    // A small excess is let through: enlarging would cost more than it saves, and blur the picture too.
+    constexpr float largestUsefulScale = 0.88f;
+
+    const float scale = std::sqrt(static_cast<float>(maxWorldPixels) / screenSize.x / screenSize.y);
+    if (scale > largestUsefulScale)
+        return screenSize;
+    return glm::max(Vec2i(glm::round(Vec2(screenSize) * scale)), 1);
+}
+
+int Quality::Level() {
+    return Global<ChosenLevel>().level.value_or(DefaultLevel());
+}
+
+void Quality::SetLevel(int level) {
+    Global<ChosenLevel>().level = Clamp(level, 0, levelCount - 1);
+}
+
+const QualitySettings& Quality::Current() {
+    return levels[Level()];
+}
+
+} // namespace Engine

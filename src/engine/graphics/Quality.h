@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+/// What a quality level spends on the world. Screens and paintings are the same at every level.
+struct QualitySettings {
+    /// The world is drawn smaller, and enlarged, where the screen has more pixels than this.
+    int maxWorldPixels = 0;
+    int samples = 1; ///< Of multisample anti-aliasing.
+    int shadowMapSize = 0;
+    bool hasSoftShadows = false;
+    int maxLamps = 0; ///< On one renderer.
+    bool hasDepthOfField = false;
+
+    /// The size at which the world is drawn for a screen.
+    Vec2i WorldSize(Vec2i screenSize) const;
+};
+
+namespace Quality {
+
+/// Low, medium and high.
+inline constexpr int levelCount = 3;
+
+/// Until one is set, the highest that stays fluid on this machine.
+int Level();
+
+/// Clamped to the levels that exist.
+void SetLevel(int level);
+
+const QualitySettings& Current();
+
+} // namespace Quality
+} // namespace Engine

@@ -1,0 +1,91 @@
+#include "engine/graphics/Sprite.h"
+
+#include "engine/base/Log.h"
+
+namespace Engine {
+namespace {
+
+/// The least long side of a vector picture's own texture, so that an icon also holds up in the world.
+constexpr int vectorTextureSide = 256;
+
+Bitmap Placeholder() {
+    constexpr int side = 64;
+    constexpr int square = 16;
+
+    Bitmap checks(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            checks.At(x, y) = ((x / square + y / square) % 2 == 0 ? Color::magenta : Color::black).ToBytes();
+    }
+    return checks;
+}
+
+/// The average of the pixels under each new one, weighted by alpha so that hidden colour does not bleed.
+Bitmap Resampled(const Bitmap& source, Vec2i size) {
+    Bitmap result(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2i low = Vec2i(x, y) * source.Size() / size;
+            const Vec2i high = glm::max(Vec2i(x + 1, y + 1) * source.Size() / size, low + 1);
+
+            Vec4 sum(0);
+            for (int row = low.y; row < high.y; ++row) {
+                for (int column = low.x; column < high.x; ++column) {
+                    const Color pixel = Color::FromBytes(source.At(column, row));
+                    sum += Vec4(pixel.Rgb() * pixel.a, pixel.a);
+                }
+            }
+
+            const Vec3 rgb = sum.a > 0 ? Vec3(sum) / sum.a : Vec3(0);
+            const auto count = static_cast<float>((high.x - low.x) * (high.y - low.y));
+            result.At(x, y) = Color{rgb.r, rgb.g, rgb.b, sum.a / count}.ToBytes();
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+Sprite::Sprite(Bitmap bitmap, TextureWrap wrap)
+    : Texture({.format = TextureFormat::SrgbRgba8, .mipCount = TextureDescription::allMips, .wrap = wrap}),
+      natural(std::move(bitmap)) {
+    SetPixels(natural);
+}
+
+std::shared_ptr<Sprite> Sprite::Decode(std::string_view fileName, std::span<const std::uint8_t> file) {
+    const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+    const bool isVector = fileName.ends_with(".svg");
+    std::optional<Bitmap> bitmap = isVector                     ? Bitmap::RasterizeSvg(text)
+                                   : fileName.ends_with(".png") ? Bitmap::DecodePng(file)
+                                                                : Bitmap::DecodeJpeg(file);
+    if (!bitmap) {
+        Log::Error("{}: the picture is damaged, or not of the kind that its name says", fileName);
+        return std::make_shared<Sprite>(Placeholder());
+    }
+
+    const bool isTile = fileName.find("/tiles/") != std::string_view::npos;
+    auto sprite =
+        std::make_shared<Sprite>(std::move(*bitmap), isTile ? TextureWrap::Repeat : TextureWrap::Clamp);
+    if (isVector) {
+        sprite->svg = text;
+        if (std::max(sprite->Width(), sprite->Height()) < vectorTextureSide)
+            sprite->SetPixels(sprite->Rasterize(Vec2i(vectorTextureSide)));
+    }
+    return sprite;
+}
+
+Bounds Sprite::LocalBounds() const {
+    return Bounds::FromSize(Vec3(0), {Vec2(NaturalSize()) / pixelsPerUnit, 0});
+}
+
+Bitmap Sprite::Rasterize(Vec2i size) const {
+    size = glm::clamp(size, 1, Bitmap::maxSide);
+    if (std::optional<Bitmap> drawn = IsVector() ? Bitmap::RasterizeSvg(svg, size) : std::nullopt)
+        return std::move(*drawn);
+
+    const Vec2 room = Vec2(size) / Vec2(NaturalSize());
+    const Vec2 fitted = Vec2(NaturalSize()) * std::min(room.x, room.y);
+    return Resampled(natural, glm::max(Vec2i(glm::round(fitted)), 1));
+}
+
+} // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/graphics/Texture.h"
+
+#include <string>
+
+namespace Engine {
+
+/// What a PNG, JPEG or SVG file in the data folder loads as: an sRGB texture with straight alpha and mip
+/// maps, which also has a size in the world and can be drawn afresh at the size it is shown.
+/// One in a folder named "tiles" repeats; any other is clamped at its edges.
+class Sprite : public Texture {
+public:
+    static constexpr float pixelsPerUnit = 100.0f;
+
+    explicit Sprite(Bitmap bitmap, TextureWrap wrap = TextureWrap::Clamp);
+
+    /// A file that cannot be decoded is reported and gives a loud placeholder.
+    static std::shared_ptr<Sprite> Decode(std::string_view fileName, std::span<const std::uint8_t> file);
+
+    /// The size that the file states, in pixels. A vector picture's texture may be larger.
+    Vec2i NaturalSize() const { return natural.Size(); }
+
+    /// Centred on the origin, in units.
+    Bounds LocalBounds() const;
+
+    bool IsVector() const { return !svg.empty(); }
+
+    /// The picture as large as fits into `size`: crisp for a vector picture, resampled for any other.
+    Bitmap Rasterize(Vec2i size) const;
+
+private:
+    Bitmap natural;
+    std::string svg;
+};
+
+} // namespace Engine

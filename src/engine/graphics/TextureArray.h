@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/graphics/Sprite.h"
+
+namespace Engine {
+
+/// Single-channel pictures of one size with mip maps, sampled through a `sampler2DArray`.
+///
+/// An authored one names a picture for each slice and keeps its red channel times its alpha.
+class TextureArray : public Texture {
+public:
+    TextureArray();
+
+    /// `texels` holds whole slices one after another, each from its bottom row.
+    TextureArray(Vec2i size, std::span<const std::uint8_t> texels);
+
+    static void Describe(TypeBuilder<TextureArray>& type);
+
+    int SliceCount() const { return sliceCount; }
+
+    void OnLoaded() override;
+
+protected:
+    void SetSlices(Vec2i size, std::span<const std::uint8_t> texels);
+
+private:
+    int side = 128;
+    std::vector<Ref<Sprite>> slices;
+
+    int sliceCount = 0;
+};
+
+} // namespace Engine

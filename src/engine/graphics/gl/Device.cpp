@@ -1,0 +1,304 @@
+#include "engine/graphics/gl/Device.h"
+
+#include "engine/graphics/gl/MeshObject.h"
+#include "engine/graphics/gl/ProgramSet.h"
+#include "engine/graphics/gl/TextureObject.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr GLenum firstClipDistance = 0x3000;
+constexpr int maxClipDistances = 8;
+
+Device* current = nullptr;
+unsigned generation = 0;
+
+bool Mentions(GLenum query, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(query));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+GLenum ToGl(BlendFactor factor) {
+    constexpr GLenum factors[] = {GL_ZERO,      GL_ONE,
+                                  GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                  GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR,
+                                  GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                  GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA};
+    return factors[static_cast<int>(factor)];
+}
+
+GLenum ToGl(CompareFunction function) {
+    return GL_NEVER + static_cast<GLenum>(function);
+}
+
+void SetEnabled(GLenum capability, bool isEnabled) {
+    if (isEnabled)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+void ApplyBlend(const BlendState& blend) {
+    SetEnabled(GL_BLEND, blend != BlendState{});
+    glBlendFuncSeparate(ToGl(blend.source), ToGl(blend.destination), ToGl(blend.sourceAlpha),
+                        ToGl(blend.destinationAlpha));
+}
+
+void ApplyStencil(const StencilState& stencil) {
+    SetEnabled(GL_STENCIL_TEST, stencil != StencilState{});
+    glStencilFunc(ToGl(stencil.compare), stencil.reference, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil.writesReference ? GL_REPLACE : GL_KEEP);
+}
+
+Vec4 SizeAndInverse(const Texture& texture) {
+    const Vec2 size = texture.Size();
+    return {size, 1.0f / size};
+}
+
+} // namespace
+
+Device::Device() {
+    current = this;
+    ++generation;
+
+    isSoftware = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe") ||
+                 Mentions(GL_RENDERER, "SwiftShader");
+    hasClipDistances = Mentions(GL_EXTENSIONS, "GL_EXT_clip_cull_distance");
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+
+    glGenFramebuffers(1, &twoTargetFramebuffer);
+    glDisable(GL_DITHER);
+    glDisable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CW);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    MeshObject::SetMissingStreamValues();
+    Program::ForgetCurrent();
+    SetMatrices(Mat4(1), Mat4(1));
+}
+
+Device::~Device() {
+    glDeleteFramebuffers(1, &twoTargetFramebuffer);
+    current = nullptr;
+}
+
+Device* Device::Current() {
+    return current;
+}
+
+unsigned Device::Generation() {
+    return current ? generation : 0;
+}
+
+void Device::SetView(const View& value) {
+    SetTarget(value.target, value.secondTarget);
+    SetScissor(value.scissor);
+    if (value.view != view.view || value.projection != view.projection)
+        SetMatrices(value.view, value.projection);
+}
+
+void Device::SetTarget(Ref<Texture> target, Ref<Texture> secondTarget) {
+    if (target == view.target && secondTarget == view.secondTarget)
+        return;
+
+    view.target = std::move(target);
+    view.secondTarget = std::move(secondTarget);
+    isTargetBound = false;
+}
+
+void Device::SetMatrices(const Mat4& viewMatrix, const Mat4& projection) {
+    static const PropertyId viewId = "_ViewMatrix";
+    static const PropertyId projectionId = "_ProjectionMatrix";
+    static const PropertyId viewProjectionId = "_ViewProjectionMatrix";
+    static const PropertyId positionId = "_CameraPosition";
+
+    view.view = viewMatrix;
+    view.projection = projection;
+    transformValues.SetMatrix(viewId, viewMatrix);
+    transformValues.SetMatrix(projectionId, projection);
+    transformValues.SetMatrix(viewProjectionId, projection * viewMatrix);
+    transformValues.SetVector(positionId, glm::inverse(viewMatrix)[3]);
+}
+
+void Device::BindTarget() {
+    static const PropertyId targetSizeId = "_TargetSize";
+
+    if (!view.target)
+        throw std::logic_error("no render target is set");
+
+    if (!isTargetBound) {
+        TextureObject& first = view.target->Gpu();
+        if (view.secondTarget)
+            first.BindTogetherWith(view.secondTarget->Gpu(), twoTargetFramebuffer);
+        else
+            glBindFramebuffer(GL_FRAMEBUFFER, first.Framebuffer());
+
+        glViewport(0, 0, view.target->Width(), view.target->Height());
+        transformValues.SetVector(targetSizeId, SizeAndInverse(*view.target));
+        isTargetBound = true;
+    }
+
+    view.target->Gpu().MarkDrawnInto();
+    if (view.secondTarget)
+        view.secondTarget->Gpu().MarkDrawnInto();
+    ApplyScissor(view.scissor);
+}
+
+void Device::ApplyScissor(const std::optional<PixelRect>& area) {
+    if (area == scissor)
+        return;
+
+    scissor = area;
+    SetEnabled(GL_SCISSOR_TEST, area.has_value());
+    if (area)
+        glScissor(area->x, area->y, std::max(area->width, 0), std::max(area->height, 0));
+}
+
+void Device::ApplyState(const RenderState& next) {
+    if (next == state)
+        return;
+
+    ApplyBlend(next.blend);
+    ApplyStencil(next.stencil);
+
+    SetEnabled(GL_CULL_FACE, next.cull != CullMode::Off);
+    glCullFace(next.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+
+    SetEnabled(GL_DEPTH_TEST, next.depthTest != CompareFunction::Always || next.writesDepth);
+    glDepthFunc(ToGl(next.depthTest));
+    glDepthMask(next.writesDepth);
+    glColorMask(next.writesColor, next.writesColor, next.writesColor, next.writesColor);
+
+    if (hasClipDistances && (!state || state->clipDistances != next.clipDistances)) {
+        for (int i = 0; i < maxClipDistances; ++i)
+            SetEnabled(firstClipDistance + i, i < next.clipDistances);
+    }
+    state = next;
+}
+
+void Device::ApplyWinding(bool isMirrored) {
+    if (isMirrored == isWindingMirrored)
+        return;
+
+    isWindingMirrored = isMirrored;
+    glFrontFace(isMirrored ? GL_CCW : GL_CW);
+}
+
+void Device::Clear(bool clearsDepth, bool clearsColor, const Vec4& color) {
+    BindTarget();
+
+    // Clearing obeys the write masks.
+    ApplyState({});
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear((clearsDepth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0) |
+            (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Device::Draw(const DrawCall& call) {
+    BindTarget();
+    Submit(call);
+}
+
+void Device::Submit(const DrawCall& call) {
+    static const PropertyId modelId = "_ModelMatrix";
+
+    const SubMesh range = call.mesh.SubMeshAt(call.subMesh);
+    const Shader* shader = call.material.GetShader().get();
+    if (range.indexCount == 0 || !shader)
+        return;
+    if (call.pass < 0 || call.pass >= shader->PassCount())
+        throw std::out_of_range(fmt::format("shader {} has no pass {}", shader->Name(), call.pass));
+    if (!call.mesh.Gpu().Bind(call.mesh))
+        return;
+
+    transformValues.SetMatrix(modelId, call.model);
+    const PropertyBlock* blocks[] = {call.overrides[0], call.overrides[1], call.overrides[2],
+                                     &call.material,    &transformValues,  &Graphics::Globals()};
+    const UniformSource uniforms{blocks, shader->Source(), view.target.get(), view.secondTarget.get()};
+    shader->Programs().Select(call.pass, call.material, call.keywords, uniforms).Use(uniforms);
+
+    ApplyState(call.state ? *call.state : shader->Source().passes[call.pass].state);
+    ApplyWinding(glm::determinant(glm::mat3(call.model)) < 0);
+
+    const std::uintptr_t offset = range.firstIndex * sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
+
+    ++statistics.drawCalls;
+    statistics.triangles += static_cast<int>(range.indexCount / 3);
+}
+
+void Device::DrawFullScreen(const Ref<Texture>& source, const Material& material, int pass) {
+    BindTarget();
+    SubmitFullScreen(source, material, pass);
+}
+
+void Device::Present(const Ref<Texture>& source, const Material& material, int pass) {
+    const ViewScope scope(*this);
+    SetTarget({});
+    ApplyScissor({});
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, source->Width(), source->Height());
+    ForgetFramebuffer();
+    SubmitFullScreen(source, material, pass);
+}
+
+void Device::SubmitFullScreen(const Ref<Texture>& source, const Material& material, int pass) {
+    static const PropertyId sourceId = "_MainTex";
+    static const PropertyId texelSizeId = "_MainTexelSize";
+
+    const Shader* shader = material.GetShader().get();
+    RenderState flat;
+    if (shader && pass >= 0 && pass < shader->PassCount())
+        flat = shader->Source().passes[pass].state;
+    flat.depthTest = CompareFunction::Always;
+    flat.writesDepth = false;
+
+    if (source) {
+        const Vec4 size = SizeAndInverse(*source);
+        blitValues.SetTexture(sourceId, source);
+        blitValues.SetVector(texelSizeId, {size.z, size.w, size.x, size.y});
+    }
+
+    const ViewScope scope(*this);
+    SetMatrices(Mat4(1), Mat4(1));
+    Submit({.mesh = *Mesh::FullScreen(),
+            .material = material,
+            .pass = pass,
+            .overrides = {&blitValues},
+            .state = &flat});
+    blitValues.Clear();
+}
+
+void Device::CopyColor(const Texture& source, const Texture& destination, const PixelRect& area) {
+    Copy(source, destination, area, GL_COLOR_BUFFER_BIT);
+}
+
+void Device::CopyDepth(const Texture& source, const Texture& destination, const PixelRect& area) {
+    Copy(source, destination, area, GL_DEPTH_BUFFER_BIT);
+}
+
+void Device::Copy(const Texture& source, const Texture& destination, const PixelRect& area,
+                  unsigned buffers) {
+    const GLuint from = source.Gpu().Framebuffer();
+    const GLuint to = destination.Gpu().Framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    ForgetFramebuffer();
+    ApplyScissor({});
+
+    const int right = area.x + area.width;
+    const int top = area.y + area.height;
+    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, buffers, GL_NEAREST);
+    destination.Gpu().MarkDrawnInto();
+}
+
+void Device::Finish() {
+    glFinish();
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/graphics/Graphics.h"
+
+#include <optional>
+
+namespace Engine::Gl {
+
+/// Where drawing goes, and through which matrices.
+struct View {
+    Ref<Texture> target;
+    Ref<Texture> secondTarget;
+    std::optional<PixelRect> scissor;
+    Mat4 view{1};
+    Mat4 projection{1};
+};
+
+struct DrawCall {
+    const Mesh& mesh;
+    const Material& material;
+    Mat4 model{1};
+    int subMesh = 0;
+    int pass = 0;
+
+    /// Looked through before the material, in order; entries may be null.
+    std::array<const PropertyBlock*, 3> overrides{};
+
+    /// On in addition to the material's.
+    std::span<const PropertyId> keywords{};
+
+    /// Replaces the pass's own.
+    const RenderState* state = nullptr;
+};
+
+/// The GL context while the library runs. It remembers the state that it has set, so every change of
+/// that state must go through it.
+class Device {
+public:
+    Device();
+    ~Device();
+
+    /// None while the library is not running.
+    static Device* Current();
+
+    /// Tells one context from the next, so that a resource knows whether its GL names still mean
+    /// anything. 0 while there is none.
+    static unsigned Generation();
+
+    bool IsSoftware() const { return isSoftware; }
+    bool HasClipDistances() const { return hasClipDistances; }
+    int MaxSamples() const { return maxSamples; }
+
+    const View& CurrentView() const { return view; }
+    void SetView(const View& value);
+    void SetTarget(Ref<Texture> target, Ref<Texture> secondTarget = {});
+    void SetScissor(const std::optional<PixelRect>& area) { view.scissor = area; }
+    void SetMatrices(const Mat4& viewMatrix, const Mat4& projection);
+
+    void Clear(bool clearsDepth, bool clearsColor, const Vec4& color);
+    void Draw(const DrawCall& call);
+
+    /// Covers the target with a pass, whatever its depth buffer holds.
+    void DrawFullScreen(const Ref<Texture>& source, const Material& material, int pass);
+
+    /// The same, onto the window.
+    void Present(const Ref<Texture>& source, const Material& material, int pass);
+
+    /// Between textures of one format; this also resolves a multisampled source.
+    void CopyColor(const Texture& source, const Texture& destination, const PixelRect& area);
+    void CopyDepth(const Texture& source, const Texture& destination, const PixelRect& area);
+
+    /// For code that has bound a framebuffer behind the device's back.
+    void ForgetFramebuffer() { isTargetBound = false; }
+
+    void Finish();
+
+    Graphics::FrameStatistics statistics;
+
+private:
+    void BindTarget();
+    void ApplyScissor(const std::optional<PixelRect>& area);
+    void ApplyState(const RenderState& next);
+    void ApplyWinding(bool isMirrored);
+    void Copy(const Texture& source, const Texture& destination, const PixelRect& area, unsigned buffers);
+    void Submit(const DrawCall& call);
+    void SubmitFullScreen(const Ref<Texture>& source, const Material& material, int pass);
+
+    bool isSoftware = false;
+    bool hasClipDistances = false;
+    int maxSamples = 1;
+
+    View view;
+    bool isTargetBound = false;
+    unsigned twoTargetFramebuffer = 0;
+    std::optional<RenderState> state;
+    std::optional<PixelRect> scissor;
+    bool isWindingMirrored = false;
+
+    PropertyBlock transformValues;
+    PropertyBlock blitValues;
+};
+
+/// Puts the device's view back as it was when the scope began.
+class ViewScope {
+public:
+    explicit ViewScope(Device& device) : device(device), saved(device.CurrentView()) {}
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+    ~ViewScope() { device.SetView(saved); }
+
+private:
+    Device& device;
+    View saved;
+};
+
+} // namespace Engine::Gl

@@ -1,0 +1,120 @@
+#include "engine/graphics/gl/MeshObject.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/gl/Device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace Engine::Gl {
+namespace {
+
+constexpr GLuint normalLocation = 1;
+constexpr GLuint colorLocation = 2;
+
+struct Stream {
+    template<class Vector>
+    Stream(const std::vector<Vector>& values)
+        : bytes(std::as_bytes(std::span(values))), count(values.size()), components(Vector::length()) {}
+
+    std::span<const std::byte> bytes;
+    std::size_t count;
+    int components;
+};
+
+std::array<Stream, 7> StreamsOf(const MeshData& data) {
+    return {data.positions, data.normals,   data.colors,   data.uvs,
+            data.extras[0], data.extras[1], data.extras[2]};
+}
+
+bool IsSound(const MeshData& data) {
+    const std::size_t vertexCount = data.positions.size();
+    const auto fitsVertices = [&](const Stream& stream) {
+        return stream.count == 0 || stream.count == vertexCount;
+    };
+    const auto fitsIndices = [&](const SubMesh& range) {
+        return std::size_t{range.firstIndex} + range.indexCount <= data.indices.size();
+    };
+
+    return std::ranges::all_of(StreamsOf(data), fitsVertices) &&
+           std::ranges::all_of(data.subMeshes, fitsIndices) &&
+           std::ranges::all_of(data.indices, [&](std::uint32_t index) { return index < vertexCount; });
+}
+
+} // namespace
+
+const char* const MeshObject::streamDeclarations = R"(
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec3 inNormal;
+layout(location = 2) in vec4 inColor;
+layout(location = 3) in vec2 inUv;
+layout(location = 4) in vec4 inExtra0;
+layout(location = 5) in vec4 inExtra1;
+layout(location = 6) in vec4 inExtra2;
+)";
+
+MeshObject::~MeshObject() {
+    if (generation == 0 || generation != Device::Generation())
+        return;
+
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(2, buffers.data());
+}
+
+void MeshObject::SetMissingStreamValues() {
+    glVertexAttrib4f(normalLocation, 0, 0, -1, 0);
+    glVertexAttrib4f(colorLocation, 1, 1, 1, 1);
+}
+
+bool MeshObject::Bind(const Mesh& mesh) {
+    if (generation != Device::Generation()) {
+        generation = Device::Generation();
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(2, buffers.data());
+        uploadedVersion = 0;
+    }
+
+    glBindVertexArray(vertexArray);
+    if (uploadedVersion != mesh.Version()) {
+        uploadedVersion = mesh.Version();
+        isSound = IsSound(mesh.Data());
+        if (isSound)
+            Upload(mesh.Data());
+        else
+            Log::Error("Mesh '{}' is not drawn: its streams and indices do not fit together", mesh.Name());
+    }
+    return isSound;
+}
+
+void MeshObject::Upload(const MeshData& data) {
+    const auto streams = StreamsOf(data);
+    GLsizeiptr totalSize = 0;
+    for (const Stream& stream : streams)
+        totalSize += std::ssize(stream.bytes);
+
+    // New storage each time, so that the driver need not wait for draws that still read the old.
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, totalSize, nullptr, GL_STATIC_DRAW);
+
+    GLintptr offset = 0;
+    for (GLuint location = 0; location < streams.size(); ++location) {
+        const Stream& stream = streams[location];
+        if (stream.count == 0) {
+            glDisableVertexAttribArray(location);
+            continue;
+        }
+
+        glBufferSubData(GL_ARRAY_BUFFER, offset, std::ssize(stream.bytes), stream.bytes.data());
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, stream.components, GL_FLOAT, GL_FALSE, 0,
+                              reinterpret_cast<const void*>(offset));
+        offset += std::ssize(stream.bytes);
+    }
+
+    const auto indices = std::as_bytes(std::span(data.indices));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STATIC_DRAW);
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,199 @@
+#include "engine/graphics/gl/TextureObject.h"
+
+#include "engine/graphics/gl/Device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace Engine::Gl {
+namespace {
+
+struct FormatInfo {
+    GLenum internalFormat;
+    GLenum layout;
+    GLenum type;
+    GLenum attachment;
+    std::size_t texelSize;
+};
+
+const FormatInfo& InfoOf(TextureFormat format) {
+    static constexpr FormatInfo formats[] = {
+        {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_COLOR_ATTACHMENT0, 4},
+        {GL_SRGB8_ALPHA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_COLOR_ATTACHMENT0, 4},
+        {GL_RGBA16F, GL_RGBA, GL_HALF_FLOAT, GL_COLOR_ATTACHMENT0, 8},
+        {GL_R8, GL_RED, GL_UNSIGNED_BYTE, GL_COLOR_ATTACHMENT0, 1},
+        {GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, GL_DEPTH_STENCIL_ATTACHMENT, 4},
+        {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, GL_DEPTH_ATTACHMENT, 2},
+    };
+    return formats[static_cast<int>(format)];
+}
+
+int LevelsOf(const TextureDescription& description) {
+    const auto longSide = static_cast<unsigned>(std::max(description.width, description.height));
+    return std::clamp(description.mipCount, 1, static_cast<int>(std::bit_width(longSide)));
+}
+
+} // namespace
+
+TextureObject::TextureObject(const TextureDescription& description, int layers)
+    : description(description), layers(layers), levels(LevelsOf(description)) {}
+
+TextureObject::~TextureObject() {
+    if (generation == 0 || generation != Device::Generation())
+        return;
+
+    glDeleteTextures(1, &texture);
+    glDeleteRenderbuffers(1, &multisampleBuffer);
+    glDeleteRenderbuffers(1, &depthBuffer);
+    glDeleteFramebuffers(1, &framebuffer);
+    Device::Current()->ForgetFramebuffer();
+}
+
+std::size_t TextureObject::RowSize() const {
+    return InfoOf(description.format).texelSize * description.width;
+}
+
+int TextureObject::RowCount() const {
+    return description.height * std::max(layers, 1);
+}
+
+unsigned TextureObject::Kind() const {
+    return IsArray() ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D;
+}
+
+void TextureObject::SetRows(int firstRow, std::span<const std::uint8_t> rows) {
+    const int endRow = firstRow + static_cast<int>(rows.size() / RowSize());
+    if (firstRow < 0 || endRow > RowCount() || rows.size() % RowSize() != 0)
+        throw std::out_of_range("the texels are not whole rows of the texture");
+
+    texels.resize(RowSize() * RowCount());
+    std::ranges::copy(rows, texels.data() + RowSize() * firstRow);
+
+    const bool wasStale = firstStaleRow < endOfStaleRows;
+    firstStaleRow = wasStale ? std::min(firstStaleRow, firstRow) : firstRow;
+    endOfStaleRows = wasStale ? std::max(endOfStaleRows, endRow) : endRow;
+}
+
+void TextureObject::Realize() {
+    if (generation != Device::Generation()) {
+        generation = Device::Generation();
+        texture = multisampleBuffer = depthBuffer = framebuffer = 0;
+
+        if (description.samples > 1)
+            multisampleBuffer = CreateRenderbuffer(InfoOf(description.format).internalFormat);
+        else
+            CreateTexture();
+        if (description.depthBits > 0)
+            depthBuffer = CreateRenderbuffer(GL_DEPTH24_STENCIL8);
+    }
+
+    if (texture != 0 && firstStaleRow < endOfStaleRows)
+        Upload();
+}
+
+void TextureObject::CreateTexture() {
+    const GLenum kind = Kind();
+    const GLenum format = InfoOf(description.format).internalFormat;
+    glGenTextures(1, &texture);
+    glBindTexture(kind, texture);
+    if (IsArray())
+        glTexStorage3D(kind, levels, format, description.width, description.height, layers);
+    else
+        glTexStorage2D(kind, levels, format, description.width, description.height);
+
+    const bool isLinear =
+        description.filter == TextureFilter::Linear && description.format != TextureFormat::Depth;
+    const GLint filter = isLinear ? GL_LINEAR : GL_NEAREST;
+    const GLint mipFilter = isLinear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+    const GLint wrap = description.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, levels > 1 ? mipFilter : filter);
+    glTexParameteri(kind, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(kind, GL_TEXTURE_WRAP_T, wrap);
+    if (description.format == TextureFormat::ShadowMap)
+        glTexParameteri(kind, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+
+    // New storage may hold anything, so a texture without texels is given zeros.
+    const bool hasTexels = !texels.empty();
+    texels.resize(RowSize() * RowCount());
+    firstStaleRow = 0;
+    endOfStaleRows = RowCount();
+    Upload();
+    if (!hasTexels)
+        texels = std::vector<std::uint8_t>();
+}
+
+void TextureObject::Upload() {
+    const FormatInfo& info = InfoOf(description.format);
+    glBindTexture(Kind(), texture);
+    if (IsArray()) {
+        glTexSubImage3D(Kind(), 0, 0, 0, 0, description.width, description.height, layers, info.layout,
+                        info.type, texels.data());
+    } else {
+        glTexSubImage2D(Kind(), 0, 0, firstStaleRow, description.width, endOfStaleRows - firstStaleRow,
+                        info.layout, info.type, texels.data() + RowSize() * firstStaleRow);
+    }
+
+    firstStaleRow = endOfStaleRows = 0;
+    MarkDrawnInto();
+}
+
+unsigned TextureObject::CreateRenderbuffer(unsigned internalFormat) const {
+    const int samples =
+        description.samples > 1 ? std::min(description.samples, Device::Current()->MaxSamples()) : 0;
+
+    GLuint buffer = 0;
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, internalFormat, description.width,
+                                     description.height);
+    return buffer;
+}
+
+void TextureObject::Bind() {
+    Realize();
+    glBindTexture(Kind(), texture);
+    if (areMipsStale) {
+        glGenerateMipmap(Kind());
+        areMipsStale = false;
+    }
+}
+
+unsigned TextureObject::Framebuffer() {
+    Realize();
+    if (framebuffer != 0)
+        return framebuffer;
+
+    const GLenum attachment = InfoOf(description.format).attachment;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Device::Current()->ForgetFramebuffer();
+
+    if (multisampleBuffer != 0)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, multisampleBuffer);
+    else
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+    if (depthBuffer != 0)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the graphics driver cannot draw into a texture of this size and format");
+    return framebuffer;
+}
+
+void TextureObject::BindTogetherWith(TextureObject& second, unsigned shared) {
+    Realize();
+    second.Realize();
+
+    constexpr GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    glBindFramebuffer(GL_FRAMEBUFFER, shared);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachments[0], GL_TEXTURE_2D, texture, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachments[1], GL_TEXTURE_2D, second.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
+    glDrawBuffers(2, attachments);
+}
+
+} // namespace Engine::Gl

@@ -1,0 +1,75 @@
+#include "engine/graphics/pipeline/DrawList.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/pipeline/Frustum.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void DrawList::Collect(const Camera& camera, LayerMask layerMask, const Mat4& viewProjection) {
+    opaque.clear();
+    fading.clear();
+    transparent.clear();
+
+    const Frustum frustum(viewProjection);
+    const Vec3 eye = camera.GetTransform().Position();
+    const Vec3 ahead = camera.GetTransform().Forward();
+    for (Renderer* renderer : Renderer::All()) {
+        const int layer = renderer->Owner().Layer();
+        if (!layerMask.Contains(layer) || renderer->IsBatched())
+            continue;
+
+        const Bounds bounds = renderer->WorldBounds();
+        if (!frustum.Overlaps(bounds) || !IsFinite(bounds.center + bounds.extents))
+            continue;
+
+        // The ground's centre may be near, but everything stands in front of it: size counts as distance.
+        const float depth = glm::dot(bounds.center - eye, ahead);
+        const float farEdge = depth + glm::length(bounds.extents);
+        ForEachItem(*renderer, camera, bounds, [&](DrawItem item) {
+            item.layer = layer;
+            item.distance = item.material->IsTransparent() ? depth : farEdge;
+            Add(item);
+        });
+    }
+    Sort();
+}
+
+float DrawList::OpacityOf(const DrawItem& item) {
+    static const PropertyId opacityId = "_Opacity";
+
+    const PropertyBlock* blocks[] = {item.renderer->FindSlotProperties(item.slot),
+                                     &item.renderer->Properties(), item.material};
+    for (const PropertyBlock* block : blocks) {
+        if (const float* opacity = block ? std::get_if<float>(block->Find(opacityId)) : nullptr)
+            return *opacity;
+    }
+    return 1;
+}
+
+void DrawList::Add(DrawItem item) {
+    const float opacity = OpacityOf(item);
+    if (opacity <= 0)
+        return;
+
+    std::vector<DrawItem>& items = item.material->IsTransparent() ? transparent
+                                   : opacity < 1                  ? fading
+                                                                  : opaque;
+    item.sequence = items.size();
+    items.push_back(item);
+}
+
+void DrawList::Sort() {
+    std::ranges::sort(opaque, {}, [](const DrawItem& item) {
+        return std::tuple(item.queue, item.distance, item.sequence);
+    });
+
+    const auto backToFront = [](const DrawItem& item) {
+        return std::tuple(item.renderer->sortingOrder, item.queue, -item.distance, item.sequence);
+    };
+    std::ranges::sort(fading, {}, backToFront);
+    std::ranges::sort(transparent, {}, backToFront);
+}
+
+} // namespace Engine

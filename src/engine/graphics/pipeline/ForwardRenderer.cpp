@@ -1,0 +1,180 @@
+#include "engine/graphics/pipeline/ForwardRenderer.h"
+
+#include "engine/graphics/Quality.h"
+#include "engine/graphics/SceneLighting.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+ForwardRenderer::ForwardRenderer(Gl::Device& device, CommandRunner& runner)
+    : device(device), runner(runner), shadows(device), postProcessor(device, runner) {}
+
+void ForwardRenderer::Render(const Camera& camera, const Ref<Texture>& target) {
+    if (std::exchange(isRendering, true))
+        throw std::logic_error("a camera cannot be rendered from inside another's rendering");
+
+    const Gl::ViewScope scope(device);
+    Log::Guard([&] { RenderGuarded(camera, target); });
+    isRendering = false;
+}
+
+void ForwardRenderer::RenderGuarded(const Camera& camera, const Ref<Texture>& target) {
+    const RenderContext context{camera, volumes, camera.WorldToCameraMatrix(), camera.ProjectionMatrix()};
+    const std::uint32_t layers = camera.cullingMask.bits & camera.CurrentRenderer().layerMask.bits;
+    const LayerMask worldLayers{layers & ~camera.interfaceMask.bits};
+
+    if (camera.usesPostProcessing && camera.clear != CameraClear::Depth)
+        volumes.Gather();
+    else
+        volumes.Clear();
+    postProcessor.Prepare(volumes);
+
+    drawList.Collect(camera, worldLayers, context.projection * context.view);
+    lighting.BeginCamera(camera, context.projection * context.view);
+    DrawShadows(camera, worldLayers);
+
+    const Ref<Texture> worldBuffer = ChooseWorldBuffer(camera, target);
+    device.SetView({.target = worldBuffer, .view = context.view, .projection = context.projection});
+    DrawWorld(context);
+    if (worldBuffer != target)
+        postProcessor.Apply(worldBuffer, target, context.projection);
+
+    device.SetTarget(target);
+    DrawInterface(context, {layers & camera.interfaceMask.bits});
+    RunFeatures(RenderPassEvent::AfterPostProcessing, context);
+}
+
+void ForwardRenderer::DrawShadows(const Camera& camera, LayerMask layerMask) {
+    const Light* sun = Light::Sun();
+    if (!sun || !sun->castsShadows)
+        return;
+
+    const auto showsShadows = [&](const DrawItem& item) {
+        return item.renderer->receivesShadows &&
+               Light::Sun(item.layer, item.renderer->renderingLayerMask) == sun;
+    };
+    if (std::ranges::any_of(drawList.opaque, showsShadows)) {
+        shadows.Update(camera, *sun, {layerMask.bits & sun->cullingMask.bits});
+        lighting.SetShadowCaster(sun);
+    }
+}
+
+Ref<Texture> ForwardRenderer::ChooseWorldBuffer(const Camera& camera, const Ref<Texture>& target) const {
+    if (camera.clear == CameraClear::Depth)
+        return target;
+
+    // With nothing in the world to smooth or to shade, neither samples nor a smaller buffer would gain
+    // anything.
+    const QualitySettings& quality = Quality::Current();
+    const bool isScaled =
+        !drawList.IsEmpty() && !camera.TargetTexture() && camera.CurrentRenderer().allowsRenderScale;
+    const Vec2i size = isScaled ? quality.WorldSize(target->Size()) : target->Size();
+    const int samples = drawList.IsEmpty() ? 1 : quality.samples;
+
+    const bool needsDepth = !drawList.IsEmpty() && target->Description().depthBits == 0;
+    if (size == target->Size() && samples == 1 && !postProcessor.HasEffects() && !needsDepth)
+        return target;
+    return RenderTexture::Temporary(
+        {.width = size.x, .height = size.y, .format = target->Format(), .depthBits = 24, .samples = samples});
+}
+
+void ForwardRenderer::DrawWorld(const RenderContext& context) {
+    const Camera& camera = context.camera;
+    const bool wantsSky = camera.clear == CameraClear::Sky && camera.CurrentRenderer().drawsSky;
+    const Material* sky = wantsSky ? SceneLighting::Current().sky.get() : nullptr;
+    device.Clear(true, camera.clear != CameraClear::Depth && !sky, camera.backgroundColor.Linear().Rgba());
+
+    RunFeatures(RenderPassEvent::BeforeOpaques, context);
+    DrawItems(drawList.opaque);
+    RunFeatures(RenderPassEvent::AfterOpaques, context);
+
+    if (sky) {
+        lighting.ChooseSunOnly();
+        device.Draw({*Mesh::FullScreen(), *sky});
+    }
+    RunFeatures(RenderPassEvent::AfterSky, context);
+
+    DrawFading(drawList.fading);
+    DrawItems(drawList.transparent);
+    RunFeatures(RenderPassEvent::AfterTransparents, context);
+}
+
+void ForwardRenderer::DrawInterface(const RenderContext& context, LayerMask layerMask) {
+    drawList.Collect(context.camera, layerMask, context.projection * context.view);
+    if (drawList.IsEmpty())
+        return;
+
+    lighting.SetShadowCaster(nullptr);
+    device.Clear(true, false, Vec4(0));
+    DrawItems(drawList.opaque);
+    DrawFading(drawList.fading);
+    DrawItems(drawList.transparent);
+}
+
+void ForwardRenderer::RunFeatures(RenderPassEvent event, const RenderContext& context) {
+    for (const Ref<RenderFeature>& feature : context.camera.CurrentRenderer().features) {
+        if (!feature || !feature->IsActive() || feature->PassEvent() != event)
+            continue;
+
+        if (const auto* objects = dynamic_cast<const RenderObjectsFeature*>(feature.get()))
+            DrawAgain(*objects);
+
+        lighting.ChooseSunOnly();
+        Log::Guard([&] { feature->Record(featureCommands, context); });
+        runner.Run(featureCommands);
+        featureCommands.Clear();
+    }
+}
+
+template<class Adjust>
+void ForwardRenderer::DrawItemWith(const DrawItem& item, Adjust adjust) {
+    lighting.Choose(item);
+
+    const std::vector<ShaderSource::Pass>& passes = item.material->GetShader()->Source().passes;
+    for (int pass = 0; pass < std::ssize(passes); ++pass) {
+        RenderState state = passes[pass].state;
+        adjust(state);
+        device.Draw({.mesh = *item.mesh,
+                     .material = *item.material,
+                     .model = item.model,
+                     .subMesh = item.slot,
+                     .pass = pass,
+                     .overrides = {item.renderer->FindSlotProperties(item.slot), &item.renderer->Properties(),
+                                   &lighting.Values()},
+                     .keywords = lighting.Keywords(),
+                     .state = &state});
+    }
+}
+
+void ForwardRenderer::DrawItems(std::span<const DrawItem> items) {
+    for (const DrawItem& item : items)
+        DrawItemWith(item, [](RenderState&) {});
+}
+
+void ForwardRenderer::DrawFading(std::span<const DrawItem> items) {
+    // Depth first, so that only the nearest surface blends: a fading figure must not show its insides.
+    for (const DrawItem& item : items)
+        DrawItemWith(item, [](RenderState& state) { state.writesColor = false; });
+
+    for (const DrawItem& item : items) {
+        DrawItemWith(item, [](RenderState& state) {
+            using enum BlendFactor;
+            state.blend = {SrcAlpha, OneMinusSrcAlpha, One, OneMinusSrcAlpha};
+        });
+    }
+}
+
+void ForwardRenderer::DrawAgain(const RenderObjectsFeature& feature) {
+    for (const DrawItem& item : drawList.opaque) {
+        if (!feature.layerMask.Contains(item.layer))
+            continue;
+
+        DrawItemWith(item, [&](RenderState& state) {
+            if (feature.overrideStencilState)
+                state.stencil = {feature.stencilCompareFunction, feature.stencilReference, true};
+        });
+    }
+}
+
+} // namespace Engine

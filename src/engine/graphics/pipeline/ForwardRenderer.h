@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/pipeline/ItemLighting.h"
+#include "engine/graphics/pipeline/PostProcessor.h"
+#include "engine/graphics/pipeline/SunShadows.h"
+
+namespace Engine {
+
+/// Draws what a camera sees: shadows, opaque things, the sky, fading and transparent things,
+/// post-processing and the interface layers, with the renderer's features in between.
+class ForwardRenderer {
+public:
+    ForwardRenderer(Gl::Device& device, CommandRunner& runner);
+
+    void Render(const Camera& camera, const Ref<Texture>& target);
+
+private:
+    void RenderGuarded(const Camera& camera, const Ref<Texture>& target);
+    void DrawShadows(const Camera& camera, LayerMask layerMask);
+    Ref<Texture> ChooseWorldBuffer(const Camera& camera, const Ref<Texture>& target) const;
+    void DrawWorld(const RenderContext& context);
+    void DrawInterface(const RenderContext& context, LayerMask layerMask);
+    void RunFeatures(RenderPassEvent event, const RenderContext& context);
+    void DrawAgain(const RenderObjectsFeature& feature);
+    void DrawItems(std::span<const DrawItem> items);
+    void DrawFading(std::span<const DrawItem> items);
+
+    /// Draws every pass of the item's material, each with its state as `adjust` leaves it.
+    template<class Adjust>
+    void DrawItemWith(const DrawItem& item, Adjust adjust);
+
+    Gl::Device& device;
+    CommandRunner& runner;
+    SunShadows shadows;
+    ItemLighting lighting;
+    PostProcessor postProcessor;
+
+    DrawList drawList;
+    VolumeStack volumes;
+    CommandBuffer featureCommands{"Render feature"};
+    bool isRendering = false;
+};
+
+} // namespace Engine

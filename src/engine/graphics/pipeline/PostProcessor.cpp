@@ -1,0 +1,96 @@
+#include "engine/graphics/pipeline/PostProcessor.h"
+
+#include "engine/graphics/Quality.h"
+
+namespace Engine {
+namespace {
+
+/// The passes of "Hidden/PostProcess".
+enum PostPass { EffectsPass, BlurPass };
+
+/// The blur is a share of the picture, whatever its resolution.
+constexpr int blurredHeight = 270;
+
+const PropertyId depthOfFieldKeyword = "DEPTH_OF_FIELD";
+const PropertyId blurredSceneId = "_BlurredScene";
+const PropertyId sceneDepthId = "_SceneDepth";
+
+} // namespace
+
+void PostProcessor::Prepare(const VolumeStack& volumes) {
+    adjustments = volumes.Get<ColorAdjustments>();
+    vignette = volumes.Get<Vignette>();
+    depthOfField = Quality::Current().hasDepthOfField ? volumes.Get<DepthOfField>() : DepthOfField();
+}
+
+bool PostProcessor::HasEffects() const {
+    return !adjustments.IsNeutral() || vignette.intensity > 0 || depthOfField.strength > 0;
+}
+
+void PostProcessor::Apply(const Ref<Texture>& scene, const Ref<Texture>& target, const Mat4& projection) {
+    static const PropertyId gainId = "_Gain";
+    static const PropertyId contrastId = "_Contrast";
+    static const PropertyId saturationId = "_Saturation";
+    static const PropertyId vignetteId = "_Vignette";
+
+    if (!HasEffects() && scene->Size() == target->Size() && scene->Format() == target->Format()) {
+        device.CopyColor(*scene, *target, PixelRect::Covering(*scene));
+        return;
+    }
+
+    const Ref<Texture> colors = scene->Description().samples > 1 ? Resolved(scene, scene->Format()) : scene;
+    if (!HasEffects()) {
+        device.SetTarget(target);
+        runner.Stretch(colors);
+        return;
+    }
+
+    if (!material)
+        material = Material::Create("Hidden/PostProcess");
+    material->SetVector(gainId, adjustments.tint.Linear().Rgba() * std::exp2(adjustments.exposure));
+    material->SetFloat(contrastId, adjustments.contrast);
+    material->SetFloat(saturationId, adjustments.saturation);
+    material->SetColor(vignetteId, vignette.color.WithAlpha(vignette.intensity));
+    material->SetKeyword(depthOfFieldKeyword, depthOfField.strength > 0);
+    if (depthOfField.strength > 0)
+        SetUpDepthOfField(scene, colors, projection);
+
+    device.SetTarget(target);
+    device.DrawFullScreen(colors, *material, EffectsPass);
+    material->SetTexture(blurredSceneId, nullptr);
+    material->SetTexture(sceneDepthId, nullptr);
+}
+
+Ref<Texture> PostProcessor::Resolved(const Ref<Texture>& scene, TextureFormat format) {
+    const Ref<Texture> copy = RenderTexture::Temporary({scene->Width(), scene->Height(), format});
+    if (format == TextureFormat::Depth)
+        device.CopyDepth(*scene, *copy, PixelRect::Covering(*scene));
+    else
+        device.CopyColor(*scene, *copy, PixelRect::Covering(*scene));
+    return copy;
+}
+
+void PostProcessor::SetUpDepthOfField(const Ref<Texture>& scene, const Ref<Texture>& colors,
+                                      const Mat4& projection) {
+    static const PropertyId depthToDistanceId = "_DepthToDistance";
+    static const PropertyId focusId = "_Focus";
+
+    const int width = std::max(scene->Width() * blurredHeight / scene->Height(), 1);
+    const Ref<Texture> small = RenderTexture::Temporary({width, blurredHeight, scene->Format()});
+    const Ref<Texture> blurred = RenderTexture::Temporary(small->Description());
+    device.SetTarget(small);
+    runner.Stretch(colors);
+    device.SetTarget(blurred);
+    device.DrawFullScreen(small, *material, BlurPass);
+
+    // The last two rows of the inverse projection, for a depth from 0 to 1 and a distance that is -z.
+    const Mat4 inverse = glm::inverse(projection);
+    material->SetVector(depthToDistanceId, {-2 * inverse[2][2], inverse[2][2] - inverse[3][2],
+                                            2 * inverse[2][3], inverse[3][3] - inverse[2][3]});
+    material->SetVector(focusId,
+                        {depthOfField.focusDistance, 1 / depthOfField.focusRange, depthOfField.strength, 0});
+    material->SetTexture(blurredSceneId, blurred);
+    material->SetTexture(sceneDepthId, Resolved(scene, TextureFormat::Depth));
+}
+
+} // namespace Engine

@@ -1,0 +1,133 @@
+#include "engine/graphics/pipeline/SunShadows.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Quality.h"
+#include "engine/graphics/SceneLighting.h"
+#include "engine/graphics/pipeline/Frustum.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+/// The map's half width, as a share of the shadow distance. It leaves room for the steps and the fade.
+constexpr float radiusShare = 0.62f;
+constexpr float stepsAcrossMap = 16;
+
+/// Casters may stand this many radii towards the sun from the map's centre.
+constexpr float depthInRadii = 3;
+
+} // namespace
+
+void SunShadows::Update(const Camera& camera, const Light& sun, LayerMask layerMask) {
+    const int size = Quality::Current().shadowMapSize;
+    if (!map || map->Width() != size) {
+        const TextureDescription description{size, size, TextureFormat::ShadowMap};
+        staticMap = std::make_shared<RenderTexture>(description);
+        map = std::make_shared<RenderTexture>(description);
+        casterMaterial = Material::Create("Hidden/ShadowCaster");
+        drawnViewProjection = Mat4(0);
+    }
+
+    Fit(camera, sun);
+    CollectCasters(camera, layerMask);
+
+    const Gl::ViewScope scope(device);
+    if (!IsStaticMapCurrent())
+        DrawStaticMap();
+
+    for (const PixelRect& patch : soiledPatches)
+        device.CopyDepth(*staticMap, *map, patch);
+    soiledPatches.clear();
+
+    DrawCasters(map, movingCasters);
+    for (const DrawItem& caster : movingCasters)
+        soiledPatches.push_back(PatchOf(caster.bounds));
+    Publish();
+}
+
+void SunShadows::Fit(const Camera& camera, const Light& sun) {
+    const float distance = std::min(SceneLighting::Current().shadowDistance, camera.farClip);
+    const float radius = distance * radiusShare;
+    const float step = 2 * radius / stepsAcrossMap;
+
+    view = glm::scale(Mat4(1), {1, 1, -1}) * glm::mat4_cast(glm::inverse(sun.GetTransform().Rotation()));
+    const Vec3 focus =
+        camera.GetTransform().Position() + camera.GetTransform().Forward() * (distance * 0.45f);
+    const Vec3 centre = glm::round(TransformPoint(view, focus) / step) * step;
+
+    const float depth = radius * depthInRadii;
+    projection = glm::orthoRH_NO(centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius,
+                                 -centre.z - depth, -centre.z + depth);
+    worldTexelSize = 2 * radius / map->Width();
+}
+
+void SunShadows::CollectCasters(const Camera& camera, LayerMask layerMask) {
+    staticCasters.clear();
+    movingCasters.clear();
+
+    const Frustum frustum(projection * view);
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->castsShadows || renderer->IsBatched() ||
+            !layerMask.Contains(renderer->Owner().Layer()))
+            continue;
+
+        const Bounds bounds = renderer->WorldBounds();
+        if (!frustum.Overlaps(bounds) || !IsFinite(bounds.center + bounds.extents))
+            continue;
+
+        DrawList::ForEachItem(*renderer, camera, bounds, [&](const DrawItem& item) {
+            if (!item.material->IsTransparent() && DrawList::OpacityOf(item) > 0.5f)
+                (renderer->isStatic ? staticCasters : movingCasters).push_back(item);
+        });
+    }
+}
+
+SunShadows::Footprint SunShadows::FootprintOf(const DrawItem& caster) {
+    return {caster.mesh->Version(), caster.slot, caster.model};
+}
+
+bool SunShadows::IsStaticMapCurrent() const {
+    return drawnViewProjection == projection * view &&
+           std::ranges::equal(staticCasters, drawnFootprints, {}, FootprintOf);
+}
+
+void SunShadows::DrawStaticMap() {
+    device.SetView({.target = staticMap});
+    device.Clear(true, false, Vec4(0));
+    DrawCasters(staticMap, staticCasters);
+
+    drawnViewProjection = projection * view;
+    drawnFootprints.clear();
+    std::ranges::transform(staticCasters, std::back_inserter(drawnFootprints), FootprintOf);
+    soiledPatches.assign(1, {0, 0, map->Width(), map->Height()});
+}
+
+void SunShadows::DrawCasters(const Ref<Texture>& target, std::span<const DrawItem> casters) {
+    device.SetView({.target = target, .view = view, .projection = projection});
+    for (const DrawItem& caster : casters)
+        device.Draw({*caster.mesh, *casterMaterial, caster.model, caster.slot});
+}
+
+PixelRect SunShadows::PatchOf(const Bounds& bounds) const {
+    // Blend shapes may reach a little beyond their mesh's bounds.
+    const Bounds clip = Bounds{bounds.center, bounds.extents * 1.25f}.Transformed(projection * view);
+    const Vec2 size = map->Size();
+    const Vec2i low = glm::clamp((Vec2(clip.Min()) * 0.5f + 0.5f) * size - 2.0f, Vec2(0), size);
+    const Vec2i high = glm::clamp((Vec2(clip.Max()) * 0.5f + 0.5f) * size + 3.0f, Vec2(0), size);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void SunShadows::Publish() const {
+    static const PropertyId mapId = "_ShadowMap";
+    static const PropertyId matrixId = "_ShadowMatrix";
+    static const PropertyId texelId = "_ShadowTexel";
+
+    const Mat4 clipToTexture = Placement{Vec3(0.5f), noRotation, Vec3(0.5f)}.ToMatrix();
+    PropertyBlock& globals = Graphics::Globals();
+    globals.SetTexture(mapId, map);
+    globals.SetMatrix(matrixId, clipToTexture * projection * view);
+    globals.SetVector(texelId, {1.0f / map->Width(), worldTexelSize, 0, 0});
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/graphics/Light.h"
+#include "engine/graphics/gl/Device.h"
+#include "engine/graphics/pipeline/DrawList.h"
+
+namespace Engine {
+
+/// The sun's shadow map for what a camera sees.
+///
+/// The map moves in coarse steps of whole texels. So edges never crawl, and between steps the shadows of
+/// static renderers are kept: a frame only wipes and redraws the patches where something may have moved.
+class SunShadows {
+public:
+    explicit SunShadows(Gl::Device& device) : device(device) {}
+
+    /// Brings the map up to date and sets the globals that Lighting.glsl reads it through.
+    void Update(const Camera& camera, const Light& sun, LayerMask layerMask);
+
+private:
+    /// Everything that decides how a static renderer marks the map.
+    struct Footprint {
+        std::uint64_t meshVersion;
+        int slot;
+        Mat4 model;
+
+        bool operator==(const Footprint&) const = default;
+    };
+
+    static Footprint FootprintOf(const DrawItem& caster);
+
+    void Fit(const Camera& camera, const Light& sun);
+    void CollectCasters(const Camera& camera, LayerMask layerMask);
+    bool IsStaticMapCurrent() const;
+    void DrawStaticMap();
+    void DrawCasters(const Ref<Texture>& target, std::span<const DrawItem> casters);
+    PixelRect PatchOf(const Bounds& bounds) const;
+    void Publish() const;
+
+    Gl::Device& device;
+    std::shared_ptr<Material> casterMaterial;
+    Ref<Texture> staticMap;
+    Ref<Texture> map;
+
+    Mat4 view{1};
+    Mat4 projection{1};
+    float worldTexelSize = 0;
+
+    std::vector<DrawItem> staticCasters;
+    std::vector<DrawItem> movingCasters;
+    std::vector<Footprint> drawnFootprints;
+    Mat4 drawnViewProjection{0};
+    std::vector<PixelRect> soiledPatches;
+};
+
+} // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/graphics/Sprite.h"
+#include "support/GraphicsTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view redOverNothing =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="2" fill="red"/></svg>)";
+
+std::span<const std::uint8_t> BytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+using Sprites = EngineTest;
+
+TEST(Bitmap, APngHoldsTheTopRowFirst) {
+    // One pixel wide, red above blue, written by another encoder.
+    const std::uint8_t file[] = {
+        137, 80, 78, 71, 13, 10,  26,  10,  0,   0,  0, 13, 73, 72, 68, 82, 0,  0,   0,   1,  0,   0,   0, 2,
+        8,   2,  0,  0,  0,  22,  227, 33,  112, 0,  0, 0,  13, 73, 68, 65, 84, 120, 156, 99, 248, 207, 0, 2,
+        255, 1,  8,  0,  1,  255, 217, 144, 187, 53, 0, 0,  0,  0,  73, 69, 78, 68,  174, 66, 96,  130};
+
+    const std::optional<Bitmap> bitmap = Bitmap::DecodePng(file);
+
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->At(0, 1), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(bitmap->At(0, 0), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(Bitmap::DecodePng(bitmap->EncodePng()), bitmap);
+}
+
+TEST(Bitmap, ADamagedPngNeverDecodesToAnotherPicture) {
+    const Bitmap picture = NoisyBitmap(5, 3);
+    const std::vector<std::uint8_t> file = picture.EncodePng();
+
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Bitmap::DecodePng(std::span(file).first(i)).value_or(picture), picture);
+
+        std::vector<std::uint8_t> damaged = file;
+        damaged[i] ^= 0x10;
+        EXPECT_EQ(Bitmap::DecodePng(damaged).value_or(picture), picture);
+    }
+}
+
+TEST_F(Sprites, AVectorPictureIsCrispAtAnySize) {
+    const auto sprite = Sprite::Decode("icon.svg", BytesOf(redOverNothing));
+
+    const Bitmap large = sprite->Rasterize({400, 400});
+
+    EXPECT_EQ(sprite->NaturalSize(), Vec2i(8, 4));
+    ASSERT_EQ(large.Size(), Vec2i(400, 200));
+    EXPECT_EQ(large.At(200, 100), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(large.At(200, 99).a, 0);
+}
+
+TEST_F(Sprites, ABrokenFileIsReportedAndReplaced) {
+    for (const char* name : {"broken.png", "broken.svg", "broken.jpg"}) {
+
+        const auto sprite = Sprite::Decode(name, BytesOf("not a picture"));
+
+        EXPECT_EQ(log.Take(LogLevel::Error, name), 1);
+        EXPECT_EQ(sprite->Rasterize({64, 64}).At(0, 0), (Color32{255, 0, 255, 255}));
+    }
+}
+
+} // namespace
+} // namespace Engine

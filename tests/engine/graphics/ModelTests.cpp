@@ -1,0 +1,119 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/models/Model.h"
+#include "support/GraphicsTest.h"
+
+namespace Engine {
+namespace {
+
+using Models = GraphicsTest;
+
+TEST_F(Models, CopiesMirrorsAndNestedModelsLandWhereTheyAreWritten) {
+    Assets::AddYaml("Brick", "!Model {palette: {clay: FF0000}, shapes: [{box: 1, color: clay}]}");
+
+    const auto model = LoadYaml<Model>(R"(!Model
+      shapes:
+        - {model: Brick, at: [2, 0, 0], repeat: [{count: 3, step: [0, 1, 0]}], mirror: true, palette: {clay: 00FF00}}
+        - {model: Brick, material: materials/PlainTransparent})");
+
+    EXPECT_LT(glm::distance(model->LocalBounds().Min(), {-2.5f, -0.5f, -0.5f}), 1e-5f);
+    EXPECT_LT(glm::distance(model->LocalBounds().Max(), {2.5f, 2.5f, 0.5f}), 1e-5f);
+    EXPECT_EQ(model->Materials(), (std::vector{Material::Plain(), Material::PlainTransparent()}));
+    EXPECT_EQ(model->Indices(0).size(), 6 * 36u);
+    EXPECT_EQ(model->Data().colors[model->Indices(0)[0]], Color::green.Rgba());
+    EXPECT_EQ(model->Data().colors[model->Indices(1)[0]], Color::red.Rgba());
+}
+
+TEST_F(Models, PartsBecomeObjectsThatAVariantCanDressAndRecolour) {
+    Assets::AddYaml("Doll", R"(!Model
+      palette: {skin: FF0000}
+      parts:
+        - {name: Hips, at: [0, 1, 0]}
+        - {name: Head, parent: Hips, at: [0, 0.5, 0], shapes: [{box: 1, color: skin}]})");
+
+    const GameObject& doll = SpawnYaml(R"(
+model: !Model
+  extends: Doll
+  palette: {skin: 00FF00}
+  parts: [{name: Head, shapes: [{box: 1, at: [0, 1, 0]}]}])");
+
+    const auto& head = doll.FindChild("Hips/Head")->RequireComponent<MeshRenderer>();
+    EXPECT_NEAR(head.WorldBounds().Min().y, 1, 1e-5f);
+    EXPECT_NEAR(head.WorldBounds().Max().y, 3, 1e-5f);
+    EXPECT_EQ(head.SharedMesh()->Data().colors[0], Color::green.Rgba());
+    EXPECT_EQ(head.SharedMaterial(), Material::Plain());
+}
+
+TEST_F(Models, ABrokenOneIsReportedAndBecomesACube) {
+    const struct {
+        const char* fields;
+        const char* cause;
+    } cases[] = {
+        {"shapes: [{box: 1}, {at: 1}]", "shape 2: it needs one of"},
+        {"shapes: [{box: 1, color: mauvish}]", "'mauvish'"},
+        {"shapes: [{lathe: [[1, 0]]}]", "at least 2 points"},
+        {"shapes: [{box: 100, cell: 0.01}]", "too many vertices"},
+        {"shapes: [{model: Broken}]", "contains itself"},
+        {"parts: [{name: Hand, parent: Arm}]", "before its parent"},
+        {"shapes: [{box: 1}], blendShapes: [{name: Round, shapes: [{sphere: 1}]}]", "other vertices"},
+    };
+
+    for (int number = 0; const auto& c : cases) {
+        SCOPED_TRACE(c.fields);
+        const std::string key = fmt::format("case{}/Broken", ++number);
+        Assets::AddYaml(key, fmt::format("!Model {{{}}}", c.fields));
+
+        EXPECT_EQ(Assets::Load<Model>(key)->Indices().size(), 36u);
+        EXPECT_EQ(log.Take(LogLevel::Error, c.cause), 1);
+    }
+}
+
+TEST_F(Models, OcclusionDarkensAFootButNotAnOpenFace) {
+    const auto model = LoadYaml<Model>(R"(!Model
+      occlusion: {strength: 1, hasGround: true}
+      shapes: [{box: [2, 4, 2], at: [0, 2, 0], turn: [0, 30, 0]}])");
+
+    const MeshData& data = model->Data();
+    for (std::size_t i = 0; i < data.positions.size(); ++i) {
+        if (data.positions[i].y > 1)
+            EXPECT_EQ(data.colors[i].g, 1);
+        else
+            EXPECT_LT(data.colors[i].g, 0.7f);
+    }
+}
+
+TEST_F(Models, BlendShapeWeightsArePercent) {
+    const auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    auto& renderer =
+        SpawnYaml("model: {shapes: [{box: 2}], blendShapes: [{name: Tall, shapes: [{box: [2, 6, 2]}]}]}")
+            .RequireComponent<MeshRenderer>();
+
+    renderer.SetBlendShapeWeight(0, 25);
+
+    EXPECT_NEAR(renderer.MeshFor(camera)->LocalBounds().extents.y, 1.5f, 1e-5f);
+    EXPECT_NEAR(renderer.SharedMesh()->LocalBounds().extents.y, 1, 1e-5f);
+}
+
+TEST_F(Models, AStaticBatchShowsTheSamePictureInFewerDraws) {
+    SpawnYaml("{position: [0, 1, -8], components: [!Camera {}]}");
+    const std::string row = R"(
+position: [1, 0, 0]
+children:
+  - {staticModel: models/kit/Balustrade, position: [0.5, 0, 1]}
+  - {staticModel: models/kit/Balustrade, position: [2, 0, 1], scale: [-1, 2, 1]}
+)";
+    GameObject& plain = SpawnYaml(row);
+    Step();
+    const Bitmap expected = Graphics::Screenshot();
+    const int plainDraws = Graphics::Statistics().drawCalls;
+    plain.DestroyNow();
+
+    SpawnYaml(row + "components: [!StaticBatch {}]");
+    Step();
+
+    EXPECT_LT(Graphics::Statistics().drawCalls, plainDraws);
+    EXPECT_LE(LargestDifference(Graphics::Screenshot(), expected), 2);
+}
+
+} // namespace
+} // namespace Engine

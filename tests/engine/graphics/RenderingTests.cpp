@@ -1,0 +1,285 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Quality.h"
+#include "engine/graphics/SceneLighting.h"
+#include "engine/graphics/effects/VolumeEffects.h"
+#include "engine/os/Window.h"
+#include "support/AllocationCounter.h"
+#include "support/GraphicsTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color32 black{0, 0, 0, 255};
+constexpr Color32 red{255, 0, 0, 255};
+constexpr Color32 green{0, 255, 0, 255};
+
+class Rendering : public GraphicsTest {
+protected:
+    Rendering() { Quality::SetLevel(1); }
+
+    /// A square that faces the camera.
+    static MeshRenderer& AddCard(Vec3 position, Color color, const char* shader = "Unlit") {
+        const auto material = Material::Create(shader);
+        material->SetColor("_BaseColor", color);
+
+        auto& card = GameObject::Create("Card").AddComponent<MeshRenderer>();
+        card.GetTransform().SetLocalPlacement({position, noRotation, Vec3(2)});
+        card.SetSharedMesh(Mesh::Quad());
+        card.SetSharedMaterial(material);
+        return card;
+    }
+
+    /// Draws a frame, and answers the pixel at which a point of the world appears.
+    Color32 Seen(Vec3 point = Vec3(0)) const {
+        Step();
+        const Vec2i pixel = Vec2(camera.WorldToScreenPoint(point));
+        return Graphics::Screenshot().At(pixel.x, pixel.y);
+    }
+
+    Camera& camera = SpawnYaml("{tag: MainCamera, position: [0, 0, -10], components: [!Camera {}]}")
+                         .RequireComponent<Camera>();
+};
+
+TEST_F(Rendering, CameraMatricesHaveOpenGlsFormAndPointsGoBothWays) {
+    camera.fieldOfView = 90;
+    camera.SetAspect(2);
+    camera.GetTransform().SetPositionAndRotation({1, 2, 3}, FromEuler({0, 90, 0}));
+
+    const Mat4 projection = camera.ProjectionMatrix();
+    EXPECT_EQ(projection[2][3], -1);
+    EXPECT_NEAR(FrustumPlanes::FromProjection(projection).right, 0.6f, 1e-5f);
+    EXPECT_LT(glm::distance(TransformPoint(camera.CameraToWorldMatrix(), {0, 0, -5}), {6, 2, 3}), 1e-5f);
+
+    const Vec3 upAndRight(6, 4.5f, -2);
+    const Vec3 screen = camera.WorldToScreenPoint(upAndRight);
+    EXPECT_LT(glm::distance(screen, {96, 54, 5}), 1e-3f);
+    EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), upAndRight), 1e-4f);
+
+    const Ray ray = camera.ScreenPointToRay(screen);
+    EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, upAndRight)), upAndRight), 1e-4f);
+    EXPECT_EQ(Camera::Main(), &camera);
+}
+
+TEST_F(Rendering, AnAuthoredColourReachesTheScreenUnchangedAtEveryLevel) {
+    const Color32 tile{0xC8, 0x69, 0x4B, 255};
+    AddCard({3, 2, 0}, Color::FromBytes(tile));
+
+    for (int level = 0; level < Quality::levelCount; ++level) {
+        Quality::SetLevel(level);
+        EXPECT_TRUE(IsNear(Seen({3, 2, 0}), tile));
+        EXPECT_EQ(Seen({3, -2, 0}), black);
+    }
+}
+
+TEST_F(Rendering, TransparentThingsSortByOrderThenFromFarToNear) {
+    AddCard({0, 0, -1}, Color::red, "UnlitTransparent");
+    MeshRenderer& farther = AddCard({0, 0, 1}, Color::green, "UnlitTransparent");
+    EXPECT_EQ(Seen(), red);
+
+    farther.sortingOrder = 1;
+    EXPECT_EQ(Seen(), green);
+}
+
+TEST_F(Rendering, WhatIsMaskedEmptyOrOutOfViewIsNotDrawn) {
+    Step();
+    const int bareFrame = Graphics::Statistics().drawCalls;
+
+    AddCard({50, 0, 0}, Color::red);
+    AddCard({0, 0, 0}, Color::red).Owner().SetLayer(7);
+    AddCard({0, 0, 0}, Color::red).SetSharedMaterial(nullptr);
+    AddCard({0, 0, 0}, Color::red).SetWorldBounds({{0, 0, -50}, Vec3(1)});
+    camera.cullingMask = LayerMask::All().Without(7);
+
+    EXPECT_EQ(Seen(), black);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, bareFrame);
+}
+
+TEST_F(Rendering, BlocksAndOwnMaterialsChangeOneRendererOnly) {
+    MeshRenderer& left = AddCard({-3, 0, 0}, Color::red);
+    MeshRenderer& right = AddCard({3, 0, 0}, Color::red);
+    right.SetSharedMaterial(left.SharedMaterial());
+
+    left.OwnMaterial()->SetColor("_BaseColor", Color::green);
+    EXPECT_EQ(left.OwnMaterial(), left.SharedMaterial());
+    EXPECT_EQ(Seen({-3, 0, 0}), green);
+    EXPECT_EQ(Seen({3, 0, 0}), red);
+
+    right.Properties().SetColor("_BaseColor", Color::blue);
+    right.SlotProperties(0).SetColor("_BaseColor", Color::green);
+    EXPECT_EQ(Seen({3, 0, 0}), green);
+}
+
+TEST_F(Rendering, AFadingFigureDoesNotShowItsInsides) {
+    for (MeshRenderer* part : {&AddCard({0, 0, 1}, Color::green), &AddCard({0, 0, 0}, Color::red)})
+        part->Properties().SetFloat("_Opacity", 0.5f);
+
+    EXPECT_TRUE(IsNear(Seen(), {188, 0, 0, 255}));
+}
+
+TEST_F(Rendering, ShadowsFollowTheirCastersWhetherStaticOrNot) {
+    SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    AddCard({0, 0, 0}, Color::white, "Lit").GetTransform().SetLocalScale(Vec3(30));
+    const Color32 lit = Seen();
+
+    for (const bool isStatic : {false, true}) {
+        SCOPED_TRACE(isStatic);
+        MeshRenderer& caster = AddCard({-3, 0, -3}, Color::white);
+        caster.isStatic = isStatic;
+        const Color32 shaded = Seen();
+        EXPECT_LT(shaded.r, lit.r - 40);
+
+        caster.GetTransform().SetPosition({-3, 2.5f, -3});
+        EXPECT_TRUE(IsNear(Seen(), lit));
+        EXPECT_TRUE(IsNear(Seen({0, 2.5f, 0}), shaded));
+
+        caster.Owner().DestroyNow();
+        EXPECT_TRUE(IsNear(Seen({0, 2.5f, 0}), lit));
+    }
+}
+
+TEST_F(Rendering, ASpotLightsOnlyItsConeAndItsLayers) {
+    SceneLighting::Current().ambientColor = Color::black;
+    MeshRenderer& wall = AddCard({0, 0, 0}, Color::white, "Lit");
+    wall.GetTransform().SetLocalScale(Vec3(30));
+    SpawnYaml("{position: [0, 0, -3], components: [!Light {type: Spot, range: 30, renderingLayerMask: 1}]}");
+
+    EXPECT_GT(Seen().r, 240);
+    EXPECT_EQ(Seen({2, 0, 0}), black);
+
+    wall.renderingLayerMask = 2;
+    EXPECT_EQ(Seen(), black);
+}
+
+TEST_F(Rendering, VolumesActByWeightOnTheWorldButNotOnTheInterface) {
+    AddCard({-3, 0, 0}, Color::white);
+    AddCard({3, 0, 0}, Color::white).Owner().SetLayer(Layers::ui);
+    auto& volume = SpawnYaml(R"(components:
+      - !PostProcessVolume {weight: 0.5, profile: {effects: [!ColorAdjustments {exposure: -2}]}})")
+                       .RequireComponent<PostProcessVolume>();
+
+    EXPECT_TRUE(IsNear(Seen({-3, 0, 0}), {188, 188, 188, 255}));
+    EXPECT_EQ(Seen({3, 0, 0}).r, 255);
+
+    volume.Edit<ColorAdjustments>()->exposure = 0;
+    EXPECT_EQ(Seen({-3, 0, 0}).r, 255);
+    EXPECT_EQ(volume.Edit<DepthOfField>(), nullptr);
+}
+
+TEST_F(Rendering, DepthOfFieldBlursAllButTheFocus) {
+    Window::Resize({1280, 720});
+    Quality::SetLevel(2);
+    AddCard({0, 0, 0}, Color::white);
+    auto& volume = SpawnYaml(R"(components:
+      - !PostProcessVolume {profile: {effects: [!DepthOfField {strength: 1, focusDistance: 10, focusRange: 1}]}})")
+                       .RequireComponent<PostProcessVolume>();
+    const Vec3 justInside(0.98f, 0, 0);
+    EXPECT_EQ(Seen(justInside).r, 255);
+
+    volume.Edit<DepthOfField>()->focusDistance = 13;
+    EXPECT_LT(Seen(justInside).r, 240);
+}
+
+TEST_F(Rendering, StackedCamerasAndTheOverlayDrawOverTheWorld) {
+    AddCard({0, 0, 0}, Color::red).GetTransform().SetLocalScale(Vec3(30));
+    AddCard({0, 0, 5}, Color::green).Owner().SetLayer(7);
+    SpawnYaml("{position: [0, 0, -10], components: [!Camera {depth: 1, clear: Depth, cullingMask: 7}]}");
+    EXPECT_EQ(Seen(), green);
+    EXPECT_EQ(Seen({4, 0, 0}), red);
+
+    Graphics::OnDrawOverlay().Add(&camera, [](CommandBuffer& commands, Vec2i) {
+        commands.DrawMesh(Mesh::Quad(), Mat4(1), Material::Create("Unlit"));
+    });
+    EXPECT_EQ(Seen().b, 255);
+}
+
+TEST_F(Rendering, AFeatureRunsAtItsEventAndOnlyOnItsRenderer) {
+    struct Wash : RenderFeature {
+        RenderPassEvent event{};
+
+        RenderPassEvent PassEvent() const override { return event; }
+        void Record(CommandBuffer& commands, const RenderContext&) const override {
+            commands.ClearRenderTarget(false, true, Color::green);
+        }
+    };
+    const auto wash = std::make_shared<Wash>();
+    const auto config = std::make_shared<RendererConfig>();
+    config->features = {wash};
+    camera.renderers = {nullptr, nullptr, nullptr, config};
+    AddCard({0, 0, 0}, Color::red, "UnlitTransparent");
+    EXPECT_EQ(Seen({4, 0, 0}), black);
+
+    camera.rendererIndex = 3;
+    wash->event = RenderPassEvent::AfterOpaques;
+    EXPECT_EQ(Seen({4, 0, 0}), green);
+    EXPECT_EQ(Seen(), red);
+
+    wash->event = RenderPassEvent::AfterPostProcessing;
+    EXPECT_EQ(Seen(), green);
+
+    wash->SetActive(false);
+    EXPECT_EQ(Seen(), red);
+}
+
+TEST_F(Rendering, ADisabledCameraRendersByHandIntoATextureWithoutDepth) {
+    AddCard({0, 0, 0}, Color::green);
+    AddCard({0, 0, 1}, Color::red);
+    const auto target = std::make_shared<RenderTexture>(TextureDescription{16, 16, TextureFormat::SrgbRgba8});
+    camera.SetEnabled(false);
+    camera.backgroundColor = Color::clear;
+    camera.SetTargetTexture(target);
+
+    camera.Render();
+
+    EXPECT_EQ(Graphics::ReadPixels(target).At(8, 8), green);
+    EXPECT_EQ(Graphics::ReadPixels(target).At(0, 0), Color32());
+}
+
+TEST_F(Rendering, AWindowOfNoSizeDrawsNothingButRenderingStillBegins) {
+    AddCard({0, 0, 0}, Color::red);
+    int beginnings = 0;
+    Graphics::OnBeginRendering().Add(&camera, [&] { ++beginnings; });
+
+    Window::Resize({0, 0});
+    Step(2);
+    EXPECT_EQ(beginnings, 2);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 0);
+    EXPECT_TRUE(IsFinite(camera.ScreenPointToRay({0, 0}).direction));
+
+    Window::Resize({1920, 1080});
+    EXPECT_EQ(Seen(), red);
+}
+
+TEST_F(Rendering, SpritesAndLinesShowInTheirColours) {
+    SpawnYaml("{scale: 4, components: [!SpriteRenderer {sprite: textures/Dot.svg, color: FF0000}]}");
+    SpawnYaml(
+        "components: [!LineRenderer {points: [[3, -3, 0], [3, 0, 0], [5, 3, 2]], width: 1, color: 00FF00}]");
+
+    EXPECT_EQ(Seen(), red);
+    EXPECT_EQ(Seen({3, -1, 0}), green);
+}
+
+TEST_F(Rendering, EveryShaderCompiles) {
+    for (const std::string& key : Assets::AllKeys()) {
+        if (key.ends_with(".shader"))
+            EXPECT_TRUE(Assets::Load<Shader>(key)->CompileAll()) << key;
+    }
+}
+
+TEST_F(Rendering, ASteadyFrameOfTheStreetAllocatesNothing) {
+    Scenes::Load("Street");
+    Window::SkipDrawing(true);
+    StepSeconds(3);
+    Window::SkipDrawing(false);
+    Step(20);
+
+    const AllocationCounter allocations;
+    Step(5);
+
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_GT(Graphics::Statistics().triangles, 10'000);
+}
+
+} // namespace
+} // namespace Engine
