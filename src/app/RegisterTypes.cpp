@@ -7,6 +7,7 @@
 #include "framework/services/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
+#include "game/input/RegisterTypes.h"
 
 namespace Marovane {
 namespace {
@@ -29,6 +30,7 @@ const std::initializer_list<Library> libraries{
     {"framework/services", Tolvex::Services::RegisterTypes},
     {"game/core", RegisterCoreTypes},
     {"game/contracts", RegisterContractTypes},
+    {"game/input", InputManagement::RegisterTypes},
     {"app", RegisterAppTypes},
 };
 // clang-format on

@@ -3,6 +3,11 @@
 #include "game/contracts/DeclareAliases.h"
 #include "game/core/application/ApplicationEventsBroadcaster.h"
 #include "game/core/application/CoroutineHosts.h"
+#include "game/input/ActuationSelector.h"
+#include "game/input/MonoInputUpdater.h"
+#include "game/input/polled/StandaloneHotkeyInput.h"
+#include "game/input/polled/StandalonePaintingInput.h"
+#include "game/input/polled/StandalonePlayerInput.h"
 
 namespace Marovane {
 
@@ -12,6 +17,13 @@ void ServiceBuilderInjectConfig::BuildServices(IServiceBuilder&, IServiceMonitor
 
     monitor.AddComponent<ApplicationEventsBroadcaster>();
     monitor.AddComponent<InjectableCoroutineHost>();
+
+    // The updater leads, since the other four hook it as they are added.
+    monitor.AddComponent<InputManagement::MonoInputUpdater>();
+    monitor.AddComponent<InputManagement::ActuationSelector>();
+    monitor.AddComponent<InputManagement::StandalonePlayerInput>();
+    monitor.AddComponent<InputManagement::StandalonePaintingInput>();
+    monitor.AddComponent<InputManagement::StandaloneHotkeyInput>();
 }
 
 } // namespace Marovane

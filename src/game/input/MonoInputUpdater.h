@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "game/input/IInputUpdater.h"
+
+namespace Marovane::InputManagement {
+
+/// The one place where the input system is stepped: once a frame, ahead of the UI and of every other
+/// component. While it is disabled the devices' reports wait.
+class MonoInputUpdater final : public Component, public IInputUpdater {
+public:
+    /// The one created last, or null.
+    static MonoInputUpdater* Instance();
+
+    int Order() const override { return ExecutionOrder::input; }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { onEnable.Raise(); }
+    void OnUpdate() override;
+    void OnDisable() override { onDisable.Raise(); }
+    void OnDestroy() override { onDestroy.Raise(); }
+};
+
+} // namespace Marovane::InputManagement

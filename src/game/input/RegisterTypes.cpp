@@ -1,0 +1,19 @@
+#include "game/input/RegisterTypes.h"
+
+#include "game/input/ActuationSelector.h"
+#include "game/input/MonoInputUpdater.h"
+#include "game/input/polled/StandaloneHotkeyInput.h"
+#include "game/input/polled/StandalonePaintingInput.h"
+#include "game/input/polled/StandalonePlayerInput.h"
+
+namespace Marovane::InputManagement {
+
+void RegisterTypes(TypeRegistry& registry) {
+    registry.Add<ActuationSelector>();
+    registry.Add<MonoInputUpdater>();
+    registry.Add<StandaloneHotkeyInput>();
+    registry.Add<StandalonePaintingInput>();
+    registry.Add<StandalonePlayerInput>();
+}
+
+} // namespace Marovane::InputManagement
