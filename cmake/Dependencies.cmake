@@ -17,7 +17,7 @@ function(marovane_import name)
 endfunction()
 
 marovane_import(benchmark PKG_CONFIG benchmark)
-marovane_import(bullet HEADER bullet/btBulletCollisionCommon.h LINK BulletCollision LinearMath)
+marovane_import(bullet HEADER bullet/btBulletCollisionCommon.h LINK BulletCollision-float64 LinearMath-float64)
 marovane_import(crypto PKG_CONFIG libcrypto)
 marovane_import(fluidsynth HEADER fluidsynth.h LINK fluidsynth)
 marovane_import(fmt PKG_CONFIG fmt)
@@ -31,7 +31,7 @@ marovane_import(nanoflann HEADER nanoflann.hpp)
 marovane_import(openal PKG_CONFIG openal)
 marovane_import(ordered_map HEADER tsl/ordered_map.h)
 marovane_import(pugixml PKG_CONFIG pugixml)
-marovane_import(recast HEADER recastnavigation/Recast.h LINK DetourCrowd DetourTileCache Detour Recast)
+marovane_import(recast HEADER recastnavigation/Recast.h LINK DetourCrowd Detour Recast)
 marovane_import(sdl HEADER SDL2/SDL.h LINK SDL2)
 marovane_import(sdl_image HEADER SDL2/SDL_image.h LINK SDL2_image SDL2)
 marovane_import(spdlog PKG_CONFIG spdlog)
@@ -44,3 +44,6 @@ marovane_import(zlib PKG_CONFIG zlib)
 
 # Bullet's headers include each other from their own folder.
 target_include_directories(third_party::bullet INTERFACE ${bullet_INCLUDE_DIR}/bullet)
+
+# In single precision its rays miss the faces of a large box by centimetres.
+target_compile_definitions(third_party::bullet INTERFACE BT_USE_DOUBLE_PRECISION)

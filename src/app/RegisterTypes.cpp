@@ -3,6 +3,8 @@
 #include "app/ServiceBuilderInjectConfig.h"
 #include "engine/audio/RegisterTypes.h"
 #include "engine/graphics/RegisterTypes.h"
+#include "engine/navigation/RegisterTypes.h"
+#include "engine/physics/RegisterTypes.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/services/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
@@ -25,6 +27,8 @@ void RegisterAppTypes(TypeRegistry& registry) {
 // clang-format off
 const std::initializer_list<Library> libraries{
     {"engine/graphics", RegisterGraphicsTypes},
+    {"engine/physics", RegisterPhysicsTypes},
+    {"engine/navigation", RegisterNavigationTypes},
     {"engine/audio", RegisterAudioTypes},
     {"framework/core", Tolvex::RegisterTypes},
     {"framework/services", Tolvex::Services::RegisterTypes},

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/base/Global.h"
+#include "engine/graphics/Camera.h"
 
 namespace Engine {
 namespace {
@@ -14,7 +15,7 @@ struct EnabledListeners {
 AudioListener::Ears AudioListener::Current() {
     const auto& listeners = Global<EnabledListeners>().inOrder;
     const Component* const listener = listeners.empty() ? nullptr : listeners.back();
-    const Component* const camera = nullptr;
+    const Component* const camera = Camera::Main();
     if (!listener && !camera)
         return {};
 
