@@ -36,6 +36,7 @@
 #include "game/contracts/saving/IAutoSaver.h"
 #include "game/contracts/ui/IHUD.h"
 #include "game/contracts/ui/IScreenspaceUIAnchorer.h"
+#include "game/contracts/ui/IUIEventCamera.h"
 #include "game/contracts/ui/IUISpotlight.h"
 #include "game/contracts/venue/ISceneIntro.h"
 #include "game/contracts/view/IMainViewportRenderer.h"
@@ -88,6 +89,7 @@ void DeclareAliases() {
     InjectFactory::DeclareAlias<ActorSpotlightAlias>();
     InjectFactory::DeclareAlias<WorldCanvasStoreAlias>();
     InjectFactory::DeclareAlias<ScreenspaceUIAnchorerAlias>();
+    InjectFactory::DeclareAlias<UIEventCameraAlias>();
     InjectFactory::DeclareAlias<JukeboxAlias>();
     InjectFactory::DeclareAlias<DialogueOptionSelectorAlias>();
     InjectFactory::DeclareAlias<PaintingInputAlias>();

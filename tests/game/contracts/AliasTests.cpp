@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/contracts/actors/IPlayerControlledState.h"
 #include "game/contracts/avatars/IPlayerAvatarSelection.h"
@@ -7,6 +8,7 @@
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/quests/IFameTracker.h"
 #include "game/contracts/saving/IAutoSaver.h"
+#include "game/contracts/ui/IUIEventCamera.h"
 #include "game/contracts/world/IActorHomeTracker.h"
 #include "game/contracts/world/IEnvironmentStreamer.h"
 #include "game/core/application/ICoroutineHost.h"
@@ -141,6 +143,29 @@ TEST_F(Aliases, AnAvatarIsCarriedOverOnceForEachSelection) {
     TracedSelection provider;
     Inject::OverrideAlias<IPlayerAvatarSelection>(&provider);
     EXPECT_THAT(provider.registered, ElementsAre(1, 2));
+}
+
+Camera& AddMainCamera() {
+    GameObject& object = GameObject::Create("Camera");
+    object.SetTag("MainCamera");
+    return object.AddComponent<Camera>();
+}
+
+TEST_F(Aliases, TheEventCameraAnnouncesProvidersAndFallsBackOnTheLivingMainCamera) {
+    const auto eventCamera = Inject::Get<IUIEventCamera>();
+    std::vector<Camera*> announced;
+    eventCamera->onCameraChanged.Add([&](Camera* camera) { announced.push_back(camera); });
+    Camera& first = AddMainCamera();
+
+    DefaultUIEventCamera provider;
+    Inject::OverrideAlias<IUIEventCamera>(&provider);
+    Inject::ClearAlias<IUIEventCamera>(&provider);
+    EXPECT_THAT(announced, ElementsAre(&first, nullptr));
+    EXPECT_EQ(eventCamera->Current(), &first);
+
+    const Camera& second = AddMainCamera();
+    first.Owner().DestroyNow();
+    EXPECT_EQ(eventCamera->Current(), &second);
 }
 
 TEST_F(Aliases, WithoutProvidersNobodyIsLeftWaiting) {
