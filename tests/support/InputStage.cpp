@@ -1,5 +1,6 @@
 #include "support/InputStage.h"
 
+#include "engine/physics/Colliders.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/input/ActuationSelector.h"
 #include "game/input/MonoInputUpdater.h"
@@ -20,6 +21,21 @@ GameObject& AddInputComponents() {
     host.AddComponent<StandalonePaintingInput>();
     host.AddComponent<StandaloneHotkeyInput>();
     return host;
+}
+
+GameObject& AddGround() {
+    GameObject& ground = GameObject::Create("Ground");
+    ground.AddComponent<BoxCollider>().SetShape({30.0f, -0.5f, 30.0f}, {60.0f, 1.0f, 60.0f});
+    return ground;
+}
+
+Prop& AddProp(const std::string& name, Vec3 position) {
+    GameObject& prop = GameObject::Create(name);
+    prop.GetTransform().SetPosition(position);
+
+    for (const float height : {0.1f, 0.3f})
+        GameObject::Create("Part", &prop).AddComponent<BoxCollider>().SetShape(Axis::up * height, Vec3(0.2f));
+    return prop.AddComponent<Prop>();
 }
 
 } // namespace Marovane::InputStage

@@ -2,6 +2,7 @@
 
 #include "game/input/ActuationSelector.h"
 #include "game/input/MonoInputUpdater.h"
+#include "game/input/cursor/ScreenCursorModule.h"
 #include "game/input/polled/StandaloneHotkeyInput.h"
 #include "game/input/polled/StandalonePaintingInput.h"
 #include "game/input/polled/StandalonePlayerInput.h"
@@ -11,6 +12,7 @@ namespace Marovane::InputManagement {
 void RegisterTypes(TypeRegistry& registry) {
     registry.Add<ActuationSelector>();
     registry.Add<MonoInputUpdater>();
+    registry.Add<ScreenCursorModule>();
     registry.Add<StandaloneHotkeyInput>();
     registry.Add<StandalonePaintingInput>();
     registry.Add<StandalonePlayerInput>();

@@ -1,0 +1,214 @@
+#include "InputFixture.h"
+#include "engine/base/Rotation.h"
+#include "game/input/intents/GamepadIntentBroadcaster.h"
+#include "game/input/intents/HintWaveFSMState.h"
+#include "game/input/intents/PointClickIntentBroadcaster.h"
+#include "game/input/intents/SwappableIntentBroadcaster.h"
+#include "game/input/intents/TouchClickIntentBroadcaster.h"
+
+namespace Marovane::InputManagement {
+namespace {
+
+class Intents : public InputFixture {
+protected:
+    /// Listens to it and updates it every frame, as the player's brain does.
+    void Drive(IIntentBroadcaster& broadcaster) {
+        broadcaster.AddWantInteractListener(Note("interact", true), 0);
+        broadcaster.AddWantMoveToDestinationListener(Note("walk", true), 0);
+        broadcaster.AddWantMoveDirectionListener(Note("steer", true), 0);
+        broadcaster.AddWantStopListener(Note("stop", true), 0);
+        broadcaster.AddWantScanListener(Note("scan", true), 0);
+        broadcaster.onEligibleInteractTargetChanged.Add(Note("target", true));
+        broadcaster.onEligibleInteractTargetLost.Add(Note("no target", true));
+        broadcaster.onProximityTargetGained.Add(Note("near", true));
+        broadcaster.onProximityTargetLost.Add(Note("far", true));
+        broadcaster.Enable();
+        driven = &broadcaster;
+    }
+
+    void AfterFrame() override {
+        if (driven)
+            driven->Update();
+    }
+
+    static void Click(Vec2 position) {
+        Fake::MouseDown(position);
+        Fake::MouseUp(position);
+    }
+
+    GameObject& ground = InputStage::AddGround();
+    InputStage::Prop& door = InputStage::AddProp("door", {30, 0, 30});
+    InputStage::StandingMotor motor;
+    TouchClickIntentBroadcaster touch{player, 0, motor};
+    IIntentBroadcaster* driven = nullptr;
+};
+
+TEST_F(Intents, ATapWalksUsesOrDoesNothingByWhatItLandsOn) {
+    Drive(touch);
+
+    Click({100, 200});
+    EXPECT_THAT(Hear(3), ElementsAre("no target", "walk 10,0,20 false"));
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("interact door"));
+    Click({1000, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("no target"));
+
+    door.isUsable = false;
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("no target", testing::StartsWith("walk 30,")));
+
+    Fake::KeyDown(SDL_SCANCODE_P);
+    EXPECT_THAT(Hear(), ElementsAre("scan"));
+}
+
+TEST_F(Intents, AHeldFingerSteersAndOnlyALongHoldStopsOnRelease) {
+    Drive(touch);
+
+    for (const int frames : {30, 31}) {
+        Fake::FingerDown(1, {300, 300});
+        Hear();
+        Fake::FingerMove(1, {100, 200});
+        EXPECT_THAT(Hear(frames - 1),
+                    testing::AllOf(testing::SizeIs(frames - 1), testing::Each("walk 10,0,20 true")));
+        Fake::FingerUp(1, {100, 200});
+        EXPECT_EQ(Hear(2), frames == 30 ? std::vector<std::string>() : std::vector<std::string>{"stop"});
+    }
+}
+
+TEST_F(Intents, AListenerThatAnswersFalseHidesAnIntent) {
+    Drive(touch);
+    touch.AddWantMoveToDestinationListener(Note("veto", false), -1);
+
+    Click({100, 200});
+    EXPECT_THAT(Hear(3), ElementsAre("no target", "veto 10,0,20 false"));
+}
+
+TEST_F(Intents, WhatComesIntoRangeIsReportedOnceHoweverItLeaves) {
+    Drive(touch);
+    EXPECT_THAT(Hear(), IsEmpty());
+
+    motor.position = {26, 0, 30};
+    EXPECT_THAT(Hear(2), ElementsAre("near door"));
+    door.isUsable = false;
+    EXPECT_THAT(Hear(2), ElementsAre("far door"));
+    door.isUsable = true;
+    EXPECT_THAT(Hear(2), ElementsAre("near door"));
+
+    touch.Disable();
+    touch.Enable();
+    EXPECT_THAT(Hear(), ElementsAre("near door"));
+
+    door.Owner().Destroy();
+    EXPECT_THAT(Hear(2), ElementsAre("far (destroyed)"));
+}
+
+TEST_F(Intents, AListenerMayDisableTheBroadcasterInTheMiddleOfAnUpdate) {
+    InputStage::AddProp("cat", {28, 0, 30});
+    motor.position = {26, 0, 30};
+    Drive(touch);
+    touch.onProximityTargetGained.Add([&](IInteractable&) { touch.Disable(); });
+
+    EXPECT_THAT(Hear(), ElementsAre("near door"));
+}
+
+TEST_F(Intents, APointerTargetsWhatItHoversAndWalksWhileHeld) {
+    PointClickIntentBroadcaster pointClick(player, 0);
+    Drive(pointClick);
+    Mouse& mouse = devices.GetMouse();
+
+    mouse.Queue(mouse.position, Vec2(300, 300));
+    EXPECT_THAT(Hear(2), ElementsAre("target door"));
+    mouse.Queue(mouse.leftButton, true);
+    EXPECT_THAT(Hear(31), ElementsAre("interact door"));
+    mouse.Queue(mouse.position, Vec2(100, 200));
+    EXPECT_THAT(Hear(2), ElementsAre("no target", "walk 10,0,20 true", "walk 10,0,20 true"));
+    mouse.Queue(mouse.leftButton, false);
+    EXPECT_THAT(Hear(2), ElementsAre("stop"));
+    mouse.Queue(mouse.position, Vec2(1000, 200));
+    EXPECT_THAT(Hear(2), ElementsAre("no target", "no target"));
+}
+
+TEST_F(Intents, AStickSteersAsSeenFromTheCameraUntilItIsUnplugged) {
+    GamepadIntentBroadcaster gamepad(player, 0, motor);
+    Drive(gamepad);
+    view.rotation = FromEuler({40.0f, 90.0f, 0.0f});
+    Fake::Controller controller;
+    Hear(2);
+
+    controller.SetLeftStick({0.0f, 0.6f});
+    EXPECT_THAT(Hear(), ElementsAre("steer 1,0,0"));
+    controller.Unplug();
+    EXPECT_THAT(Hear(2), ElementsAre("stop"));
+}
+
+TEST_F(Intents, AGamepadTargetsTheBestScoreAndKeepsItOverEmptySpace) {
+    GamepadIntentBroadcaster gamepad(player, 0, motor, {.gamepadWhiskerForwardPriority = 1.0f});
+    Drive(gamepad);
+
+    motor.position = {30, 0, 29};
+    InputStage::AddProp("cat", {30.4f, 0, 29.5f});
+    EXPECT_THAT(Hear(2), ElementsAre("target cat"));
+    InputStage::AddProp("behind", {30, 0, 28.7f});
+    EXPECT_THAT(Hear(), ElementsAre("target behind"));
+
+    motor.position = {30, 50, 29};
+    Fake::KeyDown(SDL_SCANCODE_SPACE);
+    EXPECT_THAT(Hear(2), ElementsAre("interact behind"));
+    motor.position = {10, 0, 10};
+    EXPECT_THAT(Hear(2), ElementsAre("no target"));
+}
+
+TEST_F(Intents, TheStyleFollowsTheDeviceAndTheListenersFollowTheStyle) {
+    GamepadIntentBroadcaster gamepad(player, 0, motor);
+    ControlSchemeMappedIntentBroadcaster mapped(
+        std::make_unique<IntentModeSelector>(1.0f, std::vector<IWeightedIntent*>{&touch, &gamepad}));
+    Drive(mapped);
+    mapped.AddWantScanListener(Note("newer", true), 0);
+    EXPECT_EQ(mapped.ActiveMode(), IntentMode::None);
+
+    Fake::Controller controller;
+    Hear(2);
+    controller.SetLeftStick({0.5f, 0.0f});
+    EXPECT_THAT(Hear(), ElementsAre("steer 1,0,0"));
+
+    Fake::FingerDown(1, {100, 200});
+    EXPECT_THAT(Hear(), ElementsAre("steer 0,0,0", "walk 10,0,20 false"));
+    EXPECT_EQ(mapped.ActiveMode(), IntentMode::Touch);
+
+    controller.SetLeftStick({0.0f, 0.0f});
+    Fake::FingerUp(1, {100, 200});
+    Fake::KeyDown(SDL_SCANCODE_P);
+    EXPECT_THAT(Hear(2), ElementsAre("scan", "newer")) << "a swap reverses equal priorities";
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
+
+    gamepad.Disable();
+    EXPECT_THAT(Hear(), IsEmpty()) << "the old style has lost the listeners";
+}
+
+TEST_F(Intents, TheHintWaveBeepsEachInteractableOnceAsItPasses) {
+    const InputStage::Prop& cat = InputStage::AddProp("cat", {26, 0, 30});
+    motor.position = {25, 0, 30};
+    const auto finished = std::make_shared<TriggerableTransition>();
+    const auto again = std::make_shared<TriggerableTransition>();
+    HintWaveFSMState wave(motor, 10.0f, 2.0f, finished, again);
+
+    const auto after = [&](int frames) {
+        Hear(frames);
+        wave.Update(0.0f);
+        return std::tuple(cat.beeps, door.beeps, finished->ShouldTransition());
+    };
+    wave.Enter();
+    EXPECT_EQ(after(58), std::tuple(1, 0, false));
+    EXPECT_EQ(after(4), std::tuple(1, 1, false));
+    EXPECT_EQ(after(60), std::tuple(1, 1, true));
+
+    again->Set();
+    wave.Exit();
+    EXPECT_FALSE(again->ShouldTransition());
+}
+
+} // namespace
+} // namespace Marovane::InputManagement
