@@ -10,6 +10,7 @@
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
+#include "game/saving/RegisterTypes.h"
 
 namespace Marovane {
 namespace {
@@ -36,6 +37,7 @@ const std::initializer_list<Library> libraries{
     {"game/contracts", RegisterContractTypes},
     {"game/input", InputManagement::RegisterTypes},
     {"app", RegisterAppTypes},
+    {"game/saving", Saving::RegisterTypes},
 };
 // clang-format on
 

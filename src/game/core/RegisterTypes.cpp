@@ -11,6 +11,7 @@
 #include "game/core/audio/RandomizedPlayableAudio.h"
 #include "game/core/authoring/MemorySettings.h"
 #include "game/core/instantiation/AddressableCacheServiceModule.h"
+#include "game/core/lod/LODSelector.h"
 
 namespace Marovane {
 
@@ -22,6 +23,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Add<DynaMatSettings>();
     registry.Add<EventPlayableAudio>();
     registry.Add<InjectableCoroutineHost>();
+    registry.Add<LODModule>();
     registry.Add<MixerBusSettings>();
     registry.Add<MonoCoroutineHost>();
     registry.Add<RandomizedPlayableAudio>();

@@ -2,6 +2,7 @@
 
 #include "engine/base/ByteReader.h"
 #include "engine/base/Rotation.h"
+#include "engine/scene/Transform.h"
 #include "game/contracts/items/IInventory.h"
 
 namespace Marovane {
@@ -28,6 +29,25 @@ void MarshalValue(IDataObjectMarshaller& marshal, Quat& rotation) {
 
     if (marshal.IsRead())
         rotation = FromEuler(degrees);
+}
+
+void MarshalValue(IDataObjectMarshaller& marshal, Transform& transform, bool includeRotation,
+                  bool includeScale) {
+    Vec3 position = transform.Position();
+    Quat rotation = transform.Rotation();
+    Vec3 scale = transform.LocalScale();
+
+    MarshalValue(marshal, position);
+    if (includeRotation)
+        MarshalValue(marshal, rotation);
+    if (includeScale)
+        MarshalValue(marshal, scale);
+
+    if (marshal.IsRead()) {
+        transform.SetPosition(position);
+        transform.SetRotation(rotation);
+        transform.SetLocalScale(scale);
+    }
 }
 
 void MarshalValue(IDataObjectMarshaller& marshal, ItemStack& stack) {

@@ -30,9 +30,12 @@ struct SlotData {
     /// For a screen's change detection.
     std::size_t Hash() const {
         std::size_t hash = std::hash<const Texture*>()(snapshot.get());
-        for (const std::size_t part : {milestone.Hash(), static_cast<std::size_t>(money),
-                                       static_cast<std::size_t>(slotState), loadButtonText.Hash()})
-            hash = hash * 31 + part;
+        const auto mix = [&](auto part) { hash = hash * 31 + static_cast<std::size_t>(part); };
+
+        mix(milestone.Hash());
+        mix(money);
+        mix(slotState);
+        mix(loadButtonText.Hash());
         return hash;
     }
 };

@@ -1,0 +1,76 @@
+#include "game/saving/options/SettingsLoaders.h"
+
+#include "engine/base/Log.h"
+#include "engine/os/Application.h"
+#include "engine/os/Display.h"
+#include "framework/core/io/Ini.h"
+#include "framework/services/settings/SettingsUtilities.h"
+
+namespace Marovane::Saving {
+namespace {
+
+constexpr std::size_t FewestResolutionsToChooseFrom = 3;
+
+void CopyUnnamedSection(const Ini& ini, PlayerOptionsCollection& collection) {
+    for (const std::string& key : ini.GetKeys("")) {
+        const bool isComment = key.starts_with(';');
+        if (!isComment && !key.empty())
+            collection.SetValue(key, ini.GetStringValue(key));
+    }
+}
+
+} // namespace
+
+OperationResult<> TextAssetSettingsLoader::Load(PlayerOptionsCollection& collection) const {
+    if (!asset) {
+        Log::Error("The packaged default options are missing");
+        return ServiceResultCode::Failure;
+    }
+
+    return Guarded([&] { CopyUnnamedSection(Ini::FromText(asset->Text(), asset->Name()), collection); });
+}
+
+OperationResult<> FileSettingsLoader::Load(PlayerOptionsCollection& collection) const {
+    return Guarded([&] { CopyUnnamedSection(Ini(path, false), collection); });
+}
+
+OperationResult<> FileDebugSettingsLoader::Load(PlayerOptionsCollection&) const {
+    return Guarded([&] {
+        try {
+            SettingsUtilities::LoadSettingsFromIni(Ini(path, false));
+        } catch (const std::invalid_argument& badValue) {
+            Log::Warning("{}", badValue.what());
+        }
+    });
+}
+
+OperationResult<> CommandLineSettingsLoader::Load(PlayerOptionsCollection&) const {
+    SettingsUtilities::LoadSettingsFromCommandLine();
+    return {};
+}
+
+OperationResult<> SelectBestResolutionSettingsLoader::Load(PlayerOptionsCollection& collection) const {
+    const std::vector<DisplayMode> supported = Display::Modes();
+    const DisplayMode best =
+        supported.size() >= FewestResolutionsToChooseFrom ? supported.back() : Display::CurrentMode();
+
+    collection.SetValue(widthKey, best.width);
+    collection.SetValue(heightKey, best.height);
+    collection.SetValue(refreshRateKey, best.refreshRate);
+    return {};
+}
+
+OperationResult<> UseDefaultLanguageLoader::Load(PlayerOptionsCollection& collection) const {
+    const std::string language = Application::SystemLanguage();
+    auto found = mapping.find(language);
+    if (found == mapping.end())
+        found = mapping.find(language.substr(0, language.find('-')));
+
+    if (enabled && found != mapping.end()) {
+        Log::Info("Default Lang: {} => {}", language, found->second);
+        collection.SetValue(languageOptionKey, found->second);
+    }
+    return {};
+}
+
+} // namespace Marovane::Saving

@@ -1,0 +1,41 @@
+#include "engine/base/Folders.h"
+#include "framework/services/localization/Localizer.h"
+#include "game/core/RegisterTypes.h"
+#include "game/saving/RegisterTypes.h"
+#include "game/saving/options/PlayerOptions.h"
+#include "support/ServicesFixture.h"
+
+namespace Marovane::Saving {
+namespace {
+
+class AuthoredOptions : public ServicesFixture {
+protected:
+    void Start() {
+        RegisterCoreTypes(Types());
+        Saving::RegisterTypes(Types());
+        ASSERT_FALSE(Files().CreateFolders(Folders::PersistentData()));
+
+        Build("saving/Options");
+        BuildLocalization();
+        EXPECT_TRUE(SettingsConfigurer::Revert().IsValid());
+    }
+};
+
+TEST_F(AuthoredOptions, AFirstStartIsAudibleAndConfirmedChoicesOutlastIt) {
+    Start();
+    EXPECT_EQ(PlayerOptions::MasterVolume().Value(), 1.0f);
+    EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.7f);
+    EXPECT_EQ(PlayerOptions::SFXVolume().Value(), 1.0f);
+
+    PlayerOptions::MusicVolume().Set(0.2f);
+    PlayerOptions::Language().Set({"no-such"});
+    ASSERT_TRUE(SettingsConfigurer::Apply().IsValid());
+
+    Restart();
+    Start();
+    EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.2f);
+    EXPECT_EQ(Localizer::ActiveLanguage().code, "en-gb");
+}
+
+} // namespace
+} // namespace Marovane::Saving

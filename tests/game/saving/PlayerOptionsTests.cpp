@@ -1,0 +1,179 @@
+#include "engine/base/Text.h"
+#include "engine/graphics/Quality.h"
+#include "engine/os/Display.h"
+#include "engine/os/Preferences.h"
+#include "framework/services/settings/Settings.h"
+#include "game/core/lod/LODSelector.h"
+#include "game/saving/options/ApplyActions.h"
+#include "game/saving/options/PlayerOptions.h"
+#include "game/saving/options/SettingsModule.h"
+#include "support/FaultLoop.h"
+#include "support/ServicesFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace Marovane::Saving {
+namespace {
+
+using enum ServiceResultCode;
+using testing::HasSubstr;
+
+const Path optionsFile = "/Options.ini";
+
+struct RememberingBus final : BusAudioSettings {
+    bool SetSettingVolume(float value) const override {
+        volume = value;
+        return true;
+    }
+
+    bool GetSettingVolume(float& value) const override {
+        value = volume;
+        return true;
+    }
+
+    mutable float volume = -1.0f;
+};
+
+class Options : public ServicesFixture {
+protected:
+    Options() {
+        const auto music = std::make_shared<BusVolumeApplyAction>();
+        music->key = "MusicVolume";
+        music->bus = bus;
+
+        module.playerSavedPath.subPath = optionsFile;
+        module.factoryDefaultOptions =
+            std::make_shared<TextAsset>("; Shipped\nMasterVolume=1\nMusicVolume=0.7\n");
+        module.settingsApplyActions = {music};
+    }
+
+    /// What a start of the game does.
+    void Start() {
+        Build(module);
+        SettingsPostprocessActions().Postprocess(Monitor());
+    }
+
+    void StartWithFile(std::string_view text) {
+        ASSERT_FALSE(Files().WriteAtomically(optionsFile, AsBytes(text)));
+        Start();
+    }
+
+    FaultyFileSystem files;
+    ScopedFileSystem filesScope{files};
+    std::shared_ptr<RememberingBus> bus = std::make_shared<RememberingBus>();
+    SettingsModule module;
+};
+
+TEST_F(Options, TextIsParsedByTheOptionsTypeAndNonsenseIsZero) {
+    PlayerOptionsCollection options;
+    for (const auto& [text, value] :
+         {std::pair{" +0.5 ", 0.5f}, {"5e-1", 0.5f}, {"0,5", 0.0f}, {"0.5x", 0.0f}}) {
+        options.SetValue("MasterVolume", text);
+        EXPECT_EQ(options.GetValue("MasterVolume", 9.0f), value) << text;
+    }
+    EXPECT_EQ(options.GetValue("MasterVolume", 9), 9) << "a float is not read as an int";
+
+    options.SetValue("Extra", "1");
+    EXPECT_EQ(options.TryGetValue<int>("Extra"), 1);
+    EXPECT_EQ(options.TryGetValue<bool>("Extra"), false);
+    EXPECT_EQ(options.TryGetValue<int>("extra"), std::nullopt);
+
+    options.SetValue("SSAO", 3);
+    EXPECT_TRUE(options.GetValue("SSAO", true)) << "a typed write changes the type";
+}
+
+TEST_F(Options, ConfirmingWritesEveryOptionAndKeepsWhatThePlayerWrote) {
+    module.mirroredToPrefs = {{"SSAO", "ambient"}, {"Extra", "extra"}};
+    StartWithFile("; Mine\nSFXVolume=0.25\nExtra=1\n[notes]\nkeep=this\n");
+    EXPECT_EQ(bus->volume, 0.7f);
+
+    PlayerOptions::SSAO().Set(true);
+    PlayerOptions::MusicVolume().Set(0.1f);
+    ASSERT_EQ(SettingsConfigurer::Apply().ResultCode(), Success);
+    EXPECT_EQ(bus->volume, 0.1f);
+    EXPECT_EQ(Preferences::GetInt("ambient", 0), 1);
+    EXPECT_FALSE(Preferences::Has("extra"));
+
+    const std::string written = *files.ReadText(optionsFile);
+    EXPECT_THAT(written, testing::StartsWith("; Mine\nSFXVolume=0.25\nExtra=1\nQualityLevel="));
+    EXPECT_THAT(written,
+                testing::EndsWith("\nSSAO=True\nTiltShift=False\nMuteEverything=False\nUseWintab=False\n"
+                                  "MasterVolume=1\nMusicVolume=0.1\nScreenShake=False\nTypeSpeed=0\n"
+                                  "[notes]\nkeep=this\n"));
+}
+
+TEST_F(Options, LeavingUndoesAPreviewWithoutReadingAFile) {
+    StartWithFile("MusicVolume=0.4\n");
+    files.FailOperation(1, Fault::FromThenOn);
+
+    for (const auto leave : {SettingsConfigurer::Revert, SettingsConfigurer::RevertToDefault}) {
+        PlayerOptions::MusicVolume().Set(0.9f);
+        SettingsConfigurer::RunAppliers({module.settingsApplyActions[0]});
+        EXPECT_EQ(bus->volume, 0.9f);
+
+        EXPECT_EQ(leave().ResultCode(), Success);
+        EXPECT_EQ(bus->volume, 0.4f);
+    }
+    EXPECT_FALSE(files.HasFaulted());
+}
+
+TEST_F(Options, AFailedWriteSaysSoAndLeavesOneWholeFile) {
+    const int faults = ForEachFault([&](FaultCase& fault) {
+        StartWithFile("MusicVolume=0.4\n");
+        PlayerOptions::MusicVolume().Set(0.9f);
+
+        fault.Arm();
+        const ServiceResultCode code = SettingsConfigurer::Apply().ResultCode();
+        fault.Restart();
+        EXPECT_EQ(bus->volume, code == Success ? 0.9f : 0.4f);
+
+        Start();
+        EXPECT_TRUE(bus->volume == 0.9f || (bus->volume == 0.4f && code == Failure));
+        log.Take(LogLevel::Error);
+        log.Take(LogLevel::Warning);
+    });
+    RecordProperty("faults", faults);
+}
+
+TEST_F(Options, DamagedFilesCostOnlyWhatIsDamaged) {
+    using namespace std::string_view_literals;
+    ASSERT_FALSE(files.WriteAll("/DebugSettings.ini", AsBytes("ShowStats=perhaps\n")));
+    module.auxillaryLoadPaths.emplace_back().subPath = "/DebugSettings.ini";
+
+    StartWithFile("\0\xFF\xFE=\n=\n]\nMasterVolume=loud\nSFXVolume=0.25\n[\0"sv);
+    EXPECT_EQ(bus->volume, 0.7f);
+    EXPECT_EQ(PlayerOptions::MasterVolume().Value(), 0.0f);
+    EXPECT_EQ(PlayerOptions::SFXVolume().Value(), 0.25f);
+    EXPECT_THAT(log.Take(LogLevel::Warning), testing::Contains(HasSubstr("perhaps")));
+}
+
+TEST_F(Options, WildValuesAreTamedOnTheirWayToTheEngine) {
+    const auto quality = std::make_shared<QualitySettingsApplyAction>();
+    quality->key = "QualityLevel";
+    quality->lodLevels = {-1, 0, 1};
+    const auto screen = std::make_shared<ResolutionApplyAction>();
+    screen->widthKey = "ResolutionWidth";
+    screen->heightKey = "ResolutionHeight";
+    screen->fullScreenModeKey = "ScreenMode";
+    screen->refreshRateKey = "RefreshRate";
+    module.settingsApplyActions.insert(module.settingsApplyActions.end(), {quality, screen});
+    Build(LODModule());
+
+    StartWithFile("MusicVolume=1e9\nQualityLevel=7\nScreenMode=9\nResolutionWidth=800\nResolutionHeight="
+                  "600\nRefreshRate=75\n");
+    EXPECT_EQ(bus->volume, 1.0f);
+    EXPECT_EQ(Quality::Level(), Quality::levelCount - 1);
+    EXPECT_EQ(LODSelector::Level(), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, "SetResolution: 800 x 600 @ 0Hz Windowed"), 1);
+    EXPECT_EQ(PlayerOptions::QualityLevel().Value(), 7) << "the stored text stays";
+
+    StartWithFile("MusicVolume=NaN\nQualityLevel=-5\nResolutionWidth=0\n");
+    EXPECT_EQ(bus->volume, 0.0f);
+    EXPECT_EQ(LODSelector::Level(), -1);
+    EXPECT_EQ(log.Take(LogLevel::Info, "SetResolution"), 0);
+}
+
+} // namespace
+} // namespace Marovane::Saving
