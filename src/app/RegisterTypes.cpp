@@ -5,7 +5,9 @@
 #include "engine/graphics/RegisterTypes.h"
 #include "engine/navigation/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
+#include "engine/ui/RegisterTypes.h"
 #include "framework/core/RegisterTypes.h"
+#include "framework/flow/RegisterTypes.h"
 #include "framework/services/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
@@ -31,8 +33,10 @@ const std::initializer_list<Library> libraries{
     {"engine/physics", RegisterPhysicsTypes},
     {"engine/navigation", RegisterNavigationTypes},
     {"engine/audio", RegisterAudioTypes},
+    {"engine/ui", RegisterUiTypes},
     {"framework/core", Tolvex::RegisterTypes},
     {"framework/services", Tolvex::Services::RegisterTypes},
+    {"framework/flow", Tolvex::Flow::RegisterTypes},
     {"game/core", RegisterCoreTypes},
     {"game/contracts", RegisterContractTypes},
     {"game/input", InputManagement::RegisterTypes},

@@ -4,6 +4,11 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/UiEvents.h"
+#include "engine/ui/text/Label.h"
 
 namespace Marovane::Runner {
 namespace {
@@ -41,20 +46,93 @@ std::optional<Sighting> SeeInWorld(GameObject& object) {
     return Sighting{object.FullPath(), "", Rect::FromMinMax(Vec2(middle) - half, Vec2(middle) + half)};
 }
 
+/// Seen if its middle is in the window and inside every mask.
+std::optional<Sighting> SeeOnCanvas(const RectTransform& rect, const Rect& local, std::string text) {
+    const Camera* camera = Canvas::Of(rect.Owner())->EventCamera();
+    const Vec2 first = rect.LocalToScreenPoint(local.Min(), camera);
+    const Vec2 last = rect.LocalToScreenPoint(local.Max(), camera);
+    const Rect area = Rect::FromMinMax(glm::min(first, last), glm::max(first, last));
+
+    const auto admits = [&](const Mask* mask) { return mask->AdmitsPointer(area.Center(), camera); };
+    if (!Window::SafeArea().Contains(area.Center()) || !rect.ScreenToLocalPoint(area.Center(), camera) ||
+        area.Size() == Vec2(0.0f) || !std::ranges::all_of(rect.Owner().GetComponentsInParent<Mask>(), admits))
+        return std::nullopt;
+    return Sighting{rect.Owner().FullPath(), std::move(text), area};
+}
+
+bool IsShown(const Graphic* graphic) {
+    const Canvas* canvas = Canvas::Of(graphic->Owner());
+    return canvas && canvas->Shows(*graphic);
+}
+
+std::optional<Sighting> SeeLabel(Label& label) {
+    if (!IsShown(&label))
+        return std::nullopt;
+
+    std::optional<Bounds> ink;
+    for (const PlacedCharacter& character : label.Layout().Characters()) {
+        const Bounds box = Bounds::FromMinMax({character.box.Min(), 0}, {character.box.Max(), 0});
+        if (character.isDrawn)
+            (ink = ink.value_or(box))->Encapsulate(box);
+    }
+    return ink ? SeeOnCanvas(label.GetRect(), Rect::FromMinMax(ink->Min(), ink->Max()), label.PlainText())
+               : std::nullopt;
+}
+
+std::optional<Sighting> SeeObject(GameObject& object) {
+    const RectTransform* rect = RectTransform::Of(&object);
+    if (!rect || !Canvas::Of(object))
+        return SeeInWorld(object);
+
+    const bool isDrawn = std::ranges::any_of(object.GetComponentsInChildren<Graphic>(), IsShown);
+    return isDrawn ? SeeOnCanvas(*rect, rect->LocalRect(), "") : std::nullopt;
+}
+
+/// Whether a tap on it would go to a control that it is part of, rather than to whatever lies over it.
+bool IsWithinReach(const Sighting& sighting) {
+    PointerEventData pointer;
+    pointer.position = sighting.area.Center();
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(pointer, hits);
+
+    const GameObject* control =
+        hits.empty() ? nullptr : UiEvents::FindHandler<IPointerDownHandler>(hits.front().gameObject);
+    return control && (sighting.path + '/').starts_with(control->FullPath() + '/');
+}
+
+std::vector<Sighting> VisibleLabels() {
+    std::vector<Sighting> sightings;
+    for (Label* label : Scenes::FindComponents<Label>()) {
+        if (auto sighting = SeeLabel(*label))
+            sightings.push_back(std::move(*sighting));
+    }
+    return sightings;
+}
+
 } // namespace
 
 std::optional<Sighting> FindOnScreen(std::string_view nameOrText) {
+    std::vector<Sighting> matches = VisibleLabels();
+    std::erase_if(matches, [&](const Sighting& label) { return label.text != nameOrText; });
+
     for (const Transform* transform : Scenes::FindComponents<Transform>()) {
         if (!IsCalled(transform->Owner(), nameOrText))
             continue;
-        if (auto sighting = SeeInWorld(transform->Owner()))
-            return sighting;
+        if (auto sighting = SeeObject(transform->Owner()))
+            matches.push_back(std::move(*sighting));
     }
-    return std::nullopt;
+    if (matches.empty())
+        return std::nullopt;
+
+    const auto control = std::ranges::find_if(matches, IsWithinReach);
+    return control == matches.end() ? matches.front() : *control;
 }
 
 std::vector<std::string> VisibleTexts() {
-    return {};
+    std::vector<std::string> texts;
+    for (Sighting& label : VisibleLabels())
+        texts.push_back(std::move(label.text));
+    return texts;
 }
 
 } // namespace Marovane::Runner

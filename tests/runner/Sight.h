@@ -15,7 +15,8 @@ struct Sighting {
     Rect area;        ///< In pixels from the bottom left.
 };
 
-/// The first visible thing that reads exactly so, or else whose object's path ends so.
+/// The first visible thing that reads exactly so, or else whose object's path ends so. Of several, a
+/// control that a tap would reach comes first: a dialog's button before the title or the button behind it.
 std::optional<Sighting> FindOnScreen(std::string_view nameOrText);
 
 /// The texts of all visible labels.

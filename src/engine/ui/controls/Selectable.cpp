@@ -1,0 +1,213 @@
+#include "engine/ui/controls/Selectable.h"
+
+#include "engine/base/Time.h"
+#include "engine/graphics/EnabledList.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/events/EventSystem.h"
+
+namespace Engine {
+
+namespace {
+
+// A press shows at once, so that the quickest tap is seen; everything else eases.
+constexpr float easingSeconds = 0.16f;
+
+} // namespace
+
+void NavigationSettings::Describe(TypeBuilder<NavigationSettings>& type) {
+    type.Field("mode", &NavigationSettings::mode).Shorthand();
+    type.Field("left", &NavigationSettings::left);
+    type.Field("up", &NavigationSettings::up);
+    type.Field("right", &NavigationSettings::right);
+    type.Field("down", &NavigationSettings::down);
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllAbove(Owner(), &CanvasGroup::IsInteractable);
+}
+
+void Selectable::SetInteractable(bool value) {
+    if (std::exchange(interactable, value) == value)
+        return;
+
+    EventSystem* events = EventSystem::Current();
+    if (!interactable && events && events->CurrentSelected() == &Owner())
+        events->SetSelected(nullptr);
+    RefreshState();
+}
+
+void Selectable::RefreshState() {
+    if (IsActiveAndEnabled() && DueState() != state)
+        DoStateTransition(DueState(), false);
+}
+
+void Selectable::Select() {
+    if (EventSystem* events = EventSystem::Current())
+        events->SetSelected(&Owner());
+}
+
+Selectable* Selectable::FindSelectable(Vec3 direction) const {
+    // From the middle of its own edge, so that a wide control finds what lies beyond that edge.
+    Vec3 start = WorldCenter();
+    if (const RectTransform* rect = RectTransform::Of(&Owner())) {
+        const Vec2 local = Vec2(rect->InverseTransformDirection(Normalized(direction)));
+        start += rect->TransformVector({local * rect->Size() / 2.0f, 0.0f});
+    }
+
+    Selectable* best = nullptr;
+    float bestScore = 0.0f;
+    for (Selectable* other : EnabledList<Selectable>::All()) {
+        if (other == this || other->navigation.mode == NavigationMode::None || !other->IsInteractable())
+            continue;
+
+        const Vec3 offset = other->WorldCenter() - start;
+        const float score = glm::dot(direction, offset) / LengthSquared(offset);
+        if (score > bestScore) {
+            best = other;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+Selectable* Selectable::FindSelectableOn(MoveDirection direction) const {
+    if (direction == MoveDirection::None)
+        return nullptr;
+
+    const auto index = static_cast<std::size_t>(direction);
+    if (navigation.mode == NavigationMode::Explicit)
+        return std::array{navigation.left, navigation.up, navigation.right, navigation.down}[index].Get();
+
+    const bool isSideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
+    const NavigationMode alongIt = isSideways ? NavigationMode::Horizontal : NavigationMode::Vertical;
+    if (navigation.mode != NavigationMode::Automatic && navigation.mode != alongIt)
+        return nullptr;
+
+    const std::array directions = {-Axis::right, Axis::up, Axis::right, -Axis::up};
+    return FindSelectable(GetTransform().TransformDirection(directions[index]));
+}
+
+void Selectable::OnPointerEnter(PointerEventData&) {
+    isPointerInside = true;
+    RefreshState();
+}
+
+void Selectable::OnPointerExit(PointerEventData&) {
+    isPointerInside = false;
+    RefreshState();
+}
+
+void Selectable::OnPointerDown(PointerEventData& event) {
+    if (event.button != MouseButton::Left)
+        return;
+
+    if (IsInteractable() && navigation.mode != NavigationMode::None)
+        Select();
+    isPointerDown = true;
+    RefreshState();
+}
+
+void Selectable::OnPointerUp(PointerEventData& event) {
+    if (event.button != MouseButton::Left)
+        return;
+
+    isPointerDown = false;
+    RefreshState();
+}
+
+void Selectable::OnSelect(BaseEventData&) {
+    isSelected = true;
+    RefreshState();
+}
+
+void Selectable::OnDeselect(BaseEventData&) {
+    isSelected = false;
+    RefreshState();
+}
+
+void Selectable::OnMove(AxisEventData& event) {
+    Selectable* next = FindSelectableOn(event.moveDir);
+    if (next && next->IsActiveAndEnabled())
+        next->Select();
+}
+
+void Selectable::Style(DrawState& drawState) const {
+    const Vec3 look = CurrentLook();
+    if (look == Vec3(1.0f))
+        return;
+
+    const Vec3 center(GetRect().LocalRect().Center(), 0.0f);
+    drawState.toCanvas =
+        glm::scale(glm::translate(drawState.toCanvas, center * (1.0f - look.x)), Vec3(look.x));
+    drawState.tint = drawState.tint * Color{look.y, look.y, look.y, look.z};
+}
+
+void Selectable::DoStateTransition(SelectionState next, bool instant) {
+    formerLook = CurrentLook();
+    changedAt = instant || next == SelectionState::Pressed ? -infinity : Time::UnscaledNow();
+    state = next;
+    onStateChanged.Raise(next, instant);
+}
+
+bool Selectable::Accepts(const PointerEventData& event) const {
+    return event.button == MouseButton::Left && IsActiveAndEnabled() && IsInteractable();
+}
+
+void Selectable::OnEnable() {
+    if (RectTransform::Of(&Owner()))
+        UiElement::OnEnable();
+    EnabledList<Selectable>::Add(this);
+
+    const EventSystem* events = EventSystem::Current();
+    isSelected = events && events->CurrentSelected() == &Owner();
+    DoStateTransition(DueState(), true);
+}
+
+void Selectable::OnDisable() {
+    EnabledList<Selectable>::Remove(this);
+    if (RectTransform::Of(&Owner()))
+        UiElement::OnDisable();
+
+    isPointerInside = false;
+    isPointerDown = false;
+    isSelected = false;
+    DoStateTransition(SelectionState::Normal, true);
+}
+
+SelectionState Selectable::DueState() const {
+    if (!IsInteractable())
+        return SelectionState::Disabled;
+    if (isPointerDown)
+        return SelectionState::Pressed;
+    if (isSelected)
+        return SelectionState::Selected;
+    return isPointerInside ? SelectionState::Highlighted : SelectionState::Normal;
+}
+
+Vec3 Selectable::WorldCenter() const {
+    const RectTransform* rect = RectTransform::Of(&Owner());
+    return rect ? rect->TransformPoint({rect->LocalRect().Center(), 0.0f}) : GetTransform().Position();
+}
+
+Vec3 Selectable::LookOf(SelectionState shown) const {
+    if (shown == SelectionState::Pressed)
+        return {pressedScale, pressedBrightness, 1.0f};
+    return {1.0f, 1.0f, shown == SelectionState::Disabled ? disabledAlpha : 1.0f};
+}
+
+Vec3 Selectable::CurrentLook() const {
+    const float remaining = 1.0f - Clamp01((Time::UnscaledNow() - changedAt) / easingSeconds);
+    return Lerp(LookOf(state), formerLook, remaining * remaining);
+}
+
+void Selectable::Describe(TypeBuilder<Selectable>& type) {
+    type.Field("interactable", &Selectable::interactable);
+    type.Field("navigation", &Selectable::navigation);
+    type.Field("pressedScale", &Selectable::pressedScale);
+    type.Field("pressedBrightness", &Selectable::pressedBrightness);
+    type.Field("disabledAlpha", &Selectable::disabledAlpha);
+    type.Method("SetInteractable", &Selectable::SetInteractable);
+    type.Method("Select", &Selectable::Select);
+}
+
+} // namespace Engine

@@ -1,0 +1,95 @@
+#include "engine/ui/events/EventSystem.h"
+
+#include "engine/graphics/EnabledList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/events/InputModule.h"
+#include "engine/ui/events/Raycaster.h"
+#include "engine/ui/events/UiEvents.h"
+
+namespace Engine {
+
+EventSystem* EventSystem::Current() {
+    const auto enabled = EnabledList<EventSystem>::All();
+    return enabled.empty() ? nullptr : enabled.front();
+}
+
+void EventSystem::RaycastAll(const PointerEventData& pointer, std::vector<RaycastResult>& results) {
+    results.clear();
+    for (Raycaster* raycaster : Raycaster::All())
+        raycaster->Raycast(pointer, results);
+
+    std::ranges::sort(results, std::greater(), [](const RaycastResult& hit) {
+        const Canvas* canvas = hit.module ? hit.module->GetCanvas() : nullptr;
+        const int rank = canvas ? canvas->StackingRank() : 0;
+        return std::tuple(hit.sortingLayer, hit.sortingOrder, rank, hit.depth, -hit.distance, -hit.index);
+    });
+}
+
+void EventSystem::SetSelected(GameObject* object) {
+    if (selected == object)
+        return;
+
+    const Handle<GameObject> previous = std::exchange(selected, object);
+    if (previous)
+        lastSelected = previous;
+
+    BaseEventData event;
+    UiEvents::Send(previous, event, &IDeselectHandler::OnDeselect);
+    if (selected == object)
+        UiEvents::Send(selected, event, &ISelectHandler::OnSelect);
+}
+
+void EventSystem::RefreshModules() {
+    modules = Owner().GetComponents<InputModule>();
+    std::erase_if(modules, [](const InputModule* module) { return !module->IsActiveAndEnabled(); });
+}
+
+void EventSystem::OnEnable() {
+    EnabledList<EventSystem>::Add(this);
+}
+
+void EventSystem::OnDisable() {
+    SwitchTo(nullptr);
+    EnabledList<EventSystem>::Remove(this);
+}
+
+void EventSystem::OnUpdate() {
+    if (Current() != this)
+        return;
+
+    for (InputModule* module : modules)
+        module->UpdateModule();
+    SwitchTo(ChooseModule());
+    if (currentModule)
+        currentModule->Process();
+}
+
+InputModule* EventSystem::ChooseModule() const {
+    for (InputModule* module : modules) {
+        if (module->IsModuleSupported() && module->ShouldActivateModule())
+            return module;
+    }
+    if (currentModule && currentModule->IsActiveAndEnabled())
+        return currentModule.Get();
+
+    const auto supported = std::ranges::find_if(modules, &InputModule::IsModuleSupported);
+    return supported == modules.end() ? nullptr : *supported;
+}
+
+void EventSystem::SwitchTo(InputModule* module) {
+    if (currentModule == module)
+        return;
+
+    if (const Handle<InputModule> previous = std::exchange(currentModule, module))
+        previous->DeactivateModule();
+    if (module)
+        module->ActivateModule();
+}
+
+void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
+    type.Field("dragThreshold", &EventSystem::dragThreshold).Range(0.0f, 1000.0f);
+    type.Field("sendsNavigationEvents", &EventSystem::sendsNavigationEvents);
+    type.Field("firstSelected", &EventSystem::firstSelected);
+}
+
+} // namespace Engine

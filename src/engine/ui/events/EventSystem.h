@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/events/EventData.h"
+
+namespace Engine {
+
+class InputModule;
+
+/// Keeps the selection, and gives one of the input modules on its object a turn in each frame, before other
+/// components have theirs.
+class EventSystem final : public Component {
+public:
+    /// How far a press must move to become a drag, in pixels.
+    float dragThreshold = 10.0f;
+    bool sendsNavigationEvents = true;
+    Handle<GameObject> firstSelected;
+
+    /// The first that is enabled, or none.
+    static EventSystem* Current();
+
+    /// Replaces the results with the hits of every enabled raycaster, topmost first: by sorting layer,
+    /// sorting order, depth and distance.
+    static void RaycastAll(const PointerEventData& pointer, std::vector<RaycastResult>& results);
+
+    GameObject* CurrentSelected() const { return selected.Get(); }
+
+    /// What was selected before the current selection, or before there was none.
+    GameObject* LastSelected() const { return lastSelected.Get(); }
+
+    /// Sends deselect and select. A handler of those may select something else.
+    void SetSelected(GameObject* object);
+
+    InputModule* CurrentModule() const { return currentModule.Get(); }
+
+    /// Looks again for the enabled modules on its object.
+    void RefreshModules();
+
+    int Order() const override { return ExecutionOrder::eventSystem; }
+
+    static void Describe(TypeBuilder<EventSystem>& type);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnUpdate() override;
+    InputModule* ChooseModule() const;
+    void SwitchTo(InputModule* module);
+
+    Handle<GameObject> selected;
+    Handle<GameObject> lastSelected;
+    std::vector<InputModule*> modules;
+    Handle<InputModule> currentModule;
+};
+
+} // namespace Engine

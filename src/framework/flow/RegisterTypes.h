@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/data/TypeRegistry.h"
+
+namespace Tolvex::Flow {
+
+void RegisterTypes(TypeRegistry& registry);
+
+} // namespace Tolvex::Flow

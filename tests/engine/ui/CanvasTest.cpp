@@ -1,0 +1,129 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/drawing/ShapeAtlas.h"
+#include "engine/ui/text/Label.h"
+#include "support/AllocationCounter.h"
+#include "support/UiTest.h"
+
+namespace Engine {
+namespace {
+
+using Canvases = UiTest;
+
+constexpr Color32 red{255, 0, 0, 255};
+constexpr Color32 blue{0, 0, 255, 255};
+constexpr Color32 white{255, 255, 255, 255};
+
+TEST_F(Canvases, CornersMasksFillsAndGroupsShapeWhatIsDrawn) {
+    ShowScreen(R"(
+- {rect: Fill, components: [!Panel {}]}
+- {rect: {anchor: BottomLeft, size: 100}, components: [!Panel {color: FF0000, radius: 40}]}
+- rect: {anchor: BottomLeft, size: 100, position: [200, 0]}
+  components: [!Mask {}]
+  children: [{rect: {margin: -50}, components: [!Panel {color: 0000FF}]}]
+- rect: {anchor: BottomLeft, size: 100, position: [400, 0]}
+  components: [!Panel {color: FF0000, fill: Radial, fillAmount: 0.75}]
+- name: Group
+  rect: {anchor: BottomLeft, size: 100, position: [600, 0]}
+  components: [!CanvasGroup {}]
+  children: [{rect: Fill, components: [!Panel {color: 0000FF}]}])");
+
+    const Bitmap picture = Photograph();
+    const std::pair<Vec2i, Color32> cases[] = {
+        {{50, 50}, red},  {{4, 4}, white},  {{299, 50}, blue},  {{300, 50}, white},
+        {{475, 75}, red}, {{425, 25}, red}, {{425, 75}, white}, {{650, 50}, blue},
+    };
+    for (const auto& [point, color] : cases)
+        EXPECT_TRUE(IsNear(picture.At(point.x, point.y), color)) << point.x << ", " << point.y;
+
+    Get<CanvasGroup>("Group").SetAlpha(0.0f);
+    EXPECT_TRUE(IsNear(Photograph().At(650, 50), white));
+}
+
+TEST_F(Canvases, TheScreenThatIsDrawnOnTopTakesTheTap) {
+    std::string tapped;
+    const auto show = [&](std::string color, int order) {
+        GameObject& screen = ShowScreen(
+            fmt::format("- {{rect: Fill, components: [!Panel {{color: {}}}, !Button {{}}]}}", color));
+        screen.RequireComponent<Canvas>().sortingOrder = order;
+        screen.GetComponentInChildren<Button>()->onClick.Add([&tapped, color] { tapped += color; });
+        return &screen;
+    };
+    GameObject* first = show("FF0000", 1);
+    show("FFFFFF", 0);
+    show("0000FF", 0);
+
+    Tap(Vec2(100, 100));
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsNear(Photograph().At(100, 100), red));
+    first->RequireComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    first->RequireComponent<CanvasGroup>().SetAlpha(0.0f);
+    Tap(Vec2(100, 100));
+    StepSeconds(0.3);
+    EXPECT_TRUE(IsNear(Photograph().At(100, 100), blue));
+    EXPECT_EQ(tapped, "FF00000000FF");
+}
+
+TEST_F(Canvases, InFrontOfACameraTheyAreSeenAndHitThroughIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Screen", "{size: [2052.8, 1154.7]}"},
+        {"Camera", "{size: 1}"},
+        {"World", "{size: [2052.8, 1154.7]}"},
+    };
+    for (const auto& [mode, anchor] : cases) {
+        SCOPED_TRACE(mode);
+        GameObject& camera = SpawnYaml(fmt::format(R"(
+position: [30, 5, -8]
+rotation: [20, 70, 0]
+components: [!Camera {{fieldOfView: 60, clear: Color, backgroundColor: white}}]
+children:
+  - rect: {}
+    position: [0, 0, 5]
+    scale: 0.005
+    children:
+      - template: ui/Screen
+        components: [!Canvas {}]
+        children:
+          - {{name: Corner, rect: {{anchorMin: 0.75}}, components: [!Panel {{color: FF0000}}, !Button {{}}]}})",
+                                                   anchor, mode));
+        int clicks = 0;
+        Get<Button>("Corner").onClick.Add([&] { ++clicks; });
+
+        const Bitmap picture = Photograph();
+        EXPECT_TRUE(IsNear(picture.At(965, 545), red));
+        EXPECT_TRUE(IsNear(picture.At(955, 545), white));
+        Tap(Vec2(965, 545));
+        Tap(Vec2(955, 545));
+        EXPECT_EQ(clicks, 1);
+        camera.DestroyNow();
+    }
+}
+
+TEST_F(Canvases, TextSurvivesAFullAtlas) {
+    ShowScreen("- {rect: Fill, components: [!Panel {}]}\n- {rect: Center, text: Still here}");
+    const Bitmap before = Photograph();
+
+    ShapeAtlas& atlas = Global<ShapeAtlas>();
+    const FontFace* face = Font::Default()->FaceFor(U'ж', false);
+    for (std::uint32_t glyph = 1, generation = atlas.Generation(); atlas.Generation() == int(generation);
+         ++glyph) {
+        ASSERT_LT(glyph, 3000u);
+        atlas.Glyph({.face = face, .index = glyph});
+    }
+    EXPECT_LE(LargestDifference(Photograph(), before), 2);
+}
+
+TEST_F(Canvases, AnIdleScreenDoesNoWork) {
+    const auto& canvas = SpawnYaml("template: ui/WidgetSheet").RequireComponent<Canvas>();
+    Step(5);
+    const Canvas::Statistics settled = canvas.Totals();
+
+    const AllocationCounter allocations;
+    Step(10);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(canvas.Totals().layouts, settled.layouts);
+    EXPECT_EQ(canvas.Totals().meshRebuilds, settled.meshRebuilds);
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,182 @@
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Slider.h"
+#include "support/FakeDevices.h"
+#include "support/UiTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Controls : public UiTest {
+protected:
+    /// Twenty rows of 64 points, 8 apart, in a view 300 high.
+    static ScrollView& ShowList() {
+        std::string rows;
+        for (int i = 0; i < 20; ++i)
+            rows += fmt::format("{{name: Row{}, template: ui/ListRow}}, ", i);
+        ShowScreen(
+            "- {name: List, template: ui/ScrollView, rect: {size: 300}, overrides: {Content: {children: [" +
+            rows + "]}}}");
+        return Get<ScrollView>("List");
+    }
+
+    static InputField& ShowField() {
+        ShowScreen("- {name: Field, template: ui/InputField, rect: {width: 200}}");
+        Tap("Field");
+        return Get<InputField>("Field");
+    }
+
+    static void Type(const char* text) {
+        Fake::Type(text);
+        Step();
+    }
+
+    static void PressKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event event{
+            .key = {.type = SDL_KEYDOWN, .keysym = {SDL_GetScancodeFromKey(key), key, modifiers}}};
+        SDL_PushEvent(&event);
+        Step();
+    }
+};
+
+TEST_F(Controls, AButtonGoesThroughItsStatesAndObeysItsGroup) {
+    using enum SelectionState;
+    GameObject& screen = ShowScreen("- {name: Go, template: ui/PrimaryButton}");
+    std::vector<SelectionState> states;
+    int clicks = 0;
+    Get<Button>("Go").onStateChanged.Add([&](SelectionState state, bool) { states.push_back(state); });
+    Get<Button>("Go").onClick.Add([&] { ++clicks; });
+
+    Tap("Go");
+    Tap(Vec2(5, 5));
+    screen.RequireComponent<CanvasGroup>().SetInteractable(false);
+    Tap("Go");
+    EXPECT_THAT(states, ElementsAre(Selected, Pressed, Selected, Normal, Disabled));
+    EXPECT_EQ(clicks, 1);
+    screen.DestroyNow();
+}
+
+TEST_F(Controls, AScreenMayBeDestroyedFromItsOwnButton) {
+    GameObject& screen = ShowScreen("- {name: Go, template: ui/PrimaryButton}");
+    Get<Button>("Go").onClick.Add([&] { screen.DestroyNow(); });
+    Tap("Go");
+    Tap(Vec2(640, 360));
+    EXPECT_TRUE(Canvas::AllCanvases().empty());
+    EXPECT_EQ(EventSystem::Current()->CurrentSelected(), nullptr);
+}
+
+TEST_F(Controls, ASliderJumpsToAPressFollowsADragAndStaysInRange) {
+    ShowScreen("- {name: Size, template: ui/Slider, rect: {width: 232}, components: [!Slider {maxValue: 10, "
+               "wholeNumbers: true}]}");
+    auto& slider = Get<Slider>("Size");
+    std::vector<float> heard;
+    slider.onValueChanged.Add([&](float value) { heard.push_back(value); });
+
+    Tap(Vec2(642, 360));
+    Tap(Vec2(654, 360)); // On the handle, off its centre.
+    Drag({640, 360}, {1000, 100}, 1);
+    slider.SetValueWithoutNotify(-3.0f);
+    EXPECT_THAT(heard, ElementsAre(5.0f, 10.0f));
+    EXPECT_EQ(slider.Value(), 0.0f);
+    EXPECT_NEAR(CenterOf("Handle").x, 540.0f, 0.1f);
+}
+
+TEST_F(Controls, AFlickCoastsAndClicksNothing) {
+    ScrollView& list = ShowList();
+    int clicks = 0;
+    for (Button* row : list.Owner().GetComponentsInChildren<Button>())
+        row->onClick.Add([&] { ++clicks; });
+
+    Drag({640, 260}, {640, 360});
+    const float atRelease = list.Offset().y;
+    StepSeconds(3.0);
+    EXPECT_GT(list.Offset().y, atRelease + 100.0f);
+    EXPECT_NEAR(Get<Scrollbar>("Scrollbar").Value(), 1.0f - list.Offset().y / 1148.0f, 0.001f);
+
+    Tap(Vec2(640, 540)); // A row lies here, but outside the mask.
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Controls, AListSpringsBackAndFollowsTheWheelAndItsBar) {
+    ScrollView& list = ShowList();
+    Drag({640, 480}, {640, 230});
+    EXPECT_LT(list.Offset().y, -20.0f);
+    StepSeconds(2.0);
+    EXPECT_NEAR(list.Offset().y, 0.0f, 0.5f);
+
+    Fake::MouseMove({640, 360});
+    Fake::Wheel(-2);
+    Step();
+    EXPECT_NEAR(list.Offset().y, 128.0f, 0.5f);
+
+    Drag(CenterOf("Handle"), {800, 10});
+    EXPECT_NEAR(list.Offset().y, 1148.0f, 0.5f);
+
+    list.Reveal(Get<RectTransform>("Row1"));
+    EXPECT_NEAR(list.Offset().y, 80.0f, 0.5f);
+}
+
+TEST_F(Controls, AFieldEditsByLetterWordAndClipboard) {
+    InputField& field = ShowField();
+    Type("blue cafe\u0301");
+    PressKey(SDLK_BACKSPACE);
+    EXPECT_EQ(field.Text(), "blue caf") << "a letter goes with its accent";
+
+    PressKey(SDLK_LEFT, KMOD_LCTRL | KMOD_LSHIFT);
+    PressKey(SDLK_x, KMOD_LCTRL);
+    PressKey(SDLK_HOME);
+    PressKey(SDLK_v, KMOD_LCTRL);
+    Type("<b>");
+    EXPECT_EQ(Get<Label>("Text").PlainText(), "caf<b>blue ");
+
+    std::string submitted;
+    field.onSubmit.Add([&](std::string text) { submitted = text; });
+    PressKey(SDLK_RETURN);
+    Type("unheard");
+    EXPECT_EQ(submitted, "caf<b>blue ");
+
+    Tap("Field");
+    Type("new");
+    EXPECT_EQ(field.Text(), "new");
+    PressKey(SDLK_ESCAPE);
+    EXPECT_EQ(field.Text(), submitted);
+    EXPECT_FALSE(field.IsFocused());
+}
+
+TEST_F(Controls, AFieldInsertsWhatItsValidatorAnswersUpToItsLimit) {
+    struct Shouting : InputValidator {
+        char32_t Validate(std::u32string_view, int, char32_t character) const override {
+            return character == U'x' ? 0 : std::toupper(static_cast<int>(character));
+        }
+    };
+    InputField& field = ShowField();
+    field.validator = std::make_shared<Shouting>();
+    field.characterLimit = 3;
+
+    Clipboard::SetText("ax\nbcd");
+    PressKey(SDLK_v, KMOD_LCTRL);
+    EXPECT_EQ(field.Text(), "ABC");
+}
+
+TEST_F(Controls, AFieldShowsACompositionAndKeepsItsCaretInView) {
+    InputField& field = ShowField();
+    field.SetText(std::string(500, 'm'));
+    SDL_Event composing{.edit = {.type = SDL_TEXTEDITING, .text = "ka", .start = 2}};
+    SDL_PushEvent(&composing);
+    Step();
+    EXPECT_TRUE(Get<Label>("Text").Text().ends_with("mka"));
+    EXPECT_TRUE(field.Text().ends_with("mm"));
+    EXPECT_TRUE(ScreenArea("Viewport").Contains(CenterOf("Caret")));
+
+    Type("か");
+    EXPECT_TRUE(field.Text().ends_with("mか"));
+    Tap(Vec2(5, 5));
+    EXPECT_FALSE(field.IsFocused());
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,173 @@
+#include "engine/ui/events/InputModule.h"
+
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/EventTrigger.h"
+#include "support/FakeDevices.h"
+#include "support/UiTest.h"
+
+namespace Tolvex::EventSystems {
+namespace {
+
+using testing::ElementsAre;
+
+/// A mouse that hovers, and keys: what a target without touch would supply.
+struct ScriptedInput : InputQueries {
+    Vec2 MousePosition() const override { return mouse; }
+    float GetAxisRaw(std::string_view axis) const override { return axis == "Horizontal" ? axes.x : axes.y; }
+    bool GetButtonDown(std::string_view button) const override {
+        return std::ranges::count(down, button) > 0;
+    }
+
+    Vec2 mouse = noPosition;
+    Vec2 axes{0.0f};
+    std::vector<std::string> down;
+};
+
+class Listener : public Component, public IPointerDownHandler, public IMoveHandler {
+public:
+    void OnPointerDown(PointerEventData& event) override { clickCounts.push_back(event.clickCount); }
+    void OnMove(AxisEventData& event) override { moves.push_back(event.moveDir); }
+
+    std::vector<int> clickCounts;
+    std::vector<MoveDirection> moves;
+};
+
+class InputModules : public UiTest {
+protected:
+    static ScriptedInput& ScriptInput() {
+        auto input = std::make_unique<ScriptedInput>();
+        ScriptedInput& kept = *input;
+        EventSystem::Current()->CurrentModule()->SetInput(std::move(input));
+        return kept;
+    }
+
+    static void ShowButtons() {
+        ShowScreen(R"(
+- rect: Fill
+  components: [!RowLayout {spacing: 20}]
+  children:
+    - {name: A, template: ui/PlainButton}
+    - {name: Off, template: ui/PlainButton, components: [!Button {interactable: false}]}
+    - {name: B, template: ui/PlainButton}
+    - {name: C, template: ui/PlainButton}
+    - {name: D, template: ui/PlainButton})");
+    }
+
+    static std::string Selected() {
+        const GameObject* selected = EventSystem::Current()->CurrentSelected();
+        return selected ? selected->Name() : "";
+    }
+
+    void Record(std::string_view name) {
+        auto& trigger = Find(name).AddComponent<EventTrigger>();
+        for (const EnumEntry& entry : EnumEntries<EventTriggerType>())
+            trigger.On(static_cast<EventTriggerType>(entry.value)).Add([this, entry] {
+                heard.emplace_back(entry.name);
+            });
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(InputModules, ATapAndADragSendTheirEventsInOrder) {
+    ShowScreen("- {name: Tile, rect: {size: 100}, components: [!Panel {}]}");
+    Record("Tile");
+
+    Drag({640, 360}, {649, 360}, 1);
+    EXPECT_THAT(heard, ElementsAre("PointerDown", "InitializePotentialDrag", "PointerEnter", "PointerUp",
+                                   "PointerClick", "PointerExit"));
+
+    heard.clear();
+    Drag({640, 360}, {900, 360}, 1);
+    EXPECT_THAT(heard, ElementsAre("PointerDown", "InitializePotentialDrag", "PointerEnter", "PointerExit",
+                                   "BeginDrag", "Drag", "PointerUp", "EndDrag"));
+}
+
+TEST_F(InputModules, ADragPastTheThresholdOrACancelledTouchIsNoClick) {
+    ShowScreen("- {name: Board, rect: Fill, children: [{name: Go, template: ui/PlainButton}]}");
+    Record("Board");
+    int clicks = 0;
+    Get<Button>("Go").onClick.Add([&] { ++clicks; });
+
+    Press({640, 360});
+    MoveTo({650, 360});
+    EXPECT_NE(Get<Button>("Go").CurrentState(), SelectionState::Pressed);
+    Release({650, 360});
+    EXPECT_THAT(heard, testing::Contains("Drop"));
+
+    Press({640, 360});
+    Fake::LoseFocus();
+    Step(3);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputModules, CountsPressesThatFollowWithinThreeTenthsOfASecond) {
+    ShowScreen("- {name: Tile, rect: {size: 100}, components: [!Panel {}]}");
+    const auto& listener = Find("Tile").AddComponent<Listener>();
+
+    // A tap takes three frames. A press is counted after its own event, so each shows in the next.
+    for (const int framesToNext : {17, 19, 3, 3}) {
+        Tap("Tile");
+        Step(framesToNext - 3);
+    }
+    EXPECT_THAT(listener.clickCounts, ElementsAre(0, 1, 2, 1));
+}
+
+TEST_F(InputModules, AHeldDirectionRepeatsAndAFreshPressMovesAtOnce) {
+    ShowButtons();
+    ScriptedInput& input = ScriptInput();
+    Get<Button>("A").Select();
+
+    input.axes = {1, 0};
+    input.down = {"Horizontal"};
+    Step();
+    EXPECT_EQ(Selected(), "B");
+    Step();
+    EXPECT_EQ(Selected(), "C");
+
+    input.down = {};
+    Step(5);
+    EXPECT_EQ(Selected(), "C");
+    Step(2);
+    EXPECT_EQ(Selected(), "D");
+
+    Record("D");
+    input.axes = {0, 0};
+    input.down = {"Submit", "Cancel"};
+    Step();
+    EXPECT_THAT(heard, ElementsAre("UpdateSelected", "Submit", "Cancel"));
+}
+
+TEST_F(InputModules, AWeakAxisMovesNowhereUntilItIsFreshlyPressed) {
+    ShowScreen("- {name: Tile, rect: Fill}");
+    const auto& listener = Find("Tile").AddComponent<Listener>();
+    EventSystem::Current()->SetSelected(&Find("Tile"));
+    ScriptedInput& input = ScriptInput();
+
+    input.axes = {0.5f, 0.3f};
+    Step(7);
+    input.down = {"Horizontal", "Vertical"};
+    Step();
+    EXPECT_THAT(listener.moves, ElementsAre(MoveDirection::None, MoveDirection::Up));
+}
+
+TEST_F(InputModules, HoveringOntoAnotherObjectClearsTheSelection) {
+    ShowButtons();
+    ScriptedInput& input = ScriptInput();
+    Get<Button>("A").Select();
+
+    for (const Vec2 point : {CenterOf("B"), CenterOf("B") + 5.0f}) {
+        input.mouse = point;
+        Step();
+    }
+    EXPECT_EQ(Selected(), "A");
+    EXPECT_EQ(Get<Button>("B").CurrentState(), SelectionState::Highlighted);
+
+    input.mouse = CenterOf("C");
+    Step();
+    EXPECT_EQ(Selected(), "");
+    EXPECT_EQ(Get<Button>("B").CurrentState(), SelectionState::Normal);
+}
+
+} // namespace
+} // namespace Tolvex::EventSystems
