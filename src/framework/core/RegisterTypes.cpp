@@ -1,5 +1,6 @@
 #include "framework/core/RegisterTypes.h"
 
+#include "framework/core/labels/ReplaceableText.h"
 #include "framework/core/scene/SceneField.h"
 #include "framework/core/startup/Initializer.h"
 #include "framework/core/startup/MonoSingleton.h"
@@ -9,6 +10,7 @@ namespace Tolvex {
 void RegisterTypes(TypeRegistry& registry) {
     registry.Add<InitializableScriptableObjectList>();
     registry.Add<MonoSingletonAssemblyOrder>();
+    registry.Add<ReplaceableText>();
     registry.Add<SerializedSceneContainer>();
 }
 

@@ -3,6 +3,10 @@
 #include "framework/services/ServiceMonitor.h"
 #include "framework/services/cache/AddressableCacheKey.h"
 #include "framework/services/localization/LocalizationModules.h"
+#include "framework/services/localization/labels/ChangeableLocalizedText.h"
+#include "framework/services/localization/labels/LocalizedFont.h"
+#include "framework/services/localization/labels/LocalizedText.h"
+#include "framework/services/localization/labels/TextLinkClick.h"
 #include "framework/services/startup/PathDefinition.h"
 #include "framework/services/startup/PlatformServiceModule.h"
 #include "framework/services/startup/PreloadAssetsPostProcessAction.h"
@@ -29,6 +33,12 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<ServiceBuilderLocalization>();
     registry.Add<TestingLocalizationModule>();
     registry.Add<ToBeAddedLocalizedStrings>();
+
+    registry.Add<ChangeableLocalizedText>();
+    registry.Add<LanguageDropdown>();
+    registry.Add<LocalizedFont>();
+    registry.Add<LocalizedText>();
+    registry.Add<TextLinkClick>();
 
     registry.Add<CachableAsset>();
 }

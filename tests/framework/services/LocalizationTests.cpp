@@ -85,10 +85,14 @@ protected:
     const LocalizedString play{"play", "base"};
 };
 
-/// Every `{id, baseValue}` written anywhere below a node.
+/// The id of every LocalizedString and LocalizedText that is written anywhere below a node.
 void CollectTexts(const DataNode& node, std::vector<const DataNode*>& texts) {
-    if (node.IsMap() && node.Find("id") && node.Find("baseValue"))
+    const bool isLabel = node.tag == "LocalizedText";
+    if (isLabel && node.IsScalar())
         texts.push_back(&node);
+    if (node.IsMap() && node.Find("id") && (isLabel || node.Find("baseValue")))
+        texts.push_back(node.Find("id"));
+
     for (const DataNode& item : node.items)
         CollectTexts(item, texts);
 }
@@ -236,7 +240,7 @@ TEST_F(Localization, TheEnglishTableLoadsCleanlyAndHoldsEveryTextOfTheData) {
             CollectTexts(document, texts);
 
         for (const DataNode* text : texts) {
-            const std::string& id = text->At("id").Text();
+            const std::string& id = text->Text();
             EXPECT_TRUE(Localizer::LocalizeText(id).IsValid()) << text->Where() << ": en-gb.csv lacks " << id;
         }
         checked += texts.size();

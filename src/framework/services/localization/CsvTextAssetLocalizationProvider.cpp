@@ -41,7 +41,7 @@ OperationResult<> CsvTextAssetLocalizationProvider::LoadLanguage(const LanguageC
     return OperationResult<>::Succeed();
 }
 
-Ref<Asset> CsvTextAssetLocalizationProvider::GetLanguageOverrideFont(const LanguageCode& code) {
+Ref<Font> CsvTextAssetLocalizationProvider::GetLanguageOverrideFont(const LanguageCode& code) {
     if (!HasTable(code))
         return nullptr;
 

@@ -16,7 +16,7 @@ public:
 
     OperationResult<LanguageDetails> GetLanguageDetails(const LanguageCode& code) const override;
     OperationResult<> LoadLanguage(const LanguageCode& code, ILocalizationMapProvider& destination) override;
-    Ref<Asset> GetLanguageOverrideFont(const LanguageCode& code) override;
+    Ref<Font> GetLanguageOverrideFont(const LanguageCode& code) override;
     OperationResult<std::vector<LanguageCode>> GetAvailableLanguages() const override;
 
     /// LoadLanguage without its timings in the log, for a code that HasTable.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/assets/Asset.h"
+#include "engine/ui/text/Font.h"
 #include "framework/services/IProvider.h"
 #include "framework/services/localization/LanguageCode.h"
 #include "framework/services/localization/LocalizedString.h"
@@ -45,7 +45,7 @@ public:
                                            ILocalizationMapProvider& destination) = 0;
 
     /// The font that the language's letters need, or null when the usual ones will do.
-    virtual Ref<Asset> GetLanguageOverrideFont(const LanguageCode& code) = 0;
+    virtual Ref<Font> GetLanguageOverrideFont(const LanguageCode& code) = 0;
 
     /// The languages that a player may choose.
     virtual OperationResult<std::vector<LanguageCode>> GetAvailableLanguages() const = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/assets/AssetReference.h"
 #include "engine/scene/assets/TextAsset.h"
+#include "engine/ui/text/Font.h"
 #include "framework/services/localization/LocalizedString.h"
 
 namespace Tolvex::Services {
@@ -22,7 +23,7 @@ struct LocalizationEntryData : Asset {
     Ref<TextAsset> file;
 
     /// Only for a language whose letters the usual fonts lack.
-    Ref<Asset> replacementFont;
+    Ref<Font> replacementFont;
 
     const std::string& Code() const { return language->code; }
 

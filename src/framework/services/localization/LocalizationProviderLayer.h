@@ -20,7 +20,7 @@ public:
         return fallback->LoadLanguage(code, destination);
     }
 
-    Ref<Asset> GetLanguageOverrideFont(const LanguageCode& code) override {
+    Ref<Font> GetLanguageOverrideFont(const LanguageCode& code) override {
         return fallback->GetLanguageOverrideFont(code);
     }
 

@@ -14,7 +14,7 @@ const LanguageCode& Localizer::ActiveLanguage() {
     return IsAvailable() ? Service()->ActiveLanguage() : none;
 }
 
-Ref<Asset> Localizer::OverrideFont() {
+Ref<Font> Localizer::OverrideFont() {
     return Forward(&LocalizerService::OverrideFont);
 }
 

@@ -11,7 +11,7 @@ namespace Tolvex::Services {
 struct Localizer : StaticServiceAccessor<LocalizerService> {
     /// "n/a" while there is no service.
     static const LanguageCode& ActiveLanguage();
-    static Ref<Asset> OverrideFont();
+    static Ref<Font> OverrideFont();
 
     /// While the language is fixed, as an avatar may have it, ChangeLanguage fails and changes nothing.
     static bool IsFixed();

@@ -25,7 +25,7 @@ public:
                      const LanguageCode& defaultLanguage);
 
     const LanguageCode& ActiveLanguage() const { return localizationMap->ActiveLanguage(); }
-    const Ref<Asset>& OverrideFont() const { return overrideFont; }
+    const Ref<Font>& OverrideFont() const { return overrideFont; }
 
     /// Loads the language within this call. On failure the code is active all the same, with no texts, and
     /// no receiver is told: everything shows its base value until the next switch.
@@ -49,7 +49,7 @@ private:
 
     std::unique_ptr<ILocalizationProvider> provider;
     std::unique_ptr<ILocalizationMapProvider> localizationMap;
-    Ref<Asset> overrideFont;
+    Ref<Font> overrideFont;
 
     std::vector<Registration> onLanguageChangedReceivers;
     std::size_t nextReceiver = 0; ///< The place of NotifyReceivers in the list.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/services/localization/LocalizerService.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Tolvex::Services {
+
+/// Keeps the Label of its object in the active language and its font. Where the language lacks the id, the
+/// label keeps the text it has. Beside a ReplaceableText, the translation becomes that one's pattern.
+class LocalizedText final : public Component, public ILanguageChangedReceiver, public ILocalizedString {
+public:
+    std::string Value() const override;
+
+    const std::string& Id() const override { return id; }
+
+    /// Shows the new text at once.
+    void SetId(std::string value) override;
+
+    const std::string& SortKey() const override { return sortKey.empty() ? id : sortKey; }
+    void SetSortKey(std::string value) override { sortKey = std::move(value); }
+
+    /// The label's present text.
+    std::string NonLocalizedValue() const override;
+    void SetNonLocalizedValue(std::string value) override;
+
+    const std::string& Description() const override { return notes; }
+    void SetDescription(std::string value) override { notes = std::move(value); }
+
+    void OnLanguageChanged() override { UpdateText(); }
+
+    void Read(const DataNode& node, DataReader& reader) override;
+    static void Describe(TypeBuilder<LocalizedText>& type);
+
+private:
+    enum class Sizing { Fixed = -1, Unknown = 0, Fitted = 1 };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Label& GetLabel() const;
+    void RememberLabel();
+    void UpdateText();
+
+    std::string id;
+    std::string sortKey;
+    std::string notes;
+    bool allowNullId = false;                   ///< For a label whose id is set by code.
+    bool overrideTextSizing = false;            ///< Never refits, even when the label is auto-sized.
+    float customScalingForDifferingFont = 1.0f; ///< Of the fitted size, while a replacement font is in use.
+
+    // How the label was authored. They are described so that a copy of a live label knows it too.
+    Ref<Font> srcFont;
+    Sizing isAutoSized = Sizing::Unknown;
+};
+
+} // namespace Tolvex::Services

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/controls/Selectable.h"
+
+namespace Tolvex::Services {
+
+/// Opens the address of whichever link is clicked in the Label of its object.
+class TextLinkClick final : public Selectable, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData& event) override;
+};
+
+} // namespace Tolvex::Services
