@@ -56,9 +56,17 @@ TEST_F(Hotkeys, AConsumingButtonHidesItsActionEvenWhenItThrows) {
     behind.Release();
     Tap(SDL_SCANCODE_ESCAPE);
     EXPECT_THAT(Hear(), IsEmpty());
+}
 
-    Add<SliderAction>("Hotkeys/Cancle");
-    EXPECT_EQ(log.Take(LogLevel::Error, "Hotkeys/Cancle"), 1);
+TEST_F(Hotkeys, DataNamesTheActionAndAMistypedOneIsRefused) {
+    Types().Add<Widget<ButtonAction>>("Widget");
+    GameObject& object =
+        SpawnYaml("components: [!Widget {action: Hotkeys/Submit, priority: 3, consume: true}]");
+    object.RequireComponent<Widget<ButtonAction>>().onAction = Note("submit", true);
+
+    Tap(SDL_SCANCODE_KP_ENTER);
+    EXPECT_THAT(Hear(), ElementsAre("submit"));
+    EXPECT_ANY_THROW(SpawnYaml("components: [!Widget {action: Hotkeys/Submot}]"));
 }
 
 TEST_F(Hotkeys, ATriggerTapIsAPressAndTheKindsOfValueDoNotStopEachOther) {

@@ -1,10 +1,13 @@
 #include "InputFixture.h"
 #include "engine/base/Rotation.h"
+#include "engine/ui/RegisterTypes.h"
+#include "game/input/RegisterTypes.h"
 #include "game/input/intents/GamepadIntentBroadcaster.h"
 #include "game/input/intents/HintWaveFSMState.h"
 #include "game/input/intents/PointClickIntentBroadcaster.h"
 #include "game/input/intents/SwappableIntentBroadcaster.h"
 #include "game/input/intents/TouchClickIntentBroadcaster.h"
+#include "game/input/polled/UIBarredPlayerInput.h"
 
 namespace Marovane::InputManagement {
 namespace {
@@ -111,6 +114,40 @@ TEST_F(Intents, AListenerMayDisableTheBroadcasterInTheMiddleOfAnUpdate) {
     touch.onProximityTargetGained.Add([&](IInteractable&) { touch.Disable(); });
 
     EXPECT_THAT(Hear(), ElementsAre("near door"));
+}
+
+TEST_F(Intents, ATouchOnABlockingScreenNeverReachesTheWorld) {
+    RegisterUiTypes(Types());
+    InputManagement::RegisterTypes(Types());
+    GameObject& screen = SpawnYaml(R"(
+rect: Fill
+components: [!InputBlockingRaycaster {}, !Canvas {}]
+children:
+  - {rect: {anchor: BottomLeft, size: [200, 300]}, components: [!Image {}]}
+)");
+    Hear();
+
+    auto barred = std::make_unique<UIBarredPlayerInput>(*MonoInputUpdater::Instance(), player);
+    TouchClickIntentBroadcaster behindScreens(*barred, 0, motor);
+    Drive(behindScreens);
+
+    Click({100, 200});
+    EXPECT_THAT(Hear(3), IsEmpty());
+    Click({400, 200});
+    EXPECT_THAT(Hear(3), ElementsAre("no target", "walk 40,0,20 false"));
+
+    screen.SetActive(false);
+    Click({100, 200});
+    EXPECT_THAT(Hear(3), ElementsAre("no target", "walk 10,0,20 false"));
+    screen.SetActive(true);
+
+    // Left behind, it would go on swallowing presses before this listener.
+    driven = nullptr;
+    behindScreens.Disable();
+    barred.reset();
+    player.AddInteractListener(Note("unbarred", true), 2);
+    Click({100, 200});
+    EXPECT_THAT(Hear(3), ElementsAre("unbarred false"));
 }
 
 TEST_F(Intents, APointerTargetsWhatItHoversAndWalksWhileHeld) {
