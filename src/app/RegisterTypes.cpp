@@ -12,6 +12,7 @@
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
+#include "game/painting/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
 
 namespace Marovane {
@@ -40,6 +41,7 @@ const std::initializer_list<Library> libraries{
     {"game/core", RegisterCoreTypes},
     {"game/contracts", RegisterContractTypes},
     {"game/input", InputManagement::RegisterTypes},
+    {"game/painting", Painting::RegisterTypes},
     {"app", RegisterAppTypes},
     {"game/saving", Saving::RegisterTypes},
 };

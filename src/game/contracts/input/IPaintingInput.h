@@ -40,7 +40,7 @@ public:
     virtual void RemoveInteractListener(const OnAlterBrushSize& onAlterBrushSize) = 0;
 };
 
-class DefaultPaintingInput final : public IPaintingInput {
+class DefaultPaintingInput : public IPaintingInput {
 public:
     bool IsInteract() const override { return false; }
     bool IsInteractDown() const override { return false; }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+
+#include <fmt/format.h>
+
 #include <cstdint>
-#include <string_view>
 
 namespace Marovane {
 
@@ -12,15 +15,11 @@ enum class CacheTier : std::uint8_t {
     Full = 2, ///< The size at which the canvas is painted.
 };
 
-constexpr std::string_view format_as(CacheTier tier) {
-    switch (tier) {
-    case CacheTier::Low:
-        return "Low";
-    case CacheTier::Full:
-        return "Full";
-    default:
-        return "None";
-    }
-}
-
 } // namespace Marovane
+
+template<>
+struct fmt::formatter<Marovane::CacheTier> : fmt::formatter<std::string> {
+    auto format(Marovane::CacheTier tier, format_context& context) const {
+        return formatter<std::string>::format(Engine::EnumName(tier), context);
+    }
+};

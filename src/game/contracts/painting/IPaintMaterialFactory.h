@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Texture.h"
-#include "engine/scene/TypeBuilder.h"
+#include "engine/scene/data/TypeBuilder.h"
 #include "game/contracts/painting/IPaintMaterial.h"
 
 #include <optional>

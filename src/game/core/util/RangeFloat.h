@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/data/TypeBuilder.h"
+
 namespace Marovane {
 
 /// A range that includes both of its ends.
@@ -11,6 +13,11 @@ struct RangeFloat {
     float Max() const { return start + length; }
     float Length() const { return length; }
     bool Contains(float value) const { return value >= Min() && value <= Max(); }
+
+    static void Describe(TypeBuilder<RangeFloat>& type) {
+        type.Field("start", &RangeFloat::start);
+        type.Field("length", &RangeFloat::length);
+    }
 
     bool operator==(const RangeFloat&) const = default;
 };

@@ -1,0 +1,107 @@
+// A canvas as it is seen: paint over woven linen, with the relief and the sheen of the paint.
+//
+// Relief and sheen come from a lamp that stands to the upper left of whoever looks, so that they read from
+// every side and at every hour. A level surface is exactly as bright as its colour says.
+
+#pragma property _PaintRGBA texture clear
+#pragma property _PaintFW texture clear
+#pragma property _Linen color #F7F1E5
+#include "Lighting.glsl"
+
+#pragma pass
+VARYING vec2 uv;
+VARYING vec2 threads; // The place on the cloth, counted in threads.
+VARYING vec3 toLamp;  // These two in the surface's own axes, with z out of it.
+VARYING vec3 toEye;
+VARYING vec3 inShade;
+VARYING vec3 fromSun;
+VARYING vec4 haze;
+#ifdef SHADOWS
+VARYING vec3 shadowCoordinate;
+#endif
+
+#pragma vertex
+// Set it to 1 on the renderer to leave the world's light out, as where the player picks and mixes colours.
+uniform float _TrueColor;
+
+const float ThreadsPerUnit = 150.0;
+
+// Paintings follow the world's light only so far, and so stay the most vivid things in it.
+const float WorldLightShare = 0.55;
+
+void main() {
+    vec3 position = ObjectToWorld(inPosition);
+    vec3 normal = ObjectToWorldNormal(inNormal);
+    gl_Position = WorldToClip(position);
+    uv = inUv;
+    threads = (inPosition.xy + inPosition.z) * ThreadsPerUnit;
+
+    vec3 across = normalize(mat3(_ModelMatrix) * (cross(inNormal, vec3(0.0, 1.0, 0.0)) + vec3(1e-4, 0.0, 0.0)));
+    mat3 intoSurface = transpose(mat3(across, cross(across, normal), normal));
+    vec3 lampInView = intoSurface * (vec3(-0.6, 0.8, 0.0) * mat3(_ViewMatrix));
+    toLamp = normalize(vec3(lampInView.xy, 1.0));
+    toEye = intoSurface * (_CameraPosition - position);
+
+    float world = WorldLightShare * (1.0 - _TrueColor);
+    inShade = mix(vec3(1.0), AmbientLight(normal), world);
+    fromSun = SunLight(normal) * world;
+    haze = vec4(_HazeColor, HazeAt(position) * (1.0 - _TrueColor));
+#ifdef SHADOWS
+    shadowCoordinate = ShadowCoordinate(position, normal);
+#endif
+}
+
+#pragma fragment
+uniform sampler2D _PaintRGBA;
+uniform sampler2D _PaintFW;
+uniform vec3 _Linen;
+
+const float FullSizeTexels = 1024.0;
+const float Relief = 1.5;
+
+// From -1 to 1 for each of two threads.
+vec2 Thickness(vec2 thread) {
+    vec2 scrambled = fract(thread * vec2(0.1031, 0.1137));
+    return fract(scrambled * (scrambled + 33.33) * scrambled * 62.0) * 2.0 - 1.0;
+}
+
+// The cloth's height from -1 to 1 in z, and its slope in xy. It fades out before it could shimmer.
+vec3 Weave() {
+    vec2 phase = threads * 3.14159265;
+    vec2 rise = sin(phase);
+    vec2 fall = cos(phase);
+    vec2 uneven = Thickness(floor(threads)) * rise * rise;
+
+    float height = 0.7 * rise.x * rise.y + 0.45 * (uneven.x + uneven.y);
+    vec2 spread = fwidth(threads);
+    return vec3(fall * rise.yx, height) * smoothstep(0.6, 0.25, max(spread.x, spread.y));
+}
+
+void main() {
+    vec2 size = vec2(textureSize(_PaintFW, 0));
+    vec2 reach = max(1.0 / size, fwidth(uv));
+    vec4 paint = texture(_PaintRGBA, uv);
+    vec2 body = texture(_PaintFW, uv - 0.5 * reach).rg;
+    vec2 beyond = vec2(texture(_PaintFW, uv + vec2(0.5, -0.5) * reach).r,
+                       texture(_PaintFW, uv + vec2(-0.5, 0.5) * reach).r);
+
+    // Thin paint catches on the tops of the threads, and thick paint buries them.
+    vec3 weave = Weave();
+    paint *= 1.0 + 0.3 * weave.z * (1.0 - paint.a);
+    weave *= 1.0 - 0.8 * smoothstep(0.0, 0.7, body.x);
+    vec3 albedo = (paint.rgb + _Linen * (1.0 - paint.a)) * (1.0 + 0.035 * weave.z);
+
+    vec2 paintSlope = (beyond - body.x) * Relief / max(1.0, reach.y * FullSizeTexels * 0.7);
+    vec3 normal = normalize(vec3(-paintSlope - 0.05 * weave.xy, 1.0));
+    float modelling = 1.0 + 0.55 * (dot(normal, toLamp) / toLamp.z - 1.0);
+
+    vec3 halfway = normalize(toLamp + normalize(toEye));
+    float sheen = 0.3 * body.y * pow(max(dot(normal, halfway), 0.0), 70.0);
+
+#ifdef SHADOWS
+    vec3 light = inShade + fromSun * SunVisibility(shadowCoordinate);
+#else
+    vec3 light = inShade + fromSun;
+#endif
+    outColor = vec4(mix((albedo * modelling + sheen) * light, haze.rgb, haze.a), 1.0);
+}

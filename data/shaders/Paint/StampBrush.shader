@@ -1,0 +1,104 @@
+// The brush that lays down paint. Every map holds linear values premultiplied by their cover:
+// RGBA is (r, g, b, 1) times the cover, and FW is (fill, wetness, 1, 1) times the cover.
+
+#pragma keywords BLEND_MULTIPLY
+#pragma cull Off
+#pragma depthtest Always
+#pragma depthwrite Off
+#include "Paint/Stamp.glsl"
+
+// One stamp, into both stroke maps at once.
+#pragma pass
+#pragma tag PaintMode Stamp
+#pragma targets 2
+#pragma blend One OneMinusSrcAlpha
+#pragma clipdistances 4
+uniform mat4 _Projection;
+uniform mat4 _ProjectionPatternColor;
+VARYING vec4 place;
+
+#pragma vertex
+void main() {
+    place = IntoStamp(StampFromRows(_Projection), inPosition, inNormal);
+    gl_Position = UvToClip(inUv);
+
+    // Unclipped, every stamp would be shaded over the whole canvas.
+#ifdef HAS_CLIP_DISTANCES
+    gl_ClipDistance[0] = 1.0 + place.x;
+    gl_ClipDistance[1] = 1.0 - place.x;
+    gl_ClipDistance[2] = 1.0 + place.y;
+    gl_ClipDistance[3] = 1.0 - place.y;
+#else
+    gl_Position.z = place.x;
+#endif
+}
+
+#pragma fragment
+void main() {
+    float pattern = StampFromRows(_Projection).pattern;
+    float tip = texture(_ProjectionPatterns, vec3(place.xy * 0.5 + 0.5, pattern)).r;
+    float cover = Coverage(place, tip);
+
+    // The paint stands highest where the tip is fullest, which is what leaves bristle marks in it.
+    mat4 paint = transpose(_ProjectionPatternColor);
+    outColor = paint[0] * cover;
+    outColor1 = vec4(paint[1].x * tip, paint[1].y, paint[0].aa) * cover;
+}
+
+// The stroke over the base. It serves the live view and the commit alike, so nothing changes on release.
+#pragma pass
+#pragma fragment
+uniform sampler2D _MainTex;
+uniform sampler2D _MainTex2;
+uniform float _Opacity;
+
+void main() {
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    vec4 stroke = texelFetch(_MainTex, texel, 0) * _Opacity;
+    vec4 base = texelFetch(_MainTex2, texel, 0);
+
+#ifdef BLEND_MULTIPLY
+    // A glaze tints the paint under it, and shows as itself where there is none.
+    stroke.rgb *= base.rgb + (1.0 - base.a);
+#endif
+    outColor = stroke + base * (1.0 - stroke.a);
+}
+
+// The shell: which texels belong to the canvas's surface.
+#pragma pass
+#pragma vertex
+void main() {
+    gl_Position = UvToClip(inUv);
+}
+
+#pragma fragment
+void main() {
+    outColor = vec4(1.0);
+}
+
+// Closes seams, by extending the stroke two texels beyond the shell. It reads only texels of the shell,
+// which it leaves as they are, so running it once or many times comes to the same.
+#pragma pass
+#pragma fragment
+uniform sampler2D _MainTex;
+uniform sampler2D _Shell;
+
+const int ReachCount = 13;
+const ivec2 NearestFirst[ReachCount] = ivec2[](
+    ivec2(0, 0),
+    ivec2(1, 0), ivec2(-1, 0), ivec2(0, 1), ivec2(0, -1),
+    ivec2(1, 1), ivec2(-1, 1), ivec2(1, -1), ivec2(-1, -1),
+    ivec2(2, 0), ivec2(-2, 0), ivec2(0, 2), ivec2(0, -2));
+
+void main() {
+    ivec2 lastTexel = textureSize(_Shell, 0) - 1;
+    outColor = vec4(0.0);
+
+    for (int i = 0; i < ReachCount; ++i) {
+        ivec2 texel = clamp(ivec2(gl_FragCoord.xy) + NearestFirst[i], ivec2(0), lastTexel);
+        if (texelFetch(_Shell, texel, 0).r > 0.5) {
+            outColor = texelFetch(_MainTex, texel, 0);
+            break;
+        }
+    }
+}

@@ -1,0 +1,59 @@
+#include "game/painting/replay/CanvasPainter.h"
+
+#include "engine/graphics/Graphics.h"
+
+namespace Marovane::Painting {
+
+CanvasPainter::CanvasPainter(BrushList brushList)
+    : brushes(brushList.begin(), brushList.end()), brush(brushes) {
+    Graphics::OnBeginRendering().Add(this, &CanvasPainter::ExecuteWaitingCommands);
+}
+
+int CanvasPainter::DrawBatch(int maxSteps) {
+    if (isDone)
+        return maxSteps;
+
+    while (maxSteps > 0) {
+        const int drawn = brush.Draw(tempCanvas, replay->stamper, commands, maxSteps);
+        if (drawn == 0)
+            break;
+        maxSteps -= drawn;
+    }
+
+    if (maxSteps > 0 && !replay->inputQueue.HasCurrent() && commands.IsEmpty())
+        Stop();
+    return maxSteps;
+}
+
+void CanvasPainter::SetTarget(PaintMaterialPtr material, Ref<Mesh> mesh, PaintStreamBytes inputStream,
+                              int stampMipLevel) {
+    StartFromSnapshot(std::move(material), std::move(mesh),
+                      std::make_shared<PaintingReplay>(brushes, std::move(inputStream), stampMipLevel));
+}
+
+void CanvasPainter::StartFromSnapshot(PaintMaterialPtr material, Ref<Mesh> mesh, PaintingSnapshot snapshot) {
+    // A snapshot of the replay that is being left counts these stamps as drawn.
+    ExecuteWaitingCommands();
+
+    replay = std::move(snapshot);
+    tempCanvas.Retarget(std::move(material), std::move(mesh));
+    isDone = false;
+    if (!replay)
+        Stop();
+}
+
+void CanvasPainter::Stop() {
+    commands.Clear();
+    tempCanvas.Retarget(nullptr, nullptr);
+    isDone = true;
+}
+
+void CanvasPainter::ExecuteWaitingCommands() {
+    if (commands.IsEmpty())
+        return;
+
+    Graphics::Execute(commands);
+    commands.Clear();
+}
+
+} // namespace Marovane::Painting
