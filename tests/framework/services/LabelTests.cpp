@@ -111,7 +111,7 @@ TEST_F(LocalizedLabels, ALabelWithoutAnIdIsAnErrorInTheData) {
 
 TEST_F(LocalizedLabels, OnlyATapOnALinkAsksToOpenIt) {
     // Not a web address, so that no browser starts.
-    Show("!Label {text: '<link=\"terms\">Terms</link>', align: Center, raycastTarget: true}, !TextLinkClick "
+    Show("!Label {text: '<link=\"terms\">Terms</link>', align: Center}, !TextLinkClick "
          "{}");
 
     Tap(CenterOf("Words") + Vec2(90.0f, 0.0f));

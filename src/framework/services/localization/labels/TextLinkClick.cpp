@@ -5,6 +5,11 @@
 
 namespace Tolvex::Services {
 
+void TextLinkClick::OnCreate() {
+    Selectable::OnCreate();
+    Owner().RequireComponent<Label>().SetRaycastTarget(true);
+}
+
 void TextLinkClick::OnPointerClick(PointerEventData& event) {
     Log::Info("Pointer Click");
 

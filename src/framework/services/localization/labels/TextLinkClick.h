@@ -8,6 +8,9 @@ namespace Tolvex::Services {
 class TextLinkClick final : public Selectable, public IPointerClickHandler {
 public:
     void OnPointerClick(PointerEventData& event) override;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace Tolvex::Services
