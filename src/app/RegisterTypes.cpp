@@ -1,7 +1,9 @@
 #include "app/RegisterTypes.h"
 
 #include "app/ServiceBuilderInjectConfig.h"
+#include "engine/animation/RegisterTypes.h"
 #include "engine/audio/RegisterTypes.h"
+#include "engine/camera/RegisterTypes.h"
 #include "engine/graphics/RegisterTypes.h"
 #include "engine/navigation/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
@@ -33,6 +35,8 @@ const std::initializer_list<Library> libraries{
     {"engine/graphics", RegisterGraphicsTypes},
     {"engine/physics", RegisterPhysicsTypes},
     {"engine/navigation", RegisterNavigationTypes},
+    {"engine/animation", RegisterAnimationTypes},
+    {"engine/camera", RegisterCameraTypes},
     {"engine/audio", RegisterAudioTypes},
     {"engine/ui", RegisterUiTypes},
     {"framework/core", Tolvex::RegisterTypes},

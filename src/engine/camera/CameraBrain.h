@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/camera/CameraBlend.h"
+#include "engine/camera/VirtualCamera.h"
+
+namespace Engine {
+
+/// Moves its object, and sets its Camera's field of view, to show the live VirtualCamera, after the late
+/// updates. It cuts to the first, blends to each later one, and holds still while there is none.
+class CameraBrain : public Component {
+public:
+    CameraBlend defaultBlend;
+    Ref<CameraBlendTable> customBlends;
+
+    static void Describe(TypeBuilder<CameraBrain>& type);
+
+    VirtualCamera* LiveCamera() const { return live.Get(); }
+    bool IsBlending() const { return share < 1.0f; }
+
+    /// The blended shot.
+    const CameraState& CurrentState() const { return state; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Update();
+    void SwitchTo(VirtualCamera& next);
+
+    CameraState state;
+    Handle<VirtualCamera> live;
+    std::optional<std::string> lastLiveName; ///< Outlasts the camera, for the blend that follows it.
+
+    // The blend's start follows the outgoing camera for as long as that stays enabled.
+    Handle<VirtualCamera> outgoing;
+    CameraState outgoingState;
+    CameraBlend blend;
+    float blendSeconds = 0.0f;
+    float share = 1.0f;
+};
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/camera/RegisterTypes.h"
+
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/Composer.h"
+#include "engine/camera/GroupFraming.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/camera/Transposer.h"
+#include "engine/scene/data/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterCameraTypes(TypeRegistry& registry) {
+    registry.Add<VirtualCamera>();
+    registry.Add<CameraBrain>();
+    registry.Add<CameraBlendTable>();
+    registry.Add<Transposer>();
+    registry.Add<Composer>();
+    registry.Add<GroupFraming>();
+    registry.Add<TargetGroup>();
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include "engine/base/Time.h"
+#include "engine/camera/CameraStage.h"
+#include "engine/graphics/EnabledList.h"
+
+namespace Engine {
+
+void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
+    type.Field("priority", &VirtualCamera::priority);
+    type.Field("follow", &VirtualCamera::follow);
+    type.Field("lookAt", &VirtualCamera::lookAt);
+    type.Field("fieldOfView", &VirtualCamera::fieldOfView).Range(1.0f, 179.0f);
+    type.Field("inheritsPosition", &VirtualCamera::inheritsPosition);
+}
+
+std::span<VirtualCamera* const> VirtualCamera::All() {
+    return EnabledList<VirtualCamera>::All();
+}
+
+void VirtualCamera::ForceCameraPosition(Vec3 position, Quat rotation) {
+    GetTransform().SetPositionAndRotation(position, rotation);
+    state = {.rawPosition = position, .rawOrientation = rotation, .fieldOfView = fieldOfView};
+    hasPreviousState = true;
+
+    for (CameraStage* stage : Owner().GetComponents<CameraStage>())
+        stage->ForceCameraPosition(position, rotation);
+}
+
+void VirtualCamera::OnTransitionFrom(VirtualCamera* from, const CameraState* view) {
+    if (inheritsPosition && view)
+        ForceCameraPosition(view->FinalPosition(), view->FinalOrientation());
+
+    for (CameraStage* stage : Owner().GetComponents<CameraStage>())
+        stage->OnTransitionFromCamera(from);
+}
+
+void VirtualCamera::UpdateState(float deltaTime) {
+    if (std::exchange(updatedFrame, Time::FrameCount()) == Time::FrameCount())
+        return;
+
+    if (!std::exchange(hasPreviousState, true))
+        RunStages(-1.0f);
+    RunStages(deltaTime);
+}
+
+void VirtualCamera::OnEnable() {
+    EnabledList<VirtualCamera>::Add(this);
+}
+
+void VirtualCamera::OnDisable() {
+    EnabledList<VirtualCamera>::Remove(this);
+    hasPreviousState = false;
+}
+
+void VirtualCamera::RunStages(float deltaTime) {
+    Transform& transform = GetTransform();
+    state = {.rawPosition = transform.Position(),
+             .rawOrientation = transform.Rotation(),
+             .fieldOfView = fieldOfView};
+
+    for (const auto kind : {CameraStageKind::Body, CameraStageKind::Correction, CameraStageKind::Aim}) {
+        for (Component* component : Owner().Components()) {
+            auto* stage = dynamic_cast<CameraStage*>(component);
+            if (stage && stage->Stage() == kind && stage->IsEnabled() && stage->IsValid())
+                stage->MutateCameraState(state, deltaTime);
+        }
+    }
+
+    // A fixed camera is left alone, or rounding would make it creep.
+    if (state.rawPosition != transform.Position())
+        transform.SetPosition(state.rawPosition);
+    if (state.rawOrientation != transform.Rotation())
+        transform.SetRotation(state.rawOrientation);
+}
+
+} // namespace Engine
