@@ -3,7 +3,7 @@
 // The renderer switches the keywords.
 
 #include "Transform.glsl"
-#pragma keywords SHADOWS SOFT_SHADOWS LAMPS
+#pragma keywords SHADOWS SOFT_SHADOWS LAMPS MANY_LAMPS
 
 uniform vec3 _SunDirection; // Towards the sun.
 uniform vec3 _SunColor;
@@ -28,6 +28,38 @@ vec3 SunLight(vec3 normal) {
 float HazeAt(vec3 position) {
     return 1.0 - exp(-max(distance(position, _CameraPosition) - _Haze.x, 0.0) * _Haze.y);
 }
+
+#ifdef LAMPS
+// A fixed count lets the loop be unrolled; indexing uniforms at run time is slow on a software rasteriser.
+#ifdef MANY_LAMPS
+#define LAMP_COUNT 8
+#else
+#define LAMP_COUNT 4
+#endif
+
+// Three vectors a lamp: its position and 1 / range squared; its colour and the offset of its cone's
+// falloff; its direction, scaled by the slope of that falloff. Unused lamps are black.
+uniform vec4 _Lamps[LAMP_COUNT * 3];
+
+vec3 LampLight(vec3 position, vec3 normal) {
+    vec3 light = vec3(0.0);
+    for (int i = 0; i < LAMP_COUNT * 3; i += 3) {
+        vec3 toLamp = _Lamps[i].xyz - position;
+        float distanceSquared = max(dot(toLamp, toLamp), 1e-4);
+        vec3 direction = toLamp * inversesqrt(distanceSquared);
+
+        float reach = max(1.0 - distanceSquared * _Lamps[i].w, 0.0);
+        float cone = clamp(_Lamps[i + 1].w - dot(direction, _Lamps[i + 2].xyz), 0.0, 1.0);
+        float facing = max(dot(normal, direction) * 0.8 + 0.2, 0.0);
+        light += _Lamps[i + 1].rgb * (reach * reach * reach * cone * cone * facing);
+    }
+    return light;
+}
+#else
+vec3 LampLight(vec3 position, vec3 normal) {
+    return vec3(0.0);
+}
+#endif
 
 uniform mat4 _ShadowMatrix;
 uniform vec2 _ShadowTexel; // The size of a texel in UV and in world units.
@@ -59,32 +91,6 @@ float SunVisibility(vec3 coordinate) {
 #else
 float SunVisibility(vec3 coordinate) {
     return 1.0;
-}
-#endif
-
-#ifdef LAMPS
-// Three vectors a lamp: its position and 1 / range squared; its colour and the offset of its cone's
-// falloff; its direction, scaled by the slope of that falloff.
-uniform vec4 _Lamps[24];
-uniform int _LampCount;
-
-vec3 LampLight(vec3 position, vec3 normal) {
-    vec3 light = vec3(0.0);
-    for (int i = 0; i < _LampCount * 3; i += 3) {
-        vec3 toLamp = _Lamps[i].xyz - position;
-        float distanceSquared = max(dot(toLamp, toLamp), 1e-4);
-        vec3 direction = toLamp * inversesqrt(distanceSquared);
-
-        float reach = max(1.0 - distanceSquared * _Lamps[i].w, 0.0);
-        float cone = clamp(_Lamps[i + 1].w - dot(direction, _Lamps[i + 2].xyz), 0.0, 1.0);
-        float facing = max(dot(normal, direction) * 0.8 + 0.2, 0.0);
-        light += _Lamps[i + 1].rgb * (reach * reach * reach * cone * cone * facing);
-    }
-    return light;
-}
-#else
-vec3 LampLight(vec3 position, vec3 normal) {
-    return vec3(0.0);
 }
 #endif
 

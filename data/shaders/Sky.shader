@@ -1,5 +1,6 @@
-// A gradient with a glow about the sun, drawn behind everything. The renderer also reads a sky material
-// for the mood of the hour: _HazeColor and _LampGlow go to every shader.
+// A gradient with a glow about the sun, on a dome behind everything. The renderer also reads a sky material
+// for the mood of the hour: _HazeColor and _LampGlow go to every shader, and the former is also what
+// shows below the horizon.
 
 #pragma property _ZenithColor color #7DBBDF
 #pragma property _MiddleColor color #A9D6E8
@@ -10,28 +11,27 @@
 
 #pragma pass
 #pragma depthwrite Off
-VARYING vec3 ray;
+#pragma cull Off
+VARYING vec3 color;
 
 #pragma vertex
-void main() {
-    vec2 slope = inPosition.xy / vec2(_ProjectionMatrix[0][0], _ProjectionMatrix[1][1]);
-    ray = vec3(slope, -1.0) * mat3(_ViewMatrix);
-    gl_Position = vec4(inPosition.xy, 1.0, 1.0);
-}
-
-#pragma fragment
 uniform vec3 _ZenithColor;
 uniform vec3 _MiddleColor;
 uniform vec3 _HorizonColor;
 
 void main() {
-    vec3 direction = normalize(ray);
-    vec3 color = mix(_HazeColor, _HorizonColor, smoothstep(-0.02, 0.02, direction.y));
-    color = mix(color, _MiddleColor, smoothstep(-0.02, 0.2, direction.y));
+    vec3 direction = inPosition;
+    color = mix(_HorizonColor, _MiddleColor, smoothstep(-0.02, 0.2, direction.y));
     color = mix(color, _ZenithColor, smoothstep(0.14, 0.55, direction.y));
+    color += _SunColor * pow(max(dot(direction, _SunDirection), 0.0), 16.0) * 0.35;
+    color = mix(_HazeColor, color, smoothstep(-0.02, 0.02, direction.y));
 
-    float glow = max(dot(direction, _SunDirection), 0.0);
-    glow *= glow;
-    glow *= glow;
-    outColor = vec4(color + _SunColor * glow * glow * 0.35, 1.0);
+    // Infinitely far away, and so in perspective even for an orthographic camera.
+    vec3 seen = mat3(_ViewMatrix) * direction;
+    gl_Position = vec4(seen.xy * vec2(_ProjectionMatrix[0][0], _ProjectionMatrix[1][1]), -seen.z * 0.999999, -seen.z);
+}
+
+#pragma fragment
+void main() {
+    outColor = vec4(color, 1.0);
 }

@@ -8,13 +8,10 @@
 namespace Engine {
 namespace {
 
+// A software rasteriser shades hidden pixels too once it multisamples, so medium keeps its shaders cheap.
 constexpr QualitySettings levels[Quality::levelCount] = {
-    {.maxWorldPixels = 1280 * 720, .samples = 1, .shadowMapSize = 2048, .maxLamps = 3},
-    {.maxWorldPixels = 1280 * 720,
-     .samples = 4,
-     .shadowMapSize = 2048,
-     .hasSoftShadows = true,
-     .maxLamps = 4},
+    {.maxWorldPixels = 1280 * 720, .smoothsEdges = true, .shadowMapSize = 2048, .maxLamps = 4},
+    {.maxWorldPixels = 1280 * 720, .samples = 4, .shadowMapSize = 2048, .maxLamps = 4},
     {.maxWorldPixels = 3840 * 2160,
      .samples = 4,
      .shadowMapSize = 4096,

@@ -9,6 +9,8 @@ struct QualitySettings {
     /// The world is drawn smaller, and enlarged, where the screen has more pixels than this.
     int maxWorldPixels = 0;
     int samples = 1; ///< Of multisample anti-aliasing.
+    bool smoothsEdges =
+        false; ///< By a filter over the finished picture, which costs a CPU far less than samples.
     int shadowMapSize = 0;
     bool hasSoftShadows = false;
     int maxLamps = 0; ///< On one renderer.

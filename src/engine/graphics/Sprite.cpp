@@ -46,10 +46,23 @@ Bitmap Resampled(const Bitmap& source, Vec2i size) {
 
 } // namespace
 
-Sprite::Sprite(Bitmap bitmap, TextureWrap wrap)
-    : Texture({.format = TextureFormat::SrgbRgba8, .mipCount = TextureDescription::allMips, .wrap = wrap}),
-      natural(std::move(bitmap)) {
-    SetPixels(natural);
+Sprite::Sprite(Bitmap bitmap) : Sprite(std::move(bitmap), {}, false) {}
+
+Sprite::Sprite(Bitmap bitmap, std::string_view svgText, bool isTile)
+    : Texture({.format = isTile ? TextureFormat::Rgba8 : TextureFormat::SrgbRgba8,
+               .mipCount = TextureDescription::allMips,
+               .wrap = isTile ? TextureWrap::Repeat : TextureWrap::Clamp}),
+      natural(std::move(bitmap)),
+      svg(svgText) {
+    const bool isSmall = std::max(natural.Width(), natural.Height()) < vectorTextureSide;
+    Bitmap texels = IsVector() && isSmall ? Rasterize(Vec2i(vectorTextureSide)) : natural;
+
+    // Tiles cover much of the screen, and a software rasteriser filters linear bytes twice as fast as sRGB.
+    if (isTile) {
+        for (Color32& texel : texels.Pixels())
+            texel = Color::FromBytes(texel).Linear().ToBytes();
+    }
+    SetPixels(texels);
 }
 
 std::shared_ptr<Sprite> Sprite::Decode(std::string_view fileName, std::span<const std::uint8_t> file) {
@@ -64,14 +77,7 @@ std::shared_ptr<Sprite> Sprite::Decode(std::string_view fileName, std::span<cons
     }
 
     const bool isTile = fileName.find("/tiles/") != std::string_view::npos;
-    auto sprite =
-        std::make_shared<Sprite>(std::move(*bitmap), isTile ? TextureWrap::Repeat : TextureWrap::Clamp);
-    if (isVector) {
-        sprite->svg = text;
-        if (std::max(sprite->Width(), sprite->Height()) < vectorTextureSide)
-            sprite->SetPixels(sprite->Rasterize(Vec2i(vectorTextureSide)));
-    }
-    return sprite;
+    return std::make_shared<Sprite>(std::move(*bitmap), isVector ? text : "", isTile);
 }
 
 Bounds Sprite::LocalBounds() const {

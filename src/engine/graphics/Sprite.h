@@ -9,12 +9,15 @@ namespace Engine {
 
 /// What a PNG, JPEG or SVG file in the data folder loads as: an sRGB texture with straight alpha and mip
 /// maps, which also has a size in the world and can be drawn afresh at the size it is shown.
-/// One in a folder named "tiles" repeats; any other is clamped at its edges.
+/// One in a folder named "tiles" repeats, and should be pale: it is kept in 8 linear bits.
 class Sprite : public Texture {
 public:
     static constexpr float pixelsPerUnit = 100.0f;
 
-    explicit Sprite(Bitmap bitmap, TextureWrap wrap = TextureWrap::Clamp);
+    explicit Sprite(Bitmap bitmap);
+
+    /// `svgText` is what the bitmap was drawn from, or empty.
+    Sprite(Bitmap bitmap, std::string_view svgText, bool isTile);
 
     /// A file that cannot be decoded is reported and gives a loud placeholder.
     static std::shared_ptr<Sprite> Decode(std::string_view fileName, std::span<const std::uint8_t> file);

@@ -71,13 +71,13 @@ TEST_F(Models, ABrokenOneIsReportedAndBecomesACube) {
 TEST_F(Models, OcclusionDarkensAFootButNotAnOpenFace) {
     const auto model = LoadYaml<Model>(R"(!Model
       occlusion: {strength: 1, hasGround: true}
-      shapes: [{box: [2, 4, 2], at: [0, 2, 0], turn: [0, 30, 0]}])");
+      shapes: [{box: [2, 4, 2], at: [0, 2, 0], turn: [0, 30, 0], cell: 0.5}])");
 
     const MeshData& data = model->Data();
     for (std::size_t i = 0; i < data.positions.size(); ++i) {
-        if (data.positions[i].y > 1)
+        if (data.positions[i].y > 2)
             EXPECT_EQ(data.colors[i].g, 1);
-        else
+        else if (data.positions[i].y < 0.01f)
             EXPECT_LT(data.colors[i].g, 0.7f);
     }
 }

@@ -11,6 +11,9 @@ constexpr int rayCount = 24;
 constexpr float cellsPerReach = 12.0f;
 constexpr float maxCellsPerSide = 256.0f;
 
+/// A vertex that is buried in another shape must not cast a black smear across its visible triangles.
+constexpr float maxBlocked = 0.6f;
+
 /// Light that reaches a corner has bounced off warm plaster, so blue is lost first.
 const Vec3 absorption{0.9f, 1.0f, 1.05f};
 
@@ -90,6 +93,20 @@ float Blockage(const SurfaceGrid& grid, const Ray& ray, const OcclusionSettings&
     return 0;
 }
 
+/// Blends each vertex with the triangles around it, which hides the coarseness of the grid and of the mesh.
+void Blur(const MeshData& mesh, std::vector<float>& values) {
+    std::vector<Vec2> sums(values.size(), Vec2(0));
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const std::span corners(&mesh.indices[first], 3);
+        const float mean = (values[corners[0]] + values[corners[1]] + values[corners[2]]) / 3;
+        for (const std::uint32_t corner : corners)
+            sums[corner] += Vec2(mean, 1);
+    }
+
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = (sums[i].x + values[i] * 2) / (sums[i].y + 2);
+}
+
 } // namespace
 
 void OcclusionSettings::Describe(TypeBuilder<OcclusionSettings>& type) {
@@ -104,21 +121,26 @@ void BakeOcclusion(MeshData& mesh, const OcclusionSettings& settings) {
 
     const SurfaceGrid grid(mesh, settings.reach / cellsPerReach);
     const std::array<Vec3, rayCount> rays = HemisphereRays();
-    const auto shade = [&](int vertex) {
+    std::vector<float> blocked(mesh.positions.size());
+    const auto measure = [&](int vertex) {
         // Starting more than a cell's diagonal out, no ray is stopped by the surface that it leaves.
         const Vec3 start = mesh.positions[vertex] + mesh.normals[vertex] * grid.CellSize() * 1.8f;
         const Quat frame = LookRotation(mesh.normals[vertex]);
 
-        float blocked = 0;
+        float sum = 0;
         for (const Vec3& ray : rays)
-            blocked += Blockage(grid, {start, frame * ray}, settings) / rayCount;
-        mesh.colors[vertex] *= Vec4(glm::max(1.0f - absorption * blocked * settings.strength, 0.0f), 1);
+            sum += Blockage(grid, {start, frame * ray}, settings);
+        blocked[vertex] = std::min(sum / rayCount, maxBlocked);
     };
 
-    Jobs::ParallelFor(static_cast<int>(mesh.positions.size()), 512, [&](int begin, int end) {
+    Jobs::ParallelFor(static_cast<int>(blocked.size()), 512, [&](int begin, int end) {
         for (int vertex = begin; vertex < end; ++vertex)
-            shade(vertex);
+            measure(vertex);
     });
+    Blur(mesh, blocked);
+
+    for (std::size_t i = 0; i < blocked.size(); ++i)
+        mesh.colors[i] *= Vec4(1.0f - absorption * blocked[i] * settings.strength, 1);
 }
 
 } // namespace Engine

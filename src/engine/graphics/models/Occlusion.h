@@ -5,7 +5,7 @@
 namespace Engine {
 
 struct OcclusionSettings {
-    float strength = 0;     ///< How dark a wholly enclosed vertex gets, from 0 to 1. 0 bakes nothing.
+    float strength = 0;     ///< From 0, which bakes nothing, to 1.
     float reach = 1.2f;     ///< How far away a surface still darkens another, in units.
     bool hasGround = false; ///< Whether the plane y = 0 counts as a surface.
 

@@ -2,13 +2,32 @@
 
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/SceneLighting.h"
+#include "engine/graphics/models/Surfaces.h"
 
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// The unit sphere from just below the horizon up, with its rings closest where the colour changes fastest.
+MeshData SkyDome() {
+    constexpr int rings = 24;
+    constexpr int segments = 48;
+    constexpr float lowestAngle = -0.02f;
+
+    std::vector<Vec2> profile;
+    for (int ring = 0; ring <= rings; ++ring) {
+        const float share = static_cast<float>(ring) / rings;
+        const float angle = Lerp(lowestAngle, pi / 2, share * share);
+        profile.emplace_back(std::cos(angle), std::sin(angle));
+    }
+    return Surfaces::Lathe(profile, segments, 360);
+}
+
+} // namespace
 
 ForwardRenderer::ForwardRenderer(Gl::Device& device, CommandRunner& runner)
-    : device(device), runner(runner), shadows(device), postProcessor(device, runner) {}
+    : device(device), runner(runner), shadows(device), postProcessor(device, runner), skyDome(SkyDome()) {}
 
 void ForwardRenderer::Render(const Camera& camera, const Ref<Texture>& target) {
     if (std::exchange(isRendering, true))
@@ -28,9 +47,9 @@ void ForwardRenderer::RenderGuarded(const Camera& camera, const Ref<Texture>& ta
         volumes.Gather();
     else
         volumes.Clear();
-    postProcessor.Prepare(volumes);
 
     drawList.Collect(camera, worldLayers, context.projection * context.view);
+    postProcessor.Prepare(volumes, Quality::Current().smoothsEdges && MayLoseDetail(camera));
     lighting.BeginCamera(camera, context.projection * context.view);
     DrawShadows(camera, worldLayers);
 
@@ -60,16 +79,17 @@ void ForwardRenderer::DrawShadows(const Camera& camera, LayerMask layerMask) {
     }
 }
 
+bool ForwardRenderer::MayLoseDetail(const Camera& camera) const {
+    return !drawList.IsEmpty() && camera.clear != CameraClear::Depth && !camera.TargetTexture() &&
+           camera.CurrentRenderer().allowsRenderScale;
+}
+
 Ref<Texture> ForwardRenderer::ChooseWorldBuffer(const Camera& camera, const Ref<Texture>& target) const {
     if (camera.clear == CameraClear::Depth)
         return target;
 
-    // With nothing in the world to smooth or to shade, neither samples nor a smaller buffer would gain
-    // anything.
     const QualitySettings& quality = Quality::Current();
-    const bool isScaled =
-        !drawList.IsEmpty() && !camera.TargetTexture() && camera.CurrentRenderer().allowsRenderScale;
-    const Vec2i size = isScaled ? quality.WorldSize(target->Size()) : target->Size();
+    const Vec2i size = MayLoseDetail(camera) ? quality.WorldSize(target->Size()) : target->Size();
     const int samples = drawList.IsEmpty() ? 1 : quality.samples;
 
     const bool needsDepth = !drawList.IsEmpty() && target->Description().depthBits == 0;
@@ -80,10 +100,13 @@ Ref<Texture> ForwardRenderer::ChooseWorldBuffer(const Camera& camera, const Ref<
 }
 
 void ForwardRenderer::DrawWorld(const RenderContext& context) {
+    static const PropertyId hazeColorId = "_HazeColor";
+
     const Camera& camera = context.camera;
     const bool wantsSky = camera.clear == CameraClear::Sky && camera.CurrentRenderer().drawsSky;
     const Material* sky = wantsSky ? SceneLighting::Current().sky.get() : nullptr;
-    device.Clear(true, camera.clear != CameraClear::Depth && !sky, camera.backgroundColor.Linear().Rgba());
+    const Color background = sky ? sky->GetColor(hazeColorId) : camera.backgroundColor;
+    device.Clear(true, camera.clear != CameraClear::Depth, background.Linear().Rgba());
 
     RunFeatures(RenderPassEvent::BeforeOpaques, context);
     DrawItems(drawList.opaque);
@@ -91,7 +114,7 @@ void ForwardRenderer::DrawWorld(const RenderContext& context) {
 
     if (sky) {
         lighting.ChooseSunOnly();
-        device.Draw({*Mesh::FullScreen(), *sky});
+        device.Draw({skyDome, *sky});
     }
     RunFeatures(RenderPassEvent::AfterSky, context);
 

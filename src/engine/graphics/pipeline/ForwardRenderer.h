@@ -18,6 +18,9 @@ public:
 private:
     void RenderGuarded(const Camera& camera, const Ref<Texture>& target);
     void DrawShadows(const Camera& camera, LayerMask layerMask);
+
+    /// Whether the world may be drawn small or have its edges filtered, to save time.
+    bool MayLoseDetail(const Camera& camera) const;
     Ref<Texture> ChooseWorldBuffer(const Camera& camera, const Ref<Texture>& target) const;
     void DrawWorld(const RenderContext& context);
     void DrawInterface(const RenderContext& context, LayerMask layerMask);
@@ -35,6 +38,7 @@ private:
     SunShadows shadows;
     ItemLighting lighting;
     PostProcessor postProcessor;
+    Mesh skyDome;
 
     DrawList drawList;
     VolumeStack volumes;

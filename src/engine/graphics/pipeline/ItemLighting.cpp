@@ -9,6 +9,13 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+// The two sizes that Lighting.glsl has for its array of lamps.
+constexpr int fewLamps = 4;
+constexpr int manyLamps = 8;
+
+} // namespace
 
 void ItemLighting::BeginCamera(const Camera& camera, const Mat4& viewProjection) {
     const Frustum frustum(viewProjection);
@@ -99,8 +106,8 @@ void ItemLighting::SetSun(const Light* light) {
 
 void ItemLighting::ChooseLamps(const DrawItem& item) {
     static const PropertyId lampsKeyword = "LAMPS";
+    static const PropertyId manyLampsKeyword = "MANY_LAMPS";
     static const PropertyId lampsId = "_Lamps";
-    static const PropertyId countId = "_LampCount";
 
     int count = 0;
     lampVectors.clear();
@@ -114,11 +121,14 @@ void ItemLighting::ChooseLamps(const DrawItem& item) {
             break;
     }
 
-    if (count > 0) {
-        keywords.push_back(lampsKeyword);
-        values.SetVectorArray(lampsId, lampVectors);
-        values.SetInt(countId, count);
-    }
+    if (count == 0)
+        return;
+
+    keywords.push_back(lampsKeyword);
+    if (count > fewLamps)
+        keywords.push_back(manyLampsKeyword);
+    lampVectors.resize(vectorsPerLamp * (count > fewLamps ? manyLamps : fewLamps), Vec4(0));
+    values.SetVectorArray(lampsId, lampVectors);
 }
 
 } // namespace Engine

@@ -23,11 +23,13 @@ public:
     std::span<const PropertyId> Keywords() const { return keywords; }
 
 private:
+    static constexpr std::size_t vectorsPerLamp = 3;
+
     struct Lamp {
         const Light* light;
         Vec3 position;
         float distanceToCamera;
-        std::array<Vec4, 3> vectors;
+        std::array<Vec4, vectorsPerLamp> vectors;
     };
 
     static Lamp LampOf(const Light& light, Vec3 eye);

@@ -12,19 +12,26 @@ enum PostPass { EffectsPass, BlurPass };
 constexpr int blurredHeight = 270;
 
 const PropertyId depthOfFieldKeyword = "DEPTH_OF_FIELD";
+const PropertyId gradingKeyword = "GRADING";
+const PropertyId smoothEdgesKeyword = "SMOOTH_EDGES";
 const PropertyId blurredSceneId = "_BlurredScene";
 const PropertyId sceneDepthId = "_SceneDepth";
 
 } // namespace
 
-void PostProcessor::Prepare(const VolumeStack& volumes) {
+void PostProcessor::Prepare(const VolumeStack& volumes, bool wantsSmoothEdges) {
+    smoothsEdges = wantsSmoothEdges;
     adjustments = volumes.Get<ColorAdjustments>();
     vignette = volumes.Get<Vignette>();
     depthOfField = Quality::Current().hasDepthOfField ? volumes.Get<DepthOfField>() : DepthOfField();
 }
 
 bool PostProcessor::HasEffects() const {
-    return !adjustments.IsNeutral() || vignette.intensity > 0 || depthOfField.strength > 0;
+    return smoothsEdges || HasGrading() || depthOfField.strength > 0;
+}
+
+bool PostProcessor::HasGrading() const {
+    return !adjustments.IsNeutral() || vignette.intensity > 0;
 }
 
 void PostProcessor::Apply(const Ref<Texture>& scene, const Ref<Texture>& target, const Mat4& projection) {
@@ -51,6 +58,8 @@ void PostProcessor::Apply(const Ref<Texture>& scene, const Ref<Texture>& target,
     material->SetFloat(contrastId, adjustments.contrast);
     material->SetFloat(saturationId, adjustments.saturation);
     material->SetColor(vignetteId, vignette.color.WithAlpha(vignette.intensity));
+    material->SetKeyword(gradingKeyword, HasGrading());
+    material->SetKeyword(smoothEdgesKeyword, smoothsEdges);
     material->SetKeyword(depthOfFieldKeyword, depthOfField.strength > 0);
     if (depthOfField.strength > 0)
         SetUpDepthOfField(scene, colors, projection);

@@ -10,7 +10,7 @@ class PostProcessor {
 public:
     PostProcessor(Gl::Device& device, CommandRunner& runner) : device(device), runner(runner) {}
 
-    void Prepare(const VolumeStack& volumes);
+    void Prepare(const VolumeStack& volumes, bool wantsSmoothEdges);
 
     /// While false, a world of the right size and sample count can be drawn straight into its target.
     bool HasEffects() const;
@@ -19,6 +19,7 @@ public:
     void Apply(const Ref<Texture>& scene, const Ref<Texture>& target, const Mat4& projection);
 
 private:
+    bool HasGrading() const;
     Ref<Texture> Resolved(const Ref<Texture>& scene, TextureFormat format);
     void SetUpDepthOfField(const Ref<Texture>& scene, const Ref<Texture>& colors, const Mat4& projection);
 
@@ -26,6 +27,7 @@ private:
     CommandRunner& runner;
     std::shared_ptr<Material> material;
 
+    bool smoothsEdges = false;
     ColorAdjustments adjustments;
     Vignette vignette;
     DepthOfField depthOfField;
