@@ -40,6 +40,8 @@ void GraphicsSystem::DrawScreen() {
 
     const Vec2i size = Window::Size();
     if (!running->screen || running->screen->Size() != size) {
+        // Dragging the window's edge would otherwise pile up buffers of every size on the way.
+        Global<TexturePool>().Drain();
         running->screen = std::make_shared<RenderTexture>(TextureDescription{
             .width = size.x, .height = size.y, .format = TextureFormat::SrgbRgba8, .depthBits = 24});
     }

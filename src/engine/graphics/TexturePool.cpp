@@ -22,4 +22,8 @@ void TexturePool::Trim() {
     std::erase_if(entries, [](const Entry& entry) { return entry.idleFrames > maxIdleFrames; });
 }
 
+void TexturePool::Drain() {
+    std::erase_if(entries, [](const Entry& entry) { return entry.IsFree(); });
+}
+
 } // namespace Engine

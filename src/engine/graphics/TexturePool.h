@@ -12,6 +12,9 @@ public:
     /// Called once a frame: destroys the textures that have been free for a couple of seconds.
     void Trim();
 
+    /// Destroys every free texture now.
+    void Drain();
+
 private:
     struct Entry {
         std::shared_ptr<RenderTexture> texture;

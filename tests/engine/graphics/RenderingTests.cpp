@@ -8,6 +8,8 @@
 #include "support/AllocationCounter.h"
 #include "support/GraphicsTest.h"
 
+#include <GLES3/gl3.h>
+
 namespace Engine {
 namespace {
 
@@ -71,6 +73,16 @@ TEST_F(Rendering, AnAuthoredColourReachesTheScreenUnchangedAtEveryLevel) {
         EXPECT_TRUE(IsNear(Seen({3, 2, 0}), tile));
         EXPECT_EQ(Seen({3, -2, 0}), black);
     }
+}
+
+TEST_F(Rendering, TheWindowShowsWhatAScreenshotDoes) {
+    AddCard({3, 2, 0}, {0.8f, 0.4f, 0.02f});
+    Step();
+
+    Bitmap shown(Window::Size().x, Window::Size().y);
+    glReadPixels(0, 0, shown.Width(), shown.Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.Bytes().data());
+
+    EXPECT_LE(LargestDifference(shown, Graphics::Screenshot()), 1);
 }
 
 TEST_F(Rendering, TransparentThingsSortByOrderThenFromFarToNear) {
