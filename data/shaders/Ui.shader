@@ -2,7 +2,7 @@
 // a picture or a distance field from the shape atlas; what a polygon does not need covers everything.
 
 #pragma queue Transparent
-#pragma keywords PICTURE
+#pragma keywords PICTURE PLAIN
 #pragma property _MainTex texture white
 #include "Transform.glsl"
 
@@ -50,9 +50,13 @@ float BoxCover() {
 }
 
 float FieldCover() {
+#ifdef PLAIN
+    return 1.0;
+#else
     float depth = (textureLod(_MainTex, uv, 0.0).r - 0.5) * fieldRange + style.w;
     float texelsPerPixel = min(UnitsPerPixel(uv * atlasSide), 0.75 * fieldRange);
     return clamp(0.5 + depth / texelsPerPixel, 0.0, 1.0);
+#endif
 }
 
 // Blending happens in linear light, where dark strokes look starved and light ones swollen. This bends the

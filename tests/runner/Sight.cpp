@@ -18,6 +18,41 @@ bool IsCalled(const GameObject& object, std::string_view pathEnd) {
            ('/' + object.FullPath()).ends_with(fmt::format("/{}", pathEnd));
 }
 
+bool IsShown(const Graphic* graphic) {
+    const Canvas* canvas = Canvas::Of(graphic->Owner());
+    return canvas && canvas->Shows(*graphic);
+}
+
+std::vector<RaycastResult> HitsAt(Vec2 point) {
+    PointerEventData pointer;
+    pointer.position = point;
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll(pointer, hits);
+    return hits;
+}
+
+/// Compares greater for what is drawn later. Empty, and so least, for what is on no canvas.
+std::vector<int> DrawOrderOf(const GameObject& object) {
+    const Canvas* canvas = Canvas::Of(object);
+    if (!canvas)
+        return {};
+
+    std::vector<int> order;
+    for (const GameObject* step = &object; step != &canvas->Owner(); step = step->Parent())
+        order.insert(order.begin(), step->SiblingIndex());
+    order.insert(order.begin(), {canvas->SortingLayer(), canvas->sortingOrder, canvas->StackingRank()});
+    return order;
+}
+
+/// By a card, a veil or a curtain. A clear panel that only catches taps hides nothing.
+bool IsCovered(const GameObject& object, Vec2 point) {
+    return std::ranges::any_of(HitsAt(point), [&](const RaycastResult& hit) {
+        const auto* graphic = hit.gameObject->GetComponent<Graphic>();
+        return graphic && graphic->GetColor().a > 0.5f && IsShown(graphic) &&
+               !hit.gameObject->IsOrIsBelow(object) && DrawOrderOf(*hit.gameObject) > DrawOrderOf(object);
+    });
+}
+
 /// The box round what is drawn of an object, or just its position if nothing is.
 Bounds ExtentOf(GameObject& object) {
     std::optional<Bounds> extent;
@@ -37,7 +72,7 @@ std::optional<Sighting> SeeInWorld(GameObject& object) {
 
     const Bounds extent = ExtentOf(object);
     const Vec3 middle = camera->WorldToScreenPoint(extent.center);
-    if (middle.z <= 0.0f || !Window::SafeArea().Contains(middle))
+    if (middle.z <= 0.0f || !Window::SafeArea().Contains(middle) || IsCovered(object, middle))
         return std::nullopt;
 
     const Mat4 view = camera->WorldToCameraMatrix();
@@ -46,7 +81,7 @@ std::optional<Sighting> SeeInWorld(GameObject& object) {
     return Sighting{object.FullPath(), "", Rect::FromMinMax(Vec2(middle) - half, Vec2(middle) + half)};
 }
 
-/// Seen if its middle is in the window and inside every mask.
+/// Seen if its middle is in the window, inside every mask and not covered.
 std::optional<Sighting> SeeOnCanvas(const RectTransform& rect, const Rect& local, std::string text) {
     const Camera* camera = Canvas::Of(rect.Owner())->EventCamera();
     const Vec2 first = rect.LocalToScreenPoint(local.Min(), camera);
@@ -54,15 +89,12 @@ std::optional<Sighting> SeeOnCanvas(const RectTransform& rect, const Rect& local
     const Rect area = Rect::FromMinMax(glm::min(first, last), glm::max(first, last));
 
     const auto admits = [&](const Mask* mask) { return mask->AdmitsPointer(area.Center(), camera); };
-    if (!Window::SafeArea().Contains(area.Center()) || !rect.ScreenToLocalPoint(area.Center(), camera) ||
-        area.Size() == Vec2(0.0f) || !std::ranges::all_of(rect.Owner().GetComponentsInParent<Mask>(), admits))
+    const bool isInView = area.Size() != Vec2(0.0f) && Window::SafeArea().Contains(area.Center()) &&
+                          rect.ScreenToLocalPoint(area.Center(), camera).has_value();
+    const bool isUnmasked = std::ranges::all_of(rect.Owner().GetComponentsInParent<Mask>(), admits);
+    if (!isInView || !isUnmasked || IsCovered(rect.Owner(), area.Center()))
         return std::nullopt;
     return Sighting{rect.Owner().FullPath(), std::move(text), area};
-}
-
-bool IsShown(const Graphic* graphic) {
-    const Canvas* canvas = Canvas::Of(graphic->Owner());
-    return canvas && canvas->Shows(*graphic);
 }
 
 std::optional<Sighting> SeeLabel(Label& label) {
@@ -90,11 +122,7 @@ std::optional<Sighting> SeeObject(GameObject& object) {
 
 /// Whether a tap on it would go to a control that it is part of, rather than to whatever lies over it.
 bool IsWithinReach(const Sighting& sighting) {
-    PointerEventData pointer;
-    pointer.position = sighting.area.Center();
-    std::vector<RaycastResult> hits;
-    EventSystem::RaycastAll(pointer, hits);
-
+    const std::vector<RaycastResult> hits = HitsAt(sighting.area.Center());
     const GameObject* control =
         hits.empty() ? nullptr : UiEvents::FindHandler<IPointerDownHandler>(hits.front().gameObject);
     return control && (sighting.path + '/').starts_with(control->FullPath() + '/');

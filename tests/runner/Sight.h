@@ -16,7 +16,7 @@ struct Sighting {
 };
 
 /// The first visible thing that reads exactly so, or else whose object's path ends so. Of several, a
-/// control that a tap would reach comes first: a dialog's button before the title or the button behind it.
+/// control that a tap would reach comes first: a button before a title of the same words.
 std::optional<Sighting> FindOnScreen(std::string_view nameOrText);
 
 /// The texts of all visible labels.

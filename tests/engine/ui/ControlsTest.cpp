@@ -25,7 +25,7 @@ protected:
     }
 
     static InputField& ShowField() {
-        ShowScreen("- {name: Field, template: ui/InputField, rect: {width: 200}}");
+        ShowScreen("- {template: ui/Card}\n- {name: Field, template: ui/InputField, rect: {width: 200}}");
         Tap("Field");
         return Get<InputField>("Field");
     }
@@ -144,6 +144,18 @@ TEST_F(Controls, AFieldEditsByLetterWordAndClipboard) {
     EXPECT_EQ(field.Text(), "new");
     PressKey(SDLK_ESCAPE);
     EXPECT_EQ(field.Text(), submitted);
+    EXPECT_FALSE(field.IsFocused());
+}
+
+TEST_F(Controls, AFieldSelectsByADragThatStraysOffIt) {
+    InputField& field = ShowField();
+    Type("old name");
+    StepSeconds(0.5);
+    Drag({730, 360}, {400, 300});
+    Type("new");
+    EXPECT_EQ(field.Text(), "new");
+
+    Tap(Vec2(5, 5));
     EXPECT_FALSE(field.IsFocused());
 }
 

@@ -89,6 +89,12 @@ void InputField::OnPointerDown(PointerEventData& event) {
         editor.PlaceCaret(CaretAt(event), false);
 }
 
+void InputField::OnPointerUp(PointerEventData& event) {
+    Selectable::OnPointerUp(event);
+    if (isEditing)
+        Select();
+}
+
 void InputField::OnDrag(PointerEventData& event) {
     if (isEditing && Accepts(event))
         editor.PlaceCaret(CaretAt(event), true);
@@ -101,7 +107,10 @@ void InputField::OnSelect(BaseEventData& event) {
 
 void InputField::OnDeselect(BaseEventData& event) {
     Selectable::OnDeselect(event);
-    EndEditing();
+
+    // A drag that selects text loses the selection as it strays off the field; its release takes it back.
+    if (CurrentState() != SelectionState::Pressed)
+        EndEditing();
 }
 
 void InputField::OnEnable() {

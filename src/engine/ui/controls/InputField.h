@@ -47,6 +47,7 @@ public:
     void EndEditing();
 
     void OnPointerDown(PointerEventData& event) override;
+    void OnPointerUp(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnSelect(BaseEventData& event) override;
     void OnDeselect(BaseEventData& event) override;

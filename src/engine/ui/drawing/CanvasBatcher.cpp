@@ -101,16 +101,17 @@ void CanvasBatcher::Rebuild() {
     data.Clear();
     materials.clear();
 
-    std::pair<Ref<Texture>, Ref<Material>> current;
+    BatchKey current;
     for (const Item& item : items) {
         const UiGeometry& geometry = item.graphic->Geometry();
         if (geometry.Polygons().empty())
             continue;
 
-        const std::pair wanted(item.graphic->Picture(), item.graphic->SharedMaterial());
+        const BatchKey wanted{item.graphic->Picture(), item.graphic->SharedMaterial(),
+                              item.graphic->IsLargeAndPlain()};
         if (materials.empty() || wanted != current) {
             current = wanted;
-            BeginBatch(wanted.first, wanted.second);
+            BeginBatch(wanted);
             data.subMeshes.push_back({.firstIndex = static_cast<std::uint32_t>(data.indices.size())});
         }
 
@@ -124,16 +125,19 @@ void CanvasBatcher::Rebuild() {
         standardMaterials.resize(materials.size());
 }
 
-void CanvasBatcher::BeginBatch(const Ref<Texture>& picture, const Ref<Material>& material) {
+void CanvasBatcher::BeginBatch(const BatchKey& key) {
     static const PropertyId mainTexture("_MainTex");
     static const PropertyId pictureKeyword("PICTURE");
+    static const PropertyId plainKeyword("PLAIN");
 
     if (standardMaterials.size() <= materials.size())
         standardMaterials.push_back(Material::Create("Ui"));
 
-    const std::shared_ptr<Material> own = material ? material->Clone() : standardMaterials[materials.size()];
-    own->SetTexture(mainTexture, picture ? picture : Global<ShapeAtlas>().GetTexture());
-    own->SetKeyword(pictureKeyword, picture != nullptr);
+    const std::shared_ptr<Material> own =
+        key.material ? key.material->Clone() : standardMaterials[materials.size()];
+    own->SetTexture(mainTexture, key.picture ? key.picture : Global<ShapeAtlas>().GetTexture());
+    own->SetKeyword(pictureKeyword, key.picture != nullptr);
+    own->SetKeyword(plainKeyword, key.isPlain);
     materials.push_back(own);
 }
 

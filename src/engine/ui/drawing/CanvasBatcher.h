@@ -30,9 +30,18 @@ private:
         bool operator==(const Item&) const = default;
     };
 
+    /// What the graphics of one sub-mesh have in common.
+    struct BatchKey {
+        Ref<Texture> picture;
+        Ref<Material> material;
+        bool isPlain = false;
+
+        bool operator==(const BatchKey&) const = default;
+    };
+
     void Collect(const RectTransform& rect, DrawState state);
     void Rebuild();
-    void BeginBatch(const Ref<Texture>& picture, const Ref<Material>& material);
+    void BeginBatch(const BatchKey& key);
 
     std::vector<Item> items;
     std::vector<Item> builtItems;

@@ -28,6 +28,10 @@ public:
     /// What its UVs point into. None stands for the shape atlas.
     virtual Ref<Texture> Picture() const { return nullptr; }
 
+    /// True if it needs no texture and is large enough to be worth a draw of its own for that: where the CPU
+    /// draws, not sampling the atlas saves a third of the time.
+    virtual bool IsLargeAndPlain() const { return false; }
+
     /// Brings the geometry up to date, and answers a number that no other geometry has had.
     std::uint64_t Refresh();
     const UiGeometry& Geometry() const { return geometry; }

@@ -10,6 +10,8 @@ public:
     void SetRadius(float value) { Change(radius, value); }
     void SetBorderColor(Color value) { Change(borderColor, value); }
 
+    bool IsLargeAndPlain() const override;
+
     static void Describe(TypeBuilder<Panel>& type);
 
 protected:

@@ -20,14 +20,26 @@ void UiGeometry::AddQuad(const Rect& area, const Rect& uv, const Paint& paint, f
     }
 }
 
-void UiGeometry::AddBox(const RoundedBox& box, const Color& color) {
+void UiGeometry::AddBox(const RoundedBox& box, const Color& color, const Rect& hole) {
     if (box.area.width <= 0.0f || box.area.height <= 0.0f)
         return;
 
     // The smoothed edge reaches beyond the outline.
     const Vec2 margin(box.softness / 2.0f + 1.0f);
-    AddQuad(Rect::FromMinMax(box.area.Min() - margin, box.area.Max() + margin), ShapeAtlas::solidUv,
-            {.color = color, .box = box});
+    const Vec2 min = box.area.Min() - margin;
+    const Vec2 max = box.area.Max() + margin;
+    const auto add = [&](Vec2 from, Vec2 to) {
+        AddQuad(Rect::FromMinMax(from, to), ShapeAtlas::solidUv, {.color = color, .box = box});
+    };
+    if (hole.width <= 0.0f || hole.height <= 0.0f) {
+        add(min, max);
+        return;
+    }
+
+    add(min, {max.x, hole.y});
+    add({min.x, hole.Max().y}, max);
+    add({min.x, hole.y}, {hole.x, hole.Max().y});
+    add({hole.Max().x, hole.y}, {max.x, hole.Max().y});
 }
 
 void UiGeometry::Fill(FillMethod method, float amount, const Rect& area) {

@@ -48,8 +48,9 @@ public:
     /// The slant moves the top edge to the right, by that share of the height.
     void AddQuad(const Rect& area, const Rect& uv, const Paint& paint, float slant = 0.0f);
 
-    /// A plain shape, which needs no texture.
-    void AddBox(const RoundedBox& box, const Color& color);
+    /// A plain shape, which needs no texture. The hole is a part that would not be seen, and so is not paid
+    /// for.
+    void AddBox(const RoundedBox& box, const Color& color, const Rect& hole = {});
 
     /// Cuts away all but a share of the area.
     void Fill(FillMethod method, float amount, const Rect& area);
