@@ -16,6 +16,7 @@
 #include "game/input/RegisterTypes.h"
 #include "game/painting/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
+#include "game/screens/RegisterTypes.h"
 
 namespace Marovane {
 namespace {
@@ -46,6 +47,7 @@ const std::initializer_list<Library> libraries{
     {"game/contracts", RegisterContractTypes},
     {"game/input", InputManagement::RegisterTypes},
     {"game/painting", Painting::RegisterTypes},
+    {"game/screens", UI::RegisterScreenTypes},
     {"app", RegisterAppTypes},
     {"game/saving", Saving::RegisterTypes},
 };

@@ -1,7 +1,5 @@
 #include "framework/core/text/Stringable.h"
 
-#include "engine/base/Hash.h"
-
 #include <functional>
 
 namespace Tolvex {
@@ -13,10 +11,6 @@ std::uint32_t IStringable::Hash() const {
 bool ConstString::Equals(const IStringable& other) const {
     const auto* constant = dynamic_cast<const ConstString*>(&other);
     return constant && constant->text == text;
-}
-
-std::uint32_t ConstString::Hash() const {
-    return HashText(text);
 }
 
 bool Stringable::operator==(const Stringable& other) const {

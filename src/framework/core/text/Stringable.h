@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/values/SerialNumber.h"
+
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -34,10 +36,13 @@ public:
 
     std::string Value() const override { return text; }
     bool Equals(const IStringable& other) const override;
-    std::uint32_t Hash() const override;
+
+    /// A new text is a change even with the same words: a line that is said twice is typed out twice.
+    std::uint32_t Hash() const override { return identity.Hash(); }
 
 private:
     std::string text;
+    SerialNumber identity;
 };
 
 /// Holds any kind of text by value, or none. Copies share the text, which is immutable.

@@ -16,7 +16,7 @@ struct NodeId : Identifier<NodeId> {
 };
 
 /// A signal broadcast through the nodes of a body.
-struct Trigger : Identifier<Trigger> {
+struct NodeTrigger : Identifier<NodeTrigger> {
     using Identifier::Identifier;
 };
 
@@ -28,7 +28,7 @@ public:
 
     virtual void SpawnAttached(const Template& objectTemplate) = 0;
     virtual void Attach(Transform& transform) = 0;
-    virtual void BroadcastTrigger(Trigger trigger) = 0;
+    virtual void BroadcastTrigger(NodeTrigger trigger) = 0;
 };
 
 } // namespace Marovane

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/data/TypeRegistry.h"
+
+namespace Marovane::UI {
+
+void RegisterScreenTypes(TypeRegistry& registry);
+
+} // namespace Marovane::UI

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "framework/flow/fields/FlowHash.h"
+#include "framework/services/results/DataFetchRequest.h"
+#include "game/contracts/saving/SlotData.h"
+
+namespace Marovane::UI {
+
+/// One row of the list of saves. It redraws by itself when one of its requests delivers.
+struct SaveSlotFlowData {
+    DataFetchRequest<Stringable> slotName{};
+    DataFetchRequest<Ref<Texture>> snapshot{};
+    DataFetchRequest<Stringable> location{};
+    DataFetchRequest<int> money{};
+    DataFetchRequest<SlotState> slotState{};
+    DataFetchRequest<Stringable> loadButtonText{};
+
+    Stringable deleteConfirmContent{};
+    Stringable deleteConfirmAccept{};
+    Color deleteConfirmAcceptColor{};
+    Stringable deleteConfirmDeny{};
+    Color deleteConfirmDenyColor{};
+    bool isDeleteConfirmShowing = false;
+
+    std::uint32_t Hash() const {
+        return HashFields(slotName, snapshot, location, money, slotState, loadButtonText,
+                          deleteConfirmContent, deleteConfirmAccept, deleteConfirmAcceptColor,
+                          deleteConfirmDeny, deleteConfirmDenyColor, isDeleteConfirmShowing);
+    }
+    bool operator==(const SaveSlotFlowData&) const = default;
+};
+
+} // namespace Marovane::UI
