@@ -2,6 +2,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Folders.h"
 #include "engine/base/Jobs.h"
+#include "engine/base/Time.h"
 #include "framework/services/ServiceMonitor.h"
 #include "game/saving/Marshallable.h"
 #include "game/saving/Marshaller.h"
@@ -18,7 +19,8 @@ constexpr std::size_t RawBytesOfAnObject = 40'000;
 
 /// Stands for an actor and a painting at once: a few named fields and a long raw record.
 struct Painter final : MarshallableObject {
-    explicit Painter(std::uint32_t id) : MarshallableObject({MarshalUtil::TypeActor, id}) {}
+    Painter(std::uint32_t id, std::size_t rawSize)
+        : MarshallableObject({MarshalUtil::TypeActor, id}), strokes(rawSize, 0x5A) {}
 
     void Marshal(IDataObjectMarshaller& marshal) override {
         MarshalField(marshal, "name", name);
@@ -43,7 +45,7 @@ struct Painter final : MarshallableObject {
     std::string name = "A painter of the lake";
     Vec3 position{1.0f};
     std::array<int, 8> facts{};
-    Bytes strokes = Bytes(RawBytesOfAnObject, 0x5A);
+    Bytes strokes;
 };
 
 /// The game's own road from the objects to the disk and back, with no waiting between frames.
@@ -63,11 +65,12 @@ public:
         slots.BuildServices(builder, monitor);
     }
 
-    void Resize(int objectCount) {
-        while (std::ssize(painters) > objectCount)
-            painters.pop_back();
-        while (std::ssize(painters) < objectCount)
-            painters.emplace_back(painters.size() + 1);
+    /// Replaces the objects, and saves them so that there is something to load and to back up.
+    void Populate(int objectCount, std::size_t rawSize) {
+        painters.clear();
+        for (int id = 1; id <= objectCount; ++id)
+            painters.emplace_back(id, rawSize);
+        Save();
     }
 
     static void Save() { Await(SaveFile::Save({0}, Marshaller::Save().Data())); }
@@ -96,23 +99,29 @@ private:
     std::list<Painter> painters;
 };
 
-/// A save holds every object that exists, so the two sizes cannot take turns: each is timed against the
-/// floor.
-void ReportGrowthOf(benchmark::State& state, Career& career, const Bench::Work& work,
-                    const Bench::Work& floor) {
-    const auto timeAgainstFloor = [&](int objectCount) {
-        career.Resize(objectCount);
-        Career::Save();
-        return Bench::Compare(work, floor);
-    };
+double BestSeconds(const Bench::Work& work) {
+    double best = std::numeric_limits<double>::max();
+    for (int round = 0; round < 25; ++round) {
+        const double start = Time::WallSeconds();
+        work();
+        best = std::min(best, Time::WallSeconds() - start);
+    }
+    return best;
+}
 
-    const double tenTimes = timeAgainstFloor(10 * ObjectsOfACareer);
-    state.counters["growth"] = tenTimes / timeAgainstFloor(ObjectsOfACareer);
+/// A save holds every object that exists, so the two sizes cannot take turns as they do in ReportGrowth.
+/// The records are a tenth as long, which keeps the larger career at 20 MB.
+void ReportGrowthOf(benchmark::State& state, Career& career, const Bench::Work& work) {
+    career.Populate(ObjectsOfACareer, RawBytesOfAnObject / 10);
+    const double once = BestSeconds(work);
+
+    career.Populate(10 * ObjectsOfACareer, RawBytesOfAnObject / 10);
+    state.counters["growth"] = BestSeconds(work) / once;
 }
 
 void Write(benchmark::State& state) {
     Career career;
-    career.Resize(ObjectsOfACareer);
+    career.Populate(ObjectsOfACareer, RawBytesOfAnObject);
 
     const SaveBytesPtr save = Marshaller::Save().Data();
     const auto plainWrite = [&] {
@@ -120,26 +129,26 @@ void Write(benchmark::State& state) {
         std::ignore = Files().WriteAll(Folders::PersistentData() / "plain.dat", *save);
     };
 
-    ReportGrowthOf(state, career, Career::Save, plainWrite);
     Bench::ReportRatio(state, Career::Save, plainWrite);
     Bench::Time(state, Career::Save);
+    ReportGrowthOf(state, career, Career::Save);
 }
 
 void Load(benchmark::State& state) {
     Career career;
-    career.Resize(ObjectsOfACareer);
+    career.Populate(ObjectsOfACareer, RawBytesOfAnObject);
 
     const Path plainFile = Folders::PersistentData() / "plain.dat";
     std::ignore = Files().WriteAll(plainFile, *Marshaller::Save().Data());
     const auto plainRead = [&] { benchmark::DoNotOptimize(Crc32(*Files().ReadAll(plainFile))); };
 
-    ReportGrowthOf(state, career, Career::Load, plainRead);
     Bench::ReportRatio(state, Career::Load, plainRead);
     Bench::Time(state, Career::Load);
+    ReportGrowthOf(state, career, Career::Load);
 }
 
-MAROVANE_BENCHMARK("Save/Write", Write);
-MAROVANE_BENCHMARK("Save/Load", Load);
+MAROVANE_BENCHMARK("Save/Write", Write)->Iterations(5);
+MAROVANE_BENCHMARK("Save/Load", Load)->Iterations(5);
 
 } // namespace
 } // namespace Marovane::Saving

@@ -67,6 +67,9 @@ public:
     void EnterBlock(std::string_view label) override;
     void ExitBlock() override;
 
+    /// Only inside a block.
+    const DataBlock& CurrentBlock() const { return *entered.back().block; }
+
 private:
     friend TypedMarshaller;
 

@@ -73,11 +73,11 @@ SlotData MarovaneSlotParser::ReadPreview(const MarshallerCollection& collection)
     return preview;
 }
 
-Stringable MarovaneSlotParser::ReadTitle(IDataObjectMarshaller& quests) const {
+Stringable MarovaneSlotParser::ReadTitle(DataObjectReader& quests) const {
     std::size_t reached = 0; // The number of milestones up to and including the latest one found.
 
     quests.EnterBlock("quest-states");
-    const std::size_t count = MarshalCount(quests, 0);
+    const std::size_t count = std::min(MarshalCount(quests, 0), quests.CurrentBlock().ChildCount());
     for (std::size_t index = 0; index < count; ++index) {
         QuestId quest;
         QuestState state;
@@ -96,13 +96,16 @@ Stringable MarovaneSlotParser::ReadTitle(IDataObjectMarshaller& quests) const {
     return reached > 0 ? milestones[reached - 1].name : fallbackMilestoneName;
 }
 
-int MarovaneSlotParser::ReadMoney(IDataObjectMarshaller& inventories) const {
+int MarovaneSlotParser::ReadMoney(DataObjectReader& inventories) const {
     inventories.EnterBlock("actor-inventories");
     EnterBlockBracketed(inventories, money.mainActor.id);
     EnterBlockBracketed(inventories, money.moneyInventory.id);
 
+    // As with the quests, a count beyond what the block holds must not keep the menu busy.
+    const std::size_t count = std::min(MarshalCount(inventories, 0), inventories.CurrentBlock().data.size());
+
     int amount = 0;
-    for (std::size_t left = MarshalCount(inventories, 0); left > 0; --left) {
+    for (std::size_t index = 0; index < count; ++index) {
         ItemStack stack;
         MarshalValue(inventories, stack);
         if (stack.reference == money.moneyItem)

@@ -38,8 +38,8 @@ public:
 
 private:
     SlotData ReadPreview(const MarshallerCollection& collection) const;
-    Stringable ReadTitle(IDataObjectMarshaller& quests) const;
-    int ReadMoney(IDataObjectMarshaller& inventories) const;
+    Stringable ReadTitle(DataObjectReader& quests) const;
+    int ReadMoney(DataObjectReader& inventories) const;
 
     std::unique_ptr<IDataSerializer> dataSerializer;
     MoneyLocation money;
