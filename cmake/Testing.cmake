@@ -52,6 +52,7 @@ endfunction()
 
 function(marovane_test_program name)
     add_dependencies(unit_tests ${name})
+    target_link_libraries(${name} PRIVATE sanitizer_options)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     marovane_use_tier(${name} game)
 endfunction()
