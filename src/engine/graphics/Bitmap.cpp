@@ -88,8 +88,11 @@ std::optional<Bitmap> Bitmap::DecodeJpeg(std::span<const std::uint8_t> file) {
 
 std::optional<Bitmap> Bitmap::RasterizeSvg(std::string_view svg, Vec2i size) {
     const Stream stream = OpenMemory(svg.data(), svg.size());
+    if (!stream || !IMG_isSVG(stream.get()))
+        return std::nullopt;
+
     size = glm::clamp(size, 0, maxSide);
-    return stream ? FromSurface(IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y)) : std::nullopt;
+    return FromSurface(IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y));
 }
 
 std::vector<std::uint8_t> Bitmap::EncodePng() const {
