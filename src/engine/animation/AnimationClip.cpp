@@ -84,13 +84,20 @@ Vec4 AnimationTrack::Sample(float time) const {
 }
 
 void AnimationClip::Read(const DataNode& node, DataReader& reader) {
-    node.AllowKeys({"assetName", "length", "loops", "tracks", "events"});
+    node.AllowKeys({"assetName", "length", "loops", "includes", "tracks", "events"});
     if (const DataNode* value = node.Find("loops"))
         loops = value->Bool();
 
     if (const DataNode* targets = node.Find("tracks")) {
         for (std::size_t i = 0; i < targets->Keys().size(); ++i)
             ReadTracks(targets->keys[i].Text(), targets->items[i], reader);
+    }
+
+    if (const DataNode* names = node.Find("includes")) {
+        for (const DataNode& name : names->List()) {
+            if (const auto other = ReadAs<Ref<AnimationClip>>(name, reader))
+                Include(*other);
+        }
     }
 
     if (const DataNode* cues = node.Find("events")) {
@@ -119,6 +126,16 @@ void AnimationClip::ReadTracks(const std::string& target, const DataNode& proper
 
         const std::vector<Key> keys = ReadKeys(properties.items[i], property, reader);
         tracks.push_back({target, property, keys, property == "active" ? Ease::Step : ease});
+    }
+}
+
+void AnimationClip::Include(const AnimationClip& other) {
+    for (const AnimationTrack& track : other.tracks) {
+        const auto isSame = [&](const AnimationTrack& own) {
+            return own.target == track.target && own.property == track.property;
+        };
+        if (std::ranges::none_of(tracks, isSame))
+            tracks.push_back(track);
     }
 }
 

@@ -46,6 +46,7 @@ public:
 
 private:
     void ReadTracks(const std::string& target, const DataNode& properties, DataReader& reader);
+    void Include(const AnimationClip& other);
     void SettleLength(const DataNode& node);
 };
 

@@ -100,6 +100,7 @@ Animator::~Animator() = default;
 void Animator::Describe(TypeBuilder<Animator>& type) {
     type.Field("controller", &Animator::controller).Shorthand();
     type.Field("avatar", &Animator::avatar);
+    type.Field("startValues", &Animator::startValues);
     type.Field("speed", &Animator::speed);
     type.Field("usesUnscaledTime", &Animator::usesUnscaledTime);
     type.Method("SetBool", &Animator::SetNamedBool);
@@ -224,8 +225,14 @@ void Animator::OnDestroy() {
 }
 
 Animator::Playback* Animator::EnsurePlayback() const {
-    if (!playback && controller)
-        playback = std::make_shared<Playback>(controller);
+    if (playback || !controller)
+        return playback.get();
+
+    playback = std::make_shared<Playback>(controller);
+    for (AnimatorParameter& parameter : playback->parameters) {
+        if (const auto given = startValues.find(parameter.name); given != startValues.end())
+            parameter.value = given->second;
+    }
     return playback.get();
 }
 

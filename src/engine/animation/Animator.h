@@ -24,7 +24,7 @@ public:
 
     const Ref<AnimatorController>& Controller() const { return controller; }
 
-    /// Starts afresh, with the new controller's own parameter values.
+    /// Starts afresh, with every parameter at its start value.
     void SetController(Ref<AnimatorController> value);
 
     // Parameters work at any time, even on an inactive object. An unknown one is ignored, and reads 0.
@@ -96,6 +96,7 @@ private:
 
     Ref<AnimatorController> controller;
     Ref<Avatar> avatar;
+    std::map<std::string, double> startValues; ///< Of parameters, in place of the controller's.
 
     // Made on first use. Shared so that an update survives a callback that swaps the controller.
     mutable std::shared_ptr<Playback> playback;

@@ -1,6 +1,7 @@
 #include "engine/camera/RegisterTypes.h"
 
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraCollider.h"
 #include "engine/camera/Composer.h"
 #include "engine/camera/GroupFraming.h"
 #include "engine/camera/TargetGroup.h"
@@ -15,6 +16,7 @@ void RegisterCameraTypes(TypeRegistry& registry) {
     registry.Add<CameraBlendTable>();
     registry.Add<Transposer>();
     registry.Add<Composer>();
+    registry.Add<CameraCollider>();
     registry.Add<GroupFraming>();
     registry.Add<TargetGroup>();
 }

@@ -8,6 +8,7 @@
 #include "game/core/audio/AudioInitializePostprocessAction.h"
 #include "game/core/audio/EventPlayableAudio.h"
 #include "game/core/audio/MixerBusSettings.h"
+#include "game/core/audio/PlayAnimatorSound.h"
 #include "game/core/audio/RandomizedPlayableAudio.h"
 #include "game/core/authoring/MemorySettings.h"
 #include "game/core/instantiation/AddressableCacheServiceModule.h"
@@ -18,6 +19,7 @@ namespace Marovane {
 void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Add<AddressableCacheServiceModule>();
     registry.Add<ActivateableResource>();
+    registry.Add<AnimatorSoundOverride>();
     registry.Add<ApplicationEventsBroadcaster>();
     registry.Add<AudioInitializePostprocessAction>();
     registry.Add<DynaMatSettings>();
@@ -26,6 +28,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Add<LODModule>();
     registry.Add<MixerBusSettings>();
     registry.Add<MonoCoroutineHost>();
+    registry.Add<PlayAnimatorSound>();
     registry.Add<RandomizedPlayableAudio>();
     registry.Add<StartupSequencer>();
     registry.Add<UpdateHookBehaviour>();
