@@ -1,3 +1,5 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/RegisterTypes.h"
 #include "engine/base/Time.h"
 #include "game/core/RegisterTypes.h"
 #include "game/core/audio/EventPlayableAudio.h"
@@ -187,6 +189,31 @@ TEST_F(PlayableAudioTest, AVolumeSetBeforeTheBanksLoadAppliesOnce) {
     EXPECT_FALSE(missing->GetSettingVolume(volume));
     EXPECT_EQ(volume, 0.0f);
     EXPECT_EQ(log.Take(LogLevel::Error, "master/kazoo"), 2);
+}
+
+TEST_F(PlayableAudioTest, AStatesSoundEndsWithItAndAnOverrideStaysOnItsOwnAnimator) {
+    RegisterAnimationTypes(Types());
+    Sound("!EventPlayableAudio {eventRef: low}");
+    Assets::AddYaml("Door", R"(!AnimatorController
+states:
+  Shut:
+  Open: {behaviours: [!PlayAnimatorSound {onEnterSound: !EventPlayableAudio {eventRef: low}, oneshot: false}]})");
+    auto& plain = SpawnYaml("components: [!Animator Door]").RequireComponent<Animator>();
+    auto& special = SpawnYaml(R"(components:
+  - !Animator Door
+  - !AnimatorSoundOverride {onEnterSound: !EventPlayableAudio {eventRef: high}})").RequireComponent<Animator>();
+
+    special.Play("Open");
+    EXPECT_NEAR(Pitch(), 800, 15);
+
+    special.Play("Shut");
+    plain.Play("Open");
+    Listen(1);
+    EXPECT_NEAR(Pitch(), 200, 15);
+
+    plain.DestroyNow();
+    Listen(1);
+    EXPECT_LT(Peak(Listen(0.2)), 0.001f);
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/RegisterTypes.h"
+#include "engine/camera/TargetGroup.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/RegisterTypes.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+class CameraBrainTest : public EngineTest {
+protected:
+    CameraBrainTest() {
+        Types().Add<Camera>();
+        RegisterPhysicsTypes(Types());
+        RegisterCameraTypes(Types());
+        view = &SpawnYaml(R"(
+components:
+  - !Camera {enabled: false}
+  - !CameraBrain
+    defaultBlend: {style: Linear, duration: 1}
+    customBlends: !CameraBlendTable [{from: "*", to: Far, blend: Cut}, {from: Left, to: Far, blend: {style: Linear, duration: 2}}]
+)").GetTransform();
+    }
+
+    static VirtualCamera& Shot(const std::string& name, float x, int priority) {
+        const auto yaml = fmt::format("{{name: {}, position: [{}, 0, 0], components: [!VirtualCamera {{}}]}}", name, x);
+        auto& camera = SpawnYaml(yaml).RequireComponent<VirtualCamera>();
+        camera.priority = priority;
+        return camera;
+    }
+
+    void ExpectViewAt(Vec3 expected) const {
+        const Vec3 at = view->Position();
+        EXPECT_LT(glm::distance(at, expected), 0.02f) << at.x << ", " << at.y << ", " << at.z;
+    }
+
+    Transform* view = nullptr;
+};
+
+TEST_F(CameraBrainTest, ItCutsToTheFirstBlendsWithoutJumpsAndHoldsWithNone) {
+    VirtualCamera& left = Shot("Left", -4, -10);
+    VirtualCamera& right = Shot("Right", 4, -20);
+    right.fieldOfView = 60;
+    Step();
+    ExpectViewAt({-4, 0, 0});
+
+    right.priority = 20;
+    Step(30);
+    ExpectViewAt({0, 0, 0});
+    EXPECT_NEAR(view->Owner().RequireComponent<Camera>().fieldOfView, 50, 0.1f);
+
+    right.Owner().DestroyNow();
+    Step(30);
+    ExpectViewAt({-2, 0, 0});
+
+    left.SetEnabled(false);
+    Step(60);
+    ExpectViewAt({-2, 0, 0});
+}
+
+TEST_F(CameraBrainTest, TheMostExactCustomBlendWins) {
+    Shot("Left", 0, 1);
+    Step();
+    VirtualCamera& far = Shot("Far", 8, 2);
+    Step(60);
+    ExpectViewAt({4, 0, 0});
+
+    Shot("Other", 0, 3);
+    Step(70);
+    far.priority = 4;
+    Step();
+    ExpectViewAt({8, 0, 0});
+}
+
+TEST_F(CameraBrainTest, AFollowCameraTrailsAimsWarpsAndStaysOutOfWalls) {
+    GameObject& stage = SpawnYaml(R"(
+children:
+  - {name: Walker}
+  - {name: Wall, active: false, position: [10, 0, -6], components: [!BoxCollider {size: [4, 4, 2]}]}
+  - components:
+      - !Composer {}
+      - !CameraCollider {radius: 0.5}
+      - !Transposer {followOffset: [0, 0, -10], damping: 1}
+      - !VirtualCamera {follow: Walker, lookAt: Walker})");
+    Step();
+    ExpectViewAt({0, 0, -10});
+
+    stage.Child(0).GetTransform().SetPosition({10, 0, 0});
+    Step(30);
+    ExpectViewAt({9, 0, -10});
+    EXPECT_LT(AngleBetween(view->Forward(), Vec3(1, 0, 10)), 0.1f);
+
+    stage.GetComponentInChildren<VirtualCamera>()->ForceCameraPosition({10, 0, -10}, noRotation);
+    stage.Child(1).SetActive(true);
+    Step();
+    ExpectViewAt({10, 0, -4.5f});
+
+    stage.Child(1).SetActive(false);
+    Step(30);
+    ExpectViewAt({10, 0, -9.45f});
+}
+
+TEST_F(CameraBrainTest, AGroupIsFramedWholeAndForgetsDestroyedMembers) {
+    GameObject& stage = SpawnYaml(R"(
+children:
+  - {name: A, position: [-2, 0, 0]}
+  - {name: B, position: [6, 0, 0]}
+  - {name: Group, components: [!TargetGroup [{target: A, weight: 3}]]}
+  - position: [0, 0, -5]
+    components: [!VirtualCamera {lookAt: Group, fieldOfView: 60}, !GroupFraming {fill: 1}])");
+    auto& group = *stage.GetComponentInChildren<TargetGroup>();
+    group.AddMember(stage.Child(1).GetTransform());
+    Step();
+    ExpectViewAt({0, 0, -12});
+
+    group.RemoveMember(stage.Child(1).GetTransform());
+    stage.Child(0).DestroyNow();
+    Step(120);
+    EXPECT_TRUE(group.IsEmpty());
+    ExpectViewAt({0, 0, -5});
+}
+
+} // namespace
+} // namespace Engine
