@@ -40,7 +40,7 @@ void TwoBoneIKConstraint::Apply() {
                       .positionWeight = weight,
                       .rotationWeight = weight * rotationWeight,
                       .hintWeight = hint ? weight : 0.0f};
-    SolveTwoBoneIK(*root, *tip->Parent(), *tip, goal, -root->Forward());
+    SolveTwoBoneIK(*root, *tip->Parent(), *tip, goal, -GetTransform().Forward());
 }
 
 void AimConstraint::Describe(TypeBuilder<AimConstraint>& type) {

@@ -30,7 +30,7 @@ public:
     Handle<Transform> root;
     Handle<Transform> tip; ///< The joint between the two is this one's parent.
     Handle<Transform> target;
-    Handle<Transform> hint; ///< Optional: the joint points towards it.
+    Handle<Transform> hint; ///< The joint points towards it; without one, to this object's back.
     float rotationWeight = 1.0f;
 
     static void Describe(TypeBuilder<TwoBoneIKConstraint>& type);

@@ -344,6 +344,7 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
     type.Field("anchorMax", &RectTransform::anchorMax);
     type.Field("pivot", &RectTransform::pivot);
     type.Field("position", &RectTransform::anchoredPosition);
+    type.Field("anchoredPosition", &RectTransform::anchoredPosition); // The name by which clips move it.
     type.Field("sizeDelta", &RectTransform::sizeDelta);
     type.Field("minWidth", &RectTransform::minWidth);
     type.Field("minHeight", &RectTransform::minHeight);

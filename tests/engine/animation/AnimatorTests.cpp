@@ -63,7 +63,8 @@ protected:
 )");
     }
 
-    Animator& Spawn(const std::string& controller, const std::string& children = "[{name: Part, position: 1}]") {
+    Animator& Spawn(const std::string& controller,
+                    const std::string& children = "[{name: Part, position: 1}]") {
         GameObject& object = SpawnYaml("{components: [!Animator {}, !Probe {}], children: " + children + "}");
         probe = object.GetComponent<Probe>();
         part = &object.Child(0).GetTransform();
@@ -213,7 +214,8 @@ TEST_F(AnimatorTest, MistakesInDataAreNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"!AnimatorController {states: {Idle: ~}, transitions: [{to: Idel}]}", "the nearest is 'Idle'"},
         {"!AnimatorController {states: {A: ~}, transitions: [{to: A, when: open}]}", "parameter 'open'"},
-        {"!AnimatorController {states: {A: ~}, transitions: [{to: A, when: a >= 1}]}", "expected a condition"},
+        {"!AnimatorController {states: {A: ~}, transitions: [{to: A, when: a >= 1}]}",
+         "expected a condition"},
         {"!AnimationClip {tracks: {A: {scale: {1: 0, 0.5: 1}}}}", "times must rise"},
         {"!AnimationClip {length: 1, events: {2: OnStep}}", "reach the last key"},
     };
@@ -229,7 +231,8 @@ bones: {LeftUpperArm: upper, LeftLowerArm: lower, LeftHand: hand}
 stance: {LeftUpperArm: [0, 0, 90]})";
 
 TEST_F(AnimatorTest, HumanoidTracksMoveABodyWithOtherAxesAndStance) {
-    Animator& animator = Spawn(" {states: {A: !AnimationClip {tracks: {LeftLowerArm: {rotation: [-90, 0, 0]}}}}}", arm);
+    Animator& animator =
+        Spawn(" {states: {A: !AnimationClip {tracks: {LeftLowerArm: {rotation: [-90, 0, 0]}}}}}", arm);
     animator.SetAvatar(LoadYaml<Avatar>(armAvatar));
     Step();
     const Transform& hand = *animator.BoneTransform(HumanBone::LeftHand);

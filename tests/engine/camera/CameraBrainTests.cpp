@@ -20,11 +20,13 @@ components:
   - !CameraBrain
     defaultBlend: {style: Linear, duration: 1}
     customBlends: !CameraBlendTable [{from: "*", to: Far, blend: Cut}, {from: Left, to: Far, blend: {style: Linear, duration: 2}}]
-)").GetTransform();
+)")
+                    .GetTransform();
     }
 
     static VirtualCamera& Shot(const std::string& name, float x, int priority) {
-        const auto yaml = fmt::format("{{name: {}, position: [{}, 0, 0], components: [!VirtualCamera {{}}]}}", name, x);
+        const auto yaml =
+            fmt::format("{{name: {}, position: [{}, 0, 0], components: [!VirtualCamera {{}}]}}", name, x);
         auto& camera = SpawnYaml(yaml).RequireComponent<VirtualCamera>();
         camera.priority = priority;
         return camera;

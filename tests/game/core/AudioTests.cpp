@@ -201,7 +201,8 @@ states:
     auto& plain = SpawnYaml("components: [!Animator Door]").RequireComponent<Animator>();
     auto& special = SpawnYaml(R"(components:
   - !Animator Door
-  - !AnimatorSoundOverride {onEnterSound: !EventPlayableAudio {eventRef: high}})").RequireComponent<Animator>();
+  - !AnimatorSoundOverride {onEnterSound: !EventPlayableAudio {eventRef: high}})")
+                        .RequireComponent<Animator>();
 
     special.Play("Open");
     EXPECT_NEAR(Pitch(), 800, 15);
@@ -213,7 +214,7 @@ states:
 
     plain.DestroyNow();
     Listen(1);
-    EXPECT_LT(Peak(Listen(0.2)), 0.001f);
+    EXPECT_LT(Loudness(Listen(0.2)), 0.001f);
 }
 
 } // namespace

@@ -1,0 +1,75 @@
+#include "app/RegisterTypes.h"
+#include "engine/animation/Animator.h"
+#include "engine/os/Window.h"
+#include "support/EngineTest.h"
+
+namespace Marovane {
+namespace {
+
+struct ClipListener : Component {
+    static void Describe(TypeBuilder<ClipListener>& type) {
+        type.Method("OnLeftFootstep", &ClipListener::OnStep);
+        type.Method("OnRightFootstep", &ClipListener::OnStep);
+        type.Method("OnTakePaintingLMAO", &ClipListener::OnTake);
+    }
+
+    void OnStep(const AnimationEvent& event) { steps += event.weight >= 0.5f; }
+    void OnTake() { ++takes; }
+
+    int steps = 0;
+    int takes = 0;
+};
+
+class People : public EngineTest {
+protected:
+    People() {
+        Window::Open(Window::Kind::Offscreen);
+        Window::SkipDrawing(true);
+        RegisterAllTypes(Types());
+
+        GameObject& figure = SpawnYaml("template: people/figures/Tobbin");
+        animator = figure.GetComponent<Animator>();
+        listener = &figure.AddComponent<ClipListener>();
+    }
+
+    Animator* animator = nullptr;
+    ClipListener* listener = nullptr;
+};
+
+TEST_F(People, EveryTrackOfTheirClipsFindsItsPart) {
+    for (const AnimationChannel& channel : animator->Controller()->channels) {
+        const auto bone = ParseEnum<HumanBone>(channel.target);
+        EXPECT_TRUE(bone ? animator->BoneTransform(*bone) != nullptr
+                         : animator->Owner().FindDescendant(channel.target) != nullptr)
+            << channel.target;
+    }
+}
+
+TEST_F(People, EachFootfallIsHeardOnceAtAnySpeed) {
+    for (const float speed : {0.2f, 0.6f, 1.0f}) {
+        animator->SetFloat("speed", speed);
+        StepSeconds(0.6);
+        listener->steps = 0;
+        StepSeconds(3);
+        EXPECT_EQ(listener->steps, 10) << speed;
+    }
+}
+
+TEST_F(People, ABuyerTakesThePaintingOnceWhateverElseHappens) {
+    for (const bool isToldToStop : {true, false}) {
+        listener->takes = 0;
+        animator->SetBool("throwingMoney", true);
+        animator->SetTrigger("accepted");
+        StepSeconds(1);
+        EXPECT_EQ(listener->takes, 0);
+
+        animator->SetTrigger("impressed");
+        animator->SetBool("throwingMoney", !isToldToStop);
+        StepSeconds(isToldToStop ? 0.8 : 6);
+        EXPECT_EQ(listener->takes, 1);
+        StepSeconds(3);
+    }
+}
+
+} // namespace
+} // namespace Marovane
