@@ -5,6 +5,8 @@
 #include "engine/scene/assets/Assets.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Label.h"
+#include "framework/flow/InstantiatableCanvas.h"
+#include "game/screens/records/ControlData.h"
 
 namespace Marovane::Bench {
 namespace {
@@ -26,9 +28,45 @@ Canvas& ShowWidgets() {
     return screen.RequireComponent<Canvas>();
 }
 
-void IdleWidgets(benchmark::State& state) {
+struct SheetObjectData : FlowObject {
+    std::vector<Stringable> FLOW_FIELD(names, std::vector<Stringable>(50, LocalizedString("item", "Item")));
+    std::vector<bool> FLOW_FIELD(isOffered, std::vector<bool>(50, true));
+    std::vector<UI::ToggleData> FLOW_FIELD(toggles, std::vector<UI::ToggleData>(50));
+    std::vector<UI::SliderData> FLOW_FIELD(sliders, std::vector<UI::SliderData>(50, {1.0f, 0.0f, 2.0f}));
+};
+
+class SheetCanvas final : public InstantiatableCanvas<SheetObjectData> {};
+
+/// Four lists of 50 controls, each bound to an element of its own.
+Canvas& ShowBoundWidgets() {
+    Global<TypeRegistry>().Add<SheetCanvas>();
+    Assets::AddYaml("BoundGrid", R"(!Template
+template: ui/Screen
+components: [!SheetCanvas {}, !GridLayout {cellSize: [124, 34]}]
+children:
+  - template: ui/Body
+    text: "{0}"
+    components:
+      - !ReplaceableText
+      - !TextFlowComponent {<<: &item {isGroup: true, allocationMode: DynamicallyAllocated}, parameters: ["names[]"]}
+  - template: ui/PrimaryButton
+    text: Buy
+    components: [!SetInteractableFlowComponent {<<: *item, isInteractable: "isOffered[]"}]
+  - template: ui/Toggle
+    components: [!SettingsToggle {toggle: .}, !ToggleFlowComponent {<<: *item, toggleData: "toggles[]"}]
+  - template: ui/Slider
+    components: [!SettingsSlider {slider: .}, !SliderFlowComponent {<<: *item, sliderData: "sliders[]"}])");
+
+    GameObject& screen = Assets::Load<Template>("BoundGrid")->Instantiate();
+    Stage::Step(30);
+    if (screen.GetComponentsInChildren<FlowComponent>().size() != 200)
+        throw std::logic_error("The lists were not filled.");
+    return screen.RequireComponent<Canvas>();
+}
+
+void MeasureIdle(benchmark::State& state, Canvas& (*show)()) {
     const Stage stage;
-    const Canvas& canvas = ShowWidgets();
+    const Canvas& canvas = show();
     const Canvas::Statistics settled = canvas.Totals();
     ReportAllocations(state, [] { Stage::Step(); });
     state.counters["draws"] = Graphics::Statistics().drawCalls;
@@ -37,6 +75,14 @@ void IdleWidgets(benchmark::State& state) {
     Time(state, [] { Stage::Step(); });
     state.counters["layouts"] = canvas.Totals().layouts - settled.layouts;
     state.counters["rebuilds"] = canvas.Totals().meshRebuilds - settled.meshRebuilds;
+}
+
+void IdleWidgets(benchmark::State& state) {
+    MeasureIdle(state, ShowWidgets);
+}
+
+void IdleScreen(benchmark::State& state) {
+    MeasureIdle(state, ShowBoundWidgets);
 }
 
 /// As a counter or a typewriter does: one text changes in every frame.
@@ -62,6 +108,7 @@ void DrawFullScreen(benchmark::State& state) {
 }
 
 MAROVANE_BENCHMARK("Ui/IdleWidgets", IdleWidgets);
+MAROVANE_BENCHMARK("Ui/IdleScreen", IdleScreen);
 MAROVANE_BENCHMARK("Ui/ChangingLabel", ChangingLabel);
 MAROVANE_BENCHMARK("Ui/DrawFullScreen", DrawFullScreen);
 

@@ -17,6 +17,7 @@
 #include "game/painting/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
 #include "game/screens/RegisterTypes.h"
+#include "game/widgets/RegisterTypes.h"
 
 namespace Marovane {
 namespace {
@@ -48,6 +49,7 @@ const std::initializer_list<Library> libraries{
     {"game/input", InputManagement::RegisterTypes},
     {"game/painting", Painting::RegisterTypes},
     {"game/screens", UI::RegisterScreenTypes},
+    {"game/widgets", UI::RegisterWidgetTypes},
     {"app", RegisterAppTypes},
     {"game/saving", Saving::RegisterTypes},
 };

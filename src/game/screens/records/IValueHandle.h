@@ -36,7 +36,8 @@ public:
     virtual TextOptions Options() const { NotCarried(); }
     virtual void SetOptions(TextOptions) { NotCarried(); }
 
-    virtual std::string Format() const { NotCarried(); }
+    /// Empty where the widget keeps its own pattern.
+    virtual std::string Format() const { return {}; }
     virtual void SetFormat(std::string) { NotCarried(); }
 
     virtual std::string StringValue() const { NotCarried(); }
