@@ -3,6 +3,7 @@
 #include "engine/os/Window.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
+#include "engine/scene/data/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Label.h"
 #include "framework/flow/InstantiatableCanvas.h"
