@@ -5,6 +5,7 @@
 #include "engine/audio/RegisterTypes.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/graphics/RegisterTypes.h"
+#include "engine/graphs/RegisterTypes.h"
 #include "engine/navigation/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
 #include "engine/ui/RegisterTypes.h"
@@ -41,6 +42,7 @@ const std::initializer_list<Library> libraries{
     {"engine/camera", RegisterCameraTypes},
     {"engine/audio", RegisterAudioTypes},
     {"engine/ui", RegisterUiTypes},
+    {"engine/graphs", RegisterGraphTypes},
     {"framework/core", Tolvex::RegisterTypes},
     {"framework/services", Tolvex::Services::RegisterTypes},
     {"framework/flow", Tolvex::Flow::RegisterTypes},
