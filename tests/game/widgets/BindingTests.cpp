@@ -49,18 +49,8 @@ struct EaselObjectData : FlowObject {
 class EaselCanvas final : public InstantiatableCanvas<EaselObjectData> {};
 
 /// Says that a press began, for as long as the test does.
-struct PressInput : IPlayerInput {
-    bool IsInteract() const override { return isDown; }
+struct PressInput : DefaultPlayerInput {
     bool IsInteractDown() const override { return isDown; }
-    bool IsInteractUp() const override { return false; }
-    std::optional<Vec2> GetCursorPosition() const override { return {}; }
-    std::optional<Vec2> GetMoveAxis() const override { return {}; }
-    void AddInteractListener(const OnInteract&, int) override {}
-    void RemoveInteractListener(const OnInteract&) override {}
-    void AddTogglePauseListener(const OnTogglePause&, int) override {}
-    void RemoveTogglePauseListener(const OnTogglePause&) override {}
-    void AddOnScanListener(const OnScan&, int) override {}
-    void RemoveOnScanListener(const OnScan&) override {}
 
     bool isDown = false;
 };

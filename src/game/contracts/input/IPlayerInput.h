@@ -37,7 +37,7 @@ public:
     virtual void RemoveOnScanListener(const OnScan& onScan) = 0;
 };
 
-class DefaultPlayerInput final : public IPlayerInput {
+class DefaultPlayerInput : public IPlayerInput {
 public:
     bool IsInteract() const override { return false; }
     bool IsInteractDown() const override { return false; }
