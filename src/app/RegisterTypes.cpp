@@ -12,6 +12,8 @@
 #include "framework/core/RegisterTypes.h"
 #include "framework/flow/RegisterTypes.h"
 #include "framework/services/RegisterTypes.h"
+#include "game/activation/RegisterTypes.h"
+#include "game/actors/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
@@ -48,12 +50,14 @@ const std::initializer_list<Library> libraries{
     {"framework/flow", Tolvex::Flow::RegisterTypes},
     {"game/core", RegisterCoreTypes},
     {"game/contracts", RegisterContractTypes},
+    {"game/saving", Saving::RegisterTypes},
+    {"game/activation", Activation::RegisterTypes},
     {"game/input", InputManagement::RegisterTypes},
     {"game/painting", Painting::RegisterTypes},
+    {"game/actors", Actors::RegisterTypes},
     {"game/screens", UI::RegisterScreenTypes},
     {"game/widgets", UI::RegisterWidgetTypes},
     {"app", RegisterAppTypes},
-    {"game/saving", Saving::RegisterTypes},
 };
 // clang-format on
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/data/TypeBuilder.h"
 #include "game/core/Identifier.h"
 
 namespace Marovane {
@@ -53,6 +54,11 @@ struct EmotionSource {
 struct EmotionSourceSettings {
     bool assumesPlayerAttention = false;
     bool alwaysMuted = false;
+
+    static void Describe(TypeBuilder<EmotionSourceSettings>& type) {
+        type.Field("assumesPlayerAttention", &EmotionSourceSettings::assumesPlayerAttention);
+        type.Field("alwaysMuted", &EmotionSourceSettings::alwaysMuted);
+    }
 
     bool operator==(const EmotionSourceSettings&) const = default;
 };

@@ -18,6 +18,10 @@ public:
     virtual bool IsDone() const = 0;
     virtual void Cancel() = 0;
 
+    /// For the answering side, when it can no longer finish: ends the wait, as cancelled, if that is
+    /// possible.
+    virtual void Abandon() { Cancel(); }
+
     bool IsSuccessful() const { return IsDone() && !IsCancelled(); }
 
     /// Lets a routine `co_await` the pointer.

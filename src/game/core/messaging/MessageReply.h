@@ -48,6 +48,15 @@ public:
         onCancelled.Raise(); // Last, since a handler may drop the last reference to this reply.
     }
 
+    /// Ends it in every cancel mode.
+    void Abandon() override {
+        if (std::exchange(isDone, true))
+            return;
+
+        isCancelled = true;
+        Cancel();
+    }
+
 private:
     MessageReplyCancelMode cancelMode;
     bool isDone = false;

@@ -26,6 +26,11 @@ public:
         isDone = isDone || isDoneWhenCancelled;
     }
 
+    void Abandon() override {
+        isCancelled = isCancelled || !isDone;
+        isDone = true;
+    }
+
 protected:
     /// A finished instance for many holders, none of whom can change what the others read.
     template<class Derived>

@@ -1,0 +1,79 @@
+#include "game/activation/ActivationBehaviours.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+
+#include <algorithm>
+
+namespace Marovane::Activation {
+
+OperationResult<> SmartActivationBehaviour::Register(IActivateable& object, IActivationCondition& condition,
+                                                     ActivationOrderId order) {
+    Remove(object);
+
+    const std::ptrdiff_t rank = std::ranges::find(activationOrders, order) - activationOrders.begin();
+    const auto place =
+        std::ranges::upper_bound(registeredObjects, rank, {}, &ConditionallyActivateable::rank);
+    registeredObjects.insert(place, std::make_shared<ConditionallyActivateable>(&object, &condition, rank));
+    return OperationResult<>::Succeed();
+}
+
+OperationResult<> SmartActivationBehaviour::Deregister(IActivateable& object) {
+    if (!Remove(object))
+        return OperationResult<>::Fail();
+
+    SafeDeactivate(object);
+    return OperationResult<>::Succeed();
+}
+
+void SmartActivationBehaviour::Update() {
+    std::erase_if(registeredObjects,
+                  [](const Registration& entry) { return !entry->activateable || !entry->condition; });
+
+    // A local, since a toggle may ask for a pass of its own. It allocates only when something is due.
+    std::vector<Registration> toToggle;
+    for (std::size_t i = 0; i < registeredObjects.size(); ++i) {
+        const Registration registration = registeredObjects[i];
+        if (IsDue(*registration))
+            toToggle.push_back(registration);
+    }
+
+    for (const Registration& registration : toToggle)
+        Toggle(*registration);
+}
+
+bool SmartActivationBehaviour::Remove(const IActivateable& object) {
+    return std::erase_if(registeredObjects,
+                         [&](const Registration& entry) { return entry->activateable == &object; }) > 0;
+}
+
+bool SmartActivationBehaviour::IsDue(const ConditionallyActivateable& registration) const {
+    if (!registration.isActivated)
+        return registration.condition->IsEligibleForActivation();
+
+    return Time::UnscaledNow() - registration.lastActivated > deactivationDelay &&
+           registration.condition->IsEligibleForDeactivation();
+}
+
+void SmartActivationBehaviour::Toggle(ConditionallyActivateable& registration) {
+    if (!registration.activateable)
+        return;
+
+    registration.isActivated = !registration.isActivated;
+    if (registration.isActivated) {
+        registration.lastActivated = Time::UnscaledNow();
+        SafeActivate(*registration.activateable);
+    } else {
+        SafeDeactivate(*registration.activateable);
+    }
+}
+
+void SafeActivate(IActivateable& activateable) {
+    Log::Guard([&] { activateable.Activate(); });
+}
+
+void SafeDeactivate(IActivateable& activateable) {
+    Log::Guard([&] { activateable.Deactivate(); });
+}
+
+} // namespace Marovane::Activation
