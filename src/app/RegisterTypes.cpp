@@ -17,6 +17,7 @@
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
+#include "game/items/RegisterTypes.h"
 #include "game/painting/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
 #include "game/screens/RegisterTypes.h"
@@ -57,6 +58,7 @@ const std::initializer_list<Library> libraries{
     {"game/actors", Actors::RegisterTypes},
     {"game/screens", UI::RegisterScreenTypes},
     {"game/widgets", UI::RegisterWidgetTypes},
+    {"game/items", Items::RegisterTypes},
     {"app", RegisterAppTypes},
 };
 // clang-format on

@@ -15,6 +15,8 @@ public:
     virtual ItemStack Item(int index) const = 0;
 
     virtual bool IsFull() const = 0;
+    /// How many more of the item a Give would take.
+    virtual int RoomFor(ItemId item) const = 0;
 
     /// Puts in as much as fits, and answers the part that did not.
     virtual ItemStack Give(ItemStack stack) = 0;
@@ -46,7 +48,7 @@ class IInventoryConfig {
 public:
     virtual ~IInventoryConfig() = default;
 
-    virtual std::unique_ptr<IInventory> Create() const = 0;
+    virtual std::unique_ptr<IInventory> Create() = 0;
 };
 
 /// Stores nothing: whatever is given to it is lost.
@@ -60,6 +62,7 @@ public:
     int StackCount() const override { return 0; }
     ItemStack Item(int) const override { return {}; }
     bool IsFull() const override { return false; }
+    int RoomFor(ItemId) const override { return 0; }
     ItemStack Give(ItemStack) override { return {}; }
     ItemStack Take(ItemStack) override { return {}; }
     void Clear() override {}

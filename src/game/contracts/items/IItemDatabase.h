@@ -16,6 +16,8 @@ class IItemDatabase {
 public:
     virtual ~IItemDatabase() = default;
 
+    /// Whether asking about the id would throw. For ids that come from a save.
+    virtual bool IsUnknown(ItemId itemId) = 0;
     virtual bool IsType(ItemId itemId, ItemType itemType) = 0;
     virtual Iterator<ItemId> IterateCatalog() = 0;
     virtual bool FinishedLoadedPaintings() = 0;
@@ -30,6 +32,13 @@ public:
     template<class View>
     View GenerateItem(ItemId templateId) {
         return ViewOf<View>(GenerateRecord(templateId));
+    }
+
+    /// Makes a blank painting from a kind of canvas.
+    ItemId GeneratePainting(ItemId templateId) {
+        const auto painting = GenerateItem<PaintingData>(templateId);
+        painting.ApplyChanges();
+        return painting.Reference();
     }
 
     PlainItemData GetPlainData(ItemId itemId) { return GetData<PlainItemData>(itemId); }
@@ -72,6 +81,7 @@ private:
 
 class DefaultItemDatabase : public IItemDatabase {
 public:
+    bool IsUnknown(ItemId) override { return false; }
     bool IsType(ItemId, ItemType) override { return false; }
     Iterator<ItemId> IterateCatalog() override { return {}; }
     bool FinishedLoadedPaintings() override { return false; }
