@@ -39,7 +39,7 @@ void PaintRow(Sketch& sketch, const BrushConfig& brush, float height) {
     sketch.Use(brush.Id(), Yellow, middling).Line({-0.05f, height - 0.06f}, {0.1f, height + 0.06f});
     sketch.Use(brush.Id(), Ultramarine, middling).Line({-0.05f, height + 0.06f}, {0.1f, height - 0.06f});
 
-    sketch.Use(brush.Id(), Viridian.WithAlpha(0.08f), middling);
+    sketch.Use(brush.Id(), Viridian.WithAlpha(0.15f), middling);
     sketch.Line({0.2f, height - 0.07f}, {0.21f, height + 0.07f});
 
     sketch.Use(brush.Id(), Viridian, Lerp(thinnest, thickest, 0.1f));

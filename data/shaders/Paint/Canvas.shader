@@ -24,7 +24,7 @@ VARYING vec3 shadowCoordinate;
 // Set it to 1 on the renderer to leave the world's light out, as where the player picks and mixes colours.
 uniform float _TrueColor;
 
-const float ThreadsPerUnit = 150.0;
+const float ThreadsPerUnit = 170.0;
 
 // Paintings follow the world's light only so far, and so stay the most vivid things in it.
 const float WorldLightShare = 0.55;
@@ -57,7 +57,7 @@ uniform sampler2D _PaintFW;
 uniform vec3 _Linen;
 
 const float FullSizeTexels = 1024.0;
-const float Relief = 1.5;
+const float Relief = 2.6;
 
 // From -1 to 1 for each of two threads.
 vec2 Thickness(vec2 thread) {
@@ -67,14 +67,19 @@ vec2 Thickness(vec2 thread) {
 
 // The cloth's height from -1 to 1 in z, and its slope in xy. It fades out before it could shimmer.
 vec3 Weave() {
-    vec2 phase = threads * 3.14159265;
-    vec2 rise = sin(phase);
-    vec2 fall = cos(phase);
-    vec2 uneven = Thickness(floor(threads)) * rise * rise;
+    vec2 thread = floor(threads);
+    vec2 across = 2.0 * (threads - thread) - 1.0;
+    vec2 crest = 1.0 - across * across;
 
-    float height = 0.7 * rise.x * rise.y + 0.45 * (uneven.x + uneven.y);
+    // Warp and weft take turns on top, and each thread swells and thins along its length.
+    vec2 isOnTop = abs(vec2(0.0, 1.0) - mod(thread.x + thread.y, 2.0));
+    vec2 thickness = Thickness(thread);
+    thickness *= 0.6 + 0.4 * sin(threads.yx * 0.21 + thickness * 40.0);
+    vec2 lift = 0.68 + 0.4 * isOnTop + 0.45 * thickness;
+
     vec2 spread = fwidth(threads);
-    return vec3(fall * rise.yx, height) * smoothstep(0.6, 0.25, max(spread.x, spread.y));
+    vec3 cloth = vec3(-across * crest * lift, dot(crest, lift) - 1.17);
+    return cloth * smoothstep(0.55, 0.2, max(spread.x, spread.y));
 }
 
 void main() {
@@ -87,16 +92,16 @@ void main() {
 
     // Thin paint catches on the tops of the threads, and thick paint buries them.
     vec3 weave = Weave();
-    paint *= 1.0 + 0.3 * weave.z * (1.0 - paint.a);
+    paint *= 1.0 + 0.4 * weave.z * (1.0 - paint.a);
     weave *= 1.0 - 0.8 * smoothstep(0.0, 0.7, body.x);
-    vec3 albedo = (paint.rgb + _Linen * (1.0 - paint.a)) * (1.0 + 0.035 * weave.z);
+    vec3 albedo = (paint.rgb + _Linen * (1.0 - paint.a)) * (1.0 + 0.05 * weave.z);
 
     vec2 paintSlope = (beyond - body.x) * Relief / max(1.0, reach.y * FullSizeTexels * 0.7);
-    vec3 normal = normalize(vec3(-paintSlope - 0.05 * weave.xy, 1.0));
+    vec3 normal = normalize(vec3(-paintSlope - 0.12 * weave.xy, 1.0));
     float modelling = 1.0 + 0.55 * (dot(normal, toLamp) / toLamp.z - 1.0);
 
     vec3 halfway = normalize(toLamp + normalize(toEye));
-    float sheen = 0.3 * body.y * pow(max(dot(normal, halfway), 0.0), 70.0);
+    float sheen = 0.22 * body.y * pow(max(dot(normal, halfway), 0.0), 70.0);
 
 #ifdef SHADOWS
     vec3 light = inShade + fromSun * SunVisibility(shadowCoordinate);

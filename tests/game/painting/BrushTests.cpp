@@ -74,7 +74,7 @@ TEST_F(Brushes, AWashIsEvenWithinAStrokeAndTintsWhatIsUnderIt) {
     sketch.Curve(200, [](float share) { return Vec2(0.3f * std::sin(share * 60.0f), 0.0f); });
     const Picture picture(*Repaint(CanvasKind("Square"), sketch.Stream()));
 
-    EXPECT_NEAR(picture.ColorAt({-0.1f, 0}).a, 0.6 * 255, 2) << "scrubbing must not pass the brush's opacity";
+    EXPECT_NEAR(picture.ColorAt({-0.1f, 0}).a, 0.8 * 255, 2) << "scrubbing must not pass the brush's opacity";
     const Color32 mixed = picture.ColorAt({0.2f, 0});
     EXPECT_GT(mixed.g, 250);
     EXPECT_LT(mixed.r, 190);

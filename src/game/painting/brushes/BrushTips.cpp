@@ -31,26 +31,27 @@ float Disc(Vec2 point) {
 }
 
 float Sable(Vec2 point, int variant) {
-    const float load =
-        0.8f + 0.17f * Furrows(point.x, 3.6f) + 0.07f * Noise(point * Vec2(4.0f, 0.7f), variant);
-    return Disc(point) * load;
+    const float load = 0.82f + 0.2f * Furrows(point.x, 4.6f) + 0.04f * Noise({point.x * 4.0f, 0.5f}, variant);
+
+    // Full to the very rim: the brush's hardness fades it out without leaving rings in the paint's height.
+    return load * Ramp(1.0f, 0.98f, glm::length(point));
 }
 
 float Bristles(Vec2 point, int variant) {
-    const float lanes = Furrows(point.x, 7.0f) + 0.3f * Noise({point.x * 12.0f, 0.5f}, variant);
+    const float lanes = Furrows(point.x, 7.0f) + 0.13f * Noise({point.x * 12.0f, 0.5f}, variant);
 
     // The outer bristles carry less, and splay.
-    const float dryness = Ramp(0.5f, 1.0f, std::abs(point.x));
-    const float load = Ramp(-0.95f + 1.1f * dryness, 0.55f + 0.6f * dryness, lanes);
+    const float dryness = Ramp(0.6f, 1.0f, std::abs(point.x));
+    const float load = Ramp(-1.4f + 1.2f * dryness, 0.6f + 0.4f * dryness, lanes);
 
     const float length =
         0.62f - 0.25f * point.x * point.x + 0.2f * Noise({point.x * 11.0f, 0.5f}, variant + 8);
-    return load * Ramp(length, length - 0.22f, std::abs(point.y));
+    return load * Ramp(length, length - 0.3f, std::abs(point.y));
 }
 
 float Grain(Vec2 point, int variant) {
     const float tooth = Noise(point * 4.2f, variant) + 0.55f * Noise(point * 9.0f, variant + 8);
-    const float pressure = 0.3f - 0.55f * LengthSquared(point);
+    const float pressure = 0.55f - 0.65f * LengthSquared(point);
     return Ramp(0.1f, 0.7f, tooth + pressure) * Disc(point);
 }
 
@@ -63,20 +64,37 @@ float Puddle(Vec2 point, int variant) {
     return pigment * Ramp(1.0f, 0.93f, radius);
 }
 
-float Droplets(Vec2 point, int variant) {
-    constexpr int DropCount = 46;
-
-    float paint = 0.11f * Ramp(0.95f, 0.0f, glm::length(point));
-    Random random(static_cast<std::uint64_t>(variant));
-    for (int i = 0; i < DropCount; ++i) {
-        const Vec2 direction = random.InsideUnitCircle();
-        const Vec2 centre = direction * random.Range(0.45f, 0.93f);
-        const float size = random.Value();
-        const float radius = 0.014f + 0.024f * size * size * size;
-        paint += Ramp(radius + 0.01f, radius - 0.01f, glm::distance(point, centre));
+class Droplets {
+public:
+    explicit Droplets(int variant) {
+        Random random(static_cast<std::uint64_t>(variant));
+        for (Drop& drop : drops) {
+            const Vec2 direction = random.InsideUnitCircle();
+            drop.centre = direction * random.Range(0.45f, 0.93f);
+            const float size = random.Value();
+            drop.radius = 0.014f + 0.024f * size * size * size;
+        }
     }
-    return paint;
-}
+
+    float operator()(Vec2 point) const {
+        constexpr float Blur = 0.01f;
+
+        float paint = 0.2f * Ramp(0.95f, 0.0f, glm::length(point));
+        for (const Drop& drop : drops) {
+            if (std::abs(point.y - drop.centre.y) < drop.radius + Blur)
+                paint += Ramp(drop.radius + Blur, drop.radius - Blur, glm::distance(point, drop.centre));
+        }
+        return paint;
+    }
+
+private:
+    struct Drop {
+        Vec2 centre{0.0f};
+        float radius = 0.0f;
+    };
+
+    std::array<Drop, 46> drops;
+};
 
 float Leaf(Vec2 point, int variant) {
     const float build = 0.36f + 0.05f * static_cast<float>(variant % 3);
@@ -96,32 +114,36 @@ float Leaf(Vec2 point, int variant) {
 }
 
 float Pores(Vec2 point, int variant) {
-    const float walls = Noise(point * 5.5f, variant) + 0.6f * Noise(point * 12.0f, variant + 8);
+    const float walls =
+        0.15f + 0.7f * Noise(point * 7.0f, variant) + 0.55f * Noise(point * 16.0f, variant + 8);
     const float pressure =
         0.35f * Noise(point * 1.6f, variant + 16) - 0.9f * Ramp(0.55f, 1.0f, glm::length(point));
-    return Ramp(0.0f, 0.3f, walls + pressure) * Disc(point);
+    return Ramp(-0.1f, 0.45f, walls + pressure) * Disc(point);
 }
 
-float PaintAt(TipKind kind, Vec2 point, int variant) {
+std::function<float(Vec2)> MakeTip(TipKind kind, int variant) {
+    const auto ofVariant = [variant](float (*tip)(Vec2, int)) {
+        return [=](Vec2 point) { return tip(point, variant); };
+    };
+
     switch (kind) {
-    case TipKind::Disc:
-        return Disc(point);
     case TipKind::Sable:
-        return Sable(point, variant);
+        return ofVariant(Sable);
     case TipKind::Bristles:
-        return Bristles(point, variant);
+        return ofVariant(Bristles);
     case TipKind::Grain:
-        return Grain(point, variant);
+        return ofVariant(Grain);
     case TipKind::Puddle:
-        return Puddle(point, variant);
-    case TipKind::Droplets:
-        return Droplets(point, variant);
+        return ofVariant(Puddle);
     case TipKind::Leaf:
-        return Leaf(point, variant);
+        return ofVariant(Leaf);
     case TipKind::Pores:
-        return Pores(point, variant);
+        return ofVariant(Pores);
+    case TipKind::Droplets:
+        return Droplets(variant);
+    default:
+        return Disc;
     }
-    return 0.0f;
 }
 
 } // namespace
@@ -136,10 +158,11 @@ void BrushTips::OnLoaded() {
 
     // The border stays empty, so that no stamp shows the edge of its square.
     for (int variant = 0; variant < variants; ++variant) {
+        const auto paintAt = MakeTip(kind, variant);
         for (int y = 1; y < Side - 1; ++y) {
             for (int x = 1; x < Side - 1; ++x) {
                 const Vec2 point = (Vec2(x, y) + 0.5f) * (2.0f / Side) - 1.0f;
-                const int value = RoundToInt(Clamp01(PaintAt(kind, point, variant)) * 255.0f);
+                const int value = RoundToInt(Clamp01(paintAt(point)) * 255.0f);
                 texels[(variant * Side + y) * Side + x] = static_cast<std::uint8_t>(value);
             }
         }
