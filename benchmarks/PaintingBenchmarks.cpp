@@ -6,6 +6,7 @@
 #include "engine/graphics/gl/Device.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/painting/cache/PaintConversion.h"
+#include "game/painting/cache/RepaintCacheLayer.h"
 #include "game/painting/drawing/PaintMaps.h"
 #include "game/painting/drawing/PaintUtil.h"
 #include "support/Repainting.h"
@@ -13,6 +14,8 @@
 
 #include <GLES3/gl3.h>
 #include <malloc.h>
+
+#include <ctime>
 
 namespace Marovane::Painting {
 namespace {
@@ -83,6 +86,18 @@ void DrawBare(std::span<const CanvasStamp> stamps, const Material& material, con
     glFinish();
 }
 
+/// On all threads together, the rasteriser's included.
+double ProcessSecondsOf(const Bench::Work& work) {
+    constexpr int Repeats = 3;
+
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < Repeats; ++i)
+        work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / Repeats;
+}
+
+/// The floor of `ratio` queues every stamp before it waits; that of `ratio_in_frames` waits after each
+/// frame's worth, as a repaint must.
 void Replay(benchmark::State& state) {
     const Studio studio;
     const PaintStreamBytes few = studio.Strokes(10);
@@ -100,9 +115,22 @@ void Replay(benchmark::State& state) {
     material.SetFloat(PaintUtil::ShaderId_Hardness, studio.brush->patternConfig.hardness);
     material.SetMatrix(PaintUtil::ShaderId_Projection, stamps.front().ToShaderMatrix());
 
-    Bench::Time(state, [&] { repaint(many); });
+    const auto work = [&] { repaint(many); };
+    const auto floor = [&] { DrawBare(stamps, material, bareCanvas); };
+    const auto floorInFrames = [&] {
+        for (std::span rest = stamps; !rest.empty();) {
+            const auto frame =
+                rest.first(std::min<std::size_t>(rest.size(), RepaintCacheLayer::StampsPerFrame));
+            DrawBare(frame, material, bareCanvas);
+            rest = rest.subspan(frame.size());
+        }
+    };
+
+    Bench::Time(state, work);
     state.SetItemsProcessed(state.iterations() * std::ssize(stamps));
-    Bench::ReportRatio(state, [&] { repaint(many); }, [&] { DrawBare(stamps, material, bareCanvas); });
+    Bench::ReportRatio(state, work, floor);
+    state.counters["ratio_in_frames"] = Bench::Compare(work, floorInFrames);
+    state.counters["ratio_cpu"] = ProcessSecondsOf(work) / ProcessSecondsOf(floor);
     Bench::ReportGrowth(state, [&] { repaint(few); }, [&] { repaint(many); });
 }
 MAROVANE_BENCHMARK("Painting/Replay", Replay);
@@ -206,7 +234,8 @@ void Turnover(benchmark::State& state) {
         return static_cast<double>(memory.uordblks + memory.hblkhd) / 1024.0;
     };
 
-    const double before = kilobytesAfter(20);
+    // The driver's own pools take some hundreds of paintings to settle.
+    const double before = kilobytesAfter(1000);
     Bench::Time(state, [&] { state.counters["kept_kb"] = kilobytesAfter(1000) - before; });
 }
 MAROVANE_BENCHMARK("Painting/Turnover", Turnover)->Iterations(1);

@@ -1,5 +1,6 @@
 // The brush that lays down paint. Every map holds linear values premultiplied by their cover:
 // RGBA is (r, g, b, 1) times the cover, and FW is (fill, wetness, 1, 1) times the cover.
+// A pass draws into a colour map and its FW map at once.
 
 #pragma keywords BLEND_MULTIPLY
 #pragma cull Off
@@ -7,7 +8,7 @@
 #pragma depthwrite Off
 #include "Paint/Stamp.glsl"
 
-// One stamp, into both stroke maps at once.
+// One stamp, into the stroke maps.
 #pragma pass
 #pragma tag PaintMode Stamp
 #pragma targets 2
@@ -47,21 +48,27 @@ void main() {
 
 // The stroke over the base. It serves the live view and the commit alike, so nothing changes on release.
 #pragma pass
+#pragma targets 2
 #pragma fragment
 uniform sampler2D _MainTex;
+uniform sampler2D _MainTex_FW;
 uniform sampler2D _MainTex2;
+uniform sampler2D _MainTex2_FW;
 uniform float _Opacity;
 
-void main() {
-    ivec2 texel = ivec2(gl_FragCoord.xy);
-    vec4 stroke = texelFetch(_MainTex, texel, 0) * _Opacity;
-    vec4 base = texelFetch(_MainTex2, texel, 0);
-
+vec4 Over(vec4 stroke, vec4 base) {
+    stroke *= _Opacity;
 #ifdef BLEND_MULTIPLY
     // A glaze tints the paint under it, and shows as itself where there is none.
     stroke.rgb *= base.rgb + (1.0 - base.a);
 #endif
-    outColor = stroke + base * (1.0 - stroke.a);
+    return stroke + base * (1.0 - stroke.a);
+}
+
+void main() {
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    outColor = Over(texelFetch(_MainTex, texel, 0), texelFetch(_MainTex2, texel, 0));
+    outColor1 = Over(texelFetch(_MainTex_FW, texel, 0), texelFetch(_MainTex2_FW, texel, 0));
 }
 
 // The shell: which texels belong to the canvas's surface.
@@ -79,8 +86,10 @@ void main() {
 // Closes seams, by extending the stroke two texels beyond the shell. It reads only texels of the shell,
 // which it leaves as they are, so running it once or many times comes to the same.
 #pragma pass
+#pragma targets 2
 #pragma fragment
 uniform sampler2D _MainTex;
+uniform sampler2D _MainTex_FW;
 uniform sampler2D _Shell;
 
 const int ReachCount = 13;
@@ -92,13 +101,14 @@ const ivec2 NearestFirst[ReachCount] = ivec2[](
 
 void main() {
     ivec2 lastTexel = textureSize(_Shell, 0) - 1;
-    outColor = vec4(0.0);
+    ivec2 nearest = ivec2(0);
+    float isFound = 0.0;
 
-    for (int i = 0; i < ReachCount; ++i) {
-        ivec2 texel = clamp(ivec2(gl_FragCoord.xy) + NearestFirst[i], ivec2(0), lastTexel);
-        if (texelFetch(_Shell, texel, 0).r > 0.5) {
-            outColor = texelFetch(_MainTex, texel, 0);
-            break;
-        }
+    for (int i = 0; i < ReachCount && isFound == 0.0; ++i) {
+        nearest = clamp(ivec2(gl_FragCoord.xy) + NearestFirst[i], ivec2(0), lastTexel);
+        isFound = texelFetch(_Shell, nearest, 0).r;
     }
+
+    outColor = texelFetch(_MainTex, nearest, 0) * isFound;
+    outColor1 = texelFetch(_MainTex_FW, nearest, 0) * isFound;
 }

@@ -1,46 +1,33 @@
 #pragma once
 
-#include "engine/graphics/CommandBuffer.h"
-
-#include <span>
-#include <utility>
+#include "game/painting/drawing/PaintUtil.h"
+#include "game/painting/drawing/RegionBlitter.h"
 
 namespace Marovane::Painting {
 
-/// A lasting texture and a buffer, taking turns as what a pass reads and what it writes.
-template<class T>
-struct Buffered {
-    Buffered(T main, T buffer) : source(main), destination(std::move(buffer)), main(std::move(main)) {}
-
-    void Flip() { std::swap(source, destination); }
-
-    T source;
-    T destination;
-    const T main;
-};
-
-/// The colour and the fill-and-wetness map of a painting, each with a buffer, for passes that read the very
-/// map that they change. Write to the destinations, then Flush.
-struct BufferedDualRT {
-    Buffered<TargetId> rgba;
-    Buffered<TargetId> fw;
-
-    void Flip() {
-        rgba.Flip();
-        fw.Flip();
+/// A pair of maps and a pair of temporary buffers, for a pass that reads the very maps that it changes.
+/// The pass writes to the buffers, and Flush brings the result back.
+class BufferedDualRT {
+public:
+    BufferedDualRT(CommandBuffer& commands, const PaintMaps& maps) : commands(commands), maps(maps) {
+        commands.GetTemporary(buffers.rgba.temporary, maps.rgba->Description());
+        commands.GetTemporary(buffers.fw.temporary, maps.fw->Description());
     }
 
-    /// Brings what was written within `areas` into the lasting maps, unless it went there in the first place.
-    void Flush(CommandBuffer& commands, std::span<const PixelRect> areas) {
-        if (rgba.destination == rgba.main)
-            return;
+    const MapTargets& Source() const { return maps; }
+    const MapTargets& Destination() const { return buffers; }
 
-        Flip();
-        for (const Buffered<TargetId>* pair : {&rgba, &fw}) {
-            for (const PixelRect& area : areas)
-                commands.CopyTexture(pair->source, pair->destination, area);
-        }
+    /// Copies the blitter's region into the maps, and gives the buffers back.
+    void Flush(const RegionBlitter& blitter) {
+        blitter.Copy(commands, buffers, maps);
+        commands.ReleaseTemporary(buffers.rgba.temporary);
+        commands.ReleaseTemporary(buffers.fw.temporary);
     }
+
+private:
+    CommandBuffer& commands;
+    const MapTargets maps;
+    const MapTargets buffers{PaintUtil::ShaderId_MainTex_RGBA_Buf, PaintUtil::ShaderId_MainTex_FW_Buf};
 };
 
 } // namespace Marovane::Painting

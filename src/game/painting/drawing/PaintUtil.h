@@ -9,6 +9,7 @@ namespace Marovane::Painting::PaintUtil {
 
 inline const PropertyId ShaderId_MainTex{"_MainTex"};
 inline const PropertyId ShaderId_MainTex2{"_MainTex2"};
+inline const PropertyId ShaderId_MainTex2_FW{"_MainTex2_FW"};
 inline const PropertyId ShaderId_Shell{"_Shell"};
 inline const PropertyId ShaderId_MainTex_RGBA{"_MainTex_RGBA"};
 inline const PropertyId ShaderId_MainTex_FW{"_MainTex_FW"};

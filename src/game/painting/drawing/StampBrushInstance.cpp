@@ -23,18 +23,6 @@ bool IsPrintable(const CanvasStamp& stamp) {
     return hasSaneSize && std::isfinite(glm::length(channels)) && std::isfinite(glm::length(stamp.angle));
 }
 
-/// Takes a buffer for each of the two maps, until ReturnBuffers.
-BufferedDualRT TakeBuffers(CommandBuffer& commands, const PaintMaps& maps) {
-    commands.GetTemporary(PaintUtil::ShaderId_MainTex_RGBA_Buf, maps.rgba->Description());
-    commands.GetTemporary(PaintUtil::ShaderId_MainTex_FW_Buf, maps.fw->Description());
-    return {{maps.rgba, PaintUtil::ShaderId_MainTex_RGBA_Buf}, {maps.fw, PaintUtil::ShaderId_MainTex_FW_Buf}};
-}
-
-void ReturnBuffers(CommandBuffer& commands) {
-    commands.ReleaseTemporary(PaintUtil::ShaderId_MainTex_RGBA_Buf);
-    commands.ReleaseTemporary(PaintUtil::ShaderId_MainTex_FW_Buf);
-}
-
 } // namespace
 
 StampBrushInstance::StampBrushInstance(const BrushConfig& config)
@@ -117,14 +105,12 @@ void StampBrushInstance::CommitStroke(const Batch& batch) {
         return;
 
     CommandBuffer& commands = batch.commands;
-    ConfineTo(batch, batch.workspace.stroke);
-    BufferedDualRT base = TakeBuffers(commands, batch.base);
-    Blend(commands, batch.stroke.rgba, base.rgba.source, base.rgba.destination);
-    Blend(commands, batch.stroke.fw, base.fw.source, base.fw.destination);
-    base.Flush(commands, areas);
-    ReturnBuffers(commands);
+    blitter.ConfineTo(batch.workspace.stroke);
+    BufferedDualRT base(commands, batch.base);
+    Blend(commands, batch.stroke, base.Source(), base.Destination());
+    base.Flush(blitter);
 
-    Wipe(commands, batch.stroke);
+    blitter.Wipe(commands, batch.stroke);
     batch.workspace.stroke.Clear();
 }
 
@@ -134,14 +120,12 @@ void StampBrushInstance::CloseSeams(const Batch& batch) {
     StrokeWorkspace& workspace = batch.workspace;
 
     if (workspace.shell && !workspace.unfilled.IsEmpty()) {
-        ConfineTo(batch, workspace.unfilled);
-        BufferedDualRT stroke = TakeBuffers(commands, batch.stroke);
+        blitter.ConfineTo(workspace.unfilled);
+        BufferedDualRT stroke(commands, batch.stroke);
         commands.SetGlobalTexture(PaintUtil::ShaderId_Shell, workspace.shell);
-        Blit(commands, stroke.rgba.source, stroke.rgba.destination, FillPass);
-        Blit(commands, stroke.fw.source, stroke.fw.destination, FillPass);
+        blitter.Blit(commands, stroke.Source(), stroke.Destination(), material, FillPass);
         commands.SetGlobalTexture(PaintUtil::ShaderId_Shell, {});
-        stroke.Flush(commands, areas);
-        ReturnBuffers(commands);
+        stroke.Flush(blitter);
     }
 
     workspace.stroke.Add(workspace.unfilled);
@@ -151,43 +135,21 @@ void StampBrushInstance::CloseSeams(const Batch& batch) {
 
 void StampBrushInstance::ShowStroke(const Batch& batch) {
     CloseSeams(batch);
+    if (batch.workspace.staleOutput.IsEmpty())
+        return;
 
-    ConfineTo(batch, batch.workspace.staleOutput);
-    Blend(batch.commands, batch.stroke.rgba, batch.base.rgba, batch.output.rgba);
-    Blend(batch.commands, batch.stroke.fw, batch.base.fw, batch.output.fw);
+    blitter.ConfineTo(batch.workspace.staleOutput);
+    Blend(batch.commands, batch.stroke, batch.base, batch.output);
     batch.workspace.staleOutput.Clear();
 }
 
-void StampBrushInstance::ConfineTo(const Batch& batch, const TileRegion& region) {
-    region.ToRectangles(batch.stroke.rgba->Size(), areas);
-}
-
-void StampBrushInstance::Blend(CommandBuffer& commands, const TargetId& stroke, const TargetId& base,
-                               const TargetId& destination) const {
-    commands.SetGlobalTexture(PaintUtil::ShaderId_MainTex2, base);
-    Blit(commands, stroke, destination, BlendPass);
-
-    // Left set, the global would keep a working map alive after the edit.
+void StampBrushInstance::Blend(CommandBuffer& commands, const MapTargets& stroke, const MapTargets& base,
+                               const MapTargets& destination) const {
+    commands.SetGlobalTexture(PaintUtil::ShaderId_MainTex2, base.rgba);
+    commands.SetGlobalTexture(PaintUtil::ShaderId_MainTex2_FW, base.fw);
+    blitter.Blit(commands, stroke, destination, material, BlendPass);
     commands.SetGlobalTexture(PaintUtil::ShaderId_MainTex2, {});
-}
-
-void StampBrushInstance::Blit(CommandBuffer& commands, const TargetId& source, const TargetId& destination,
-                              int pass) const {
-    for (const PixelRect& area : areas) {
-        commands.EnableScissor(area);
-        commands.Blit(source, destination, material, pass);
-    }
-    commands.DisableScissor();
-}
-
-/// Leaves the maps as the render targets.
-void StampBrushInstance::Wipe(CommandBuffer& commands, const PaintMaps& maps) const {
-    commands.SetRenderTarget(maps.rgba, maps.fw);
-    for (const PixelRect& area : areas) {
-        commands.EnableScissor(area);
-        commands.ClearRenderTarget(false, true, Color::clear);
-    }
-    commands.DisableScissor();
+    commands.SetGlobalTexture(PaintUtil::ShaderId_MainTex2_FW, {});
 }
 
 } // namespace Marovane::Painting

@@ -3,7 +3,7 @@
 #include "game/contracts/painting/IMiniMeshCanvas.h"
 #include "game/core/injection/Inject.h"
 #include "game/painting/drawing/BrushInstance.h"
-#include "game/painting/drawing/PaintMaps.h"
+#include "game/painting/drawing/RegionBlitter.h"
 #include "game/painting/drawing/StrokeWorkspace.h"
 
 namespace Marovane::Painting {
@@ -40,19 +40,14 @@ private:
     void CommitStroke(const Batch& batch);
     void CloseSeams(const Batch& batch);
     void ShowStroke(const Batch& batch);
-
-    /// Makes `region` the `areas` to which the three operations below are confined.
-    void ConfineTo(const Batch& batch, const TileRegion& region);
-    void Blend(CommandBuffer& commands, const TargetId& stroke, const TargetId& base,
-               const TargetId& destination) const;
-    void Blit(CommandBuffer& commands, const TargetId& source, const TargetId& destination, int pass) const;
-    void Wipe(CommandBuffer& commands, const PaintMaps& maps) const;
+    void Blend(CommandBuffer& commands, const MapTargets& stroke, const MapTargets& base,
+               const MapTargets& destination) const;
 
     const float fill;
     const float wetness;
     InjectReference<IMiniMeshCanvas> miniMeshCanvas;
     std::vector<Ref<Mesh>> miniMeshes;
-    std::vector<PixelRect> areas;
+    RegionBlitter blitter;
 };
 
 } // namespace Marovane::Painting

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/Texture.h"
 #include "game/painting/drawing/UvAtlas.h"
 
 namespace Marovane::Painting {

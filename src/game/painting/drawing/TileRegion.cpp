@@ -20,8 +20,12 @@ void TileRegion::Add(const TileRegion& other) {
         rows[y] |= other.rows[y];
 }
 
-void TileRegion::ToRectangles(Vec2i textureSize, std::vector<PixelRect>& rectangles) const {
-    rectangles.clear();
+void TileRegion::ToQuads(MeshData& mesh) const {
+    mesh.Clear();
+    const auto addCorner = [&mesh](int x, int y) {
+        mesh.positions.emplace_back(Vec2(x, y) * (2.0f / TilesPerSide) - 1.0f, 0.0f);
+        return static_cast<std::uint32_t>(mesh.positions.size() - 1);
+    };
 
     auto uncovered = rows;
     for (int y = 0; y < TilesPerSide; ++y) {
@@ -34,9 +38,11 @@ void TileRegion::ToRectangles(Vec2i textureSize, std::vector<PixelRect>& rectang
             for (; top < TilesPerSide && (uncovered[top] & run) == run; ++top)
                 uncovered[top] &= ~run;
 
-            const Vec2i from = Vec2i(x, y) * textureSize / TilesPerSide;
-            const Vec2i to = Vec2i(x + length, top) * textureSize / TilesPerSide;
-            rectangles.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+            const std::uint32_t first = addCorner(x, y);
+            addCorner(x, top);
+            addCorner(x + length, top);
+            addCorner(x + length, y);
+            mesh.AddQuad(first, first + 1, first + 2, first + 3);
         }
     }
 }

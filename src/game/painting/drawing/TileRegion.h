@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/graphics/CommandBuffer.h"
+#include "engine/graphics/Mesh.h"
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace Marovane::Painting {
 
@@ -19,8 +18,9 @@ public:
     void Clear() { rows.fill(0); }
     bool IsEmpty() const { return rows == decltype(rows){}; }
 
-    /// Replaces `rectangles` by a few that cover the region, without overlap, in a texture of that size.
-    void ToRectangles(Vec2i textureSize, std::vector<PixelRect>& rectangles) const;
+    /// Replaces the mesh by a few quads that cover the region without overlap, where -1 to 1 spans the
+    /// texture.
+    void ToQuads(MeshData& mesh) const;
 
 private:
     using Row = std::uint64_t;
