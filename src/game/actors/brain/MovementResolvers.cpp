@@ -66,7 +66,9 @@ Routine Walk(Mover mover, MoveToPointMessage message, MessageReplyPtr<MoveToPoin
     }
 
     reply->Finish({mover.actor, hasArrived, DistanceLeft(*mover.motor), mover.motor->MoveTarget()});
-    if (reply->IsCancelled())
+
+    // The cancel itself cleared the target, so one that is set by now belongs to a newer walk.
+    if (reply->IsCancelled() && !mover.motor->TryGetTarget())
         mover.motor->Stop(false);
 }
 

@@ -45,7 +45,7 @@ private:
 
 /// The base of the components that show the emotion of the actor above them. One that is enabled in the
 /// middle of an emotion is told of it at once. A subclass that overrides a callback calls this class's too.
-class ActorEmotionBehaviour : public Component, private IActorEmotionListener {
+class ActorEmotionBehaviour : public Component, public IActorEmotionListener {
 public:
     /// All zero while disabled.
     ActorEmotion Current() const { return current; }

@@ -1,0 +1,77 @@
+#include "game/activation/Activator.h"
+#include "support/ServicesFixture.h"
+
+namespace Marovane::Activation {
+
+namespace {
+
+using namespace ActivationOrderIdConsts;
+
+struct Lamp final : IActivateable, IActivationCondition {
+    Lamp(std::string name, std::string& journal) : name(std::move(name)), journal(journal) {}
+
+    void Activate() override {
+        journal += "+" + name;
+        onActivate();
+    }
+
+    void Deactivate() override { journal += "-" + name; }
+    bool IsEligibleForActivation() override { return isWanted; }
+    bool IsEligibleForDeactivation() override { return !isWanted; }
+
+    std::string name;
+    std::string& journal;
+    bool isWanted = true;
+    Delegate<void()> onActivate;
+};
+
+class Activating : public ServicesFixture {
+protected:
+    Activating() {
+        Add<ActivatorService>(
+            std::make_unique<SmartActivationBehaviour>(1.0f, std::vector{OrderSystems, OrderActors}), 0.1f);
+    }
+
+    std::string journal;
+    Lamp a{"a", journal};
+    Lamp b{"b", journal};
+};
+
+TEST_F(Activating, GoesByGroupAndKeepsAnObjectOnForTheDelay) {
+    Lamp unlisted("u", journal);
+    Activator::Register(unlisted, unlisted, OrderMisc);
+    Activator::Register(a, a, OrderActors);
+    Activator::Register(b, b, OrderSystems);
+    EXPECT_EQ(journal, "");
+
+    StepSeconds(0.2);
+    a.isWanted = false;
+    StepSeconds(0.5);
+    EXPECT_EQ(journal, "+b+a+u");
+
+    StepSeconds(0.7);
+    EXPECT_TRUE(Activator::Deregister(b).IsValid());
+    EXPECT_FALSE(Activator::Deregister(b).IsValid());
+    EXPECT_EQ(journal, "+b+a+u-a-b");
+}
+
+TEST_F(Activating, APassSurvivesObjectsThatThrowLeaveOrDie) {
+    auto dying = std::make_unique<Lamp>("d", journal);
+    a.onActivate = [&] {
+        Activator::Deregister(b);
+        dying.reset();
+        throw std::runtime_error("Fuse blown");
+    };
+    for (Lamp* lamp : {&a, dying.get(), &b})
+        Activator::Register(*lamp, *lamp, OrderActors);
+
+    Activator::ManualUpdate();
+    Activator::ManualUpdate();
+
+    EXPECT_EQ(journal, "+a-b+b");
+    EXPECT_EQ(log.Take(LogLevel::Error, "Fuse blown"), 1);
+}
+
+} // namespace
+
+} // namespace Marovane::Activation
