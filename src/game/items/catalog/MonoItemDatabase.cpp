@@ -1,5 +1,6 @@
 #include "game/items/catalog/MonoItemDatabase.h"
 
+#include "game/activation/Activator.h"
 #include "game/saving/Marshaller.h"
 
 namespace Marovane::Items {
@@ -33,10 +34,12 @@ ISpawnedPainting* MonoItemDatabase::SpawnPaintingInstance(ItemId itemId) {
 void MonoItemDatabase::OnEnable() {
     registration.Register({MarshalUtil::TypeSystems, MarshalUtil::IdItemDatabase}, Database());
     InjectBehaviour::OnEnable();
+    Activation::Activator::Register(*this, activationCondition, ActivationOrderIdConsts::OrderSystems);
 }
 
 void MonoItemDatabase::OnDisable() {
     InjectBehaviour::OnDisable();
+    Activation::Activator::Deregister(*this);
     registration.Clear();
 }
 

@@ -15,7 +15,7 @@ class InventoryConfigCollection;
 /// has something to say.
 class MonoInventoryDictionary final : public InjectBehaviour,
                                       public IInventoryDictionary,
-                                      private IMarshalable {
+                                      public IMarshalable {
 public:
     Ref<InventoryConfigCollection> inventoryCollection;
 

@@ -1,0 +1,217 @@
+#include "ItemsTest.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "game/items/catalog/BetterItemDatabase.h"
+#include "game/items/entries/ItemEntry.h"
+#include "game/items/inventories/Inventory.h"
+#include "game/items/world/PresentingSlotInventory.h"
+#include "game/painting/PaintMaterialCache.h"
+#include "game/saving/Marshaller.h"
+#include "support/Repainting.h"
+#include "support/Sketch.h"
+
+namespace Marovane::Items {
+namespace {
+
+class WorldItems : public ItemsTest {
+protected:
+    WorldItems() : ItemsTest({960, 800}) {}
+
+    static void AddCamera(float halfHeight) {
+        SpawnYaml(fmt::format(R"(
+children:
+  - position: [0, 0, -10]
+    components: [!Camera {{isOrthographic: true, orthographicSize: {}, backgroundColor: paperEdge}}]
+  - rotation: [35, 25, 0]
+    components: [!Light {{type: Directional, color: FFE6BE, intensity: 0.8}}, !SceneLighting {{}}]
+)",
+                              halfHeight));
+    }
+
+    static PresentingSlotInventory& AddStand() {
+        return SpawnYaml(R"(
+components: [!BareActor {id: 2}, !PresentingSlotInventory {slot: Ledge}]
+children: [{name: Ledge, position: [0, -0.375, 0]}]
+)")
+            .RequireComponent<PresentingSlotInventory>();
+    }
+
+    static Bounds BoxOf(ISpawnedItem* item) {
+        return dynamic_cast<Component&>(*item).Owner().GetComponentInChildren<MeshRenderer>()->WorldBounds();
+    }
+};
+
+TEST_F(WorldItems, APaintedCanvasLooksTheSameAfterASaveAndADeletedCache) {
+    using namespace Painting;
+    Sketch sketch;
+    sketch.Use(BrushNamed("Bristle"), Color(0.1f, 0.4f, 0.8f), 0.06f).Line({-0.4f, -0.2f}, {0.4f, -0.1f});
+    sketch.Use(BrushNamed("Leaves"), Color(0.2f, 0.6f, 0.2f), 0.05f).Line({-0.3f, 0.2f}, {0.3f, 0.1f});
+
+    PaintingData painting = items->GetPaintingData(items->GeneratePainting(IdOf("Canvases/Landscape")));
+    painting.inputStream = sketch.Stream();
+    painting.ApplyChanges();
+    Of(Stand).Give(ItemStack(painting.Reference()));
+    AddCamera(0.5f);
+
+    const auto look = [&] {
+        GameObject& stand = AddStand().Owner();
+        AwaitPaint();
+        Step();
+        Bitmap picture = Graphics::Screenshot();
+        stand.DestroyNow();
+        return picture;
+    };
+    const Bitmap before = look();
+    const Saving::SaveBytes save = Save();
+
+    Begin();
+    Of(Stand).Give(ItemStack(IdOf("Canvases/Landscape")));
+    EXPECT_GT(LargestDifference(look(), before), 100) << "the picture showed a blank canvas";
+
+    PaintMaterialCache::ClearCacheForContext({0});
+    log.Take(LogLevel::Info);
+    ASSERT_TRUE(Begin(save));
+    const Bitmap after = look();
+    KeepPicture("reloaded-canvas", after);
+    EXPECT_EQ(LargestDifference(after, before), 0);
+    EXPECT_EQ(log.Take(LogLevel::Info, "Cache miss"), 1);
+}
+
+TEST_F(WorldItems, ASlotFollowsItsInventoryOnlyWhileItIsEnabled) {
+    const ItemStack pen(IdOf("Brushes/Pen"));
+    PresentingSlotInventory& slot = AddStand();
+
+    Of(Stand).Give(pen);
+    const Handle<ISpawnedItem> shown = slot.SpawnedItem();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Id(), pen.reference);
+
+    ASSERT_TRUE(TryTransfer(Of(Stand), Of(Player), pen));
+    Step();
+    EXPECT_FALSE(shown);
+
+    Of(Stand).Give(pen);
+    Saving::Marshaller::ClearLoadedState();
+    slot.SetEnabled(false);
+    EXPECT_FALSE(slot.SpawnedItem());
+    Of(Stand).Clear();
+    Of(Stand).Give(pen);
+    EXPECT_FALSE(slot.SpawnedItem());
+}
+
+TEST_F(WorldItems, ATurnAlwaysFinishesItsReply) {
+    PresentingSlotInventory& slot = AddStand();
+
+    const auto interrupted = slot.Resolve({.rotationIndex = 1});
+    const auto turn = slot.Resolve({.rotationIndex = 3});
+    EXPECT_TRUE(interrupted->IsDone());
+    StepSeconds(0.2);
+    EXPECT_FALSE(turn->IsDone());
+    StepSeconds(0.2);
+    EXPECT_TRUE(turn->IsDone());
+    EXPECT_NEAR(slot.Anchor()->LocalEulerAngles().z, 270.0f, 0.01f);
+
+    const auto abandoned = slot.Resolve({.rotationIndex = 0});
+    slot.Owner().SetActive(false);
+    EXPECT_TRUE(abandoned->IsDone());
+}
+
+TEST_F(WorldItems, ATurnedPaintingStillStandsAboveItsLedge) {
+    PaintingData painting = items->GetPaintingData(items->GeneratePainting(IdOf("Canvases/Landscape")));
+    painting.OverwriteRotIndex(1);
+    painting.ApplyChanges();
+    Of(Stand).Give(ItemStack(painting.Reference()));
+
+    const Bounds box = BoxOf(AddStand().SpawnedItem());
+    EXPECT_NEAR(box.Min().y, -0.375f, 1e-4f);
+    EXPECT_NEAR(box.Size().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(box.center.x, 0.0f, 1e-4f);
+}
+
+TEST_F(WorldItems, AFitKeepsProportionsEvenOfAFlatItem) {
+    auto& flat = SpawnYaml(R"(
+components: [!WorldItemInstance {}]
+model: !Model {shapes: [{extrusion: [[0, 0], [2, 0], [2, 1], [0, 1]]}]}
+)")
+                     .RequireComponent<ISpawnedItem>();
+
+    flat.FitToBounds(Bounds::FromSize({0, 3, 0}, Vec3(1.0f)));
+    flat.SetPositionAndRotation({10, 0, 0}, noRotation);
+
+    EXPECT_LT(glm::distance(BoxOf(&flat).center, Vec3(10, 3, 0)), 1e-4f);
+    EXPECT_LT(glm::distance(BoxOf(&flat).Size(), Vec3(1, 0.5f, 0)), 1e-4f);
+}
+
+TEST_F(WorldItems, APaintingHoldsOneCacheReferenceAndItsDuplicateNone) {
+    const ItemId id = items->GeneratePainting(IdOf("Canvases/Square"));
+    ISpawnedPainting* painting = items->SpawnPainting(id, CacheTier::Full);
+    ISpawnedPainting* duplicate = painting->TryDuplicate(false).painting;
+    EXPECT_EQ(duplicate->GetPaintMaterial(), painting->GetPaintMaterial());
+
+    duplicate->Destroy();
+    painting->Destroy();
+    Step();
+    EXPECT_EQ(log.Take(LogLevel::Info, "Request [10001]"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, "Release [10001]"), 1);
+    EXPECT_THROW(items->SpawnPainting(IdOf("Tokens/Key"), CacheTier::Low), std::invalid_argument);
+}
+
+TEST_F(WorldItems, ADoorOpensForItsKeyAlone) {
+    GameObject& door = SpawnYaml(R"(
+components: [!GalleryDoorInventory {obstacle: Bar, key: items/Tokens/Key}]
+children: [{name: Bar, components: [!NavMeshObstacle {}]}]
+)");
+    const auto lock = door.RequireComponent<IInventoryConfig>().Create();
+
+    lock->Give(ItemStack(IdOf("Tokens/Money")));
+    EXPECT_TRUE(door.Child(0).IsActiveSelf());
+
+    lock->Clear();
+    lock->Give(ItemStack(IdOf("Tokens/Key")));
+    lock->Clear();
+    EXPECT_FALSE(door.Child(0).IsActiveSelf());
+}
+
+TEST_F(WorldItems, TheSpawnerGivesUpWhereNothingCanBeReached) {
+    SpawnYaml("components: [!NavMeshAgent {enabled: false}, "
+              "!ItemBasicWorldSpawner {item: items/objects/Tokens/Money, navAgentPathCheck: .}]");
+    const std::size_t renderers = Renderer::All().size();
+
+    StepSeconds(10.2);
+    EXPECT_EQ(Renderer::All().size(), renderers);
+}
+
+TEST_F(WorldItems, EveryItemHasItsWordsAnIconAndAModel) {
+    constexpr int columns = 10;
+    AddCamera(4.2f);
+
+    int index = 0;
+    for (const Ref<ItemEntryBase>& entry : Assets::Load<StandardItemDatabaseConfig>("items/Catalog")->items) {
+        SCOPED_TRACE(entry->Name());
+        const PlainItemData data = items->GetPlainData(entry->Reference());
+        EXPECT_NE(data.Name().Value(), "");
+        EXPECT_NE(data.StoreDescription().Value(), "");
+
+        const Vec3 cell(index % columns - 4.5f, 3.2f - 1.3f * static_cast<float>(index / columns), 0.0f);
+        ++index;
+
+        ISpawnedItem* object = items->SpawnItem(entry->Reference(), CacheTier::Low);
+        EXPECT_LT(glm::length(BoxOf(object).center), 0.07f) << "slots take a model to lie about its middle";
+        object->SetPositionAndRotation(cell, FromEuler({-12, 20, 0}));
+        object->FitToBounds(Bounds::FromSize({}, {0.8f, 1.1f, 0.8f}));
+
+        const Ref<Sprite> icon = dynamic_cast<const CatalogEntry&>(*entry).icon;
+        ASSERT_TRUE(icon);
+        GameObject& picture = GameObject::Create("Icon");
+        picture.GetTransform().SetPosition(cell - Vec3(0.0f, 3.9f, 0.0f));
+        picture.AddComponent<SpriteRenderer>().sprite = icon;
+    }
+
+    Step();
+    KeepPicture("items", Graphics::Screenshot());
+}
+
+} // namespace
+} // namespace Marovane::Items
