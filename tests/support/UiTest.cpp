@@ -1,11 +1,14 @@
 #include "support/UiTest.h"
 
+#include "engine/audio/RegisterTypes.h"
 #include "engine/base/Text.h"
 #include "engine/input/InputSystem.h"
 #include "engine/os/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/RegisterTypes.h"
 #include "framework/flow/RegisterTypes.h"
+#include "game/core/RegisterTypes.h"
+#include "game/widgets/RegisterTypes.h"
 #include "support/FakeDevices.h"
 
 namespace Engine {
@@ -13,6 +16,11 @@ namespace Engine {
 UiTest::UiTest() : GraphicsTest(Window::firstSize) {
     RegisterUiTypes(Types());
     Tolvex::Flow::RegisterTypes(Types());
+
+    // The shared templates carry the game's widgets and their sounds.
+    RegisterAudioTypes(Types());
+    Marovane::RegisterCoreTypes(Types());
+    Marovane::UI::RegisterWidgetTypes(Types());
     Window::SkipDrawing(true);
 
     FrameLoop::On(FramePhase::Begin).Add(&InputSystem::Get(), &InputSystem::Update);

@@ -1,6 +1,7 @@
 #include "game/widgets/RegisterTypes.h"
 
 #include "game/widgets/bindings/AnimatorBindings.h"
+#include "game/widgets/bindings/ButtonBindings.h"
 #include "game/widgets/bindings/ColorBindings.h"
 #include "game/widgets/bindings/ControlBindings.h"
 #include "game/widgets/bindings/InertBindings.h"
@@ -11,7 +12,12 @@
 #include "game/widgets/bindings/TextBindings.h"
 #include "game/widgets/bindings/ViewSelectFlowComponent.h"
 #include "game/widgets/bindings/VisibilityBindings.h"
+#include "game/widgets/controls/Button3D.h"
+#include "game/widgets/controls/CustomNoEmojiValidator.h"
 #include "game/widgets/controls/HorizontalSwapper.h"
+#include "game/widgets/controls/KeyBinding.h"
+#include "game/widgets/controls/ScreenParts.h"
+#include "game/widgets/controls/ToggleButton.h"
 #include "game/widgets/displays/AutoScroll.h"
 #include "game/widgets/displays/FakeScreenRotation.h"
 #include "game/widgets/displays/GridSizeFitter.h"
@@ -21,11 +27,30 @@
 #include "game/widgets/displays/SmoothSliderMovement.h"
 #include "game/widgets/displays/UIPaperRotationVariation.h"
 #include "game/widgets/displays/ValueCountingDisplay.h"
+#include "game/widgets/feedback/LookFeedback.h"
+#include "game/widgets/feedback/MotionFeedback.h"
+#include "game/widgets/feedback/PointerFx.h"
+#include "game/widgets/feedback/UISound.h"
+#include "game/widgets/feedback/UISpotlight.h"
+#include "game/widgets/hotkeys/ButtonHotkeys.h"
+#include "game/widgets/hotkeys/GridHotkeys.h"
+#include "game/widgets/hotkeys/StickHotkeys.h"
 #include "game/widgets/labels/PreviewText.h"
 #include "game/widgets/labels/SliderLabels.h"
+#include "game/widgets/navigation/AutoSelect.h"
+#include "game/widgets/navigation/NavigationModes.h"
+#include "game/widgets/navigation/PageTabs.h"
 #include "game/widgets/settings/SettingsInputField.h"
+#include "game/widgets/settings/SettingsRows.h"
 #include "game/widgets/settings/SettingsSlider.h"
 #include "game/widgets/settings/SettingsToggle.h"
+#include "game/widgets/space/FastGraphicsRaycaster.h"
+#include "game/widgets/space/FittedMeshes.h"
+#include "game/widgets/space/Graphics3D.h"
+#include "game/widgets/space/MonoWorldCanvasStore.h"
+#include "game/widgets/space/UICameras.h"
+#include "game/widgets/space/UIOmniCanvasRotater.h"
+#include "game/widgets/space/ViewportFollowers.h"
 
 namespace Marovane::UI {
 namespace {
@@ -38,6 +63,8 @@ void RegisterBindings(TypeRegistry& registry) {
     registry.Add<AsyncRawImageFlowComponent>();
     registry.Add<AsyncTextFlowComponent>();
     registry.Add<BoolColorFlowComponent>();
+    registry.Add<ButtonFlowComponent>();
+    registry.Add<ButtonInputFieldRandomValueComponent>();
     registry.Add<CanvasGroupAlphaFlowComponent>();
     registry.Add<CanvasGroupFlowComponent>();
     registry.Add<ClickAreaFlowComponent>();
@@ -65,7 +92,16 @@ void RegisterBindings(TypeRegistry& registry) {
 }
 
 void RegisterControls(TypeRegistry& registry) {
+    registry.Add<AdvancedToggleGroup>();
+    registry.Add<Button3D>();
+    registry.Add<CustomNoEmojiValidator>();
+    registry.Add<DeselectTextfieldOnEnter>();
+    registry.Add<DestroyChildOnAwake>();
     registry.Add<HorizontalSwapper>();
+    registry.Add<InputFieldMobileKeyboardValidator>();
+    registry.Add<KeyBinding>();
+    registry.Add<QuitButton>();
+    registry.Add<ToggleButton>();
 }
 
 void RegisterDisplays(TypeRegistry& registry) {
@@ -88,9 +124,86 @@ void RegisterLabels(TypeRegistry& registry) {
 }
 
 void RegisterSettingsWidgets(TypeRegistry& registry) {
+    registry.Add<SettingsButton>();
+    registry.Add<SettingsHeader>();
     registry.Add<SettingsInputField>();
+    registry.Add<SettingsItemFlowComponent>();
     registry.Add<SettingsSlider>();
+    registry.Add<SettingsSwapper>();
     registry.Add<SettingsToggle>();
+}
+
+void RegisterSpatialWidgets(TypeRegistry& registry) {
+    registry.Add<FastGraphicsRaycaster>();
+    registry.Add<GraphicFrame>();
+    registry.Add<GraphicMesh>();
+    registry.Add<GraphicSprite>();
+    registry.Add<MainViewportRenderer>();
+    registry.Add<MeshToRectTransformAligner>();
+    registry.Add<MonoUIEventCamera>();
+    registry.Add<MonoWorldCanvasStore>();
+    registry.Add<RaycastGraphic>();
+    registry.Add<RectTransformFrame3D>();
+    registry.Add<ReturnCameraVariables>();
+    registry.Add<UI3DFrame>();
+    registry.Add<UIEventCanvas>();
+    registry.Add<UILightingTranslation>();
+    registry.Add<UIOmniCanvasRotater>();
+    registry.Add<UniformScaledSprite>();
+    registry.Add<ViewportAttached>();
+    registry.Add<ViewportCanvas>();
+}
+
+void RegisterNavigation(TypeRegistry& registry) {
+    registry.Add<AutoSelectFlowComponent>();
+    registry.Add<AutoSelectOnPageChangeFlowComponent>();
+    registry.Add<ConditionalHotkeyFlowComponent>();
+    registry.Add<ControllerUIInputManager>();
+    registry.Add<OrientAnimatorToMobileOrientationFlowComponent>();
+    registry.Add<PageToggleFlowComponent>();
+    registry.Add<SetNavigationModeActiveFlowComponent>();
+    registry.Add<SetSwitchDefaultSelectedInteractableFlowComponent>();
+    registry.Add<SettingsPageFlowComponent>();
+    registry.Add<SpotlightInputModeUpdater>();
+    registry.Add<StringPageToggleFlowComponent>();
+    registry.Add<SwitchInputModeSwapAnimator>();
+    registry.Add<ToolboxPageToggleFlowComponent>();
+}
+
+void RegisterHotkeys(TypeRegistry& registry) {
+    registry.Add<DPadColorTooltipController>();
+    registry.Add<InvokeButtonInputAction>();
+    registry.Add<InvokeButtonSwapToolInputAction>();
+    registry.Add<InvokeDPadColorSelectionInputAction>();
+    registry.Add<InvokeDPadInventorySelectionInputAction>();
+    registry.Add<InvokeJoystickRotaterInputAction>();
+    registry.Add<InvokeJoystickScrollingInputAction>();
+    registry.Add<InvokeSizeSliderInputAction>();
+    registry.Add<PageHotkeySwapFlowComponent>();
+    registry.Add<SetDpadColorSelectActiveFlowComponent>();
+    registry.Add<ToggleButtonSelectOnNavigation>();
+}
+
+void RegisterFeedback(TypeRegistry& registry) {
+    registry.Add<FakeUISpotlight>();
+    registry.Add<MonoUISpotlight>();
+    registry.Add<PointerDownFx>();
+    registry.Add<PointerEnterFx>();
+    registry.Add<UIButtonToggleMaterial>();
+    registry.Add<UIDisable>();
+    registry.Add<UIHoverScale>();
+    registry.Add<UIMaterialSwap>();
+    registry.Add<UIOffset>();
+    registry.Add<UIRotate>();
+    registry.Add<UIScale>();
+    registry.Add<UISetActive>();
+    registry.Add<UISound>();
+    registry.Add<UISoundSlider>();
+    registry.Add<UISpotlightFocus>();
+    registry.Add<UIStateBroadcaster>();
+    registry.Add<UIStateDefinition>();
+    registry.Add<UIToggleRotate>();
+    registry.Add<VRoidTabButtonSelectionVisuals>();
 }
 
 } // namespace
@@ -101,6 +214,10 @@ void RegisterWidgetTypes(TypeRegistry& registry) {
     RegisterDisplays(registry);
     RegisterLabels(registry);
     RegisterSettingsWidgets(registry);
+    RegisterFeedback(registry);
+    RegisterHotkeys(registry);
+    RegisterNavigation(registry);
+    RegisterSpatialWidgets(registry);
 }
 
 } // namespace Marovane::UI

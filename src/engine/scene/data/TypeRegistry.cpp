@@ -7,8 +7,12 @@ namespace Engine {
 void TypeRegistry::Add(Entry entry) {
     if (entry.name.empty())
         entry.name = entry.id.Name();
-    if (!byName.emplace(entry.name, entries.size()).second)
+
+    const auto [listed, isNew] = byName.emplace(entry.name, entries.size());
+    if (!isNew && entries[listed->second].id != entry.id)
         throw std::logic_error(fmt::format("Two types are registered as '{}'.", entry.name));
+    if (!isNew)
+        return;
 
     byId.emplace(entry.id, entries.size());
     entries.push_back(std::move(entry));

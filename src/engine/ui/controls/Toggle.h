@@ -15,7 +15,7 @@ public:
     AuthoredEvent<bool> onValueChanged;
 
     bool IsOn() const override { return isOn; }
-    void SetIsOn(bool value);
+    virtual void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value) { isOn = value; }
 
     void OnPointerClick(PointerEventData& event) override;

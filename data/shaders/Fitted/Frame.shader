@@ -1,0 +1,2 @@
+#define FRAME
+#include "Fitted/Fitted.glsl"

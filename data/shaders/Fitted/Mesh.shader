@@ -1,0 +1,1 @@
+#include "Fitted/Fitted.glsl"

@@ -1,0 +1,34 @@
+#include "game/widgets/bindings/ButtonBindings.h"
+
+#include "engine/base/Random.h"
+#include "engine/ui/controls/Button.h"
+
+namespace Marovane::UI {
+
+void ButtonFlowComponent::OnInit() {
+    auto* button = Owner().GetComponent<Button>();
+    if (!std::exchange(initialized, true) && button)
+        button->onClick.Add(this, &ButtonFlowComponent::OnClick);
+}
+
+void ButtonFlowComponent::Describe(TypeBuilder<ButtonFlowComponent>& type) {
+    type.Base<FlowComponent>();
+    type.Field("onClick", &ButtonFlowComponent::onClick).Shorthand();
+}
+
+void ButtonInputFieldRandomValueComponent::OnClick() {
+    ButtonFlowComponent::OnClick();
+
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string text(Random::Shared().Range(5, 15), ' ');
+    for (char& letter : text)
+        letter = alphabet[Random::Shared().Range(0, static_cast<int>(alphabet.size()))];
+    inputField->SetText(std::move(text));
+}
+
+void ButtonInputFieldRandomValueComponent::Describe(TypeBuilder<ButtonInputFieldRandomValueComponent>& type) {
+    type.Base<ButtonFlowComponent>();
+    type.Field("inputField", &ButtonInputFieldRandomValueComponent::inputField).Required();
+}
+
+} // namespace Marovane::UI

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/ui/controls/InputField.h"
+#include "framework/flow/FlowComponent.h"
+
+namespace Marovane::UI {
+
+/// Passes the clicks of its object's button to an Event or an EventQueue of the screen.
+class ButtonFlowComponent : public FlowComponent {
+public:
+    FlowUpdateFlags UpdateFlags() const override { return FlowUpdateFlags::Init; }
+
+    static void Describe(TypeBuilder<ButtonFlowComponent>& type);
+
+protected:
+    virtual void OnClick() { Raise(onClick); }
+
+private:
+    void OnInit() override;
+
+    SerializedFlowField onClick;
+    bool initialized = false;
+};
+
+/// Also fills a text field with random letters and digits.
+class ButtonInputFieldRandomValueComponent final : public ButtonFlowComponent {
+public:
+    static void Describe(TypeBuilder<ButtonInputFieldRandomValueComponent>& type);
+
+private:
+    void OnClick() override;
+
+    Handle<InputField> inputField;
+};
+
+} // namespace Marovane::UI

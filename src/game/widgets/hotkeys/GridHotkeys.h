@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/ui/events/EventData.h"
+#include "framework/flow/FlowComponent.h"
+#include "game/input/hotkeys/HotkeyActions.h"
+
+// Hotkeys that move the choice among the toggles which are the children of their object.
+
+namespace Marovane::UI {
+
+/// Goes round the strip of painting tools.
+class InvokeButtonSwapToolInputAction final : public InputManagement::ButtonAction {
+public:
+    static void Describe(TypeBuilder<InvokeButtonSwapToolInputAction>& type);
+
+private:
+    void OnUpdate() override;
+    void OnAction() override;
+
+    Handle<GameObject> tooltip; ///< Shown while there is another tool to go to.
+
+    int selectedIndex = 0;
+};
+
+/// On a colour of the palette: the arrow of the d-pad press that would lead to it.
+class DPadColorTooltipController final : public Component {
+public:
+    void UpdateRepresentation(MoveDirection direction);
+    void ResetRepresentation() { UpdateRepresentation(MoveDirection::None); }
+
+    static void Describe(TypeBuilder<DPadColorTooltipController>& type);
+
+private:
+    Handle<GameObject> upArrow;
+    Handle<GameObject> leftArrow;
+    Handle<GameObject> rightArrow;
+    Handle<GameObject> downArrow;
+};
+
+/// Moves through the palette: eight columns of three, which wrap both ways.
+class InvokeDPadColorSelectionInputAction final : public InputManagement::DPadAction {
+public:
+    bool active = false;
+
+    /// Does nothing unless it is active.
+    void SelectChild(int index);
+
+    static void Describe(TypeBuilder<InvokeDPadColorSelectionInputAction>& type);
+
+private:
+    void OnUpdate() override;
+    void OnAction(Vec2 dpadValue) override;
+
+    int currentIndex = 0;
+    std::array<Handle<GameObject>, 4> neighbours; ///< By MoveDirection.
+};
+
+/// Switches the palette's hotkey, which is on the same object, by a flag.
+class SetDpadColorSelectActiveFlowComponent final : public FlowComponent {
+public:
+    static void Describe(TypeBuilder<SetDpadColorSelectActiveFlowComponent>& type);
+
+private:
+    void OnChanged() override;
+
+    SerializedFlowField dataField;
+    bool inverted = false;
+};
+
+/// Moves through item slots by their own navigation.
+class InvokeDPadInventorySelectionInputAction final : public InputManagement::DPadAction {
+public:
+    bool active = false;
+
+    void SelectChild(int index);
+
+    static void Describe(TypeBuilder<InvokeDPadInventorySelectionInputAction>& type);
+
+private:
+    void OnAction(Vec2 dpadValue) override;
+
+    int currentIndex = 0;
+};
+
+} // namespace Marovane::UI
