@@ -15,6 +15,7 @@
 #include "game/activation/RegisterTypes.h"
 #include "game/actors/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
+#include "game/conversation/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
 #include "game/items/RegisterTypes.h"
@@ -56,6 +57,7 @@ const std::initializer_list<Library> libraries{
     {"game/input", InputManagement::RegisterTypes},
     {"game/painting", Painting::RegisterTypes},
     {"game/actors", Actors::RegisterTypes},
+    {"game/conversation", Conversations::RegisterTypes},
     {"game/screens", UI::RegisterScreenTypes},
     {"game/widgets", UI::RegisterWidgetTypes},
     {"game/items", Items::RegisterTypes},

@@ -32,6 +32,8 @@ struct ConversationTrigger {
     std::string customEventName;
 
     bool IsValid() const { return graph != nullptr; }
+
+    static void Describe(TypeBuilder<ConversationTrigger>& type);
 };
 
 /// A running conversation between two actors.

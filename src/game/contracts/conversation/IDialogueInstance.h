@@ -62,6 +62,9 @@ public:
     virtual void Release() = 0;
     virtual void OnOwnerChange(ActorId owner) = 0;
 
+    /// Whom a pooled window serves now. Invalid for one that never changes hands.
+    virtual ActorId Owner() const { return {}; }
+
     virtual void ShowActorMoney(ActorId actor) = 0;
     virtual void HideActorMoney() = 0;
 

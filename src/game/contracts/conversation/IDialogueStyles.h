@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contracts/actors/ActorId.h"
+#include "game/core/IdentityAsset.h"
 #include "game/core/injection/Alias.h"
 
 #include <memory>
@@ -12,6 +13,8 @@ class IDialogueInstance;
 struct DialogueStyleId : Identifier<DialogueStyleId> {
     using Identifier::Identifier;
 };
+
+class DialogueStyleDefinition : public IdentityAsset<DialogueStyleId> {};
 
 /// One kind of dialogue window: a speech card, a bark bubble, a bid.
 class IDialogueStyle {
