@@ -23,6 +23,7 @@
 #include "game/saving/RegisterTypes.h"
 #include "game/screens/RegisterTypes.h"
 #include "game/widgets/RegisterTypes.h"
+#include "game/world/RegisterTypes.h"
 
 namespace Marovane {
 namespace {
@@ -61,6 +62,7 @@ const std::initializer_list<Library> libraries{
     {"game/screens", UI::RegisterScreenTypes},
     {"game/widgets", UI::RegisterWidgetTypes},
     {"game/items", Items::RegisterTypes},
+    {"game/world", World::RegisterTypes},
     {"app", RegisterAppTypes},
 };
 // clang-format on

@@ -3,6 +3,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraCollider.h"
 #include "engine/camera/Composer.h"
+#include "engine/camera/FixedAim.h"
 #include "engine/camera/GroupFraming.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/Transposer.h"
@@ -16,6 +17,7 @@ void RegisterCameraTypes(TypeRegistry& registry) {
     registry.Add<CameraBlendTable>();
     registry.Add<Transposer>();
     registry.Add<Composer>();
+    registry.Add<FixedAim>();
     registry.Add<CameraCollider>();
     registry.Add<GroupFraming>();
     registry.Add<TargetGroup>();

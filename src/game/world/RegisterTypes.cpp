@@ -1,0 +1,55 @@
+#include "game/world/RegisterTypes.h"
+
+#include "engine/scene/data/TypeRegistry.h"
+#include "game/world/cameras/Blends.h"
+#include "game/world/cameras/CameraControllers.h"
+#include "game/world/cameras/CameraTargets.h"
+#include "game/world/cameras/ConversationTranspose.h"
+#include "game/world/cameras/TraversalTranspose.h"
+#include "game/world/cameras/Viewports.h"
+#include "game/world/homes/Home.h"
+#include "game/world/homes/MonoHomeTracker.h"
+#include "game/world/regions/MonoActorRegionTracker.h"
+#include "game/world/regions/RegionReactions.h"
+#include "game/world/regions/RegionShapes.h"
+#include "game/world/time/MonoGameTime.h"
+
+namespace Marovane::World {
+
+void RegisterTypes(TypeRegistry& registry) {
+    registry.Add<BlendId>();
+    registry.Add<Blends>();
+    registry.Add<ConversationTranspose>();
+    registry.Add<FixedBlendId>();
+    registry.Add<InterpolatedGalleryCameraTarget>();
+    registry.Add<lookaheadTargetControl>();
+    registry.Add<MainViewport>();
+    registry.Add<MonoVirtualCamera>();
+    registry.Add<TraversalTranspose>();
+    registry.Add<TraversalTransposeRegionModifier>();
+    registry.Add<VirtualCameraControllerConfig>();
+    registry.Add<VistaneBlendCamera>();
+    registry.Add<VistaneBrainBlendConfigAssigner>();
+    registry.Add<VistaneMainViewport>();
+    registry.Add<VistaneTargetGroupBlender>();
+
+    registry.Add<ActorHomeSettings>();
+    registry.Add<Home>();
+    registry.Add<MonoGameTime>();
+    registry.Add<MonoHomeTracker>();
+
+    registry.Add<Loitering::CubeRegion>();
+    registry.Add<Loitering::MonoActorRegionTracker>();
+    registry.Add<Loitering::SphereRegion>();
+    registry.Add<Loitering::ViewFrustrumRegion>();
+    registry.Add<GenericRegionBlocker>();
+    registry.Add<GenericRegionItemTransfer>();
+    registry.Add<GenericRegionJukeboxModifier>();
+    registry.Add<GenericRegionJukeboxState>();
+    registry.Add<GenericRegionObjectEnabler>();
+    registry.Add<GenericRegionSetActive>();
+    registry.Add<GenericRegionVirtualCamera>();
+    registry.Add<RegionStopCar>();
+}
+
+} // namespace Marovane::World

@@ -1,0 +1,37 @@
+#include "game/world/regions/TrackedRegion.h"
+
+namespace Marovane::Loitering {
+
+void TrackedRegion::Add(IRegionVolume& volume) {
+    pieces.push_back({.source = &volume});
+    forceRecalc = true;
+}
+
+void TrackedRegion::Remove(const IRegionVolume& volume) {
+    const auto found =
+        std::ranges::find_if(pieces, [&](const Piece& piece) { return piece.source.Get() == &volume; });
+    if (found != pieces.end())
+        pieces.erase(found);
+    forceRecalc = true;
+}
+
+void TrackedRegion::Refresh() {
+    // A volume that died while the tracker was switched off could not take its leave.
+    std::erase_if(pieces, [](const Piece& piece) { return !piece.source; });
+
+    for (Piece& piece : pieces) {
+        if (forceRecalc)
+            piece.isStatic = piece.source->CreateVolume().isStatic;
+        if (forceRecalc || !piece.isStatic)
+            piece.volume = piece.source->UpdateVolume();
+    }
+    forceRecalc = false;
+}
+
+bool TrackedRegion::Contains(Vec3 point) const {
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return std::visit([&](const auto& volume) { return volume.Contains(point); }, piece.volume);
+    });
+}
+
+} // namespace Marovane::Loitering
