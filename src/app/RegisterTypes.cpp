@@ -19,6 +19,7 @@
 #include "game/core/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
 #include "game/items/RegisterTypes.h"
+#include "game/menus/RegisterTypes.h"
 #include "game/painting/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
 #include "game/screens/RegisterTypes.h"
@@ -61,6 +62,7 @@ const std::initializer_list<Library> libraries{
     {"game/conversation", Conversations::RegisterTypes},
     {"game/screens", UI::RegisterScreenTypes},
     {"game/widgets", UI::RegisterWidgetTypes},
+    {"game/menus", Menus::RegisterTypes},
     {"game/items", Items::RegisterTypes},
     {"game/world", World::RegisterTypes},
     {"app", RegisterAppTypes},

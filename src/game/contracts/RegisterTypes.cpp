@@ -2,7 +2,7 @@
 
 #include "engine/scene/data/TypeRegistry.h"
 #include "game/contracts/activation/ActivationOrderId.h"
-#include "game/contracts/actors/ActorDefinition.h"
+#include "game/contracts/actors/ActorList.h"
 #include "game/contracts/conversation/FeedbackId.h"
 #include "game/contracts/conversation/ICinematicEventBroadcaster.h"
 #include "game/contracts/conversation/IConversation.h"
@@ -25,6 +25,7 @@ namespace Marovane {
 void RegisterContractTypes(TypeRegistry& registry) {
     registry.Add<ActivationOrderIdDefinition>();
     registry.Add<ActorDefinition>();
+    registry.Add<ActorList>();
     registry.Add<CinematicEventDefinition>();
     registry.Add<ConversationIdDefinition>();
     registry.Add<DayCyclePhaseDefinition>();

@@ -2,6 +2,7 @@
 
 #include "game/screens/EmotionStylingConfig.h"
 #include "game/screens/MonoScreenspaceUIAnchorer.h"
+#include "game/screens/items/InventoryUI.h"
 #include "game/screens/notices/FixedScreens.h"
 #include "game/screens/notices/MigrationFailureUI.h"
 #include "game/screens/notices/RelocationPromptUI.h"
@@ -11,6 +12,7 @@ namespace Marovane::UI {
 void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<EmotionStyle>();
     registry.Add<EmotionStylingConfig>();
+    registry.Add<InventoryCanvas>();
     registry.Add<MonoScreenspaceUIAnchorer>();
 
     // The canvases, by the alphabet.

@@ -1,0 +1,207 @@
+#include "ConversationStage.h"
+#include "game/contracts/emotion/IActorEmotionalStates.h"
+#include "game/conversation/commands/EaselPaintingDialogConfig.h"
+#include "game/conversation/commands/MotorCommandments.h"
+#include "game/conversation/commands/SpeakingCommands.h"
+#include "game/conversation/running/ManualConversation.h"
+#include "game/conversation/triggers/ConversationTriggers.h"
+
+namespace Marovane::Conversations {
+namespace {
+
+using namespace EmotionIdConsts;
+
+class ConversationTest : public ConversationStage {
+protected:
+    static std::shared_ptr<IConversation> Chat(IActor& speaker, IActor* conversant = nullptr) {
+        return Assets::Load<StartConversationConfig>("kinds/Chat")->StartConversation(speaker, conversant);
+    }
+
+    EmotionId PiasEmotion() const {
+        return Inject::Get<IActorEmotionalStates>()->GetActorEmotion(pia->Id()).id;
+    }
+};
+
+TEST_F(ConversationTest, HoweverItEndsEverybodyIsLetGo) {
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"its last step", [&] { Choose(0); }},
+        {"a step that throws",
+         [&] {
+             Choose(1);
+             EXPECT_EQ(log.Take(LogLevel::Error, "the IActor is missing"), 1);
+         }},
+        {"a partner switched off", [&] { pia->Owner().SetActive(false); }},
+        {"the tracker destroyed", [&] { tracker->DestroyNow(); }},
+    };
+    const auto ownMotor = player->GetModules().motor;
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Talk(R"(
+talk:
+  - {Speak: ~, text: Hello, emotion: people/Emotions/Happy}
+  - Respond:
+    responses: [Fine, Spill]
+    1:
+      - $ActorUtil.Sulk(none, 1)
+      - SpeakString: never
+)");
+        Step(10);
+        EXPECT_NE(player->GetModules().motor, ownMotor);
+        EXPECT_EQ(PiasEmotion(), EmotionHappy);
+
+        c.end();
+        Step(3);
+        pia->Owner().SetActive(true);
+
+        EXPECT_EQ(Shown(), "[12] Hello | ? Fine Spill");
+        EXPECT_EQ(player->GetModules().motor, ownMotor);
+        EXPECT_EQ(PiasEmotion(), EmotionNormal);
+        EXPECT_FALSE(window.isShown);
+        EXPECT_FALSE(Inject::Get<IActorConversationTracker>()->IsInConversation(player->Id()));
+        EXPECT_EQ(Scenes::FindObject("Conversation", Inactive::Include), nullptr);
+    }
+}
+
+TEST_F(ConversationTest, AnUnknownEventIsReportedAndHoldsNobody) {
+    Talk("chat: []");
+    EXPECT_EQ(log.Take(LogLevel::Error, "no conversation 'talk'"), 1);
+    EXPECT_FALSE(tracker->IsInConversation(pia->Id()));
+}
+
+TEST_F(ConversationTest, ActorsStopAndFaceEachOtherAndThenWalkOn) {
+    pia->PushCommandGroup();
+    const Commandment walk =
+        LoadYaml<MoveCommandmentConfig>("!MoveCommandmentConfig {}")->Execute(*pia, {7, 0, -5});
+    Step(5);
+
+    Talk("talk: {WaitForSeconds: 6}");
+    StepSeconds(5.9);
+    EXPECT_LT(pia->Position().x, 3.0f);
+    EXPECT_LT((pia->GetModules().motor->Rotation() * Axis::forward).x, -0.99f);
+
+    ASSERT_TRUE(StepUntil([&] { return !walk->KeepWaiting(); }));
+    EXPECT_TRUE(walk->IsSuccess());
+    EXPECT_NEAR(pia->Position().x, 7.0f, 0.4f);
+}
+
+TEST_F(ConversationTest, RulesAndBlockersDecideWhatMayStart) {
+    const auto talkId = Assets::Load<ConversationIdDefinition>("kinds/TalkId");
+    const auto mayGoSolo = [&] {
+        return tracker->CanStartConversation(*Assets::Load<IConversationConfig>("kinds/Solo"), player->Id(),
+                                             pia->Id(), {});
+    };
+
+    tracker->PushBlocker(*talkId, pia->Id());
+    tracker->PushBlocker(*talkId, pia->Id());
+    EXPECT_FALSE(Chat(*pia));
+    Chat(*player)->Finish();
+    tracker->PopBlocker(*talkId, pia->Id());
+
+    Talk("talk: {WaitForSeconds: 0}");
+    EXPECT_FALSE(Chat(*pia));
+    EXPECT_FALSE(mayGoSolo());
+    Step(2);
+
+    const auto chat = Chat(*pia);
+    ASSERT_TRUE(mayGoSolo());
+    Talk("talk: {WaitForSeconds: 9}", "kinds/Solo");
+    EXPECT_TRUE(chat->IsFinished());
+    EXPECT_THAT(tracker->ActiveConvos(), testing::ElementsAre("speaker: [1], conversant: [12], id: [3]"));
+
+    // Its starter does not know that it was aborted, and must not release Pia from the other one.
+    int timesLeft = 0;
+    pia->onConversationStop.Add([&](IActor*) { ++timesLeft; });
+    chat->Finish();
+    EXPECT_EQ(timesLeft, 0);
+    pia->onConversationStop.Clear();
+}
+
+TEST_F(ConversationTest, AWindowIsClearedAndPlacedOnceAndNotTakenFromItsNextOwner) {
+    const auto chat = Chat(*player, pia.Get());
+    chat->Dialogue().Take(pia->Id());
+    chat->Dialogue().Take(player->Id());
+    EXPECT_EQ(window.timesCleared, 1);
+    EXPECT_NEAR(window.position.x, 2.0f, 0.01f);
+    EXPECT_GT(window.position.y, 1.0f);
+    EXPECT_NEAR(ToEuler(window.rotation).y, 20.0f, 0.01f);
+
+    styles.style->Take(ActorId(7));
+    chat->Finish();
+    EXPECT_TRUE(window.isShown);
+}
+
+TEST_F(ConversationTest, ABarkShowsItsEmotionThenLingersThenLetsGo) {
+    const auto chat = Chat(*pia);
+    const Commandment bark = LoadYaml<BarkCommandConfig>("!BarkCommandConfig {endTimePadding: 1}")
+                                 ->Execute(chat, "Rolls!", EmotionHappy);
+    Step();
+    EXPECT_EQ(PiasEmotion(), EmotionHappy);
+
+    StepSeconds(0.9);
+    EXPECT_EQ(PiasEmotion(), EmotionNormal);
+    EXPECT_TRUE(window.isShown && bark->KeepWaiting());
+
+    StepSeconds(0.2);
+    EXPECT_TRUE(bark->IsSuccess());
+    EXPECT_FALSE(window.isShown);
+}
+
+TEST_F(ConversationTest, ABidSucceedsOnlyIfItIsAccepted) {
+    const std::pair<std::optional<BidQueryResult>, bool> cases[] = {{BidQueryResult::Accept, true},
+                                                                    {BidQueryResult::Reject, false},
+                                                                    {BidQueryResult::Timeout, false},
+                                                                    {std::nullopt, false}};
+    for (const auto& [answer, isSold] : cases) {
+        const auto chat = Chat(*pia, player.Get());
+        const Commandment bid = BidCommandConfig().Execute(chat, {}, "Nicely browned.", 12, EmotionHopeful);
+        StepSeconds(3);
+        EXPECT_TRUE(bid->KeepWaiting());
+
+        answer ? window.bid->Finish(*answer) : chat->Finish();
+        Step(4);
+        EXPECT_EQ(bid->IsSuccess(), isSold);
+        EXPECT_EQ(bid->IsFailure(), !isSold);
+        EXPECT_EQ(PiasEmotion(), EmotionNormal);
+        chat->Finish();
+    }
+}
+
+TEST_F(ConversationTest, ThePainterWalksUpBeforeAnEaselThatMayFinishAtOnce) {
+    struct HastyEasel : Provided<IEaselPaintingRunner> {
+        void Begin(IActor& author, IActor& easel, PaintingModeId) override {
+            onFinish.Raise(glm::distance(author.Position(), easel.Position()) < 1.5f);
+        }
+    } easel;
+
+    const auto painting = EaselPaintingDialogConfig().Run(*player, *pia);
+    ASSERT_TRUE(StepUntil([&] { return !painting->KeepWaiting(); }));
+    easel.onFinish.Raise(false);
+    EXPECT_TRUE(painting->FinishedPainting());
+}
+
+TEST_F(ConversationTest, ATriggerIsUsableInReachWhileUnblockedAndNotTalking) {
+    auto& trigger = pia->Owner().AddComponent<ConversationTriggerInteractable>();
+    trigger.conversationConfig = Assets::Load<IConversationConfig>("kinds/Talk");
+    trigger.trigger = {LoadYaml<ScriptGraph>("!ConversationScript {talk: {WaitForSeconds: 0}}"), "talk"};
+
+    EXPECT_TRUE(trigger.IsCloseEnoughToInteract(pia->Position() + Vec3(0.99f, -2, 0)));
+    EXPECT_FALSE(trigger.IsCloseEnoughToInteract(pia->Position() + Vec3(1.01f, 0, 0)));
+    EXPECT_NEAR(trigger.CalculateInteractionPoint(player->Position()).x, 1.25f, 0.01f);
+
+    trigger.OnInteract(*player);
+    EXPECT_FALSE(trigger.IsInteractable());
+    Step(2);
+    EXPECT_TRUE(trigger.IsInteractable());
+
+    trigger.PushInteractableBlocker();
+    trigger.PushInteractableBlocker();
+    trigger.PopInteractableBlocker();
+    EXPECT_FALSE(trigger.IsInteractable());
+}
+
+} // namespace
+} // namespace Marovane::Conversations
