@@ -5,6 +5,7 @@
 #include "game/conversation/commands/SpeakingCommands.h"
 #include "game/conversation/running/ManualConversation.h"
 #include "game/conversation/triggers/ConversationTriggers.h"
+#include "game/conversation/triggers/HoverNameProximityHint.h"
 
 namespace Marovane::Conversations {
 namespace {
@@ -201,6 +202,36 @@ TEST_F(ConversationTest, ATriggerIsUsableInReachWhileUnblockedAndNotTalking) {
     trigger.PushInteractableBlocker();
     trigger.PopInteractableBlocker();
     EXPECT_FALSE(trigger.IsInteractable());
+}
+
+TEST_F(ConversationTest, AProximityHintFadesOutAndGivesItsLabelBackEvenIfItIsDropped) {
+    struct Label final : ITemporaryActorHoverName {
+        std::shared_ptr<const Template> GetParticle() const override { return nullptr; }
+        const Curve* GetAnimCurve() const override { return nullptr; }
+        void SetFocus(Transform*, bool, std::string_view, float) override {}
+        void SetTextColor(Color color) override { alpha = color.a; }
+        void Dispose() override { ++timesDisposed; }
+
+        float alpha = 0.0f;
+        int timesDisposed = 0;
+    };
+    struct Labels final : DefaultActorHoverName {
+        std::shared_ptr<ITemporaryActorHoverName> GetTemporary() override { return label; }
+
+        std::shared_ptr<Label> label = std::make_shared<Label>();
+    } labels;
+
+    {
+        HoverNameProximityHint hint(labels, pia->GetTransform(), ConstString("Pia"), 2.0f);
+        hint.Fade(0.6f);
+        StepSeconds(1);
+    }
+    StepSeconds(0.5);
+    EXPECT_NEAR(labels.label->alpha, 0.1f, 0.03f);
+    EXPECT_EQ(labels.label->timesDisposed, 0);
+
+    StepSeconds(0.2);
+    EXPECT_EQ(labels.label->timesDisposed, 1);
 }
 
 } // namespace
