@@ -9,18 +9,15 @@ thread_local std::size_t allocations = 0;
 
 } // namespace
 
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+// The form that does not throw is replaced too, or a sanitizer would pair its own operator new with our operator delete.
 
-// The sanitizer has an operator new of its own, and offers a hook, which also sees malloc.
-extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
 }
 
-#else
-
 void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
+    if (void* memory = operator new(size, std::nothrow))
         return memory;
     throw std::bad_alloc();
 }
@@ -32,8 +29,6 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
-
-#endif
 
 namespace Engine {
 

@@ -99,6 +99,8 @@ void AudioSystem::CheckEvent(const SoundEvent& event) const {
 
     // Throws when the bus, or one that it plays through, is missing.
     mixer->EffectiveVolume(event.bus);
+    if (!event.hushes.empty())
+        mixer->EffectiveVolume(event.hushes);
 
     for (const SoundLayer& layer : event.layers) {
         for (const std::string_view name : ParametersUsedBy(layer)) {
@@ -145,6 +147,10 @@ void AudioSystem::Update() {
     }
 
     mixer->Update(deltaTime);
+    for (const auto& instance : instances) {
+        if (instance->hasBegun && !instance->event->hushes.empty())
+            mixer->Hush(instance->event->hushes, instance->fadeLevel * instance->fadeLevel);
+    }
     for (const auto& instance : instances)
         instance->Update(deltaTime);
 

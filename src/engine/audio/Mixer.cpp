@@ -39,7 +39,7 @@ float Mixer::EffectiveVolume(std::string_view path) const {
     const Bus& bus = BusAt(path);
     const std::size_t slash = path.rfind('/');
     const float onward = slash == path.npos ? 1.0f : EffectiveVolume(path.substr(0, slash));
-    return bus.volume * SnapshotFactor(bus) * onward;
+    return bus.volume * SnapshotFactor(bus) * (1.0f - bus.hush) * onward;
 }
 
 void Mixer::TransitionTo(std::string_view name, float seconds) {
@@ -58,7 +58,15 @@ void Mixer::TransitionTo(std::string_view name, float seconds) {
     transitionSecondsLeft = seconds;
 }
 
+void Mixer::Hush(std::string_view path, float share) {
+    if (const auto bus = buses.find(path); bus != buses.end())
+        bus->second.hush = std::max(bus->second.hush, share);
+}
+
 void Mixer::Update(float deltaTime) {
+    for (auto& entry : buses)
+        entry.second.hush = 0.0f;
+
     transitionSecondsLeft = std::max(0.0f, transitionSecondsLeft - deltaTime);
     globalParameters.Seek(deltaTime);
 }

@@ -32,6 +32,9 @@ public:
 
     ParameterSet& GlobalParameters() { return globalParameters; }
 
+    /// Takes a share of a bus away until the next Update. Of several, the largest counts.
+    void Hush(std::string_view path, float share);
+
     void Update(float deltaTime);
 
 private:
@@ -39,6 +42,7 @@ private:
         float volume = 1.0f;
         float previousFactor = 1.0f;
         float factor = 1.0f;
+        float hush = 0.0f;
     };
 
     const Bus& BusAt(std::string_view path) const;

@@ -43,6 +43,7 @@ void SoundEvent::Describe(TypeBuilder<SoundEvent>& type) {
 
     type.Field("fadeIn", &SoundEvent::fadeIn).Range(0.0f, 60.0f);
     type.Field("fadeOut", &SoundEvent::fadeOut).Range(0.0f, 60.0f);
+    type.Field("hushes", &SoundEvent::hushes);
     type.Field("sustain", &SoundEvent::sustain);
 
     type.Field("spatial", &SoundEvent::spatial);

@@ -59,6 +59,7 @@ struct SoundEvent {
     float fadeIn = 0.0f;
     /// Seconds that a fading stop takes. With 0, loops end quickly and other layers play to their end.
     float fadeOut = 0.0f;
+    std::string hushes;   ///< A bus that fades out as this fades in, and comes back as this fades out.
     bool sustain = false; ///< Having played out, it waits to be stopped.
 
     bool spatial = false; ///< Heard from where it is placed. See VoiceSettings for the distances.

@@ -1,6 +1,7 @@
 #include "game/world/RegisterTypes.h"
 
 #include "engine/scene/data/TypeRegistry.h"
+#include "game/world/RegisterAtmosphereTypes.h"
 #include "game/world/cameras/Blends.h"
 #include "game/world/cameras/CameraControllers.h"
 #include "game/world/cameras/CameraTargets.h"
@@ -17,6 +18,8 @@
 namespace Marovane::World {
 
 void RegisterTypes(TypeRegistry& registry) {
+    RegisterAtmosphereTypes(registry);
+
     registry.Add<BlendId>();
     registry.Add<Blends>();
     registry.Add<ConversationTranspose>();

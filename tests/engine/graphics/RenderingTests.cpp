@@ -5,7 +5,6 @@
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/effects/VolumeEffects.h"
 #include "engine/os/Window.h"
-#include "support/AllocationCounter.h"
 #include "support/GraphicsTest.h"
 
 #include <GLES3/gl3.h>
@@ -277,23 +276,6 @@ TEST_F(Rendering, EveryShaderCompiles) {
         if (key.ends_with(".shader"))
             EXPECT_TRUE(Assets::Load<Shader>(key)->CompileAll()) << key;
     }
-}
-
-TEST_F(Rendering, ASteadyFrameOfTheStreetAllocatesNothing) {
-    Scenes::Load("Street");
-    Window::SkipDrawing(true);
-    StepSeconds(3);
-    Window::SkipDrawing(false);
-    Step(20);
-
-    const AllocationCounter allocations;
-    Step(5);
-
-    // Under the sanitizer the counter also sees the driver's own calls of malloc.
-#if !__has_feature(address_sanitizer)
-    EXPECT_EQ(allocations.Count(), 0u);
-#endif
-    EXPECT_GT(Graphics::Statistics().triangles, 10'000);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ struct Shelf final : IInventory, IInventoryIterable {
     ItemStack Item(int index) const override { return stacks[index]; }
     ItemStack Get(int index) const override { return stacks[index]; }
     bool IsFull() const override { return false; }
+    int RoomFor(ItemId) const override { return std::numeric_limits<int>::max(); }
     ItemStack Take(ItemStack) override { return {}; }
     void Clear() override { stacks.clear(); }
     InventoryIterator GetIterator() const override { return InventoryIterator(*this); }
