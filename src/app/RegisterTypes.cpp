@@ -17,6 +17,7 @@
 #include "game/contracts/RegisterTypes.h"
 #include "game/conversation/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
+#include "game/gallery/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
 #include "game/items/RegisterTypes.h"
 #include "game/menus/RegisterTypes.h"
@@ -65,6 +66,7 @@ const std::initializer_list<Library> libraries{
     {"game/menus", Menus::RegisterTypes},
     {"game/items", Items::RegisterTypes},
     {"game/world", World::RegisterTypes},
+    {"game/gallery", Galleries::RegisterTypes},
     {"app", RegisterAppTypes},
 };
 // clang-format on

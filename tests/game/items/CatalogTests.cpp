@@ -1,4 +1,3 @@
-#include "ItemsTest.h"
 #include "game/contracts/saving/MarshalField.h"
 #include "game/items/catalog/BetterItemDatabase.h"
 #include "game/items/catalog/MonoUnviewedCanvasTracker.h"
@@ -7,6 +6,7 @@
 #include "game/items/tools/Palettes.h"
 #include "game/painting/stream/LegacyPaintInputRecords.h"
 #include "game/saving/marshalling/DataObjectMarshaller.h"
+#include "support/ItemsTest.h"
 
 namespace Marovane::Items {
 namespace {

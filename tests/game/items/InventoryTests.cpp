@@ -1,4 +1,3 @@
-#include "ItemsTest.h"
 #include "engine/base/Random.h"
 #include "game/contracts/saving/MarshalField.h"
 #include "game/items/actors/SensorQueries.h"
@@ -7,6 +6,7 @@
 #include "game/items/inventories/MonitoredInventory.h"
 #include "game/items/inventories/Stockpile.h"
 #include "game/saving/marshalling/DataObjectMarshaller.h"
+#include "support/ItemsTest.h"
 
 namespace Marovane::Items {
 namespace {

@@ -1,4 +1,3 @@
-#include "ItemsTest.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Sprite.h"
@@ -9,6 +8,7 @@
 #include "game/items/world/PresentingSlotInventory.h"
 #include "game/painting/PaintMaterialCache.h"
 #include "game/saving/Marshaller.h"
+#include "support/ItemsTest.h"
 #include "support/Repainting.h"
 #include "support/Sketch.h"
 

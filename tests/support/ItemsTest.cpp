@@ -1,4 +1,4 @@
-#include "ItemsTest.h"
+#include "support/ItemsTest.h"
 
 #include "engine/navigation/RegisterTypes.h"
 #include "engine/physics/RegisterTypes.h"
