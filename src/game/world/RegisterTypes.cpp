@@ -10,6 +10,7 @@
 #include "game/world/cameras/Viewports.h"
 #include "game/world/homes/Home.h"
 #include "game/world/homes/MonoHomeTracker.h"
+#include "game/world/props/CollectiveCurtain.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/RegionReactions.h"
 #include "game/world/regions/RegionShapes.h"
@@ -35,6 +36,9 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<VistaneBrainBlendConfigAssigner>();
     registry.Add<VistaneMainViewport>();
     registry.Add<VistaneTargetGroupBlender>();
+
+    registry.Add<CollectiveCurtain>();
+    registry.Add<VirtualCameraLocationModifier>();
 
     registry.Add<ActorHomeSettings>();
     registry.Add<Home>();

@@ -21,6 +21,8 @@ public:
 /// Draws the spotlight to one object.
 class ISpotlightFocus : public virtual IReferable {
 public:
+    virtual bool IsFocusedOn() const = 0;
+
     virtual void ShowSpotlight() = 0;
     virtual void HideSpotLight() = 0;
     virtual void SpecialEffect() = 0;

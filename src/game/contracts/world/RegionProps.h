@@ -15,10 +15,4 @@ public:
     virtual void StopSound() = 0;
 };
 
-/// Something that the actors' spotlight can fall on.
-class ISpotlightFocus : public virtual IReferable {
-public:
-    virtual bool IsFocusedOn() const = 0;
-};
-
 } // namespace Marovane

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/graphics/Renderer.h"
+#include "game/contracts/interaction/InteractionCompanions.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/quests/QuestDefinitions.h"
-#include "game/contracts/world/RegionProps.h"
 #include "game/core/injection/Inject.h"
 #include "game/world/regions/GenericRegionTrigger.h"
 

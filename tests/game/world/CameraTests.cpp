@@ -1,0 +1,123 @@
+#include "WorldStage.h"
+#include "game/contracts/view/ViewportExts.h"
+#include "game/world/cameras/CameraControllers.h"
+#include "game/world/cameras/TraversalTranspose.h"
+
+namespace Marovane::World {
+namespace {
+
+MATCHER_P(IsNear, expected, "") {
+    *result_listener << fmt::format("({}, {}, {})", arg.x, arg.y, arg.z);
+    return glm::distance(arg, expected) < 0.1f;
+}
+
+class Cameras : public WorldStage {
+protected:
+    Cameras() {
+        view = &SpawnYaml(R"(
+components:
+  - !Camera
+  - !CameraBrain {defaultBlend: Cut}
+  - !MainViewport
+  - !MonoActorRegionTracker
+  - !CubeRegion {region: town/Regions/Square, origin: [-8, 0, 0], size: [4, 1, 40], isStaticRegion: true}
+)");
+        player = &Place("townspeople/Pia", {-8, 0, -8});
+        BeginCareer();
+    }
+
+    std::unique_ptr<ICameraController> MakeFollowCamera() {
+        auto controller = LoadYaml<CameraControllerConfig>(R"(!VirtualCameraControllerConfig
+activationMode: InvertPriority
+virtualCameraPrefab: !Template
+  name: pf_follow
+  components:
+    - !VirtualCamera {priority: 10}
+    - !TraversalTranspose
+      damping: 0
+      interpSpeed: 30
+      followSettings: {followOffset: [0, 5, -9], predictionCompensation: 1, predictionZMax: 2}
+    - !TraversalTransposeRegionModifier
+      region: town/Regions/Square
+      overrideFollowSettings: {followOffset: [0, 3, -4]}
+)")
+                              ->Create({}, noRotation);
+        controller->Follow(*player);
+        controller->LookAt(*player);
+        return controller;
+    }
+
+    Vec3 Offset() const { return view->GetTransform().Position() - player->Position(); }
+
+    GameObject* view = nullptr;
+    Actors::ActorEntity* player = nullptr;
+};
+
+TEST_F(Cameras, AControllerSwitchesItsCameraByPriority) {
+    const auto controller = MakeFollowCamera();
+    const auto& camera = Scenes::FindObject("vc_follow")->RequireComponent<VirtualCamera>();
+    EXPECT_EQ(camera.priority, -10);
+
+    controller->SetActive(true);
+    controller->SetActive(true);
+    EXPECT_EQ(camera.priority, 10);
+}
+
+TEST_F(Cameras, TheFollowCameraTakesARegionsSettingsAndLeadsAWalk) {
+    Step(framesForRegions);
+    const auto controller = MakeFollowCamera();
+    StepSeconds(1);
+    EXPECT_THAT(Offset(), IsNear(Vec3(0, 3, -4))) << "in the region before the camera was made";
+
+    Put(*player, {8, 0, -8});
+    StepSeconds(1);
+    EXPECT_THAT(Offset(), IsNear(Vec3(0, 5, -9)));
+
+    player->Motor().SetTarget({8, 0, 8});
+    StepSeconds(2);
+    EXPECT_THAT(Offset(), IsNear(Vec3(0, 5, -7)));
+}
+
+TEST_F(Cameras, TheConversationCameraKeepsOffTheSpeakersLine) {
+    Actors::ActorEntity& partner = Place("townspeople/Tobbin", {-8, 0, -6});
+    GameObject& rig = SpawnYaml(R"(
+active: false
+components: [!VirtualCamera {}, !ConversationTranspose {lookBetween: 0.5, viewDistance: 4, pitch: 30}]
+)");
+    rig.SetParent(&player->Owner());
+    rig.SetActive(true);
+
+    const Vec3 focus(-8, 0, -7);
+    const auto at = [&](float bearing) {
+        return focus + FromEuler({-30, bearing, 0}) * Axis::forward * 4.0f;
+    };
+    const struct {
+        float from;
+        float to;
+    } cases[] = {{10, 30}, {-10, -30}, {170, 150}, {80, 80}};
+    player->onConversationStart.Raise(&partner);
+    for (const auto& c : cases) {
+        rig.GetTransform().SetPosition(at(c.from));
+        Step();
+        EXPECT_THAT(rig.GetTransform().Position(), IsNear(at(c.to))) << c.from;
+    }
+
+    player->onConversationStart.Raise(player);
+    rig.GetTransform().SetPosition(player->Position());
+    Step();
+    EXPECT_TRUE(IsFinite(rig.GetTransform().Position())) << "alone, with the camera on top of her";
+}
+
+TEST_F(Cameras, TheViewportFollowsItsCamera) {
+    const IViewport& viewport = *Inject::Get<IViewport>();
+    view->GetTransform().SetPositionAndRotation({3, 2, 1}, FromEuler({0, 120, 0}));
+    const Vec3 point = ViewportExts::CalculateOffsetPosition(viewport, {0.2f, 0.7f}, 10);
+
+    EXPECT_THAT(Vec3(viewport.WorldToViewportPoint(point), 0), IsNear(Vec3(0.2f, 0.7f, 0)));
+    EXPECT_TRUE(viewport.Contains(point, 0.19f));
+    EXPECT_FALSE(viewport.Contains(point, 0.21f));
+    EXPECT_FALSE(viewport.Contains(viewport.Position() - viewport.Direction(), 0));
+}
+
+} // namespace
+} // namespace Marovane::World

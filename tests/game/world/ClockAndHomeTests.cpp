@@ -1,0 +1,121 @@
+#include "WorldStage.h"
+#include "game/saving/Marshaller.h"
+#include "game/world/homes/MonoHomeTracker.h"
+#include "game/world/time/MonoGameTime.h"
+
+namespace Marovane::World {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr DayCyclePhaseId morning(1), day(2), evening(3), night(4);
+
+class GameClock : public WorldStage {
+protected:
+    GameClock() {
+        clock = SpawnYaml(R"(
+components:
+  - !MonoGameTime
+    pauseTimeDuringFixedState: true
+    phases: [{phase: town/Phases/Morning, duration: 2}, {duration: 5}, {phase: town/Phases/Day, duration: 2}]
+)")
+                    .GetComponent<MonoGameTime>();
+        clock->onPhaseChanged.Add([this](DayCyclePhaseId phase) { announced.push_back(phase); });
+    }
+
+    MonoGameTime* clock = nullptr;
+    std::vector<DayCyclePhaseId> announced;
+};
+
+TEST_F(GameClock, ShowsEveryDefinedPhaseForItsWholeSpan) {
+    StepSeconds(3.9);
+    EXPECT_THAT(announced, ElementsAre(morning, day));
+
+    StepSeconds(1.7);
+    clock->SkipToNextPhase();
+    StepSeconds(1.9);
+    EXPECT_THAT(announced, ElementsAre(morning, day, morning, day));
+}
+
+TEST_F(GameClock, HoldsNestAndCostThePhaseNoTime) {
+    StepSeconds(1);
+    clock->PushFixedState(evening);
+    clock->PushFixedState(night);
+    clock->PopFixedState(evening);
+    clock->PopFixedState(day);
+    StepSeconds(3);
+    clock->PopFixedState(night);
+
+    StepSeconds(0.9);
+    EXPECT_THAT(announced, ElementsAre(morning, evening, night, morning));
+    StepSeconds(0.2);
+    EXPECT_EQ(clock->CurrentPhase(), day);
+}
+
+class Homes : public WorldStage {
+protected:
+    Homes() { Populate(); }
+
+    void Populate() {
+        town = &SpawnYaml(R"(
+components:
+  - !MonoGameTime
+  - !MonoHomeTracker {phaseAliases: [{alias: town/Phases/Evening, convertTo: town/Phases/Night}]}
+children:
+  - {position: [1, 0, 5], components: [!Home town/Homes/Pia]}
+  - {position: [2, 0, 5], components: [!Home town/Homes/Tobbin]}
+  - {position: [3, 0, 5], components: [!Home town/Homes/Corvin]}
+  - template: people/townspeople/Pia
+    components:
+      - !ActorHomeSettings
+        defaultHome: town/Homes/Pia
+        dayPhaseHomes: [{dayPhase: town/Phases/Night, home: town/Homes/Tobbin}]
+)");
+        tracker = town->GetComponent<MonoHomeTracker>();
+    }
+
+    float PiasHomeDuring(DayCyclePhaseId phase) {
+        Inject::Get<IGameTime>()->PushFixedState(phase);
+        return tracker->GetHome(pia)->GetPointInLocation({}).x;
+    }
+
+    const ActorId pia{12};
+    const HomeId corvinsHome{13};
+    GameObject* town = nullptr;
+    MonoHomeTracker* tracker = nullptr;
+};
+
+TEST_F(Homes, FallBackFromThePhaseToTheDefaultToTheOwnSpot) {
+    Actors::ActorEntity& homeless = Place("townspeople/Emeric", {-4, 0, -4});
+    BeginCareer();
+
+    EXPECT_EQ(PiasHomeDuring(day), 1);
+    EXPECT_EQ(PiasHomeDuring(night), 2);
+    EXPECT_EQ(PiasHomeDuring(evening), 2);
+    EXPECT_EQ(
+        tracker->GetHomeAtPhase(pia, *Assets::Load<DayCyclePhaseDefinition>("town/Phases/Evening"))->Id(),
+        HomeId(12));
+
+    const auto spot = tracker->GetHome(homeless.Id());
+    Put(homeless, {6, 0, -4});
+    EXPECT_TRUE(spot->IsInLocation({6, 0, -4}, 0.3f));
+    EXPECT_FALSE(tracker->GetHome(ActorId(999))->Id().IsValid());
+}
+
+TEST_F(Homes, AMoveIsSavedAndAHomeThatIsGoneIsPassedOver) {
+    BeginCareer();
+    tracker->SetHomeForActorAtPhase(day, pia, corvinsHome);
+    tracker->SetHomeForActorAtPhase(morning, pia, HomeId(pia));
+    const auto save = Saving::Marshaller::Save();
+
+    town->DestroyNow();
+    Populate();
+    BeginCareer(*save.Data());
+
+    EXPECT_EQ(PiasHomeDuring(day), 3);
+    EXPECT_EQ(PiasHomeDuring(night), 2);
+    EXPECT_EQ(PiasHomeDuring(morning), 1);
+}
+
+} // namespace
+} // namespace Marovane::World

@@ -1,0 +1,145 @@
+#include "WorldStage.h"
+#include "game/contracts/world/RegionTrigger.h"
+#include "game/world/regions/MonoActorRegionTracker.h"
+#include "game/world/regions/RegionShapes.h"
+
+namespace Marovane::Loitering {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr RegionId square(1), street(2);
+
+/// Along z = 5: the square from x = -8 to 0, in two volumes, and the street from 2 to 8.
+class Regions : public World::WorldStage {
+protected:
+    Regions() {
+        tracker = SpawnYaml(R"(
+components: [!MonoActorRegionTracker {}]
+children:
+  - {position: [-6, 0, 5], components: [!CubeRegion {region: town/Regions/Square, size: 4}]}
+  - {position: [-2, 0, 5], components: [!CubeRegion {region: town/Regions/Square, size: 4}]}
+  - {name: Street, position: [5, 0, 5], components: [!CubeRegion {region: town/Regions/Street, size: 6}]}
+)")
+                      .GetComponent<MonoActorRegionTracker>();
+        tracker->onActorEnterRegion.Add(Recorder("enters"));
+        tracker->onActorLeaveRegion.Add(Recorder("leaves"));
+
+        pia = &Place("townspeople/Pia", {5, 0, 5});
+        BeginCareer();
+        Step(framesForRegions);
+    }
+
+    Delegate<void(IActor&, RegionId)> Recorder(const char* verb) {
+        return [this, verb](IActor&, RegionId region) {
+            events.push_back(fmt::format("{} {}", verb, region.id));
+        };
+    }
+
+    MonoActorRegionTracker* tracker = nullptr;
+    Actors::ActorEntity* pia = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(Regions, EachChangeIsAnnouncedOnceInTheOrderOfTheRegions) {
+    Put(*pia, {-2, 0, 5});
+    Put(*pia, {-6, 0, 5});
+    Put(*pia, {5, 0, 5});
+    Scenes::FindObject("Street")->DestroyNow();
+    Step(framesForRegions);
+
+    EXPECT_THAT(events, ElementsAre("enters 2", "enters 1", "leaves 2", "leaves 1", "enters 2", "leaves 2"));
+}
+
+TEST_F(Regions, AnActorThatReturnsWhereItLeftEntersAgain) {
+    tracker->DeregisterActor(*pia);
+    EXPECT_FALSE(tracker->IsActorInRegion(pia->Id(), street));
+
+    tracker->RegisterActor(*pia);
+    tracker->PollCurrentState(nullptr, true);
+    EXPECT_TRUE(tracker->IsActorInRegion(pia->Id(), street));
+    EXPECT_THAT(events, ElementsAre("enters 2", "enters 2"));
+}
+
+TEST_F(Regions, AListenerMayForceAPassAndDeregisterTheActor) {
+    tracker->onActorEnterRegion.Add([&](IActor& actor, RegionId) {
+        tracker->PollCurrentState(nullptr, true);
+        tracker->DeregisterActor(actor);
+    });
+    Put(*pia, {-2, 0, 5});
+
+    EXPECT_THAT(events, ElementsAre("enters 2", "enters 1", "leaves 2"));
+    EXPECT_FALSE(tracker->IsActorInRegion(pia->Id(), square));
+}
+
+TEST_F(Regions, ATriggerHearsOnlyItsActorsInItsRegions) {
+    const ActorId other(99);
+    const struct {
+        const char* name;
+        RegionTrigger::SimpleConfig config;
+        std::string heard;
+    } cases[] = {
+        {"listed, and inside already", {.actor = pia->Id(), .region = street}, "+-+"},
+        {"another region", {.actor = pia->Id(), .region = square}, "+-"},
+        {"not listed", {.actor = other, .region = street}, ""},
+        {"blacklisted", {.isBlacklist = true, .actor = pia->Id(), .region = street}, ""},
+        {"not blacklisted", {.isBlacklist = true, .actor = other, .region = street}, "+-+"},
+        {"leaves ignored", {.ignoreExit = true, .actor = pia->Id(), .region = street}, "++"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string heard;
+        RegionTrigger trigger([&](IActor&) { heard += '+'; }, [&](IActor&) { heard += '-'; }, c.config);
+
+        trigger.Enable();
+        Put(*pia, {-2, 0, 5});
+        Put(*pia, {5, 0, 5});
+        trigger.Disable();
+        Put(*pia, {5, 0, -5});
+        Put(*pia, {5, 0, 5});
+        EXPECT_EQ(heard, c.heard);
+    }
+}
+
+TEST_F(Regions, EachShapeHoldsWhatItShould) {
+    const struct {
+        const char* shape;
+        Vec3 point;
+        bool inPass;
+        bool directly;
+    } cases[] = {
+        {"components: [!CubeRegion {size: 2}]", {0, 10, 0}, true, true},
+        {"components: [!CubeRegion {size: 2, is2DMode: false}]", {0, 10, 0}, false, false},
+        {"{scale: [2, 1, 1], rotation: [0, 90, 0], components: [!CubeRegion {size: 2}]}",
+         {0, 0, 1.9f},
+         true,
+         true},
+        {"{scale: [2, 1, 1], rotation: [0, 90, 0], components: [!CubeRegion {size: 2}]}",
+         {1.9f, 0, 0},
+         false,
+         false},
+        {"components: [!SphereRegion {radius: 2}]", {1.9f, 0, 0}, false, true},
+        {"components: [!SphereRegion {radius: 2}]", Vec3(1.7f), true, false},
+        {"components: [!Camera {}, !ViewFrustrumRegion {farEndDistance: 9}]", {0, 2.5f, 8}, true, true},
+        {"components: [!Camera {}, !ViewFrustrumRegion {farEndDistance: 9}]", {0, 0, 10}, false, false},
+        {"components: [!Camera {}, !ViewFrustrumRegion {farEndDistance: 9}]", {0, 0, -2}, false, false},
+        {"components: [!Camera {}, !ViewFrustrumRegion {farEndDistance: 9, mobileViewportMargin: 0.2}]",
+         {0, 2.5f, 8},
+         false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        auto& shape = SpawnYaml(c.shape).RequireComponent<IRegionVolume>();
+        TrackedRegion region(square);
+        region.Add(shape);
+        region.Refresh();
+        pia->GetTransform().SetPosition(c.point);
+
+        EXPECT_EQ(region.Contains(c.point), c.inPass);
+        EXPECT_EQ(shape.Contains(ActorTrackable(*pia), false), c.directly);
+    }
+}
+
+} // namespace
+} // namespace Marovane::Loitering
