@@ -22,6 +22,7 @@
 #include "game/items/RegisterTypes.h"
 #include "game/menus/RegisterTypes.h"
 #include "game/painting/RegisterTypes.h"
+#include "game/presentation/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
 #include "game/screens/RegisterTypes.h"
 #include "game/widgets/RegisterTypes.h"
@@ -65,6 +66,7 @@ const std::initializer_list<Library> libraries{
     {"game/widgets", UI::RegisterWidgetTypes},
     {"game/menus", Menus::RegisterTypes},
     {"game/items", Items::RegisterTypes},
+    {"game/presentation", Presentation::RegisterTypes},
     {"game/world", World::RegisterTypes},
     {"game/gallery", Galleries::RegisterTypes},
     {"app", RegisterAppTypes},

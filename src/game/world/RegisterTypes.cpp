@@ -12,6 +12,7 @@
 #include "game/world/homes/MonoHomeTracker.h"
 #include "game/world/props/CollectiveCurtain.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
+#include "game/world/regions/RegionPropTriggers.h"
 #include "game/world/regions/RegionReactions.h"
 #include "game/world/regions/RegionShapes.h"
 #include "game/world/time/MonoGameTime.h"
@@ -50,10 +51,13 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<Loitering::SphereRegion>();
     registry.Add<Loitering::ViewFrustrumRegion>();
     registry.Add<GenericRegionBlocker>();
+    registry.Add<GenericRegionInterpolateBlendshape>();
     registry.Add<GenericRegionItemTransfer>();
     registry.Add<GenericRegionJukeboxModifier>();
     registry.Add<GenericRegionJukeboxState>();
+    registry.Add<GenericRegionLockDoor>();
     registry.Add<GenericRegionObjectEnabler>();
+    registry.Add<GenericRegionOpenDoor>();
     registry.Add<GenericRegionSetActive>();
     registry.Add<GenericRegionVirtualCamera>();
     registry.Add<RegionStopCar>();

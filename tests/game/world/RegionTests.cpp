@@ -1,5 +1,7 @@
 #include "WorldStage.h"
+#include "engine/animation/Animator.h"
 #include "game/contracts/world/RegionTrigger.h"
+#include "game/presentation/RegisterTypes.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/RegionShapes.h"
 
@@ -99,6 +101,27 @@ TEST_F(Regions, ATriggerHearsOnlyItsActorsInItsRegions) {
         Put(*pia, {5, 0, 5});
         EXPECT_EQ(heard, c.heard);
     }
+}
+
+TEST_F(Regions, ADoorStaysOpenUntilTheLastActorHasLeftAndNeverOpensLocked) {
+    Presentation::RegisterTypes(Types());
+    GameObject& door = SpawnYaml(R"(
+components:
+  - !Animator {controller: !AnimatorController {parameters: {isOpenOut: Bool}, states: {Shut: }}}
+  - !OpenableDoor
+  - !GenericRegionOpenDoor {regionEntries: [town/Regions/Street], isBlacklist: true}
+  - !GenericRegionLockDoor {regionEntries: [town/Regions/Square], triggerActors: [people/Actors/Pia]}
+)");
+    const auto isOpen = [&] { return door.RequireComponent<Animator>().GetBool("isOpenOut"); };
+    Actors::ActorEntity& tobbin = Place("townspeople/Tobbin", {7, 0, 5});
+    StepSeconds(0.5);
+
+    Put(*pia, {-2, 0, 5});
+    EXPECT_TRUE(isOpen());
+    Put(tobbin, {7, 0, -5});
+    EXPECT_FALSE(isOpen());
+    Put(tobbin, {7, 0, 5});
+    EXPECT_FALSE(isOpen());
 }
 
 TEST_F(Regions, EachShapeHoldsWhatItShould) {

@@ -1,0 +1,149 @@
+#include "Harness.h"
+#include "engine/base/Random.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Quality.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/assets/Assets.h"
+#include "game/actors/ActorEntity.h"
+#include "game/contracts/world/IActorRegionChangeBroadcaster.h"
+#include "game/saving/Marshaller.h"
+#include "game/world/regions/RegionShapes.h"
+
+namespace Marovane {
+namespace {
+
+/// Extra townspeople, who walk between the street and the gallery corner.
+class Walkers {
+public:
+    Walkers(int count, std::uint32_t firstId) : root(GameObject::Create("Walkers")) {
+        const auto person = Assets::Load<Template>("people/townspeople/Pia");
+        for (int i = 0; i < count; ++i) {
+            auto definition = std::make_shared<ActorDefinition>();
+            definition->id = firstId + i;
+
+            GameObject& walker =
+                person->Instantiate({.parent = &root, .position = Anywhere(), .active = false});
+            actors.push_back(walker.GetComponent<Actors::ActorEntity>());
+            actors.back()->definition = std::move(definition);
+            walker.SetActive(true);
+        }
+    }
+
+    void KeepWalking() {
+        for (Actors::ActorEntity* actor : actors) {
+            if (!actor->Motor().TryGetTarget() || actor->Motor().DistanceToTarget() < 2.0f)
+                actor->Motor().SetTarget(Anywhere());
+        }
+    }
+
+private:
+    static Vec3 Anywhere() {
+        const Vec3 point(Random::Range(-29.0f, 33.0f), 0.0f, Random::Range(-6.0f, 8.0f));
+        return Navigation::SamplePosition(point, 8.0f).value();
+    }
+
+    GameObject& root;
+    std::vector<Actors::ActorEntity*> actors;
+};
+
+void BeginCareer(Bench::Stage& stage) {
+    Window::SkipDrawing(true);
+    stage.game.Start();
+    Bench::Stage::Step(10);
+    Scenes::Load("Game");
+    Bench::Stage::Step(10);
+    Saving::Marshaller::Load({});
+    Bench::Stage::Step(300);
+}
+
+/// Seconds of the main thread's own time, which other programs do not lengthen.
+double ThreadSeconds(const Bench::Work& work, int rounds) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+
+    const double start = now();
+    for (int round = 0; round < rounds; ++round)
+        work();
+    return (now() - start) / rounds;
+}
+
+void TownFrame(benchmark::State& state) {
+    Bench::Stage stage;
+    BeginCareer(stage);
+
+    std::vector<Walkers> crowds;
+    const auto logic = [&] {
+        for (Walkers& crowd : crowds)
+            crowd.KeepWalking();
+        Bench::Stage::Step();
+    };
+    const auto drawn = [&] {
+        Window::SkipDrawing(false);
+        logic();
+        Graphics::Finish();
+        Window::SkipDrawing(true);
+    };
+    const auto addWalkers = [&](int count, std::uint32_t firstId) {
+        crowds.emplace_back(count, firstId);
+        ThreadSeconds(logic, 600);
+        return ThreadSeconds(logic, 300);
+    };
+
+    drawn();
+    state.counters["level"] = Quality::Level();
+    state.counters["draws"] = Graphics::Statistics().drawCalls;
+    state.counters["triangles"] = Graphics::Statistics().triangles;
+
+    const double withThirty = addWalkers(30, 1000);
+    const double share = Bench::Compare(logic, drawn);
+    state.counters["ratio"] = share / (1.0 - share);
+    Bench::ReportAllocations(state, logic);
+    Bench::Time(state, logic);
+
+    state.counters["growth"] = addWalkers(270, 2000) / withThirty;
+}
+
+void TownDrawn(benchmark::State& state) {
+    Bench::Stage stage;
+    BeginCareer(stage);
+
+    Window::SkipDrawing(false);
+    Bench::Stage::Step(3);
+    Bench::Time(state, [] {
+        Bench::Stage::Step();
+        Graphics::Finish();
+    });
+}
+
+void RegionPass(benchmark::State& state) {
+    Bench::Stage stage;
+    BeginCareer(stage);
+
+    const Walkers walkers(41, 1000);
+    for (std::uint32_t i = 0; i < 100; ++i) {
+        auto entry = std::make_shared<RegionEntry>();
+        entry->id = 1000 + i;
+        GameObject::Create("Region").AddComponent<Loitering::CubeRegion>([&](Loitering::CubeRegion& cube) {
+            cube.region = entry;
+            cube.origin.x = static_cast<float>(i) * 0.6f - 30.0f;
+            cube.size = Vec3(4.0f);
+        });
+    }
+    Bench::Stage::Step(30);
+
+    const auto pass = [] { Inject::Get<IActorRegionChangeBroadcaster>()->PollCurrentState(nullptr, true); };
+    Bench::ReportAllocations(state, pass);
+    Bench::Time(state, pass);
+}
+
+MAROVANE_BENCHMARK("World/TownFrame", TownFrame);
+MAROVANE_BENCHMARK("World/TownDrawn", TownDrawn)->MeasureProcessCPUTime();
+MAROVANE_BENCHMARK("World/RegionPass", RegionPass);
+
+} // namespace
+} // namespace Marovane
