@@ -1,5 +1,7 @@
 #include "game/contracts/saving/IAutoSaver.h"
 
+#include "engine/base/Log.h"
+
 namespace Marovane {
 
 void AutoSaverAlias::PushBlocker() {
@@ -8,8 +10,10 @@ void AutoSaverAlias::PushBlocker() {
 }
 
 void AutoSaverAlias::PopBlocker() {
-    if (blockers == 0)
+    if (blockers == 0) {
+        Log::Warning("An autosave blocker was popped that nobody had pushed");
         return;
+    }
 
     --blockers;
     Instance().PopBlocker();

@@ -1,0 +1,64 @@
+#include "game/core/lod/LODObjects.h"
+
+namespace Marovane {
+
+void LODBehaviour::OnEnable() {
+    LODSelector::Subscribe(*this);
+    SetLevel(LODSelector::Level());
+}
+
+void LODChild::Describe(TypeBuilder<LODChild>& type) {
+    type.Field("localPosition", &LODChild::localPosition);
+    type.Field("localRotation", &LODChild::localRotation);
+    type.Field("localScale", &LODChild::localScale);
+    type.Field("levels", &LODChild::levels).Required().Validate([](const auto& levels) {
+        return levels.empty() ? "must name a template" : "";
+    });
+}
+
+void LODRoot::Describe(TypeBuilder<LODRoot>& type) {
+    type.Field("children", &LODRoot::children);
+}
+
+void LODRoot::SetLevel(int level) {
+    StopAllCoroutines();
+
+    if (level < 0)
+        DestroyActive();
+    else
+        StartCoroutine(Swap(level));
+}
+
+Routine LODRoot::Swap(int level) {
+    std::vector<std::shared_ptr<AssetLoad<Template>>> loads;
+    for (const LODChild& child : children)
+        loads.push_back(child.levels[std::min<std::size_t>(level, child.levels.size() - 1)].LoadAsync());
+
+    co_await WaitUntil{[&loads] { return std::ranges::all_of(loads, &AssetLoad<Template>::IsDone); }};
+
+    DestroyActive();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Ref<Template> original = loads[i]->Result();
+        if (!original)
+            continue;
+
+        const LODChild& child = children[i];
+        GameObject& instance = original->Instantiate({.parent = &Owner()});
+        instance.GetTransform().SetLocalPlacement(
+            {child.localPosition, FromEuler(child.localRotation), child.localScale});
+        active.emplace_back(&instance);
+    }
+}
+
+void LODRoot::DestroyActive() {
+    for (const Handle<GameObject>& instance : std::exchange(active, {})) {
+        if (instance)
+            instance->DestroyNow();
+    }
+}
+
+void LODScene::Describe(TypeBuilder<LODScene>& type) {
+    type.Field("sceneLevels", &LODScene::sceneLevels);
+}
+
+} // namespace Marovane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/core/lod/LODSelector.h"
+#include "game/core/lod/SceneLevels.h"
+
+namespace Marovane {
+
+/// Follows the level of detail while it is enabled. What it has loaded stays when it is disabled.
+class LODBehaviour : public Component, public ILODObject {
+protected:
+    void OnEnable() override;
+    void OnDisable() override { LODSelector::Unsubscribe(*this); }
+};
+
+struct LODChild {
+    Vec3 localPosition{0.0f};
+    Vec3 localRotation{0.0f}; ///< Euler degrees.
+    Vec3 localScale{1.0f};
+    std::vector<AssetReference<Template>> levels; ///< A level beyond the list takes the last.
+
+    static void Describe(TypeBuilder<LODChild>& type);
+};
+
+/// An object whose children are templates, one for each level. All of them are swapped in one frame.
+class LODRoot final : public LODBehaviour {
+public:
+    std::vector<LODChild> children;
+
+    static void Describe(TypeBuilder<LODRoot>& type);
+
+    void SetLevel(int level) override;
+
+private:
+    Routine Swap(int level);
+    void DestroyActive();
+
+    std::vector<Handle<GameObject>> active;
+};
+
+/// An additive scene for each level.
+class LODScene final : public LODBehaviour {
+public:
+    SceneLevels::List sceneLevels;
+
+    static void Describe(TypeBuilder<LODScene>& type);
+
+    void SetLevel(int level) override { scene->SetLevel(level); }
+
+protected:
+    void OnCreate() override { scene = std::make_shared<SceneLevels>(sceneLevels); }
+
+private:
+    std::shared_ptr<SceneLevels> scene;
+};
+
+} // namespace Marovane

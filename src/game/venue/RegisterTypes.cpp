@@ -1,0 +1,48 @@
+#include "game/venue/RegisterTypes.h"
+
+#include "engine/scene/data/TypeRegistry.h"
+#include "game/venue/VenueServiceModule.h"
+#include "game/venue/curtains/VenueCurtains.h"
+#include "game/venue/debug/DebugComponents.h"
+#include "game/venue/intros/GameLoadActivatedCamera.h"
+#include "game/venue/intros/MonoFixedSceneIntro.h"
+#include "game/venue/intros/MonoGameSceneIntro.h"
+#include "game/venue/saving/MonoAutoSaver.h"
+#include "game/venue/streaming/LODSceneStreamable.h"
+#include "game/venue/streaming/MonoEnvironmentStreamer.h"
+
+namespace Marovane::VenueFlow {
+
+void RegisterTypes(TypeRegistry& registry) {
+    registry.Add<AssetsToPreloadForScene>();
+    registry.Add<VenuePostprocessActions>();
+    registry.Add<VenueServiceModule>();
+    registry.Add<MonoAutoSaver>();
+
+    // Curtains and intros
+    registry.Add<FirstIntroSequence>();
+    registry.Add<GameLoadActivatedCamera>();
+    registry.Add<MonoFixedSceneIntro>();
+    registry.Add<MonoGameSceneIntro>();
+    registry.Add<OutroSequence>();
+    registry.Add<SaveGameIntroSequence>();
+    registry.Add<UILoadingText>();
+    registry.Add<VenueCurtains>();
+
+    // Streaming
+    registry.Add<ActorInRegionEnvironmentRule>();
+    registry.Add<AlwaysEnvironmentRule>();
+    registry.Add<AnyEnvironmentRule>();
+    registry.Add<EnvironmentStreamingConfig>();
+    registry.Add<LODSceneStreamAction>();
+    registry.Add<MonoEnvironmentStreamer>();
+    registry.Add<OrEnvironmentRule>();
+    registry.Add<QuestStateAchievedEnvironmentRule>();
+
+    // Debugging
+    registry.Add<FPSCounting>();
+    registry.Add<QuestDisplay>();
+    registry.Add<TmpSaveLoad>();
+}
+
+} // namespace Marovane::VenueFlow

@@ -1,0 +1,367 @@
+#include "game/venue/VenueService.h"
+
+#include "engine/os/Application.h"
+#include "engine/scene/Scenes.h"
+#include "framework/platform/telemetry/Telemetry.h"
+#include "framework/services/cache/AddressableCache.h"
+#include "framework/services/settings/Settings.h"
+#include "game/activation/Activator.h"
+#include "game/activation/SceneReadiness.h"
+#include "game/painting/PaintMaterialCache.h"
+#include "game/saving/Marshaller.h"
+#include "game/saving/SaveFile.h"
+
+namespace Marovane::VenueFlow {
+
+using Activation::Activator;
+using Painting::PaintMaterialCache;
+using namespace Saving;
+
+namespace {
+
+// In seconds. The first three count from the closing of the curtains.
+constexpr float closedAtStartUp = 3.0f;
+constexpr float closedBeforeLeaving = 4.0f;
+constexpr float closedForCareer = 8.0f;
+constexpr float settling = 0.5f;
+constexpr float telemetryPatience = 5.0f;
+
+/// Ends a change of scene for a reason that is no fault of the program's.
+struct ChangeFailure : std::runtime_error {
+    ChangeFailure(const char* message, ServiceResultCode code) : runtime_error(message), code(code) {}
+
+    ServiceResultCode code;
+};
+
+Routine WaitFor(Stopwatch stopwatch, float seconds) {
+    while (stopwatch.Elapsed() <= seconds)
+        co_await NextFrame{};
+}
+
+/// False while it is worth asking again.
+bool BeginTelemetrySession() {
+    const auto consent = Telemetry::HasConsent();
+    return consent.IsValid() && (!consent.Data().hasExplicitConsent || Telemetry::BeginSession().IsValid());
+}
+
+} // namespace
+
+VenueService::VenueService(IServiceMonitor& monitor, VenueConfig config)
+    : ServiceBase(monitor, "VenueService"), config(std::move(config)) {}
+
+AsyncOperationPtr<> VenueService::LoadInitial() {
+    // Not before: a scene that is opened without the venue has nothing to wait for.
+    Activation::SceneReadiness::SetSource({this, [this] { return isReady; }});
+    return StartChange(StartUp(), OnFailure::Stay);
+}
+
+AsyncOperationPtr<> VenueService::NewGame(SaveFileHandle slot, NewGameParameters parameters) {
+    return StartChange(BeginCareer(slot, std::move(parameters)), OnFailure::ReturnToMenu);
+}
+
+AsyncOperationPtr<> VenueService::LoadGame(SaveFileHandle slot) {
+    return StartChange(ResumeCareer(slot), OnFailure::ReturnToMenu);
+}
+
+AsyncOperationPtr<> VenueService::Save() {
+    return StartConditional().Require(file.has_value()).StartOperation(&VenueService::RunSave);
+}
+
+AsyncOperationPtr<> VenueService::QuitToMenu() {
+    return StartChange(LeaveCareer(), OnFailure::Stay);
+}
+
+AsyncOperationPtr<> VenueService::QuitToDesktop() {
+    const auto operation = StartOperation();
+    Application::Quit();
+    operation->Finish();
+    return operation;
+}
+
+AsyncOperationPtr<> VenueService::StartChange(Routine steps, OnFailure onFailure) {
+    return StartConditional().Require(!isChanging).StartOperation(&VenueService::RunChange, std::move(steps), onFailure);
+}
+
+Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, OnFailure onFailure) {
+    isChanging = true;
+
+    bool succeeded = false;
+    co_await Attempt(std::move(steps), &succeeded);
+
+    if (std::exchange(isHoldingPreloads, false))
+        Log::Guard([this] { preloadLoader->Release(); });
+
+    if (!succeeded && onFailure == OnFailure::ReturnToMenu) {
+        bool isBack = false;
+        co_await Attempt(EnterMenu(), &isBack);
+    }
+
+    if (std::exchange(isBlockingAutosave, false))
+        autoSaver->PopBlocker();
+    isChanging = false;
+
+    if (succeeded)
+        operation->Finish();
+    else
+        operation->Fail(ServiceResultCode::Failure);
+}
+
+Routine VenueService::Attempt(Routine steps, bool* succeeded) {
+    try {
+        co_await std::move(steps);
+        *succeeded = true;
+    } catch (const ChangeFailure& failure) {
+        LogError(failure.what(), failure.code);
+    } catch (...) {
+        Log::Exception();
+    }
+}
+
+Routine VenueService::RunSave(ServiceOperationPtr<> operation) {
+    const OperationResult<SaveBytesPtr> saved = Marshaller::Save();
+    if (!RequestResultCheck(saved, *operation))
+        co_return;
+
+    const auto writing = SaveFile::Save(*file, saved.Data());
+    co_await writing;
+
+    if (RequestResultCheck(writing->Result(), *operation))
+        operation->Finish();
+}
+
+Routine VenueService::StartUp() {
+    const Stopwatch closedFor = Stopwatch::Create();
+    co_await MakeCurtains();
+
+    if (const Ref<PreloadSettings> settings = config.preloadSettingsRef.Load())
+        preloadLoader = settings->Create();
+
+    const std::string scene = Scenes::Active().Name();
+    const bool isInGame = scene.starts_with("Game") || scene.starts_with("Environment_");
+
+    BlockAutosave();
+    LogInfo("Load Initial");
+    Curtains().SetShowing(true);
+    WarpCurtains();
+    Marshaller::ClearLoadedState();
+
+    co_await SaveFile::Initialize();
+    co_await AddressableCache::Initialize();
+    co_await Preload(isInGame ? config.gameScene : config.menuScene);
+    if (!isInGame && scene != "MainMenu")
+        co_await LoadScene();
+    co_await NextFrame{};
+
+    Marshaller::Load({});
+    WarpCurtains();
+    isHoldingPreloads = true;
+    preloadLoader->Preload();
+
+    co_await WaitForPaintings(true);
+    co_await BringSceneToLife({});
+    co_await WaitFor(closedFor, closedAtStartUp);
+    co_await Reveal();
+}
+
+Routine VenueService::BeginCareer(SaveFileHandle slot, NewGameParameters parameters) {
+    isReady = false;
+    CloseCurtains();
+
+    PaintMaterialCache::ClearCacheForContext(slot);
+    PaintMaterialCache::SwitchContext(slot);
+    Marshaller::ClearLoadedState();
+
+    // Saving nothing empties the slot, and keeps what it held as a backup.
+    const auto nothing = std::make_shared<SaveBytes>();
+    if (SaveFile::GetFileMetaData(slot).ValueOrDefault().hasContents)
+        co_await SaveFile::Save(slot, nothing);
+
+    co_await EnterGame(slot, nothing, std::move(parameters), Stopwatch::Create());
+}
+
+Routine VenueService::ResumeCareer(SaveFileHandle slot) {
+    isReady = false;
+    CloseCurtains();
+
+    PaintMaterialCache::SwitchContext(slot);
+    Marshaller::ClearLoadedState();
+
+    const Stopwatch closedFor = Stopwatch::Create();
+    const auto reading = SaveFile::Load(slot);
+    co_await reading;
+
+    // Only a slot without a file may start afresh: after any other failure a save would overwrite a career.
+    ServiceResultCode code = reading->Result().ResultCode();
+    const SaveBytesPtr save = reading->Result().IsValid() ? reading->Result().Data() : std::make_shared<SaveBytes>();
+    if (!save->empty()) {
+        const auto check = Marshaller::VerifyIntegrity(save);
+        co_await check;
+
+        if (!check->Result().ValueOrDefault())
+            code = ServiceResultCode::Failure;
+    }
+
+    if (code != ServiceResultCode::Success && code != ServiceResultCode::FileNotFound) {
+        co_await WaitFor(closedFor, closedBeforeLeaving);
+        throw ChangeFailure("Failed to load", code);
+    }
+    co_await EnterGame(slot, save, {}, closedFor);
+}
+
+Routine VenueService::LeaveCareer() {
+    BlockAutosave();
+    LogInfo("Load Initial");
+    CloseCurtains();
+    WarpCurtains();
+
+    co_await sceneIntro->RunOutro(Curtains());
+    co_await EnterMenu();
+
+    // The menu is open by now, and a career that is chosen there must not be refused.
+    StartCoroutine(BeginTelemetry());
+}
+
+Routine VenueService::MakeCurtains() {
+    if (!config.curtainsRef.HasKey()) {
+        LogWarning("No prefab for curtains");
+        co_return;
+    }
+
+    const auto load = config.curtainsRef.LoadAsync();
+    co_await load;
+    if (!load->Result())
+        co_return;
+
+    GameObject& instance = load->Result()->Instantiate();
+    instance.MakePersistent();
+    curtains = instance.GetComponent<IVenueCurtains>();
+}
+
+Routine VenueService::EnterGame(SaveFileHandle slot, SaveBytesPtr save, NewGameParameters parameters,
+                                Stopwatch closedFor) {
+    // From here on the scene no longer holds the career that was being played, if any.
+    file.reset();
+
+    co_await WaitFor(closedFor, closedBeforeLeaving);
+    co_await Preload(config.gameScene);
+    co_await LoadScene();
+
+    BlockAutosave();
+    WarpCurtains();
+    co_await NextFrame{};
+
+    if (const OperationResult<> result = Marshaller::Load(*save); !result.IsValid())
+        throw ChangeFailure("Failed to marshal", result.ResultCode());
+
+    isHoldingPreloads = true;
+    preloadLoader->Preload();
+    file = slot;
+    WarpCurtains();
+
+    co_await WaitForPaintings(false);
+    co_await BringSceneToLife(std::move(parameters));
+    co_await WaitFor(closedFor, closedForCareer);
+    co_await Reveal();
+}
+
+Routine VenueService::EnterMenu() {
+    file.reset();
+    Marshaller::ClearLoadedState();
+
+    co_await Preload(config.menuScene);
+    co_await LoadScene();
+    WarpCurtains();
+    co_await PaintMaterialCache::ReleaseContext();
+    co_await NextFrame{};
+
+    LogInfo("Load Marshal");
+    Marshaller::Load({});
+
+    co_await WaitForPaintings(true);
+    co_await BringSceneToLife({});
+    co_await Reveal();
+}
+
+Routine VenueService::Preload(Ref<AssetsToPreloadForScene> target) {
+    if (loaded)
+        AddressableCache::Unload(loaded->toCache);
+
+    loaded = target;
+    co_await AddressableCache::PreloadAssets(target->toCache);
+}
+
+Routine VenueService::LoadScene() {
+    const auto change = Scenes::LoadAsync(loaded->scene_phone.Key());
+    co_await change;
+
+    if (change->HasFailed())
+        throw ChangeFailure("Failed to load the scene", ServiceResultCode::Failure);
+    LogInfo("Scene load done");
+}
+
+Routine VenueService::WaitForPaintings(bool maySkip) {
+    // The pass wakes whatever asks for paintings.
+    Activator::ManualUpdate();
+    const auto paintings = PaintMaterialCache::AwaitRequests();
+
+    if (maySkip && Settings::SkipWaitForPaintings) {
+        LogInfo("Skip Wait for PaintMaterialCache");
+        co_return;
+    }
+
+    LogInfo("Wait for PaintMaterialCache");
+    co_await paintings;
+    LogInfo("Done Waiting for PaintMaterialCache");
+}
+
+Routine VenueService::BringSceneToLife(NewGameParameters parameters) {
+    isReady = true;
+    Activator::ManualUpdate();
+
+    LogInfo("Wait Environment");
+    environmentStreamer->ForceUpdate();
+    co_await WaitUntil{[this] { return environmentStreamer->IsReady(); }};
+    LogInfo("Wait Environment Done");
+
+    if (parameters.selectedAvatar.IsValid()) {
+        co_await avatarSelection->LoadAvatar(parameters.selectedAvatar, parameters.avatarMetadata);
+    } else {
+        LogInfo("Load Default Avatar");
+        co_await avatarSelection->LoadDefaultAvatar();
+    }
+
+    WarpCurtains();
+    co_await WaitSeconds{settling};
+}
+
+Routine VenueService::Reveal() {
+    Log::Info("Load SceneIntro");
+    Curtains().Open(false);
+    co_await sceneIntro->RunIntro(Curtains());
+    Log::Info("Load Done");
+}
+
+Routine VenueService::BeginTelemetry() {
+    Log::Info("Load Telemetry");
+
+    const Stopwatch waited = Stopwatch::Create();
+    while (!BeginTelemetrySession() && waited.Elapsed() < telemetryPatience)
+        co_await NextFrame{};
+}
+
+void VenueService::CloseCurtains() {
+    Curtains().SetShowing(true);
+    Curtains().Close();
+}
+
+void VenueService::WarpCurtains() {
+    if (const std::optional<Mat4> pose = sceneIntro->GetDesiredCameraMatrix())
+        Curtains().Warp(*pose);
+}
+
+void VenueService::BlockAutosave() {
+    if (!std::exchange(isBlockingAutosave, true))
+        autoSaver->PushBlocker();
+}
+
+} // namespace Marovane::VenueFlow

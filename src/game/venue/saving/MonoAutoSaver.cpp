@@ -1,0 +1,77 @@
+#include "game/venue/saving/MonoAutoSaver.h"
+
+#include "engine/base/Random.h"
+#include "game/contracts/quests/IQuestTracker.h"
+#include "game/screens/notices/SavingFeedbackUI.h"
+#include "game/venue/Venue.h"
+
+namespace Marovane::VenueFlow {
+
+namespace {
+
+/// In real time, since the pause menu saves too.
+Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperationPtr<> save) {
+    constexpr float longestWait = 20.0f;
+    constexpr float timeToReadFailure = 6.0f;
+    constexpr float timeToFade = 3.0f;
+
+    const UnscaledStopwatch shown = UnscaledStopwatch::Create();
+    const float shortestWait = Random::Shared().Range(1.5f, 2.5f);
+    while ((shown.Elapsed() < shortestWait || save->KeepWaiting()) && shown.Elapsed() < longestWait)
+        co_await NextFrame{};
+
+    if (!save->KeepWaiting() && !save->Result().IsValid()) {
+        indicator->Data().hasFailed = true;
+        co_await WaitRealSeconds{timeToReadFailure};
+    }
+
+    indicator->Data().isShowing = false;
+    co_await WaitRealSeconds{timeToFade};
+    indicator->Dispose();
+}
+
+} // namespace
+
+void ShowSavingFeedback(AsyncOperationPtr<> save) {
+    const auto indicator = std::make_shared<UI::SavingFeedbackUI>();
+    indicator->DontDestroyOnLoad();
+    indicator->Data().isShowing = true;
+    indicator->Show();
+    indicator->GetCanvas().StartCoroutine(FollowSave(indicator, std::move(save)));
+}
+
+void MonoAutoSaver::Describe(TypeBuilder<MonoAutoSaver>& type) {
+    type.Field("interval", &MonoAutoSaver::interval);
+}
+
+void MonoAutoSaver::PopBlocker() {
+    if (blockers == 0)
+        Log::Warning("An autosave blocker was popped that nobody had pushed");
+    else if (--blockers == 0)
+        countdown = Stopwatch::Create();
+}
+
+void MonoAutoSaver::ClearBlockers() {
+    if (std::exchange(blockers, 0) > 0)
+        countdown = Stopwatch::Create();
+}
+
+void MonoAutoSaver::OnEnable() {
+    InjectBehaviour::OnEnable();
+    Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Add(this, &MonoAutoSaver::OnQuestStateChanged);
+}
+
+void MonoAutoSaver::OnDisable() {
+    Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Remove(this, &MonoAutoSaver::OnQuestStateChanged);
+    InjectBehaviour::OnDisable();
+}
+
+void MonoAutoSaver::OnUpdate() {
+    if (blockers > 0 || !countdown || countdown->Elapsed() <= interval)
+        return;
+
+    countdown.reset();
+    ShowSavingFeedback(Venue::SaveGame());
+}
+
+} // namespace Marovane::VenueFlow
