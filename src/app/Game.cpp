@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/core/startup/Initializer.h"
 #include "game/core/injection/Inject.h"
+#include "game/venue/VenueServiceModule.h"
 
 namespace Marovane {
 
@@ -24,6 +25,12 @@ void Game::Start() {
     Inject::Init();
     Initializer::Initialize();
     Scenes::Load("_init");
+}
+
+void Game::StartIn(std::string_view scene) {
+    VenueFlow::VenuePostprocessActions::SkipThisRun();
+    Start();
+    Scenes::Load(scene);
 }
 
 } // namespace Marovane

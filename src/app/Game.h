@@ -27,6 +27,9 @@ public:
     /// Runs the start-up, which leads to the first scene.
     void Start();
 
+    /// Builds the services and opens a scene as it is: no curtains, no menu and no career.
+    void StartIn(std::string_view scene);
+
 private:
     Runtime runtime;
 };

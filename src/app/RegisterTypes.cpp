@@ -11,6 +11,7 @@
 #include "engine/ui/RegisterTypes.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/flow/RegisterTypes.h"
+#include "framework/platform/RegisterTypes.h"
 #include "framework/services/RegisterTypes.h"
 #include "game/activation/RegisterTypes.h"
 #include "game/actors/RegisterTypes.h"
@@ -25,6 +26,7 @@
 #include "game/presentation/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
 #include "game/screens/RegisterTypes.h"
+#include "game/venue/RegisterTypes.h"
 #include "game/widgets/RegisterTypes.h"
 #include "game/world/RegisterTypes.h"
 
@@ -53,6 +55,7 @@ const std::initializer_list<Library> libraries{
     {"engine/graphs", RegisterGraphTypes},
     {"framework/core", Tolvex::RegisterTypes},
     {"framework/services", Tolvex::Services::RegisterTypes},
+    {"framework/platform", Tolvex::Platform::RegisterTypes},
     {"framework/flow", Tolvex::Flow::RegisterTypes},
     {"game/core", RegisterCoreTypes},
     {"game/contracts", RegisterContractTypes},
@@ -69,6 +72,7 @@ const std::initializer_list<Library> libraries{
     {"game/presentation", Presentation::RegisterTypes},
     {"game/world", World::RegisterTypes},
     {"game/gallery", Galleries::RegisterTypes},
+    {"game/venue", VenueFlow::RegisterTypes},
     {"app", RegisterAppTypes},
 };
 // clang-format on

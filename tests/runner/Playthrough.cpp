@@ -40,9 +40,10 @@ void Playthrough::Start() {
     Assets::Mount(TestDataFolder());
     Time::SetUtcClock(ScriptedUtc);
 
-    game->Start();
-    if (!scene.empty())
-        Scenes::Load(scene);
+    if (scene.empty())
+        game->Start();
+    else
+        game->StartIn(scene);
     Step();
 }
 

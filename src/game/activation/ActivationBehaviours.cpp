@@ -2,10 +2,24 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/base/TypeId.h"
+#include "framework/platform/telemetry/Telemetry.h"
 
 #include <algorithm>
 
 namespace Marovane::Activation {
+
+namespace {
+
+void CallSafely(IActivateable& activateable, void (IActivateable::*toggle)(), const char* failureEvent) {
+    // Taken first, since the call may be the object's end.
+    const TypeId type = TypeId::OfObject(activateable);
+
+    if (!Log::Guard([&] { (activateable.*toggle)(); }))
+        Telemetry::RaiseEvent({failureEvent, {{"activatable", type.Name()}}});
+}
+
+} // namespace
 
 OperationResult<> SmartActivationBehaviour::Register(IActivateable& object, IActivationCondition& condition,
                                                      ActivationOrderId order) {
@@ -69,11 +83,11 @@ void SmartActivationBehaviour::Toggle(ConditionallyActivateable& registration) {
 }
 
 void SafeActivate(IActivateable& activateable) {
-    Log::Guard([&] { activateable.Activate(); });
+    CallSafely(activateable, &IActivateable::Activate, "ActivatorOnFailure");
 }
 
 void SafeDeactivate(IActivateable& activateable) {
-    Log::Guard([&] { activateable.Deactivate(); });
+    CallSafely(activateable, &IActivateable::Deactivate, "ActivatorOffFailure");
 }
 
 } // namespace Marovane::Activation

@@ -12,6 +12,7 @@
 #include "game/core/audio/RandomizedPlayableAudio.h"
 #include "game/core/authoring/MemorySettings.h"
 #include "game/core/instantiation/AddressableCacheServiceModule.h"
+#include "game/core/lod/LODObjects.h"
 #include "game/core/lod/LODSelector.h"
 
 namespace Marovane {
@@ -26,6 +27,8 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Add<EventPlayableAudio>();
     registry.Add<InjectableCoroutineHost>();
     registry.Add<LODModule>();
+    registry.Add<LODRoot>();
+    registry.Add<LODScene>();
     registry.Add<MixerBusSettings>();
     registry.Add<MonoCoroutineHost>();
     registry.Add<PlayAnimatorSound>();

@@ -3,6 +3,14 @@
 #include "game/screens/EmotionStylingConfig.h"
 #include "game/screens/MonoScreenspaceUIAnchorer.h"
 #include "game/screens/items/InventoryUI.h"
+#include "game/screens/menu/ListSavesUI.h"
+#include "game/screens/menu/MainMenuUI.h"
+#include "game/screens/menu/SettingsUI.h"
+#include "game/screens/notices/PlaytestReminderUI.h"
+#include "game/screens/notices/PopupOneTimeUI.h"
+#include "game/screens/notices/StorePrizeDisplayUI.h"
+#include "game/screens/notices/FPSCounterUI.h"
+#include "game/screens/notices/SavingFeedbackUI.h"
 #include "game/screens/notices/FixedScreens.h"
 #include "game/screens/notices/MigrationFailureUI.h"
 #include "game/screens/notices/RelocationPromptUI.h"
@@ -17,12 +25,20 @@ void RegisterScreenTypes(TypeRegistry& registry) {
 
     // The canvases, by the alphabet.
     registry.Add<DialogueWindowMobileCanvas>();
+    registry.Add<FPSCounterCanvas>();
     registry.Add<ItemPickupCanvas>();
+    registry.Add<ListSavesCanvas>();
     registry.Add<LoadingCanvas>();
     registry.Add<LocalizationBackupCanvas>();
+    registry.Add<MainMenuCanvas>();
     registry.Add<MigrationFailureCanvas>();
     registry.Add<MobilerotatetestCanvas>();
+    registry.Add<PlaytestReminderCanvas>();
+    registry.Add<PopupOneTimeCanvas>();
     registry.Add<RelocationPromptCanvas>();
+    registry.Add<SavingFeedbackCanvas>();
+    registry.Add<SettingsCanvas>();
+    registry.Add<StorePrizeDisplayCanvas>();
     registry.Add<UnrecoverableErrorCanvas>();
 }
 

@@ -7,6 +7,7 @@
 #include "game/venue/intros/GameLoadActivatedCamera.h"
 #include "game/venue/intros/MonoFixedSceneIntro.h"
 #include "game/venue/intros/MonoGameSceneIntro.h"
+#include "game/venue/menu/MainMenuController.h"
 #include "game/venue/saving/MonoAutoSaver.h"
 #include "game/venue/streaming/LODSceneStreamable.h"
 #include "game/venue/streaming/MonoEnvironmentStreamer.h"
@@ -28,6 +29,14 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<SaveGameIntroSequence>();
     registry.Add<UILoadingText>();
     registry.Add<VenueCurtains>();
+
+    // The main menu and the settings
+    registry.Add<AudioSettingsPageConfig>();
+    registry.Add<GameplaySettingsPageConfig>();
+    registry.Add<MainMenuController>();
+    registry.Add<SaveSlotDisplayConfig>();
+    registry.Add<SettingsDisplayConfig>();
+    registry.Add<VideoSettingsPageConfig>();
 
     // Streaming
     registry.Add<ActorInRegionEnvironmentRule>();

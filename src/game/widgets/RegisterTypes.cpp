@@ -4,6 +4,8 @@
 #include "game/widgets/bindings/ButtonBindings.h"
 #include "game/widgets/bindings/ColorBindings.h"
 #include "game/widgets/bindings/ControlBindings.h"
+#include "game/widgets/bindings/CountingBindings.h"
+#include "game/widgets/bindings/SaveSlotFlowComponent.h"
 #include "game/widgets/bindings/InertBindings.h"
 #include "game/widgets/bindings/InteractableBindings.h"
 #include "game/widgets/bindings/PictureBindings.h"
@@ -88,6 +90,10 @@ void RegisterBindings(TypeRegistry& registry) {
     registry.Add<TextFlowComponent>();
     registry.Add<ToggleFlowComponent>();
     registry.Add<TriggerTestFlowComponent>();
+    registry.Add<NumberWheelDisplayFlowComponent>();
+    registry.Add<SaveSlotFlowComponent>();
+    registry.Add<ValueCountingDisplayFlowComponent>();
+    registry.Add<ValueCountingDisplayPaintingFlowComponent>();
     registry.Add<ViewSelectFlowComponent>();
 }
 

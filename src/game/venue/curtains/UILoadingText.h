@@ -21,7 +21,7 @@ public:
     void AnimateText(const std::string& words) { StartCoroutine(CountDots(words)); }
 
 protected:
-    void OnCreate() override { Cover(false); }
+    void OnCreate() override { Cover(isShowing); }
 
 private:
     void SetShowing(bool value);

@@ -19,8 +19,11 @@ void VenueCurtains::Describe(TypeBuilder<VenueCurtains>& type) {
 }
 
 void VenueCurtains::OnCreate() {
-    if (Scenes::Active().Name() == "_init")
+    // The first load never calls Close, yet the menu that wakes behind the cloth must not take taps.
+    if (Scenes::Active().Name() == "_init") {
         stick->SetBool("isShowing", true);
+        loadingText->Show();
+    }
 
     cameraController = Owner().GetComponentInChildren<ICameraController>();
     const auto* rig = dynamic_cast<Component*>(cameraController.Get());

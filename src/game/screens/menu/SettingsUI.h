@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/screens/InstantiatableUI.h"
+#include "game/screens/records/SettingsData.h"
+
+namespace Marovane::UI {
+
+struct SettingsObjectData : FlowObject {
+    bool FLOW_FIELD(isShowing);
+    Event<> FLOW_FIELD(onConfirmSettings);
+    Event<> FLOW_FIELD(onExitSettingsMenu);
+
+    std::vector<SettingsPageData> FLOW_FIELD(settingsPageOptions);
+    int FLOW_FIELD(currentSettingsPage);
+    Event<int> FLOW_FIELD(onSettingsPageChanged);
+    Stringable FLOW_FIELD(currentCategoryTitle);
+    std::vector<SettingsData> FLOW_FIELD(settingsFields);
+
+    bool FLOW_FIELD(creditsPanelShowing);
+    Event<> FLOW_FIELD(onOpenCreditsPanel);
+    Event<> FLOW_FIELD(onExitCreditsPanel);
+
+    bool FLOW_FIELD(showVRoidButton);
+    Event<> FLOW_FIELD(onOpenVRoidMenu);
+};
+
+class SettingsCanvas final : public InstantiatableCanvas<SettingsObjectData> {};
+
+class SettingsUI final : public InstantiatableUI<SettingsCanvas> {
+public:
+    SettingsUI()
+        : InstantiatableUI(CachableAssets::SettingsCanvas, {.hiding = Hiding::Delayed, .delay = 2.0f, .isAnchored = true}) {}
+};
+
+} // namespace Marovane::UI

@@ -1,0 +1,148 @@
+#include "game/venue/settings/SwapperSettings.h"
+
+#include "engine/os/Display.h"
+#include "framework/services/localization/Localizer.h"
+#include "game/saving/options/PlayerOptions.h"
+
+namespace Marovane::VenueFlow {
+
+namespace PlayerOptions = Saving::PlayerOptions;
+
+namespace {
+
+/// One property of the display's modes, each value once, in order of first appearance.
+template<class Value>
+std::vector<Value> Distinct(Value (*property)(const DisplayMode&)) {
+    std::vector<Value> values;
+    for (const DisplayMode& mode : Display::Modes()) {
+        if (std::ranges::find(values, property(mode)) == values.end())
+            values.push_back(property(mode));
+    }
+    return values;
+}
+
+std::vector<Vec2i> Resolutions() {
+    return Distinct<Vec2i>([](const DisplayMode& mode) { return Vec2i(mode.width, mode.height); });
+}
+
+std::vector<int> RefreshRates() {
+    return Distinct<int>([](const DisplayMode& mode) { return mode.refreshRate; });
+}
+
+std::vector<LanguageCode> Languages() {
+    return Localizer::GetAvailableLanguages().ValueOrDefault();
+}
+
+// The display lists at least its current mode, so neither of these meets an empty list.
+
+template<class Value>
+int IndexOrLast(const std::vector<Value>& values, const Value& wanted) {
+    return static_cast<int>(std::find(values.begin(), values.end() - 1, wanted) - values.begin());
+}
+
+template<class Value>
+Value EntryOrLast(const std::vector<Value>& values, int index) {
+    return index >= 0 && index < std::ssize(values) ? values[index] : values.back();
+}
+
+} // namespace
+
+void SwapperSetting::Describe(TypeBuilder<SwapperSetting>& type) {
+    type.Field("swapperTitle", &SwapperSetting::swapperTitle).Required();
+    type.Field("settingsApplyAction", &SwapperSetting::settingsApplyAction);
+}
+
+void QualitySwapperSetting::Describe(TypeBuilder<QualitySwapperSetting>& type) {
+    type.Base<SwapperSetting>();
+    type.Field("settingNames", &QualitySwapperSetting::settingNames).Required();
+}
+
+int QualitySwapperSetting::CalculateCurrentIndex() const {
+    const int last = static_cast<int>(settingNames.size()) - 1;
+    return std::max(std::min(PlayerOptions::QualityLevel().Value(), last), 0);
+}
+
+void QualitySwapperSetting::OnValueChanged(int index) const {
+    PlayerOptions::QualityLevel().Set(index);
+    Preview();
+}
+
+std::vector<Stringable> ResolutionSwapperSetting::GenerateOptions() const {
+    std::vector<Stringable> texts;
+    for (const Vec2i size : Resolutions())
+        texts.emplace_back(ConstString(fmt::format("{}x{}", size.x, size.y)));
+    return texts;
+}
+
+int ResolutionSwapperSetting::CalculateCurrentIndex() const {
+    const Vec2i stored(PlayerOptions::ResolutionWidth().Value(), PlayerOptions::ResolutionHeight().Value());
+    return IndexOrLast(Resolutions(), stored);
+}
+
+void ResolutionSwapperSetting::OnValueChanged(int index) const {
+    const Vec2i size = EntryOrLast(Resolutions(), index);
+    PlayerOptions::ResolutionWidth().Set(size.x);
+    PlayerOptions::ResolutionHeight().Set(size.y);
+    Preview();
+}
+
+std::vector<Stringable> RefreshRateSwapperSetting::GenerateOptions() const {
+    std::vector<Stringable> texts;
+    for (const int rate : RefreshRates())
+        texts.emplace_back(ConstString(std::to_string(rate)));
+    return texts;
+}
+
+int RefreshRateSwapperSetting::CalculateCurrentIndex() const {
+    return IndexOrLast(RefreshRates(), PlayerOptions::RefreshRate().Value());
+}
+
+void RefreshRateSwapperSetting::OnValueChanged(int index) const {
+    PlayerOptions::RefreshRate().Set(EntryOrLast(RefreshRates(), index));
+    Preview();
+}
+
+void ScreenModeSwapperSetting::Describe(TypeBuilder<ScreenModeSwapperSetting>& type) {
+    type.Base<SwapperSetting>();
+    type.Field("exclusiveFullScreen", &ScreenModeSwapperSetting::exclusiveFullScreen);
+    type.Field("fullScreenWindow", &ScreenModeSwapperSetting::fullScreenWindow);
+    type.Field("maximizedWindow", &ScreenModeSwapperSetting::maximizedWindow);
+    type.Field("windowed", &ScreenModeSwapperSetting::windowed);
+}
+
+std::vector<Stringable> ScreenModeSwapperSetting::GenerateOptions() const {
+    return {exclusiveFullScreen, fullScreenWindow, maximizedWindow, windowed};
+}
+
+int ScreenModeSwapperSetting::CalculateCurrentIndex() const {
+    constexpr int last = static_cast<int>(ScreenMode::Windowed);
+
+    const int stored = PlayerOptions::ScreenMode();
+    return stored >= 0 && stored <= last ? stored : last;
+}
+
+void ScreenModeSwapperSetting::OnValueChanged(int index) const {
+    PlayerOptions::ScreenMode().Set(index);
+    Preview();
+}
+
+std::vector<Stringable> LanguageSwapperSetting::GenerateOptions() const {
+    std::vector<Stringable> names;
+    for (const LanguageCode& language : Languages())
+        names.emplace_back(Localizer::GetLanguageDetails(language).Data().displayName);
+    return names;
+}
+
+int LanguageSwapperSetting::CalculateCurrentIndex() const {
+    const std::vector<LanguageCode> languages = Languages();
+    const auto found = std::ranges::find(languages, PlayerOptions::Language().Value().value, &LanguageCode::code);
+    return found == languages.end() ? 0 : static_cast<int>(found - languages.begin());
+}
+
+void LanguageSwapperSetting::OnValueChanged(int index) const {
+    const std::vector<LanguageCode> languages = Languages();
+    if (index >= 0 && index < std::ssize(languages))
+        PlayerOptions::Language().Set(Saving::OptionString{languages[index].code});
+}
+
+} // namespace Marovane::VenueFlow

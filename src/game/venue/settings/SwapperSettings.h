@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/services/localization/LocalizedString.h"
+#include "game/venue/settings/SettingsOptions.h"
+
+// The swapper rows of the settings pages, as the pages' assets hold them.
+namespace Marovane::VenueFlow {
+
+struct SwapperSetting : ISwapperChoices {
+    LocalizedString swapperTitle;
+    Applier settingsApplyAction;
+
+    static void Describe(TypeBuilder<SwapperSetting>& type);
+
+    Stringable Title() const override { return swapperTitle; }
+
+protected:
+    void Preview() const { Saving::SettingsConfigurer::RunAppliers({settingsApplyAction}); }
+};
+
+struct QualitySwapperSetting final : SwapperSetting {
+    std::vector<Stringable> settingNames; ///< One for each quality level.
+
+    static void Describe(TypeBuilder<QualitySwapperSetting>& type);
+
+    std::vector<Stringable> GenerateOptions() const override { return settingNames; }
+    int CalculateCurrentIndex() const override;
+    void OnValueChanged(int index) const override;
+};
+
+/// For this and the next, whatever is not in the display's list stands for its last entry.
+struct ResolutionSwapperSetting final : SwapperSetting {
+    std::vector<Stringable> GenerateOptions() const override;
+    int CalculateCurrentIndex() const override;
+    void OnValueChanged(int index) const override;
+};
+
+struct RefreshRateSwapperSetting final : SwapperSetting {
+    std::vector<Stringable> GenerateOptions() const override;
+    int CalculateCurrentIndex() const override;
+    void OnValueChanged(int index) const override;
+};
+
+struct ScreenModeSwapperSetting final : SwapperSetting {
+    LocalizedString exclusiveFullScreen;
+    LocalizedString fullScreenWindow;
+    LocalizedString maximizedWindow;
+    LocalizedString windowed;
+
+    static void Describe(TypeBuilder<ScreenModeSwapperSetting>& type);
+
+    std::vector<Stringable> GenerateOptions() const override;
+    int CalculateCurrentIndex() const override;
+    void OnValueChanged(int index) const override;
+};
+
+/// It previews nothing: the language changes when the settings are confirmed.
+struct LanguageSwapperSetting final : SwapperSetting {
+    std::vector<Stringable> GenerateOptions() const override;
+    int CalculateCurrentIndex() const override;
+    void OnValueChanged(int index) const override;
+};
+
+} // namespace Marovane::VenueFlow

@@ -1,0 +1,117 @@
+#include "game/widgets/bindings/SaveSlotFlowComponent.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/base/EnumNames.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/drawing/Image.h"
+#include "engine/ui/text/Label.h"
+#include "game/screens/records/SaveSlotFlowData.h"
+
+namespace Marovane::UI {
+
+namespace {
+
+void Write(const Handle<Label>& label, std::string text) {
+    if (label)
+        label->SetText(std::move(text));
+}
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+} // namespace
+
+void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
+    type.Base<FlowComponent>();
+    type.Field("slotData", &SaveSlotFlowComponent::slotData);
+    type.Field("onSaveWantLoad", &SaveSlotFlowComponent::onSaveWantLoad);
+    type.Field("onSaveDeleteOpenConfirm", &SaveSlotFlowComponent::onSaveDeleteOpenConfirm);
+    type.Field("onSaveDeleteConfirm", &SaveSlotFlowComponent::onSaveDeleteConfirm);
+    type.Field("onSaveDeleteCancel", &SaveSlotFlowComponent::onSaveDeleteCancel);
+    type.Field("slotText", &SaveSlotFlowComponent::slotText);
+    type.Field("locationText", &SaveSlotFlowComponent::locationText);
+    type.Field("moneyText", &SaveSlotFlowComponent::moneyText);
+    type.Field("playButtonText", &SaveSlotFlowComponent::playButtonText);
+    type.Field("snapshotRenderer", &SaveSlotFlowComponent::snapshotRenderer);
+    type.Field("fallbackSnapshotImage", &SaveSlotFlowComponent::fallbackSnapshotImage);
+    type.Field("playButton", &SaveSlotFlowComponent::playButton).Required();
+    type.Field("newGameButton", &SaveSlotFlowComponent::newGameButton).Required();
+    type.Field("deleteButton", &SaveSlotFlowComponent::deleteButton).Required();
+    type.Field("deleteConfirmButton", &SaveSlotFlowComponent::deleteConfirmButton).Required();
+    type.Field("deleteCancelButton", &SaveSlotFlowComponent::deleteCancelButton).Required();
+    type.Field("deleteConfirmPanelAnimator", &SaveSlotFlowComponent::deleteConfirmPanelAnimator);
+    type.Field("conformDeleteShowingParam", &SaveSlotFlowComponent::conformDeleteShowingParam);
+    type.Field("confirmDeleteContentText", &SaveSlotFlowComponent::confirmDeleteContentText);
+    type.Field("confirmDeleteAcceptText", &SaveSlotFlowComponent::confirmDeleteAcceptText);
+    type.Field("confirmDeleteDenyText", &SaveSlotFlowComponent::confirmDeleteDenyText);
+    type.Field("confirmDeleteAcceptGraphic", &SaveSlotFlowComponent::confirmDeleteAcceptGraphic);
+    type.Field("confirmDeleteDenyGraphic", &SaveSlotFlowComponent::confirmDeleteDenyGraphic);
+    type.Field("corruptedFlag", &SaveSlotFlowComponent::corruptedFlag);
+    type.Field("emptyPanel", &SaveSlotFlowComponent::emptyPanel);
+    type.Field("notEmptyPanel", &SaveSlotFlowComponent::notEmptyPanel);
+}
+
+void SaveSlotFlowComponent::OnCreate() {
+    const auto connect = [this](const Handle<Button>& button, const SerializedFlowField& event) {
+        button->onClick.Add(this, [this, &event] { Raise(event, GroupIndex()); });
+    };
+
+    connect(playButton, onSaveWantLoad);
+    connect(newGameButton, onSaveWantLoad);
+    connect(deleteButton, onSaveDeleteOpenConfirm);
+    connect(deleteConfirmButton, onSaveDeleteConfirm);
+    connect(deleteCancelButton, onSaveDeleteCancel);
+}
+
+void SaveSlotFlowComponent::OnChanged() {
+    const auto row = GetData<SaveSlotFlowData>(slotData);
+    const SlotState state = row.slotState.BestData();
+    Log::Info("Slot State: {}", EnumName(state));
+
+    // A slot that cannot be read may hold a career: it can be deleted on purpose, but not played over.
+    playButton->SetInteractable(state == SlotState::Valid || state == SlotState::Corrupt);
+    newGameButton->SetInteractable(state == SlotState::Empty);
+    deleteButton->SetInteractable(state != SlotState::Empty);
+
+    SetActive(corruptedFlag, state == SlotState::Corrupt);
+    SetActive(emptyPanel, state == SlotState::Empty);
+    SetActive(notEmptyPanel, state != SlotState::Empty);
+
+    ShowPreview(row);
+    ShowQuestion(row);
+}
+
+void SaveSlotFlowComponent::ShowPreview(const SaveSlotFlowData& row) {
+    const bool isValid = row.slotState.BestData() == SlotState::Valid;
+
+    Write(slotText, row.slotName.BestData().Value());
+    Write(locationText, row.location.BestData().Value());
+    Write(playButtonText, row.loadButtonText.BestData().Value());
+    Write(moneyText, isValid ? std::to_string(row.money.BestData()) : "");
+
+    const Ref<Texture> snapshot = isValid ? row.snapshot.BestData() : nullptr;
+    if (snapshotRenderer)
+        snapshotRenderer->SetTexture(snapshot ? snapshot : fallbackSnapshotImage);
+}
+
+void SaveSlotFlowComponent::ShowQuestion(const SaveSlotFlowData& row) {
+    if (deleteConfirmPanelAnimator)
+        deleteConfirmPanelAnimator->SetBool(conformDeleteShowingParam, row.isDeleteConfirmShowing);
+
+    // A question that is closing keeps its words while it fades.
+    if (!row.isDeleteConfirmShowing)
+        return;
+
+    Write(confirmDeleteContentText, row.deleteConfirmContent.Value());
+    Write(confirmDeleteAcceptText, row.deleteConfirmAccept.Value());
+    Write(confirmDeleteDenyText, row.deleteConfirmDeny.Value());
+
+    if (confirmDeleteAcceptGraphic)
+        confirmDeleteAcceptGraphic->SetColor(row.deleteConfirmAcceptColor);
+    if (confirmDeleteDenyGraphic)
+        confirmDeleteDenyGraphic->SetColor(row.deleteConfirmDenyColor);
+}
+
+} // namespace Marovane::UI
