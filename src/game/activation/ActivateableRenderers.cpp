@@ -32,7 +32,8 @@ bool ActivateableRenderer::IsEligibleForActivation() {
 }
 
 bool ActivateableRenderer::IsEligibleForDeactivation() {
-    return !IsInView(marginToHide) && Distance() > alwaysShownWithin && unloadTimer.Elapsed() > shortestShowing;
+    return !IsInView(marginToHide) && Distance() > alwaysShownWithin &&
+           unloadTimer.Elapsed() > shortestShowing;
 }
 
 void ActivateableRenderer::OnCreate() {

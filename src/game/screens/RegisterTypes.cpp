@@ -6,14 +6,14 @@
 #include "game/screens/menu/ListSavesUI.h"
 #include "game/screens/menu/MainMenuUI.h"
 #include "game/screens/menu/SettingsUI.h"
-#include "game/screens/notices/PlaytestReminderUI.h"
-#include "game/screens/notices/PopupOneTimeUI.h"
-#include "game/screens/notices/StorePrizeDisplayUI.h"
 #include "game/screens/notices/FPSCounterUI.h"
-#include "game/screens/notices/SavingFeedbackUI.h"
 #include "game/screens/notices/FixedScreens.h"
 #include "game/screens/notices/MigrationFailureUI.h"
+#include "game/screens/notices/PlaytestReminderUI.h"
+#include "game/screens/notices/PopupOneTimeUI.h"
 #include "game/screens/notices/RelocationPromptUI.h"
+#include "game/screens/notices/SavingFeedbackUI.h"
+#include "game/screens/notices/StorePrizeDisplayUI.h"
 
 namespace Marovane::UI {
 

@@ -16,7 +16,9 @@ struct Venue : StaticServiceAccessor<VenueService> {
     }
 
     /// A slot without a file begins a career.
-    static AsyncOperationPtr<> LoadGame(SaveFileHandle slot) { return Forward(&VenueService::LoadGame, slot); }
+    static AsyncOperationPtr<> LoadGame(SaveFileHandle slot) {
+        return Forward(&VenueService::LoadGame, slot);
+    }
 
     /// Fails while no career is being played.
     static AsyncOperationPtr<> SaveGame() { return Forward(&VenueService::Save); }

@@ -79,7 +79,9 @@ AsyncOperationPtr<> VenueService::QuitToDesktop() {
 }
 
 AsyncOperationPtr<> VenueService::StartChange(Routine steps, OnFailure onFailure) {
-    return StartConditional().Require(!isChanging).StartOperation(&VenueService::RunChange, std::move(steps), onFailure);
+    return StartConditional()
+        .Require(!isChanging)
+        .StartOperation(&VenueService::RunChange, std::move(steps), onFailure);
 }
 
 Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, OnFailure onFailure) {
@@ -192,7 +194,8 @@ Routine VenueService::ResumeCareer(SaveFileHandle slot) {
 
     // Only a slot without a file may start afresh: after any other failure a save would overwrite a career.
     ServiceResultCode code = reading->Result().ResultCode();
-    const SaveBytesPtr save = reading->Result().IsValid() ? reading->Result().Data() : std::make_shared<SaveBytes>();
+    const SaveBytesPtr save =
+        reading->Result().IsValid() ? reading->Result().Data() : std::make_shared<SaveBytes>();
     if (!save->empty()) {
         const auto check = Marshaller::VerifyIntegrity(save);
         co_await check;

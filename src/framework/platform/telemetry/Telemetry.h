@@ -39,7 +39,9 @@ public:
         return Ask(&ITelemetryProvider::StartSession, keys);
     }
     static auto EndSession() { return Ask(&ITelemetryProvider::EndSession); }
-    static auto RaiseEvent(const TelemetryEvent& event) { return Ask(&ITelemetryProvider::RaiseEvent, event); }
+    static auto RaiseEvent(const TelemetryEvent& event) {
+        return Ask(&ITelemetryProvider::RaiseEvent, event);
+    }
 
     static auto HasConsent() { return Ask(&ITelemetryProvider::HasConsent); }
     static auto GiveConsent() { return Ask(&ITelemetryProvider::GiveConsent); }

@@ -17,7 +17,8 @@ constexpr int revoked = -1;
 
 template<class Provider>
 void BuildOver(IServiceBuilder& builder, IServiceMonitor& monitor) {
-    builder.Build<TelemetryService>(std::make_unique<TelemetryService>(monitor, std::make_unique<Provider>()));
+    builder.Build<TelemetryService>(
+        std::make_unique<TelemetryService>(monitor, std::make_unique<Provider>()));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ class ListSavesCanvas final : public InstantiatableCanvas<ListSavesObjectData> {
 class ListSavesUI final : public InstantiatableUI<ListSavesCanvas> {
 public:
     ListSavesUI()
-        : InstantiatableUI(CachableAssets::ListSavesCanvas, {.hiding = Hiding::Delayed, .delay = 4.0f, .isAnchored = true}) {}
+        : InstantiatableUI(CachableAssets::ListSavesCanvas,
+                           {.hiding = Hiding::Delayed, .delay = 4.0f, .isAnchored = true}) {}
 };
 
 } // namespace Marovane::UI

@@ -33,7 +33,8 @@ class MainMenuCanvas final : public InstantiatableCanvas<MainMenuObjectData> {};
 
 class MainMenuUI final : public InstantiatableUI<MainMenuCanvas> {
 public:
-    MainMenuUI() : InstantiatableUI(CachableAssets::MainMenuCanvas, {.hiding = Hiding::Delayed, .isAnchored = true}) {}
+    MainMenuUI()
+        : InstantiatableUI(CachableAssets::MainMenuCanvas, {.hiding = Hiding::Delayed, .isAnchored = true}) {}
 };
 
 } // namespace Marovane::UI

@@ -29,7 +29,8 @@ class SettingsCanvas final : public InstantiatableCanvas<SettingsObjectData> {};
 class SettingsUI final : public InstantiatableUI<SettingsCanvas> {
 public:
     SettingsUI()
-        : InstantiatableUI(CachableAssets::SettingsCanvas, {.hiding = Hiding::Delayed, .delay = 2.0f, .isAnchored = true}) {}
+        : InstantiatableUI(CachableAssets::SettingsCanvas,
+                           {.hiding = Hiding::Delayed, .delay = 2.0f, .isAnchored = true}) {}
 };
 
 } // namespace Marovane::UI

@@ -1,9 +1,9 @@
 #include "game/venue/curtains/VenueCurtains.h"
 
+#include ""
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Renderer.h"
-#include ""
 #include "engine/scene/Scenes.h"
 
 namespace Marovane::VenueFlow {

@@ -39,7 +39,8 @@ bool IntroSequence::MoveCamera(ICameraController& camera, const Placement& from,
     const float eased = blend.Evaluate(share);
     const Vec3 position =
         glm::mix(from.position, target.Position(), Clamp01(eased)) + Axis::up * yOffset.Evaluate(eased);
-    const Quat sway = FromEuler(Vec3(xRotOffset.Evaluate(eased))) * FromEuler(Vec3(yRotOffset.Evaluate(eased)));
+    const Quat sway =
+        FromEuler(Vec3(xRotOffset.Evaluate(eased))) * FromEuler(Vec3(yRotOffset.Evaluate(eased)));
     camera.Warp(position, sway * Slerp(from.rotation, target.Rotation(), eased));
 
     return glm::dot(position - GetTransform().Position(), GetTransform().Forward()) > curtainPlane;

@@ -23,7 +23,8 @@ protected:
     ICameraController* FindCamera() const;
 
     /// Puts the camera a share of the way to the target, and answers whether that is inside the curtains.
-    bool MoveCamera(ICameraController& camera, const Placement& from, const Transform& target, float share) const;
+    bool MoveCamera(ICameraController& camera, const Placement& from, const Transform& target,
+                    float share) const;
 
     Handle<Transform> cameraStartPoint;
     Handle<Transform> cameraEndPoint;

@@ -58,7 +58,8 @@ void MonoGameSceneIntro::Marshal(IDataObjectMarshaller& marshal) {
 
 bool MonoGameSceneIntro::IsInIntroHouse() const {
     return mainCharacter && introHouseRegion &&
-           Inject::Get<IActorRegionChangeBroadcaster>()->IsActorInRegion(mainCharacter->Id(), introHouseRegion->Id());
+           Inject::Get<IActorRegionChangeBroadcaster>()->IsActorInRegion(mainCharacter->Id(),
+                                                                         introHouseRegion->Id());
 }
 
 void MonoGameSceneIntro::EndAt(Vec3 position, Quat rotation) {

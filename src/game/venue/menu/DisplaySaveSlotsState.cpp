@@ -84,7 +84,9 @@ UI::SaveSlotFlowData DisplaySaveSlotsState::MakeRow(SaveFileHandle slot) const {
     const Stringable name = ConstString(config->slotNameFormat.WithFormat(slot.path + 1));
     const DataFetchRequest<SlotData> preview = SaveFile::LoadSlotData(slot);
 
-    const auto caption = [config = config](const SlotData& data) { return config->StateToButtonText(data.slotState); };
+    const auto caption = [config = config](const SlotData& data) {
+        return config->StateToButtonText(data.slotState);
+    };
 
     // A preview that cannot be had is still pending, and its button says so.
     const DataFetchRequest<SlotData> previewOrPending(preview.BestData(), preview.FetchRequest());
@@ -130,7 +132,8 @@ void DisplaySaveSlotsState::Ask(Question asked) {
         screen.slots[question->row].isDeleteConfirmShowing = false;
     question = asked;
 
-    const DeleteConfirmContent& texts = asked.mode == ConfirmMode::Delete ? config->deleteConfirm : config->ulvraHalvoConfirm;
+    const DeleteConfirmContent& texts =
+        asked.mode == ConfirmMode::Delete ? config->deleteConfirm : config->ulvraHalvoConfirm;
     UI::SaveSlotFlowData& row = screen.slots.at(asked.row);
     row.deleteConfirmContent = texts.content;
     row.deleteConfirmAccept = texts.accept;

@@ -29,8 +29,12 @@ struct SaveSlotDisplayConfig : Asset {
 
     static void Describe(TypeBuilder<SaveSlotDisplayConfig>& type);
 
-    AvatarSelectionId DefaultAvatarId() const { return defaultAvatar ? defaultAvatar->Id() : AvatarSelectionId(); }
-    AvatarSelectionId GuestAvatarId() const { return ulvraHalvoAvatar ? ulvraHalvoAvatar->Id() : AvatarSelectionId(); }
+    AvatarSelectionId DefaultAvatarId() const {
+        return defaultAvatar ? defaultAvatar->Id() : AvatarSelectionId();
+    }
+    AvatarSelectionId GuestAvatarId() const {
+        return ulvraHalvoAvatar ? ulvraHalvoAvatar->Id() : AvatarSelectionId();
+    }
 
     Stringable StateToButtonText(SlotState state) const;
 };

@@ -58,7 +58,8 @@ void MainMenuController::OnUpdate() {
 
 FSMMachinePtr MainMenuController::CreateFSM() {
     auto builder = FSMMachine::Build();
-    const auto curtains = builder.AddState<WaitForCurtainsFSMState>(*context, logoAnim, curtainWaitTime, logoWaitTime);
+    const auto curtains =
+        builder.AddState<WaitForCurtainsFSMState>(*context, logoAnim, curtainWaitTime, logoWaitTime);
     const auto main = builder.AddState(CreateMainPage());
     const auto settings = builder.AddState(CreateSettings());
     const auto play = builder.AddState<MainMenuPlayState>(*context);
@@ -81,17 +82,20 @@ FSMStatePtr MainMenuController::CreateMainPage() {
     auto builder = FSMMachine::Build();
     const auto buttons = builder.AddState<MainMenuFSMState>(*context);
     const auto quit = builder.AddState<MainMenuQuitState>();
-    const auto character = builder.AddState<MainMenuSelectCharacterState>(*context, saveSlotDisplayConfig->GuestAvatarId(), saveSlotDisplayConfig->DefaultAvatarId());
+    const auto character = builder.AddState<MainMenuSelectCharacterState>(
+        *context, saveSlotDisplayConfig->GuestAvatarId(), saveSlotDisplayConfig->DefaultAvatarId());
 
     builder.AddTransition(When(context->wantTransitionMainToPlay), buttons, character);
     builder.AddTransition(When(context->wantTransitionMainToQuit), buttons, quit);
 
-    return ComposeStates(std::make_shared<DisplayMainMenuFSMState>(*context), std::make_shared<SubstateFSMState>(builder.Finish()));
+    return ComposeStates(std::make_shared<DisplayMainMenuFSMState>(*context),
+                         std::make_shared<SubstateFSMState>(builder.Finish()));
 }
 
 FSMStatePtr MainMenuController::CreateSettings() {
     const FSMMachinePtr pages = settingsDisplayConfig->CreatePagesMachine(*context, SettingsHost::MainMenu);
-    return ComposeStates(std::make_shared<DisplaySettingsFSMState>(*context, logoAnim), std::make_shared<SubstateFSMState>(pages));
+    return ComposeStates(std::make_shared<DisplaySettingsFSMState>(*context, logoAnim),
+                         std::make_shared<SubstateFSMState>(pages));
 }
 
 } // namespace Marovane::VenueFlow

@@ -16,7 +16,8 @@ void SelectAvatar(AvatarSelectionId avatar);
 
 class WaitForCurtainsFSMState final : public MenuState {
 public:
-    WaitForCurtainsFSMState(MainMenuFSMContext& context, Handle<Animator> logo, float menuWaitTime, float logoWaitTime)
+    WaitForCurtainsFSMState(MainMenuFSMContext& context, Handle<Animator> logo, float menuWaitTime,
+                            float logoWaitTime)
         : MenuState(context), logo(std::move(logo)), menuWaitTime(menuWaitTime), logoWaitTime(logoWaitTime) {}
 
     void Enter() override { timer = Stopwatch::Create(); }
@@ -68,7 +69,8 @@ public:
 /// Shows the settings in place of the logo, and confirms or reverts them.
 class DisplaySettingsFSMState final : public MenuState {
 public:
-    DisplaySettingsFSMState(MainMenuFSMContext& context, Handle<Animator> logo) : MenuState(context), logo(std::move(logo)) {}
+    DisplaySettingsFSMState(MainMenuFSMContext& context, Handle<Animator> logo)
+        : MenuState(context), logo(std::move(logo)) {}
 
     void Enter() override;
     void Exit() override;
@@ -83,7 +85,8 @@ private:
 /// Asks whether to play as the guest, if that is unlocked.
 class MainMenuSelectCharacterState final : public MenuState {
 public:
-    MainMenuSelectCharacterState(MainMenuFSMContext& context, AvatarSelectionId guest, AvatarSelectionId usual)
+    MainMenuSelectCharacterState(MainMenuFSMContext& context, AvatarSelectionId guest,
+                                 AvatarSelectionId usual)
         : MenuState(context), guest(guest), usual(usual) {}
 
     void Enter() override;

@@ -58,11 +58,13 @@ void MonoAutoSaver::ClearBlockers() {
 
 void MonoAutoSaver::OnEnable() {
     InjectBehaviour::OnEnable();
-    Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Add(this, &MonoAutoSaver::OnQuestStateChanged);
+    Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Add(this,
+                                                                    &MonoAutoSaver::OnQuestStateChanged);
 }
 
 void MonoAutoSaver::OnDisable() {
-    Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Remove(this, &MonoAutoSaver::OnQuestStateChanged);
+    Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Remove(this,
+                                                                       &MonoAutoSaver::OnQuestStateChanged);
     InjectBehaviour::OnDisable();
 }
 

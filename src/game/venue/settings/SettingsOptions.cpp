@@ -11,7 +11,8 @@ SettingsData HeaderSettingsOption::ToUIValue() const {
 SettingsData InputSliderSettingsOption::ToUIValue() const {
     // A hand-edited "nan" would never equal itself, and so count as a change in every frame.
     const float value = std::isnan(option.Value()) ? 0.0f : option.Value();
-    return {title, SliderMode(ModularValueHandle()).SetMinMax(0.0f, 1.0f).SetValue(value).SetFormat(format).Apply()};
+    return {title,
+            SliderMode(ModularValueHandle()).SetMinMax(0.0f, 1.0f).SetValue(value).SetFormat(format).Apply()};
 }
 
 void InputSliderSettingsOption::OverwriteWithUIValue(const ModularValueHandle& handle) {
@@ -25,7 +26,8 @@ SettingsData InputToggleSettingsOption::ToUIValue() const {
 
 SettingsData InputSwapperSettingsOption::ToUIValue() const {
     SwapperMode swapper{ModularValueHandle()};
-    swapper.SetOptions(TextOptions(choices.GenerateOptions())).SetSelectedIndex(choices.CalculateCurrentIndex());
+    swapper.SetOptions(TextOptions(choices.GenerateOptions()))
+        .SetSelectedIndex(choices.CalculateCurrentIndex());
     return {choices.Title(), swapper.Apply()};
 }
 

@@ -34,8 +34,12 @@ private:
 /// From 0 to 1. Its applier runs at each change, which is so heard before it is confirmed.
 class InputSliderSettingsOption final : public ISettingsOption {
 public:
-    InputSliderSettingsOption(Stringable title, Saving::OptionValue<float> option, std::string format, Applier applier)
-        : title(std::move(title)), option(std::move(option)), format(std::move(format)), applier(std::move(applier)) {}
+    InputSliderSettingsOption(Stringable title, Saving::OptionValue<float> option, std::string format,
+                              Applier applier)
+        : title(std::move(title)),
+          option(std::move(option)),
+          format(std::move(format)),
+          applier(std::move(applier)) {}
 
     UI::SettingsData ToUIValue() const override;
     void OverwriteWithUIValue(const UI::ModularValueHandle& handle) override;
@@ -77,7 +81,9 @@ public:
     explicit InputSwapperSettingsOption(const ISwapperChoices& choices) : choices(choices) {}
 
     UI::SettingsData ToUIValue() const override;
-    void OverwriteWithUIValue(const UI::ModularValueHandle& handle) override { choices.OnValueChanged(handle.intValue); }
+    void OverwriteWithUIValue(const UI::ModularValueHandle& handle) override {
+        choices.OnValueChanged(handle.intValue);
+    }
 
 private:
     const ISwapperChoices& choices;

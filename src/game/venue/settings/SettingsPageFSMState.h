@@ -16,7 +16,8 @@ public:
 /// One page of rows. They are read from the options on entry, and written to them as the player edits.
 class SettingsPageFSMState final : public IFSMState {
 public:
-    SettingsPageFSMState(ISettingsPageContext& context, Stringable title, std::vector<SettingsOptionPtr> options)
+    SettingsPageFSMState(ISettingsPageContext& context, Stringable title,
+                         std::vector<SettingsOptionPtr> options)
         : context(context), title(std::move(title)), options(std::move(options)) {}
 
     void Enter() override {

@@ -13,7 +13,8 @@ namespace PlayerOptions = Saving::PlayerOptions;
 namespace {
 
 SettingsOptionPtr SliderRow(const UISliderFormat& format, Saving::OptionValue<float> option) {
-    return std::make_shared<InputSliderSettingsOption>(format.sliderTitle, std::move(option), format.stringFormat, format.settingsApplyAction);
+    return std::make_shared<InputSliderSettingsOption>(format.sliderTitle, std::move(option),
+                                                       format.stringFormat, format.settingsApplyAction);
 }
 
 SettingsOptionPtr SwapperRow(const ISwapperChoices& choices) {
@@ -54,7 +55,8 @@ void SettingsPageConfig::Describe(TypeBuilder<SettingsPageConfig>& type) {
     type.Field("title", &SettingsPageConfig::title).Required();
 }
 
-FSMStatePtr SettingsPageConfig::PageOf(ISettingsPageContext& context, std::vector<SettingsOptionPtr> rows) const {
+FSMStatePtr SettingsPageConfig::PageOf(ISettingsPageContext& context,
+                                       std::vector<SettingsOptionPtr> rows) const {
     return std::make_shared<SettingsPageFSMState>(context, title, std::move(rows));
 }
 
@@ -62,7 +64,8 @@ void SettingsDisplayConfig::Describe(TypeBuilder<SettingsDisplayConfig>& type) {
     type.Field("pagesMobile", &SettingsDisplayConfig::pagesMobile).Required();
 }
 
-FSMMachinePtr SettingsDisplayConfig::CreatePagesMachine(ISettingsPageContext& context, SettingsHost host) const {
+FSMMachinePtr SettingsDisplayConfig::CreatePagesMachine(ISettingsPageContext& context,
+                                                        SettingsHost host) const {
     UI::SettingsObjectData& screen = context.SettingsUI().Data();
     screen.settingsPageOptions.clear();
 
@@ -93,11 +96,12 @@ void AudioSettingsPageConfig::Describe(TypeBuilder<AudioSettingsPageConfig>& typ
 
 FSMStatePtr AudioSettingsPageConfig::CreatePageState(ISettingsPageContext& context, SettingsHost) const {
     return PageOf(context, {
-        SliderRow(masterSlider, PlayerOptions::MasterVolume()),
-        SliderRow(musicSlider, PlayerOptions::MusicVolume()),
-        SliderRow(SFXSlider, PlayerOptions::SFXVolume()),
-        std::make_shared<HeaderSettingsOption>(ConstString(middlewareCreditText.NonLocalizedValue())),
-    });
+                               SliderRow(masterSlider, PlayerOptions::MasterVolume()),
+                               SliderRow(musicSlider, PlayerOptions::MusicVolume()),
+                               SliderRow(SFXSlider, PlayerOptions::SFXVolume()),
+                               std::make_shared<HeaderSettingsOption>(
+                                   ConstString(middlewareCreditText.NonLocalizedValue())),
+                           });
 }
 
 void GuestLanguageSetting::Describe(TypeBuilder<GuestLanguageSetting>& type) {
@@ -115,18 +119,22 @@ void GameplaySettingsPageConfig::Describe(TypeBuilder<GameplaySettingsPageConfig
     type.Field("privacyPolicyLink", &GameplaySettingsPageConfig::privacyPolicyLink);
 }
 
-FSMStatePtr GameplaySettingsPageConfig::CreatePageState(ISettingsPageContext& context, SettingsHost host) const {
+FSMStatePtr GameplaySettingsPageConfig::CreatePageState(ISettingsPageContext& context,
+                                                        SettingsHost host) const {
     std::vector<SettingsOptionPtr> rows{SwapperRow(languageSettings)};
     if (!privacyPolicyLink.empty()) {
         const auto open = [this] { Application::OpenUrl(privacyPolicyLink); };
-        rows.push_back(std::make_shared<InputButtonSettingsOption>(privacyPolicyHeaderText, privacyPolicyButtonText, open));
+        rows.push_back(std::make_shared<InputButtonSettingsOption>(privacyPolicyHeaderText,
+                                                                   privacyPolicyButtonText, open));
     }
 
     const FSMStatePtr usualPage = PageOf(context, std::move(rows));
     if (host == SettingsHost::MainMenu || !guestLanguage)
         return usualPage;
 
-    const auto isGuestSpeaking = [this] { return Localizer::ActiveLanguage().code == guestLanguage->language->code; };
+    const auto isGuestSpeaking = [this] {
+        return Localizer::ActiveLanguage().code == guestLanguage->language->code;
+    };
 
     auto builder = FSMMachine::Build();
     builder.AddState(usualPage);
@@ -145,11 +153,13 @@ void VideoSettingsPageConfig::Describe(TypeBuilder<VideoSettingsPageConfig>& typ
 }
 
 FSMStatePtr VideoSettingsPageConfig::CreatePageState(ISettingsPageContext& context, SettingsHost) const {
-    std::vector<SettingsOptionPtr> rows{SwapperRow(qualitySetting), SwapperRow(resolutionSetting), SwapperRow(refreshSetting), SwapperRow(screenModeSetting)};
+    std::vector<SettingsOptionPtr> rows{SwapperRow(qualitySetting), SwapperRow(resolutionSetting),
+                                        SwapperRow(refreshSetting), SwapperRow(screenModeSetting)};
     if (ssaoSettingTitle)
         rows.push_back(std::make_shared<InputToggleSettingsOption>(*ssaoSettingTitle, PlayerOptions::SSAO()));
 
-    return ComposeStates(std::make_shared<ResolutionAndRefreshUpdateFSMState>(context, rows), PageOf(context, rows));
+    return ComposeStates(std::make_shared<ResolutionAndRefreshUpdateFSMState>(context, rows),
+                         PageOf(context, rows));
 }
 
 } // namespace Marovane::VenueFlow

@@ -135,7 +135,8 @@ std::vector<Stringable> LanguageSwapperSetting::GenerateOptions() const {
 
 int LanguageSwapperSetting::CalculateCurrentIndex() const {
     const std::vector<LanguageCode> languages = Languages();
-    const auto found = std::ranges::find(languages, PlayerOptions::Language().Value().value, &LanguageCode::code);
+    const auto found =
+        std::ranges::find(languages, PlayerOptions::Language().Value().value, &LanguageCode::code);
     return found == languages.end() ? 0 : static_cast<int>(found - languages.begin());
 }
 

@@ -40,7 +40,8 @@ void QuestStateAchievedEnvironmentRule::Describe(TypeBuilder<QuestStateAchievedE
 }
 
 bool QuestStateAchievedEnvironmentRule::IsRuleFulfilled(const EnvironmentContext& context) const {
-    return quest && state && context.questTracker->HasQuestStateBeenAchieved(quest->Id(), state->State()) != invert;
+    return quest && state &&
+           context.questTracker->HasQuestStateBeenAchieved(quest->Id(), state->State()) != invert;
 }
 
 } // namespace Marovane::VenueFlow

@@ -32,7 +32,9 @@ struct AnyEnvironmentRule final : EnvironmentRule {
     EnvironmentRules options;
 
     static void Describe(TypeBuilder<AnyEnvironmentRule>& type);
-    bool IsRuleFulfilled(const EnvironmentContext& context) const override { return AnyHolds(options, context); }
+    bool IsRuleFulfilled(const EnvironmentContext& context) const override {
+        return AnyHolds(options, context);
+    }
 };
 
 struct OrEnvironmentRule final : EnvironmentRule {

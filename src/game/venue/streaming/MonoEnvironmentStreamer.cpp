@@ -24,7 +24,8 @@ void MonoEnvironmentStreamer::Describe(TypeBuilder<MonoEnvironmentStreamer>& typ
 }
 
 bool MonoEnvironmentStreamer::IsReady() const {
-    return std::ranges::none_of(streamedEnvironments, [](const auto& part) { return part.streamable->IsWorking(); });
+    return std::ranges::none_of(streamedEnvironments,
+                                [](const auto& part) { return part.streamable->IsWorking(); });
 }
 
 void MonoEnvironmentStreamer::ForceUpdate() {
@@ -69,7 +70,8 @@ void MonoEnvironmentStreamer::ChooseMain() {
     int highest = std::exchange(priorityToBeat, std::numeric_limits<int>::min());
 
     for (const auto& [config, streamable] : streamedEnvironments) {
-        if (config->setMainPriority > highest && config->setMainRule && config->setMainRule->IsRuleFulfilled(context)) {
+        if (config->setMainPriority > highest && config->setMainRule &&
+            config->setMainRule->IsRuleFulfilled(context)) {
             candidate = streamable.get();
             highest = config->setMainPriority;
         }

@@ -37,7 +37,8 @@ void ValueCountingDisplayFlowComponent::SetTarget(int value, bool force) {
     Owner().RequireComponent<ValueCountingDisplay>().SetTarget(value, force);
 }
 
-void ValueCountingDisplayPaintingFlowComponent::Describe(TypeBuilder<ValueCountingDisplayPaintingFlowComponent>& type) {
+void ValueCountingDisplayPaintingFlowComponent::Describe(
+    TypeBuilder<ValueCountingDisplayPaintingFlowComponent>& type) {
     type.Base<CountingFlowComponent>();
     type.Field("anim", &ValueCountingDisplayPaintingFlowComponent::anim).Required();
 }

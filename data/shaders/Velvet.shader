@@ -1,0 +1,41 @@
+// One half of the curtains. The cloth is flat: its folds are worked out from x, which is 0 at the edge where
+// the halves meet, so they gather as the cloth is squeezed. It takes no light from the scene behind it.
+#pragma property _FoldColor color #4E141B
+#pragma property _CrestColor color #CF4A35
+#pragma property _BraidColor color #F0BE6A
+
+#include "Transform.glsl"
+
+#pragma pass
+
+VARYING vec2 onCloth;
+VARYING vec2 inView;
+
+#pragma vertex
+
+void main() {
+    onCloth = vec2(abs(inPosition.x), inPosition.y);
+    gl_Position = ObjectToClip(inPosition);
+    inView = (_ViewMatrix * vec4(ObjectToWorld(inPosition), 1.0)).xy;
+}
+
+#pragma fragment
+
+uniform vec4 _FoldColor;
+uniform vec4 _CrestColor;
+uniform vec4 _BraidColor;
+
+void main() {
+    // The folds are uneven, and sway more the lower they hang.
+    float sway = sin(onCloth.x * 3.1 + _Time * 0.9) * (2.0 - onCloth.y) * 0.22;
+    float fold = onCloth.x * 21.0 + sin(onCloth.x * 6.3 + onCloth.y * 0.5) * 1.3 + sway;
+    float crest = 0.5 + 0.5 * sin(fold);
+    crest = 1.0 - (1.0 - crest) * (1.0 - crest);
+
+    float stageLight = 1.0 / (1.0 + 0.55 * dot(inView, inView));
+    vec3 cloth = mix(_FoldColor.rgb, _CrestColor.rgb, (0.2 + 0.8 * crest) * stageLight);
+
+    float braid = 1.0 - smoothstep(0.012, 0.016, abs(onCloth.x - 0.035));
+    float twist = 0.75 + 0.25 * sin((onCloth.y + onCloth.x) * 140.0);
+    outColor = vec4(mix(cloth, _BraidColor.rgb * twist * stageLight, braid), 1.0);
+}
