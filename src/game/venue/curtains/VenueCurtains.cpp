@@ -1,9 +1,9 @@
 #include "game/venue/curtains/VenueCurtains.h"
 
-#include ""
 #include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/effects/PostProcessVolume.h"
 #include "engine/scene/Scenes.h"
 
 namespace Marovane::VenueFlow {
@@ -74,11 +74,11 @@ void VenueCurtains::SetOpen(bool isOpen) {
 void VenueCurtains::FadeVolumeWeights(float target, std::optional<float> start) {
     StopAllCoroutines();
 
-    for (Volume* volume : Scenes::FindComponents<Volume>())
+    for (PostProcessVolume* volume : Scenes::FindComponents<PostProcessVolume>())
         StartCoroutine(FadeVolumeWeight(volume, start.value_or(volume->weight), target));
 }
 
-Routine VenueCurtains::FadeVolumeWeight(Handle<Volume> volume, float start, float target) {
+Routine VenueCurtains::FadeVolumeWeight(Handle<PostProcessVolume> volume, float start, float target) {
     constexpr float seconds = 3.0f;
 
     for (float elapsed = 0.0f; volume && elapsed < seconds;) {

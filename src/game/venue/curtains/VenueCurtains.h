@@ -7,7 +7,7 @@
 namespace Engine {
 class Animator;
 class Renderer;
-class Volume;
+class PostProcessVolume;
 } // namespace Engine
 
 namespace Marovane::VenueFlow {
@@ -31,7 +31,7 @@ private:
 
     /// From their present weights, unless a start is given.
     void FadeVolumeWeights(float target, std::optional<float> start);
-    static Routine FadeVolumeWeight(Handle<Volume> volume, float start, float target);
+    static Routine FadeVolumeWeight(Handle<PostProcessVolume> volume, float start, float target);
 
     Handle<Animator> animatorLight;
     Handle<Animator> animatorL;
