@@ -16,6 +16,7 @@
 #include "game/activation/RegisterTypes.h"
 #include "game/actors/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
+#include "game/conversation/RegisterStoryTypes.h"
 #include "game/conversation/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 #include "game/gallery/RegisterTypes.h"
@@ -65,6 +66,7 @@ const std::initializer_list<Library> libraries{
     {"game/painting", Painting::RegisterTypes},
     {"game/actors", Actors::RegisterTypes},
     {"game/conversation", Conversations::RegisterTypes},
+    {"game/conversation", Conversations::RegisterStoryTypes},
     {"game/screens", UI::RegisterScreenTypes},
     {"game/widgets", UI::RegisterWidgetTypes},
     {"game/menus", Menus::RegisterTypes},
