@@ -3,7 +3,6 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Quality.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
 #include "game/actors/ActorEntity.h"
@@ -40,7 +39,7 @@ public:
 
 private:
     static Vec3 Anywhere() {
-        const Vec3 point(Random::Range(-29.0f, 33.0f), 0.0f, Random::Range(-6.0f, 8.0f));
+        const Vec3 point(Random::Shared().Range(-29.0f, 33.0f), 0.0f, Random::Shared().Range(-6.0f, 8.0f));
         return Navigation::SamplePosition(point, 8.0f).value();
     }
 
@@ -50,9 +49,7 @@ private:
 
 void BeginCareer(Bench::Stage& stage) {
     Window::SkipDrawing(true);
-    stage.game.Start();
-    Bench::Stage::Step(10);
-    Scenes::Load("Game");
+    stage.game.StartIn("Game");
     Bench::Stage::Step(10);
     Saving::Marshaller::Load({});
     Bench::Stage::Step(300);

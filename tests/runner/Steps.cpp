@@ -182,6 +182,21 @@ void WaitUntilGone(Playthrough& play, const DataNode& step) {
         play, step, [&] { return !FindOnScreen(name); }, [&] { return "'" + name + "' is still on screen"; });
 }
 
+void ExpectAt(Playthrough& play, const DataNode& step) {
+    const std::string& name = step.At("on").Text();
+    const std::string& place = step.At("place").Text();
+    const auto isThere = [&] {
+        const auto thing = FindOnScreen(name);
+        const auto mark = FindOnScreen(place);
+        if (!thing || !mark)
+            return false;
+
+        const Vec2 foot(thing->area.Center().x, thing->area.Min().y);
+        return glm::distance(foot, mark->area.Center()) < thing->area.Size().y * 0.25f;
+    };
+    Require(play, step, isThere, [&] { return fmt::format("'{}' does not stand at '{}'", name, place); });
+}
+
 void ExpectText(Playthrough& play, const DataNode& step) {
     const std::string& text = Subject(step, "text");
     Require(
@@ -230,6 +245,7 @@ using Step = void (*)(Playthrough& play, const DataNode& step);
 
 const std::map<std::string, Step> steps{
     {"drag", Drag},
+    {"expectAt", ExpectAt},
     {"expectError", [](Playthrough& play, const DataNode& step) { play.ExpectError(step); }},
     {"expectFile", ExpectFile},
     {"expectLog", ExpectLog},
