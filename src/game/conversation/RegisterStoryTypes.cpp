@@ -42,7 +42,6 @@ void RegisterStoryTypes(TypeRegistry& registry) {
     registry.Add<OtherQuestStateEqualsAnyActivationRule>();
     registry.Add<OtherQuestStateNotEqualsAllActivationRule>();
     registry.Add<QuestActivationCategory>();
-    registry.Add<QuestDisplay>();
     registry.Add<QuestEntry>();
     registry.Add<QuestStateEqualsActivationRule>();
     registry.Add<SetActiveOnQuestStateChange>();

@@ -2,6 +2,7 @@
 
 #include "engine/graphs/ScriptGraph.h"
 #include "game/contracts/quests/IQuestTracker.h"
+#include "game/conversation/units/LineTexts.h"
 #include "game/core/IdentityOf.h"
 
 namespace Marovane::Conversations {
@@ -19,6 +20,17 @@ int RankOfQuestOption(std::string_view authoredText) {
 void LocalizedDialogueOptionString::Describe(TypeBuilder<LocalizedDialogueOptionString>& type) {
     type.Field("id", &LocalizedDialogueOptionString::id).Shorthand();
     type.Field("content", &LocalizedDialogueOptionString::content);
+}
+
+void LocalizedDialogueOptionString::Read(const DataNode& node, DataReader& reader) {
+    TypeOf<LocalizedDialogueOptionString>().ReadFields(node, this, reader);
+    if (id.empty() || !content.empty())
+        return;
+
+    const std::optional<std::string> written = UVS::FindWrittenText(id);
+    if (!written)
+        node.Fail(UVS::DescribeUnknownText(id));
+    content = *written;
 }
 
 void BlurbEntry::Describe(TypeBuilder<BlurbEntry>& type) {

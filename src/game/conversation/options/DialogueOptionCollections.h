@@ -13,6 +13,9 @@ struct LocalizedDialogueOptionString {
 
     static void Describe(TypeBuilder<LocalizedDialogueOptionString>& type);
 
+    /// An id that comes without its words must be in the language table, which then gives them.
+    void Read(const DataNode& node, DataReader& reader);
+
     Stringable Text() const { return LocalizedString(id, content); }
 };
 

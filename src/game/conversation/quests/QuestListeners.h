@@ -110,19 +110,4 @@ private:
     }
 };
 
-/// Logs the changes of a quest, for whoever is writing it.
-class QuestDisplay final : public QuestListener {
-public:
-    static void Describe(TypeBuilder<QuestDisplay>& type) {
-        type.Field("questToTrack", &QuestDisplay::quest);
-    }
-
-    std::string StateText() const { return quest ? CurrentState().ToString() : "N/A"; }
-
-private:
-    void OnQuestChanged(QuestState newState) override {
-        Log::Info("{} changed to {}", quest->Name(), newState);
-    }
-};
-
 } // namespace Marovane::Conversations
