@@ -19,6 +19,7 @@
 #include "game/conversation/RegisterStoryTypes.h"
 #include "game/conversation/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
+#include "game/dialogue/RegisterTypes.h"
 #include "game/gallery/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
 #include "game/items/RegisterTypes.h"
@@ -72,6 +73,7 @@ const std::initializer_list<Library> libraries{
     {"game/menus", Menus::RegisterTypes},
     {"game/items", Items::RegisterTypes},
     {"game/presentation", Presentation::RegisterTypes},
+    {"game/dialogue", Dialogue::RegisterTypes},
     {"game/world", World::RegisterTypes},
     {"game/gallery", Galleries::RegisterTypes},
     {"game/venue", VenueFlow::RegisterTypes},

@@ -6,6 +6,7 @@
 #include "game/contracts/conversation/FeedbackId.h"
 #include "game/contracts/conversation/ICinematicEventBroadcaster.h"
 #include "game/contracts/conversation/IConversation.h"
+#include "game/contracts/conversation/IDialogueStyles.h"
 #include "game/contracts/conversation/IGossipPoller.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
 #include "game/contracts/emotion/EmotionEntry.h"
@@ -29,6 +30,7 @@ void RegisterContractTypes(TypeRegistry& registry) {
     registry.Add<CinematicEventDefinition>();
     registry.Add<ConversationIdDefinition>();
     registry.Add<DayCyclePhaseDefinition>();
+    registry.Add<DialogueStyleDefinition>("DialogueStyle");
     registry.Add<EmotionEntry>();
     registry.Add<EmotionSourceEntry>();
     registry.Add<FeedbackIdDefinition>();

@@ -1,6 +1,5 @@
 #include "game/conversation/RegisterStoryTypes.h"
 
-#include "game/contracts/conversation/IDialogueStyles.h"
 #include "game/conversation/cinematics/CinematicEventReceivers.h"
 #include "game/conversation/cinematics/MonoCinematicEventBroadcaster.h"
 #include "game/conversation/fame/ActorFactionsConfig.h"
@@ -71,7 +70,6 @@ void RegisterStoryTypes(TypeRegistry& registry) {
     registry.Add<QuestFeedbackDictionary>();
 
     registry.Add<ActorDialogueOptions>();
-    registry.Add<DialogueStyleDefinition>("DialogueStyle");
     registry.Add<ActorIsHome>();
     registry.Add<FullDialogueOptionCollection>();
     registry.Add<MonoDialogueOptionSelector>();

@@ -2,6 +2,7 @@
 
 #include "game/screens/EmotionStylingConfig.h"
 #include "game/screens/MonoScreenspaceUIAnchorer.h"
+#include "game/screens/dialogue/DialogueWindows.h"
 #include "game/screens/items/InventoryUI.h"
 #include "game/screens/menu/ListSavesUI.h"
 #include "game/screens/menu/MainMenuUI.h"
@@ -40,6 +41,10 @@ void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<SettingsCanvas>();
     registry.Add<StorePrizeDisplayCanvas>();
     registry.Add<UnrecoverableErrorCanvas>();
+
+    registry.Add<DialogueBarkWindowCanvas>();
+    registry.Add<DialogueBidWindowCanvas>();
+    registry.Add<DialogueWindowCanvas>();
 }
 
 } // namespace Marovane::UI

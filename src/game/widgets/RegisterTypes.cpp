@@ -20,6 +20,9 @@
 #include "game/widgets/controls/KeyBinding.h"
 #include "game/widgets/controls/ScreenParts.h"
 #include "game/widgets/controls/ToggleButton.h"
+#include "game/widgets/dialogue/DialogueOptionFlowComponent.h"
+#include "game/widgets/dialogue/DialogueWindowBindings.h"
+#include "game/widgets/dialogue/SpeechTextFlowComponent.h"
 #include "game/widgets/displays/AutoScroll.h"
 #include "game/widgets/displays/FakeScreenRotation.h"
 #include "game/widgets/displays/GridSizeFitter.h"
@@ -224,6 +227,20 @@ void RegisterWidgetTypes(TypeRegistry& registry) {
     RegisterHotkeys(registry);
     RegisterNavigation(registry);
     RegisterSpatialWidgets(registry);
+
+    registry.Add<AliasParser>();
+    registry.Add<CurrencyParser>();
+    registry.Add<LanguageTypeSpeeds>();
+    registry.Add<PauseParser>();
+    registry.Add<RichTextParser>();
+    registry.Add<SpeedParser>();
+    registry.Add<TypewriterRunnerConfig>();
+
+    registry.Add<DialogueDisplaceFlowComponent>();
+    registry.Add<DialogueOptionFlowComponent>();
+    registry.Add<NextDialogueArrowHideFlowComponent>();
+    registry.Add<ResponseOptionFlowComponent>();
+    registry.Add<SpeechTextFlowComponent>();
 }
 
 } // namespace Marovane::UI

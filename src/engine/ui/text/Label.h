@@ -33,6 +33,7 @@ public:
     /// An auto-sized label takes the largest size in its range at which the text fits the rectangle.
     bool IsAutoSized() const { return autoSize; }
     void SetAutoSized(bool value);
+    Vec2 AutoSizeRange() const { return {minFontSize, maxFontSize.value_or(fontSize)}; }
     void SetAutoSizeRange(float smallest, float largest);
 
     void SetAlignment(Alignment value);

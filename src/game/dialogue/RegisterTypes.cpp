@@ -1,0 +1,20 @@
+#include "game/dialogue/RegisterTypes.h"
+
+#include "game/dialogue/MonoDialogueStyles.h"
+#include "game/dialogue/windows/WindowStyles.h"
+
+namespace Marovane::Dialogue {
+
+void RegisterTypes(TypeRegistry& registry) {
+    registry.Add<CharacterDialogueStowRule>();
+    registry.Add<DialogueStyleCollection>();
+    registry.Add<MonoDialogueStyles>();
+    registry.Add<StandardStowRule>();
+    registry.Add<StowRules>();
+
+    registry.Add<BarkDialogueStyleConfig>();
+    registry.Add<BidDialogueStyleConfig>();
+    registry.Add<StandardDialogueStyleConfig>();
+}
+
+} // namespace Marovane::Dialogue

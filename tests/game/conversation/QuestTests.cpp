@@ -1,0 +1,135 @@
+#include "game/conversation/RegisterStoryTypes.h"
+#include "game/conversation/fame/FameTrackers.h"
+#include "game/conversation/quests/MonoQuestActivator.h"
+#include "game/saving/Marshaller.h"
+#include "support/ActorStage.h"
+
+namespace Marovane::Conversations {
+
+namespace {
+
+constexpr QuestId errand{7};
+constexpr QuestState unstarted{1}, offered{2}, active{3}, done{5};
+constexpr ActorId ottavia{10}, tobbin{11}, pia{12};
+
+class Quests : public Actors::ActorStage {
+protected:
+    Quests() {
+        RegisterStoryTypes(Types());
+        providers = &SpawnYaml(providersYaml);
+    }
+
+    /// Saves, and carries on with new providers that have loaded the save.
+    void Reload() {
+        const auto save = Saving::Marshaller::Save().Data();
+        providers->DestroyNow();
+        providers = &SpawnYaml(providersYaml);
+        BeginCareer(*save);
+    }
+
+    static void StartActivator(const std::vector<std::string>& questsYaml) {
+        std::vector<AssetReference<QuestEntry>> references;
+        for (const std::string& yaml : questsYaml) {
+            references.emplace_back(fmt::format("Quest{}", references.size()));
+            Assets::AddYaml(references.back().Key(), "!QuestEntry\n" + yaml);
+        }
+        GameObject::Create("Activator").AddComponent<MonoQuestActivator>().Initialize(references, offered);
+    }
+
+    static constexpr const char* providersYaml = R"(
+components:
+  - !MonoQuestTracker
+    defaultQuestState: quests/States/Unstarted
+    stateProgressionOrder: [quests/States/Unstarted, quests/States/Offered, quests/States/Active, quests/States/Done]
+  - !MonoFameTracker
+    factionsConfig: !ActorFactionsConfig
+      factions:
+        near: [people/Actors/Ottavia, people/Actors/Pia]
+        far: [people/Actors/Tobbin, people/Actors/Pia]
+  - !TmpQuestActivator {stateChangeCategory: quests/Categories/StateChange}
+)";
+
+    Handle<GameObject> providers;
+    InjectReference<IQuestTracker> quests;
+    InjectReference<IFameTracker> fame;
+};
+
+TEST_F(Quests, OnlyRealChangesAreAnnouncedAndALoadBringsBackStatesAndFame) {
+    int changes = 0;
+    Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Add(&Monitor(),
+                                                                    [&](QuestId, QuestState) { ++changes; });
+    EXPECT_EQ(quests->GetQuestState(errand), unstarted);
+    EXPECT_FALSE(quests->HasQuestStateBeenAchieved(errand, unstarted));
+
+    for (const QuestState state : {unstarted, active, active})
+        quests->SetQuestState(errand, state);
+    fame->IncrementFame(ottavia, 0.4f);
+    Reload();
+
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(quests->HasQuestStateBeenAchieved(errand, offered));
+    EXPECT_FALSE(quests->HasQuestStateBeenAchieved(errand, done));
+    EXPECT_FLOAT_EQ(fame->GetCurrentLevelOfFame(pia), 0.3f);
+    EXPECT_FLOAT_EQ(fame->GetCurrentLevelOfFame(tobbin), 0.2f);
+
+    fame->IncrementAllFame(0.7f);
+    EXPECT_EQ(fame->GetCurrentLevelOfFame(ottavia), 1.0f);
+}
+
+TEST_F(Quests, FameAloneMovesAQuestOn) {
+    StartActivator({R"(
+id: 7
+activationRules:
+  - activationFlag: quests/Categories/StateChange
+    rules: [!FameLevelAtLeastActivationRule {actor: people/Actors/Pia, level: 0.5}]
+)"});
+    Step(3);
+    EXPECT_EQ(quests->GetQuestState(errand), unstarted);
+
+    fame->IncrementFame(pia, 0.5f);
+    Step();
+    EXPECT_EQ(quests->GetQuestState(errand), offered);
+}
+
+TEST_F(Quests, APatronOffersOneCommissionAtATimeEvenWhenAskedBeforeLoading) {
+    const std::string rules = R"(
+activationRules:
+  - activationFlag: quests/Categories/Commission
+    rules: [!UniqueForActorRule {actor: people/Actors/Pia, inactiveStates: quests/States/Inactive}]
+)";
+    StartActivator({"id: 7" + rules, "id: 8" + rules});
+
+    for (int i = 0; i < 5; ++i)
+        Inject::Get<IQuestActivator>()->ActivateEligbleRandom({2});
+
+    EXPECT_NE(quests->GetQuestState(QuestId(7)) == offered, quests->GetQuestState(QuestId(8)) == offered);
+    EXPECT_EQ(log.Take(LogLevel::Warning, "Doing WaitForCompletion"), 1);
+}
+
+TEST_F(Quests, ATriggerCatchesUpWithALoadButNotWithAJumpAndAToggleFollowsTheExactState) {
+    const std::string yaml = R"(
+components:
+  - !SetActiveOnQuestStateChange
+    {questEntry: &quest !QuestEntry {id: 7}, questState: quests/States/Active, objectToSet: Flag, setActive: true}
+  - !ToggleActiveOnQuestStateChange {questEntry: *quest, questState: quests/States/Done, childToToggle: Lamp}
+children: [{name: Flag}, {name: Lamp}]
+)";
+    const GameObject& live = SpawnYaml(yaml);
+    BeginCareer();
+    EXPECT_FALSE(live.Child(1).IsActiveSelf());
+
+    quests->SetQuestState(errand, done);
+    EXPECT_FALSE(live.Child(0).IsActiveSelf());
+    EXPECT_TRUE(live.Child(1).IsActiveSelf());
+
+    const GameObject& loaded = SpawnYaml(yaml);
+    StepSeconds(1.0);
+    EXPECT_TRUE(loaded.Child(0).IsActiveSelf());
+
+    quests->SetQuestState(errand, offered);
+    EXPECT_FALSE(live.Child(1).IsActiveSelf());
+}
+
+} // namespace
+
+} // namespace Marovane::Conversations
