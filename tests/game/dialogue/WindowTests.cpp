@@ -50,7 +50,7 @@ components:
     static void Run(IDialogueInstance& window, int seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             Step();
-            window.Update(Time::Delta());
+            window.Update(frameSeconds);
         }
     }
 };
