@@ -76,7 +76,10 @@ void Press(Playthrough& play, Vec2 point, int frames) {
     Fake::MouseDown(point);
     play.Step(frames);
     Fake::MouseUp(point);
-    play.Step(tapFrames);
+
+    // The button may be the one that quits.
+    for (int frame = 0; frame < tapFrames && !Application::IsQuitRequested(); ++frame)
+        play.Step();
 }
 
 void Tap(Playthrough& play, const DataNode& step) {

@@ -86,6 +86,7 @@ AsyncOperationPtr<> VenueService::StartChange(Routine steps, OnFailure onFailure
 
 Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, OnFailure onFailure) {
     isChanging = true;
+    hasFailedToEnter = false;
 
     bool succeeded = false;
     co_await Attempt(std::move(steps), &succeeded);
@@ -94,6 +95,8 @@ Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, 
         Log::Guard([this] { preloadLoader->Release(); });
 
     if (!succeeded && onFailure == OnFailure::ReturnToMenu) {
+        hasFailedToEnter = true;
+
         bool isBack = false;
         co_await Attempt(EnterMenu(), &isBack);
     }

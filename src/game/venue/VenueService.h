@@ -37,6 +37,9 @@ public:
 
     OperationResult<bool> IsSceneReady() const { return isReady; }
 
+    /// From a failed attempt to enter a career until the next change of scene.
+    bool HasFailedToEnter() const { return hasFailedToEnter; }
+
     AsyncOperationPtr<> LoadInitial();
     AsyncOperationPtr<> NewGame(SaveFileHandle slot, NewGameParameters parameters);
     AsyncOperationPtr<> LoadGame(SaveFileHandle slot);
@@ -89,6 +92,7 @@ private:
     std::optional<SaveFileHandle> file;
     bool isReady = false;
     bool isChanging = false;
+    bool hasFailedToEnter = false;
     bool isBlockingAutosave = false;
     bool isHoldingPreloads = false;
 };

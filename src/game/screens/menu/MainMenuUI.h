@@ -8,6 +8,7 @@ namespace Marovane::UI {
 struct MainMenuObjectData : FlowObject {
     bool FLOW_FIELD(isShowing);
     bool FLOW_FIELD(canContinueGame);
+    bool FLOW_FIELD(hasLoadFailed);
     DataFetchRequest<bool> FLOW_FIELD(isSaveGameValid);
     LocalizedString FLOW_FIELD(playButtonText);
     bool FLOW_FIELD(showVRoidButton);

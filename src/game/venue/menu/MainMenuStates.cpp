@@ -44,6 +44,7 @@ void WaitForCurtainsFSMState::Update(float) {
 void MainMenuFSMState::Enter() {
     UI::MainMenuObjectData& page = MainPage();
     page.canContinueGame = true;
+    page.hasLoadFailed = Venue::HasFailedToEnter();
 
     Listen(page.onPlayClick, context.wantTransitionMainToLoad);
     Listen(page.onContinueClick, context.wantTransitionMainToContinue);

@@ -1,0 +1,164 @@
+#include "VenueStage.h"
+#include "engine/os/Display.h"
+#include "engine/os/Preferences.h"
+#include "framework/platform/telemetry/Telemetry.h"
+#include "game/saving/SaveFile.h"
+#include "game/saving/options/PlayerOptions.h"
+#include "game/venue/menu/DisplaySaveSlotsState.h"
+#include "game/venue/menu/MainMenuStates.h"
+#include "game/venue/menu/OtherTargetStates.h"
+#include "game/venue/settings/SettingsPages.h"
+
+namespace Marovane::VenueFlow {
+namespace {
+
+using namespace Saving;
+
+class Menu : public VenueStage {
+protected:
+    static void UnlockGuest() {
+        SaveFileGlobalData record = SaveFile::GetGlobalData().Data();
+        record.isHalvoUnlocked = true;
+        SaveFile::StoreGlobalData(record);
+    }
+
+    SlotState StateOf(int row) const { return list.slots.at(row).slotState.BestData(); }
+
+    void Press(EventQueue<int>& button, int row) {
+        button.Trigger(row);
+        slots.Update(0.0f);
+    }
+
+    MainMenuFSMContext context;
+    UI::ListSavesObjectData& list = context.slotsUi.Data();
+    UI::MainMenuObjectData& page = context.mainMenuUi.Data();
+    DisplaySaveSlotsState slots{context, Assets::Load<SaveSlotDisplayConfig>("menu/Slots")};
+};
+
+TEST_F(Menu, ASlotThatIsNotReadYetIsNeverPlayedOver) {
+    WriteFile(SlotFile(1), "Something that might be a career");
+    slots.Enter();
+    ASSERT_EQ(StateOf(1), SlotState::Pending);
+    EXPECT_EQ(list.slots[1].loadButtonText.BestData().Value(), "Reading…");
+
+    Press(list.onSaveWantLoad, 1);
+    EXPECT_FALSE(context.wantTransitionLoadToPlay.IsSet());
+    EXPECT_FALSE(context.wantTransitionLoadToLoad.IsSet());
+    EXPECT_EQ(context.desiredSlot.path, 0);
+
+    EXPECT_TRUE(StepUntil([&] { return StateOf(1) == SlotState::Corrupt; }));
+    EXPECT_EQ(log.Take(LogLevel::Error, "Slot corrupt"), 1);
+}
+
+TEST_F(Menu, AnAnswerReachesOnlyTheQuestionThatItsRowAsked) {
+    UnlockGuest();
+    WriteFile(SlotFile(0), "Damaged, but still the player's");
+    WriteFile(SlotFile(1), "Damaged, but still the player's");
+    slots.Enter();
+    ASSERT_TRUE(
+        StepUntil([&] { return StateOf(0) == SlotState::Corrupt && StateOf(1) == SlotState::Corrupt; }));
+    EXPECT_EQ(log.Take(LogLevel::Error, "Slot corrupt"), 2);
+
+    Press(list.onSaveWantLoad, 1);
+    EXPECT_TRUE(list.slots[1].isDeleteConfirmShowing);
+    Press(list.onSaveWantDelete, 0);
+    EXPECT_FALSE(list.slots[1].isDeleteConfirmShowing);
+    Press(list.onSaveWantDeleteConfirm, 1);
+    EXPECT_TRUE(std::filesystem::exists(SlotFile(0)));
+    EXPECT_TRUE(std::filesystem::exists(SlotFile(1)));
+
+    Press(list.onSaveWantDeleteConfirm, 0);
+    EXPECT_FALSE(std::filesystem::exists(SlotFile(0)));
+    EXPECT_FALSE(context.wantTransitionLoadToPlay.IsSet());
+
+    Press(list.onSaveWantLoad, 1);
+    Press(list.onSaveWantDeleteCancel, 1);
+    EXPECT_TRUE(context.wantTransitionLoadToPlay.IsSet()) << "a damaged slot is begun afresh, not loaded";
+    EXPECT_FALSE(context.wantTransitionLoadToLoad.IsSet());
+    EXPECT_EQ(context.desiredSlot.path, 1);
+}
+
+TEST_F(Menu, EveryRowOfTheSettingsWritesItsOwnOptionUntilReverted) {
+    const auto config = Assets::Load<SettingsDisplayConfig>("settings/Pages/Display");
+    const FSMMachinePtr pages = config->CreatePagesMachine(context, SettingsHost::MainMenu);
+    UI::SettingsObjectData& screen = context.settingsUi.Data();
+    pages->Enable();
+
+    for (int row = 0; row < 3; ++row)
+        screen.settingsFields[row].handle.floatValue = 0.25f * static_cast<float>(row);
+    pages->Update(0.0f);
+    EXPECT_EQ(PlayerOptions::MasterVolume().Value(), 0.0f);
+    EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.25f);
+    EXPECT_EQ(PlayerOptions::SFXVolume().Value(), 0.5f);
+
+    PlayerOptions::ResolutionWidth().Set(7);
+    screen.currentSettingsPage = 1;
+    pages->Update(0.0f);
+    const UI::ModularValueHandle& resolution = screen.settingsFields[1].handle;
+    EXPECT_EQ(resolution.intValue, std::ssize(resolution.options) - 1);
+
+    screen.settingsFields[0].handle.intValue = 2;
+    screen.settingsFields[1].handle.intValue = 99;
+    screen.settingsFields[3].handle.intValue = 1;
+    pages->Update(0.0f);
+    EXPECT_EQ(PlayerOptions::QualityLevel().Value(), 2);
+    EXPECT_EQ(PlayerOptions::ResolutionWidth().Value(), Display::Modes().back().width);
+    EXPECT_EQ(PlayerOptions::ScreenMode().Value(), 1);
+
+    SettingsConfigurer::Revert();
+    EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.7f);
+    EXPECT_EQ(PlayerOptions::ScreenMode().Value(), 3);
+}
+
+TEST_F(Menu, EventsAreRecordedOnlyWithConsentAndARefusalIsForGood) {
+    const auto isRecorded = [&] {
+        EXPECT_TRUE(Telemetry::RaiseEvent({"Sold", {{"price", 12}}}).IsValid());
+        return log.Take(LogLevel::Info, "[Analytics] Sold price=12") > 0;
+    };
+    EXPECT_EQ(Telemetry::HasConsent().Data(), ConsentState());
+    EXPECT_FALSE(isRecorded());
+
+    AcquireConsentState question(context);
+    question.Enter();
+    page.onConfirmDataCollectionClick.Raise();
+    EXPECT_TRUE(isRecorded());
+
+    page.onDeclineDataCollectionClick.Raise();
+    page.onConfirmDataCollectionClick.Raise();
+    EXPECT_FALSE(isRecorded());
+    EXPECT_EQ(Preferences::GetInt("TELEMETRY_CONSENT"), -1);
+}
+
+TEST_F(Menu, TheStatesOfOtherTargetsFollowTheSlotAndStopListeningOnExit) {
+    SwitchPlayModesState modes(context);
+    modes.Enter();
+    WriteFile(SlotFile(0), "A career");
+    page.onPlayClick.Raise();
+    EXPECT_TRUE(context.wantTransitionMainToLoad.IsSet());
+
+    modes.Exit();
+    page.onSettingsClick.Raise();
+    EXPECT_FALSE(context.wantTransitionMainToSettings.IsSet());
+
+    SwitchConfirmDeleteProgressState deletion(context);
+    deletion.Enter();
+    page.onConfirmDataCollectionClick.Raise();
+    EXPECT_FALSE(std::filesystem::exists(SlotFile(0)));
+    EXPECT_TRUE(context.wantTransitionMainToPlay.IsSet());
+
+    UnlockGuest();
+    MainMenuSelectCharacterState choice(context, AvatarSelectionId(2), AvatarSelectionId(1));
+    choice.Enter();
+    EXPECT_TRUE(page.halvoConfirmIsShowing);
+    page.onConfirmHalvoStart.Raise();
+    EXPECT_EQ(SaveFile::GetGlobalData().Data().avatarSelection, AvatarSelectionId(2));
+
+    FSMTrigger closed;
+    PopupOneTimeState popup(closed);
+    EXPECT_FALSE(PopupOneTimeState::HasShown());
+    popup.Enter();
+    EXPECT_TRUE(PopupOneTimeState::HasShown());
+}
+
+} // namespace
+} // namespace Marovane::VenueFlow

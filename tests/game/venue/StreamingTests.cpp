@@ -1,0 +1,119 @@
+#include "VenueStage.h"
+#include "engine/graphics/Renderer.h"
+#include "game/contracts/world/IActorRegionChangeBroadcaster.h"
+#include "game/core/injection/InjectObject.h"
+#include "game/core/lod/LODSelector.h"
+
+namespace Marovane::VenueFlow {
+namespace {
+
+struct OneRegion final : InjectObject, DefaultActorRegionChangeBroadcaster {
+    OneRegion() : InjectObject(true) { DefineAs<IActorRegionChangeBroadcaster>(this); }
+
+    bool IsActorInRegion(ActorId, RegionId) override { return isInside; }
+
+    bool isInside = false;
+};
+
+class Streaming : public VenueStage {
+protected:
+    Streaming() {
+        Assets::AddYaml("scenes/Near", "!Scene {children: []}");
+        Assets::AddYaml("scenes/Far", "!Scene {children: []}");
+        Assets::AddYaml("scenes/Broken", "!Scene {children: [{colour: none}]}");
+        LODSelector::SetLevel(0);
+    }
+
+    static void Stream(std::string_view levels) {
+        SpawnYaml(fmt::format(R"(
+components:
+  - !MonoEnvironmentStreamer
+    streamingConfigs:
+      - streamAction: !LODSceneStreamAction {{phoneSceneLodLevels: {}}}
+        loadRules: [!ActorInRegionEnvironmentRule {{actor: people/Actors/Player, region: town/Regions/Pier}}]
+        setMainRule: !AlwaysEnvironmentRule {{}})",
+                              levels));
+    }
+
+    OneRegion region;
+    InjectReference<IEnvironmentStreamer> streamer;
+};
+
+TEST_F(Streaming, APartFollowsItsRuleAndTheLevelOfDetailAndLeavesNoStrayScene) {
+    Stream("[scenes/Far, scenes/Near]");
+    Step(3);
+    EXPECT_FALSE(Scenes::Find("Far"));
+
+    region.isInside = true;
+    streamer->ForceUpdate();
+    EXPECT_FALSE(streamer->IsReady());
+    Step(5);
+    EXPECT_TRUE(streamer->IsReady());
+    EXPECT_EQ(Scenes::Active().Name(), "Far");
+
+    LODSelector::SetLevel(1);
+    Step(5);
+    EXPECT_EQ(Scenes::Active().Name(), "Near");
+    EXPECT_FALSE(Scenes::Find("Far"));
+
+    // Unloaded in the middle of a load.
+    LODSelector::SetLevel(0);
+    region.isInside = false;
+    streamer->ForceUpdate();
+    Step(10);
+    EXPECT_EQ(Scenes::Loaded().size(), 1u);
+}
+
+TEST_F(Streaming, ALoadThatFailsDoesNotKeepTheCurtainsClosed) {
+    region.isInside = true;
+
+    for (const char* levels : {"[]", "[scenes/Broken]"}) {
+        SCOPED_TRACE(levels);
+        Stream(levels);
+        Step(5);
+        EXPECT_TRUE(streamer->IsReady());
+        EXPECT_FALSE(log.Take(LogLevel::Error).empty());
+    }
+}
+
+TEST_F(Streaming, ALodRootShowsOnlyTheLevelThatWasAskedForLast) {
+    Assets::AddYaml("Coarse", "!Template {name: Coarse}");
+    Assets::AddYaml("Fine", "!Template {name: Fine}");
+    GameObject& root = SpawnYaml("components: [!LODRoot {children: [{levels: [Coarse, Fine]}]}]");
+
+    LODSelector::SetLevel(1);
+    Step(3);
+    ASSERT_EQ(root.ChildCount(), 1);
+    EXPECT_THAT(root.Child(0).Name(), testing::StartsWith("Fine"));
+
+    LODSelector::SetLevel(-1);
+    EXPECT_EQ(root.ChildCount(), 0);
+}
+
+TEST_F(Streaming, ChildrenFollowTheirRegionAndRenderersTheCamera) {
+    GameObject& place = SpawnYaml(R"(
+components: [!ActivatableGameObject {activationActor: people/Actors/Player, activationRegion: town/Regions/Pier}]
+children: [{name: Gull, active: false}])");
+    GameObject& bench =
+        SpawnYaml("{position: [0, 0, 20], components: [!MeshRenderer {}, !ActivateableRenderer {}]}");
+    const Renderer& renderer = bench.RequireComponent<Renderer>();
+    EXPECT_FALSE(renderer.IsEnabled());
+
+    region.isInside = true;
+    bench.GetTransform().SetPosition({0.0f, 0.0f, 8.0f});
+    StepSeconds(0.2);
+    EXPECT_TRUE(place.Child(0).IsActiveSelf());
+    EXPECT_TRUE(renderer.IsEnabled());
+
+    region.isInside = false;
+    bench.GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
+    StepSeconds(4.0);
+    EXPECT_TRUE(place.Child(0).IsActiveSelf());
+    EXPECT_FALSE(renderer.IsEnabled());
+
+    StepSeconds(1.5);
+    EXPECT_FALSE(place.Child(0).IsActiveSelf());
+}
+
+} // namespace
+} // namespace Marovane::VenueFlow

@@ -1,0 +1,113 @@
+#include "VenueStage.h"
+#include "game/contracts/quests/IQuestTracker.h"
+#include "game/core/injection/InjectObject.h"
+#include "game/screens/notices/SavingFeedbackUI.h"
+
+namespace Marovane::VenueFlow {
+namespace {
+
+using enum ServiceResultCode;
+using Venues = VenueStage;
+
+TEST_F(Venues, ACareerIsBegunSavedLeftAndResumedWhereTheCameraWas) {
+    EXPECT_EQ(Scenes::Active().Name(), "MainMenu");
+    EXPECT_EQ(Await(Venue::SaveGame()), Failure);
+
+    const Stopwatch taken = Stopwatch::Create();
+    const auto beginning = Venue::NewGame({1});
+    EXPECT_FALSE(Venue::IsSceneReady().Data());
+    EXPECT_EQ(Await(Venue::NewGame({2})), Failure) << "a double tap";
+    ASSERT_EQ(Await(beginning), Success);
+    EXPECT_GT(taken.Elapsed(), 8.0f);
+    EXPECT_FALSE(std::filesystem::exists(SlotFile(1)));
+
+    const Vec3 position(20.0f, 5.0f, -3.0f);
+    const Quat rotation = FromEuler({30.0f, 90.0f, 0.0f});
+    Scenes::FindObject("Camera")->GetTransform().SetPositionAndRotation(position, rotation);
+    ASSERT_EQ(Await(Venue::SaveGame()), Success);
+
+    ASSERT_EQ(Await(Venue::QuitToMenu()), Success);
+    EXPECT_EQ(Scenes::Active().Name(), "MainMenu");
+    EXPECT_EQ(Await(Venue::SaveGame()), Failure) << "the menu is no career";
+
+    ASSERT_EQ(Await(Venue::LoadGame({1})), Success);
+    const Transform& end = Scenes::FindObject("End")->GetTransform();
+    EXPECT_LT(glm::distance(end.Position(), position), 0.01f);
+    EXPECT_LT(AngleBetween(end.Rotation(), rotation), 0.2f);
+}
+
+TEST_F(Venues, ASlotThatCannotBeLoadedLeadsBackToTheMenuUntouched) {
+    ASSERT_EQ(Await(Venue::LoadGame({0})), Success) << "a slot without a file begins a career";
+    ASSERT_EQ(Await(Venue::SaveGame()), Success);
+    ASSERT_EQ(Await(Venue::QuitToMenu()), Success);
+
+    std::string damaged = ReadFile(SlotFile(0));
+    damaged.back() ^= 1;
+    WriteFile(SlotFile(0), damaged);
+    std::filesystem::create_directories(SlotFile(1));
+
+    for (const int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(Await(Venue::LoadGame({slot})), Failure);
+        EXPECT_EQ(log.Take(LogLevel::Error, "Failed to load"), 1);
+        log.Take(LogLevel::Error);
+
+        EXPECT_EQ(Scenes::Active().Name(), "MainMenu");
+        EXPECT_TRUE(Venue::IsSceneReady().Data());
+        EXPECT_EQ(Await(Venue::SaveGame()), Failure);
+    }
+    EXPECT_EQ(ReadFile(SlotFile(0)), damaged);
+
+    ASSERT_EQ(Await(Venue::NewGame({0})), Success);
+    EXPECT_EQ(ReadFile(SlotFile(0)), "");
+    EXPECT_EQ(ReadFile(SavesFolder() / "previous_0.dat"), damaged);
+}
+
+struct ThrowingStreamer final : InjectObject, IEnvironmentStreamer {
+    ThrowingStreamer() : InjectObject(true) { DefineAs<IEnvironmentStreamer>(this); }
+
+    bool IsReady() const override { return true; }
+    void ForceUpdate() override { throw std::runtime_error("Spilled"); }
+};
+
+TEST_F(Venues, AStepThatThrowsEndsItsFlowAndFreesTheAutosaver) {
+    {
+        const ThrowingStreamer streamer;
+        EXPECT_EQ(Await(Venue::QuitToMenu()), Failure);
+        EXPECT_GT(log.Take(LogLevel::Error, "Spilled"), 0);
+    }
+
+    ASSERT_EQ(Await(Venue::NewGame({0})), Success);
+    StepSeconds(61.0);
+    EXPECT_TRUE(StepUntil([&] { return std::filesystem::exists(SlotFile(0)); }, 60));
+}
+
+TEST_F(Venues, TheAutosaverWaitsForQuietAndOwnsUpToAFailure) {
+    ASSERT_EQ(Await(Venue::NewGame({0})), Success);
+    const auto autoSaver = Inject::Get<IAutoSaver>();
+    const auto indicator = [] { return Scenes::FindComponent<UI::SavingFeedbackCanvas>(); };
+
+    autoSaver->PopBlocker();
+    EXPECT_EQ(log.Take(LogLevel::Warning, "nobody had pushed"), 1);
+    autoSaver->PushBlocker();
+    autoSaver->PushBlocker();
+    autoSaver->PopBlocker();
+    StepSeconds(70.0);
+    EXPECT_FALSE(indicator());
+
+    autoSaver->PopBlocker();
+    StepSeconds(30.0);
+    Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Raise({}, {});
+    StepSeconds(59.0);
+    EXPECT_FALSE(indicator()) << "a change of a quest restarts the countdown";
+
+    std::filesystem::create_directories(SlotFile(0) / "In the way");
+    ASSERT_TRUE(StepUntil([&] { return indicator() != nullptr; }, 120));
+    const GameObject& failure = *indicator()->Owner().FindChild("Failed/Note");
+    EXPECT_TRUE(StepUntil([&] { return failure.IsActiveInHierarchy(); }, 200));
+    EXPECT_TRUE(StepUntil([&] { return !indicator(); }));
+    log.Take(LogLevel::Error);
+}
+
+} // namespace
+} // namespace Marovane::VenueFlow
