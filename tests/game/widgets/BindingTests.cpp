@@ -363,5 +363,17 @@ TEST_F(Bindings, APreviewShowsOnlyWhatDiffers) {
     EXPECT_FALSE(Find("Row").IsActiveSelf());
 }
 
+TEST_F(Bindings, ACounterShowsItsFirstValueAtOnceAndCountsEvenToZero) {
+    EaselObjectData& data = Open(R"([{name: Money, template: ui/Body, text: "{0}", components: [
+        !ReplaceableText {}, !ValueCountingDisplay {}, !ValueCountingDisplayFlowComponent {valueField: count}]}])");
+    EXPECT_EQ(Get<Label>("Money").Text(), "4");
+
+    data.count = 0;
+    StepSeconds(0.5);
+    EXPECT_EQ(Get<Label>("Money").Text(), "2");
+    StepSeconds(1.0);
+    EXPECT_EQ(Get<Label>("Money").Text(), "0");
+}
+
 } // namespace
 } // namespace Marovane::UI
