@@ -15,6 +15,7 @@
 #include "framework/services/RegisterTypes.h"
 #include "game/activation/RegisterTypes.h"
 #include "game/actors/RegisterTypes.h"
+#include "game/brains/RegisterTypes.h"
 #include "game/contracts/RegisterTypes.h"
 #include "game/conversation/RegisterStoryTypes.h"
 #include "game/conversation/RegisterTypes.h"
@@ -77,6 +78,7 @@ const std::initializer_list<Library> libraries{
     {"game/world", World::RegisterTypes},
     {"game/gallery", Galleries::RegisterTypes},
     {"game/venue", VenueFlow::RegisterTypes},
+    {"game/brains", Brains::RegisterTypes},
     {"app", RegisterAppTypes},
 };
 // clang-format on

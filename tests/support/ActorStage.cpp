@@ -1,19 +1,11 @@
 #include "support/ActorStage.h"
 
-#include "engine/animation/RegisterTypes.h"
-#include "engine/graphics/RegisterTypes.h"
-#include "engine/navigation/RegisterTypes.h"
-#include "engine/physics/RegisterTypes.h"
+#include "app/RegisterTypes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/activation/Activator.h"
-#include "game/activation/RegisterTypes.h"
-#include "game/actors/RegisterTypes.h"
 #include "game/contracts/DeclareAliases.h"
-#include "game/contracts/RegisterTypes.h"
-#include "game/core/RegisterTypes.h"
 #include "game/saving/Marshaller.h"
-#include "game/saving/RegisterTypes.h"
 
 namespace Marovane::Actors {
 
@@ -44,10 +36,8 @@ std::shared_ptr<IActorHome> StageWorld::GetHome(ActorId actor) {
 }
 
 ActorStage::ActorStage() {
-    for (const auto registerTypes : {RegisterGraphicsTypes, RegisterPhysicsTypes, RegisterNavigationTypes,
-                                     RegisterAnimationTypes, RegisterCoreTypes, RegisterContractTypes,
-                                     Saving::RegisterTypes, Activation::RegisterTypes, Actors::RegisterTypes})
-        registerTypes(Types());
+    // The people's templates name components of many libraries.
+    RegisterAllTypes(Types());
 
     DeclareAliases();
     Monitor().Owner().AddComponent<InjectableCoroutineHost>();
@@ -73,7 +63,11 @@ children:
 
 ActorEntity& ActorStage::Place(const std::string& person, Vec3 position) {
     const Spawn spawn{.parent = Scenes::FindObject("People"), .position = position};
-    return Assets::Load<Template>("people/" + person)->Instantiate(spawn).RequireComponent<ActorEntity>();
+    GameObject& body = Assets::Load<Template>("people/" + person)->Instantiate(spawn);
+
+    auto& actor = body.RequireComponent<ActorEntity>();
+    actor.brainConfig = Assets::Load<ActorBrainConfig>("people/Brains/IdleWalker");
+    return actor;
 }
 
 void ActorStage::BeginCareer(std::span<const std::uint8_t> save) {

@@ -40,7 +40,7 @@ protected:
     /// Builds the yard and its providers in the active scene.
     static void BuildYard();
 
-    /// A template of data/people, such as "Player" or "townspeople/Pia". It is hidden until the career
+    /// A template of data/people, such as "Player" or "townspeople/Pia". It has no will of its own, and is hidden until the career
     /// begins.
     static ActorEntity& Place(const std::string& person, Vec3 position);
 

@@ -12,7 +12,8 @@ namespace Marovane::InputStage {
 
 GameObject& AddInputComponents() {
     using namespace InputManagement;
-    DeclareAliases();
+    if (!Inject::IsDeclared<IPlayerInput>())
+        DeclareAliases();
 
     GameObject& host = GameObject::Create("Input");
     host.AddComponent<MonoInputUpdater>();

@@ -15,6 +15,9 @@
 #include "game/screens/notices/RelocationPromptUI.h"
 #include "game/screens/notices/SavingFeedbackUI.h"
 #include "game/screens/notices/StorePrizeDisplayUI.h"
+#include "game/screens/walking/PauseUI.h"
+#include "game/screens/walking/SplashScreenUI.h"
+#include "game/screens/walking/TraversalMenuUI.h"
 
 namespace Marovane::UI {
 
@@ -40,6 +43,11 @@ void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<SavingFeedbackCanvas>();
     registry.Add<SettingsCanvas>();
     registry.Add<StorePrizeDisplayCanvas>();
+    registry.Add<PauseCanvas>();
+    registry.Add<PauseOpenCanvas>();
+    registry.Add<RelocationPromptCanvas>();
+    registry.Add<SplashScreenCanvas>();
+    registry.Add<TraversalMenuCanvas>();
     registry.Add<UnrecoverableErrorCanvas>();
 
     registry.Add<DialogueBarkWindowCanvas>();

@@ -11,6 +11,7 @@
 #include "game/widgets/bindings/PointerBindings.h"
 #include "game/widgets/bindings/ProgressBarFlowComponent.h"
 #include "game/widgets/bindings/SaveSlotFlowComponent.h"
+#include "game/widgets/bindings/SplashScreenFlowComponent.h"
 #include "game/widgets/bindings/TextBindings.h"
 #include "game/widgets/bindings/ViewSelectFlowComponent.h"
 #include "game/widgets/bindings/VisibilityBindings.h"
@@ -89,6 +90,7 @@ void RegisterBindings(TypeRegistry& registry) {
     registry.Add<SetInteractableFlowComponent>();
     registry.Add<SimpleAnimationEventFlowComponent>();
     registry.Add<SliderFlowComponent>();
+    registry.Add<SplashScreenFlowComponent>();
     registry.Add<TextColorOnMaxFlowComponent>();
     registry.Add<TextFlowComponent>();
     registry.Add<ToggleFlowComponent>();

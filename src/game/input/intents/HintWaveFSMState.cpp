@@ -10,12 +10,13 @@
 namespace Marovane::InputManagement {
 
 HintWaveFSMState::HintWaveFSMState(IActorMotor& source, float radius, float duration, Trigger transition,
-                                   Trigger resetTransition)
+                                   Trigger resetTransition, Filter filter)
     : source(&source),
       radius(radius),
       duration(duration),
       transition(std::move(transition)),
-      resetTransition(std::move(resetTransition)) {
+      resetTransition(std::move(resetTransition)),
+      filter(filter) {
     emitList.reserve(maxQueryColliders);
 }
 
@@ -27,7 +28,8 @@ void HintWaveFSMState::Enter() {
     for (const Collider* collider : std::span(colliders).first(count)) {
         IInteractable* interactable = FindInteractable(*collider);
         const auto isListed = [&](const Target& target) { return target.interactable.Get() == interactable; };
-        if (!interactable || std::ranges::any_of(emitList, isListed))
+        if (!interactable || std::ranges::any_of(emitList, isListed) ||
+            (filter && !filter(*interactable, origin)))
             continue;
 
         const Vec3 position = dynamic_cast<Component&>(*interactable).GetTransform().Position();

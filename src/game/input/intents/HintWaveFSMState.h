@@ -16,10 +16,13 @@ class HintWaveFSMState final : public IFSMState {
 public:
     using Trigger = std::shared_ptr<TriggerableTransition>;
 
+    /// Whether the interactable takes part in a wave that starts at `origin`.
+    using Filter = bool (*)(const IInteractable& interactable, Vec3 origin);
+
     /// `transition` is set once the wave has reached `radius`, after `duration` game seconds, which must be
     /// positive. `resetTransition` is cleared on exit, so that a scan asked for meanwhile starts no new wave.
     HintWaveFSMState(IActorMotor& source, float radius, float duration, Trigger transition,
-                     Trigger resetTransition);
+                     Trigger resetTransition, Filter filter = nullptr);
 
     void Enter() override;
     void Update(float delta) override;
@@ -36,6 +39,7 @@ private:
     float duration;
     Trigger transition;
     Trigger resetTransition;
+    Filter filter;
 
     Stopwatch stopwatch = Stopwatch::Create();
     std::vector<Target> emitList;

@@ -1,0 +1,144 @@
+#include "game/brains/player/PauseStates.h"
+
+#include "game/contracts/gallery/UnsettledSale.h"
+#include "game/contracts/input/IPlayerInput.h"
+#include "game/core/application/ICoroutineHost.h"
+#include "game/core/fsm/StockStates.h"
+#include "game/core/injection/Inject.h"
+#include "game/saving/options/SettingsConfigurer.h"
+#include "game/venue/Venue.h"
+#include "game/venue/saving/MonoAutoSaver.h"
+
+namespace Marovane::Brains {
+
+void PlayerCanPauseState::Enter() {
+    traversalMenuUI.Data().onOpenPause.Add(this, &PlayerCanPauseState::OnOpenPause);
+    Inject::Get<IPlayerInput>()->AddTogglePauseListener({this, &PlayerCanPauseState::OnTogglePause}, 0);
+}
+
+void PlayerCanPauseState::Exit() {
+    Inject::Get<IPlayerInput>()->RemoveTogglePauseListener({this, &PlayerCanPauseState::OnTogglePause});
+    traversalMenuUI.Data().onOpenPause.RemoveAllOf(*this);
+}
+
+bool PlayerCanPauseState::OnTogglePause(bool) {
+    OnOpenPause();
+    return false;
+}
+
+PauseMenuState::PauseMenuState(IActorMotor& motor, MainCharacterActorBrainData& brainData,
+                               const VenueFlow::SettingsDisplayConfig* settingsDisplayConfig)
+    : motor(motor), brainData(brainData) {
+    auto builder = FSMMachine::Build();
+    if (settingsDisplayConfig)
+        builder.AddState<SubstateFSMState>(
+            settingsDisplayConfig->CreatePagesMachine(context, VenueFlow::SettingsHost::PauseMenu));
+    else
+        builder.AddState<EmptyFSMState>();
+    fsm = builder.Finish();
+}
+
+void PauseMenuState::Enter() {
+    fsm->Enable();
+    motor.Stop(false);
+
+    UI::PauseObjectData& pause = context.pauseUi.Data();
+    pause.isShowing = true;
+    context.pauseUi.Show();
+
+    pause.onClosePauseMenuClick.Add(this, &PauseMenuState::OnClose);
+    pause.onSettingsClick.Add(this, &PauseMenuState::OnSettings);
+    pause.onExitGameClick.Add(this, &PauseMenuState::OnExit);
+    Inject::Get<IPlayerInput>()->AddTogglePauseListener({this, &PauseMenuState::OnTogglePause}, 0);
+}
+
+void PauseMenuState::Exit() {
+    CloseSettings();
+
+    UI::PauseObjectData& pause = context.pauseUi.Data();
+    pause.onClosePauseMenuClick.RemoveAllOf(*this);
+    pause.onSettingsClick.RemoveAllOf(*this);
+    pause.onExitGameClick.RemoveAllOf(*this);
+    pause.isShowing = false;
+
+    // Whatever was tried out and not confirmed goes, however the menu was left.
+    fsm->Disable();
+    Saving::SettingsConfigurer::Revert();
+    Inject::Get<IPlayerInput>()->RemoveTogglePauseListener({this, &PauseMenuState::OnTogglePause});
+}
+
+void PauseMenuState::Destroy() {
+    context.settingsUi.Dispose();
+    context.pauseUi.Dispose();
+    fsm->Destroy();
+}
+
+bool PauseMenuState::OnTogglePause(bool) {
+    OnClose();
+    return false;
+}
+
+void PauseMenuState::OnSettings() {
+    if (isExiting)
+        return;
+
+    context.pauseUi.Data().isShowing = false;
+    context.settingsUi.Show();
+
+    UI::SettingsObjectData& settings = context.settingsUi.Data();
+    settings.creditsPanelShowing = false;
+    settings.onConfirmSettings.Add(this, &PauseMenuState::OnConfirmSettings);
+    settings.onExitSettingsMenu.Add(this, &PauseMenuState::OnClose);
+    settings.onOpenCreditsPanel.Add(this, &PauseMenuState::OnOpenCredits);
+    settings.onExitCreditsPanel.Add(this, &PauseMenuState::OnExitCredits);
+}
+
+void PauseMenuState::OnConfirmSettings() {
+    Saving::SettingsConfigurer::Apply();
+    OnClose();
+}
+
+void PauseMenuState::CloseSettings() {
+    UI::SettingsObjectData& settings = context.settingsUi.Data();
+    settings.onConfirmSettings.RemoveAllOf(*this);
+    settings.onExitSettingsMenu.RemoveAllOf(*this);
+    settings.onOpenCreditsPanel.RemoveAllOf(*this);
+    settings.onExitCreditsPanel.RemoveAllOf(*this);
+
+    if (settings.isShowing)
+        context.settingsUi.Hide();
+}
+
+void PauseMenuState::OnExit() {
+    if (std::exchange(isExiting, true))
+        return;
+
+    context.pauseUi.Data().isShowing = false;
+    Inject::Get<ICoroutineHost>()->StartCoroutine(SaveAndQuit(this));
+}
+
+void PauseMenuState::OnExitFailed() {
+    isExiting = false;
+
+    // The pause key may have closed the menu meanwhile.
+    context.pauseUi.Data().isShowing = brainData.isPaused;
+}
+
+Routine PauseMenuState::SaveAndQuit(Handle<PauseMenuState> state) {
+    while (UnsettledSale::IsAny())
+        co_await NextFrame();
+
+    const auto save = VenueFlow::Venue::SaveGame();
+    VenueFlow::ShowSavingFeedback(save);
+    co_await save;
+
+    if (save->Result().IsValid())
+        co_await VenueFlow::Venue::QuitToMenu();
+    else
+        Log::Error("Failed To SaveGame before QuitToMenu");
+
+    if (state)
+        state->OnExitFailed();
+}
+
+} // namespace Marovane::Brains
