@@ -11,6 +11,16 @@ namespace Engine {
 
 /// An engine whose sound goes to the loopback device, with the game's banks.
 class AudioTest : public EngineTest {
+public:
+    /// Blocks until the event would start without delay.
+    static void AwaitRendering(std::string_view eventPath) {
+        const auto probe = Audio().CreateInstance(eventPath);
+        probe->Start();
+        while (probe->State() == PlaybackState::Starting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        probe->Stop(StopMode::Immediate);
+    }
+
 protected:
     AudioTest() {
         RegisterAudioTypes(Types());
@@ -31,15 +41,6 @@ protected:
             Listening::Append(heard, Audio().Capture(frameSeconds));
         }
         return heard;
-    }
-
-    /// Blocks until the event would start without delay.
-    static void AwaitRendering(std::string_view eventPath) {
-        const auto probe = Audio().CreateInstance(eventPath);
-        probe->Start();
-        while (probe->State() == PlaybackState::Starting)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        probe->Stop(StopMode::Immediate);
     }
 };
 

@@ -11,10 +11,10 @@ namespace Engine {
 
 /// A shader file taken apart. The file is GLSL ES 3.00 without the version line, divided by pragmas:
 ///
-///     #pragma queue Transparent                 Opaque (the default), Cutout, Transparent, Overlay or a
-///     number #pragma keywords WAVY STRIPED             macros that materials switch on #pragma property
-///     _Tint color #FFFFFF      what a new material starts with: also "float 1", #pragma property _Map
-///     texture white HAS_MAP     "vector 0 0 1 1" and "texture clear"; the optional
+///     #pragma queue Transparent                 Opaque (the default), Cutout, Transparent, Overlay or a number
+///     #pragma keywords WAVY STRIPED             macros that materials switch on
+///     #pragma property _Tint color #FFFFFF      what a new material starts with: also "float 1",
+///     #pragma property _Map texture white HAS_MAP     "vector 0 0 1 1" and "texture clear"; the optional
 ///                                               keyword is on whenever a texture is set
 ///     #include "Transform.glsl"                 from the shaders folder, once
 ///     ...                                       code for every pass and both stages

@@ -8,6 +8,7 @@
 #include "game/world/music/MonoJukebox.h"
 #include "game/world/music/MusicCues.h"
 #include "game/world/music/MusicManagers.h"
+#include "game/world/music/QuestSounds.h"
 #include "game/world/weather/ViewEffects.h"
 #include "game/world/weather/WeatherSwitcher.h"
 
@@ -16,6 +17,10 @@ namespace Marovane::World {
 void RegisterAtmosphereTypes(TypeRegistry& registry) {
     registry.Add<AmbienceGenerator>();
     registry.Add<AmbientMusicManager>();
+    registry.Add<GenericQuestJukeboxState>();
+    registry.Add<GenericQuestSoundTrigger>();
+    registry.Add<GenericQuestStateSFX>();
+    registry.Add<GenericQuestToggleJukeboxState>();
     registry.Add<JukeboxCharacterMovementModifier>();
     registry.Add<JukeboxConfig>();
     registry.Add<JukeboxConversationEmotionModifier>();
@@ -24,6 +29,7 @@ void RegisterAtmosphereTypes(TypeRegistry& registry) {
     registry.Add<JukeboxMusicManager>();
     registry.Add<JukeboxTrack>();
     registry.Add<MonoJukebox>();
+    registry.Add<SpecialQuestTriggerEndMusicJukeboxState>();
 
     registry.Add<DofOnActorPostprocessing>();
     registry.Add<WaterCameraFollow>();

@@ -1,9 +1,11 @@
 #include "WorldStage.h"
 #include "engine/animation/Animator.h"
+#include "engine/graphics/effects/PostProcessVolume.h"
 #include "game/contracts/world/RegionTrigger.h"
 #include "game/presentation/RegisterTypes.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/RegionShapes.h"
+#include "support/AudioTest.h"
 
 namespace Marovane::Loitering {
 namespace {
@@ -122,6 +124,53 @@ components:
     EXPECT_FALSE(isOpen());
     Put(tobbin, {7, 0, 5});
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(Regions, AMoodHasOneVolumeHoweverPeopleComeAndGo) {
+    SpawnYaml(R"(components:
+  - !RegionPostProcessingTrigger {regionEntries: [town/Regions/Square], isBlacklist: true,
+                                  postProcessProfile: !VolumeProfile {}, transitionSpeedOut: 0.02})");
+    Actors::ActorEntity& tobbin = Place("townspeople/Tobbin", {7, 0, -5});
+    const auto weights = [] {
+        std::vector<float> found;
+        for (const PostProcessVolume* volume : Scenes::FindComponents<PostProcessVolume>())
+            found.push_back(volume->weight);
+        return found;
+    };
+
+    Put(*pia, {-2, 0, 5});
+    Put(tobbin, {-6, 0, 5});
+    Put(*pia, {5, 0, 5});
+    Put(*pia, {-2, 0, 5});
+    StepSeconds(1);
+    EXPECT_THAT(weights(), ElementsAre(1.0f));
+
+    Put(*pia, {5, 0, 5});
+    StepSeconds(1);
+    Put(tobbin, {7, 0, -5});
+    EXPECT_THAT(weights(), testing::IsEmpty());
+}
+
+TEST_F(Regions, AnAmbienceThatTwoPeopleEnteredStillFallsSilent) {
+    RegisterAudioTypes(Types());
+    AudioSystem& audio = AudioSystem::Get();
+    audio.output = AudioOutput::Loopback;
+    audio.LoadBank(LoadYaml<SoundBank>(R"(!SoundBank
+events: [{path: hum, layers: [{sound: {loop: true, length: 0.1, tones: [{frequency: 200, steady: true}]}}]}])"));
+    AudioTest::AwaitRendering("hum");
+    SpawnYaml(R"(components:
+  - !GenericRegionAmbience {regionEntries: [town/Regions/Square], isBlacklist: true,
+                            ambience: !EventPlayableAudio hum})");
+    Actors::ActorEntity& tobbin = Place("townspeople/Tobbin", {7, 0, -5});
+
+    Put(*pia, {-2, 0, 5});
+    Put(tobbin, {-6, 0, 5});
+    EXPECT_GT(Listening::Loudness(audio.Capture(0.2)), 0.01f);
+
+    Put(*pia, {5, 0, 5});
+    Put(tobbin, {7, 0, -5});
+    audio.Capture(0.2);
+    EXPECT_LT(Listening::Loudness(audio.Capture(0.2)), 0.001f);
 }
 
 TEST_F(Regions, EachShapeHoldsWhatItShould) {
