@@ -293,7 +293,7 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& value = entry.items.front();
         if (value.IsMap())
             value.AllowKeys(
-                {"at", "holds", "name", "on", "path", "release", "seconds", "text", "through", "within"});
+                {"at", "holds", "name", "on", "path", "place", "release", "seconds", "text", "through", "within"});
 
         try {
             FindStep(name)(play, value);
