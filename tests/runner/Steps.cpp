@@ -292,8 +292,8 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys(
-                {"at", "holds", "name", "on", "path", "place", "release", "seconds", "text", "through", "within"});
+            value.AllowKeys({"at", "holds", "name", "on", "path", "place", "release", "seconds", "text",
+                             "through", "within"});
 
         try {
             FindStep(name)(play, value);
