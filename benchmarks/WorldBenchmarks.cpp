@@ -91,11 +91,6 @@ void TownFrame(benchmark::State& state) {
         return ThreadSeconds(logic, 300);
     };
 
-    drawn();
-    state.counters["level"] = Quality::Level();
-    state.counters["draws"] = Graphics::Statistics().drawCalls;
-    state.counters["triangles"] = Graphics::Statistics().triangles;
-
     const double withThirty = addWalkers(30, 1000);
     const double share = Bench::Compare(logic, drawn);
     state.counters["ratio"] = share / (1.0 - share);
@@ -111,6 +106,10 @@ void TownDrawn(benchmark::State& state) {
 
     Window::SkipDrawing(false);
     Bench::Stage::Step(3);
+    state.counters["level"] = Quality::Level();
+    state.counters["draws"] = Graphics::Statistics().drawCalls;
+    state.counters["triangles"] = Graphics::Statistics().triangles;
+
     Bench::Time(state, [] {
         Bench::Stage::Step();
         Graphics::Finish();
