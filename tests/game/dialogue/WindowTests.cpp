@@ -1,5 +1,5 @@
 #include "engine/animation/RegisterTypes.h"
-#include "engine/audio/RegisterTypes.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/core/RegisterTypes.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/contracts/RegisterTypes.h"
@@ -87,6 +87,20 @@ TEST_F(Windows, AQuestionThatWasCutShortLeavesNothingForTheNextOwner) {
     EXPECT_TRUE(query->Result().didSelect);
     EXPECT_TRUE(abandoned->KeepWaiting());
     EXPECT_EQ(window->Query({})->Result().selectedOption, -1);
+}
+
+TEST_F(Windows, OnlyTheLatestSpeakersCardIsSeen) {
+    Take("Standard", first);
+    Step();
+    const auto& firstCard = Find("Body").Parent()->RequireComponent<CanvasGroup>();
+
+    const auto secondCard = Take("Standard", second);
+    StepSeconds(0.5);
+    EXPECT_EQ(firstCard.Alpha(), 0.0f);
+
+    secondCard->Release();
+    StepSeconds(0.5);
+    EXPECT_EQ(firstCard.Alpha(), 1.0f);
 }
 
 TEST_F(Windows, AWindowHiddenWhileDisplacedDoesNotCreep) {

@@ -71,45 +71,31 @@ private:
     std::vector<std::shared_ptr<WindowWait<QueryResult>>> pendingQueries;
 };
 
+/// Every speaker's card lies in the same place, so only the one that was taken last is seen.
 class StandardDialogueInstance final : public AnsweringDialogueInstance<UI::DialogueWindowUI> {
 public:
     using AnsweringDialogueInstance::AnsweringDialogueInstance;
 
-    ResultWaitPtr<QueryResult> Query(std::vector<Stringable> options) override {
-        if (options.empty())
-            return std::make_shared<ConstYieldInstruction<QueryResult>>(QueryResult{false, -1});
-
-        optionCount = static_cast<int>(options.size());
-        return AnsweringDialogueInstance::Query(std::move(options));
-    }
-
-    void Release() override {
-        ui.Data().hideNextArrow.Set();
-        AnsweringDialogueInstance::Release();
-    }
-
-    void ClearContent() override {
-        ui.Data().speechData.content = ConstString();
-        ui.Data().triggerDisplaceReset.Set();
-    }
+    ResultWaitPtr<QueryResult> Query(std::vector<Stringable> options) override;
+    void Take() override;
+    void Release() override;
+    void ClearContent() override;
 
     void MakeSpace() override { ui.Data().triggerDisplace.Set(true); }
     void TakeSpace() override { ui.Data().triggerDisplace.Set(false); }
-    void Stow() override { ui.Data().isShowing = false; }
-    void UndoStow() override { ui.Data().isShowing = true; }
+    void Stow() override { SetStowed(true); }
+    void UndoStow() override { SetStowed(false); }
 
 private:
-    void ShowPersona(const IPersona& persona) override {
-        AnsweringDialogueInstance::ShowPersona(persona);
-
-        ui.Data().showPortrait = persona.Portrait() != nullptr;
-        if (ui.Data().showPortrait)
-            ui.Data().portrait = persona.Portrait();
-    }
-
+    void ShowPersona(const IPersona& persona) override;
     bool IsAnswer(int index) const override { return index >= 0 && index < optionCount; }
 
+    void SetStowed(bool value);
+    void LeavePile();
+    static void ShowTopOfPile();
+
     int optionCount = 0;
+    bool isStowed = false;
 };
 
 class BidDialogueInstance final : public AnsweringDialogueInstance<UI::DialogueBidWindowUI> {
