@@ -8,6 +8,8 @@
 #include "game/gallery/analysis/Roughness.h"
 #include "game/gallery/evaluation/MonoArtEvaluator.h"
 #include "game/gallery/evaluation/PreferenceKinds.h"
+#include "game/gallery/MonoStudioGallery.h"
+#include "game/gallery/spots/IdlePoints.h"
 
 namespace Marovane::Galleries {
 
@@ -36,6 +38,17 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<QuestArtPreferences>();
     registry.Add<RoughnessPreference>();
     registry.Add<TimeSpentPreference>();
+
+    registry.Add<FixedGalleryIdlePoint>();
+    registry.Add<GalleryFSMConfig>();
+    registry.Add<GallerySlotAccessTokenConfig>();
+    registry.Add<GalleryVisitationTokenConfig>();
+    registry.Add<IdlePointAreaComponent>();
+    registry.Add<IdlePointReferencedActorAreaComponent>();
+    registry.Add<MonoStudioGallery>();
+    registry.Add<PopupGalleryIdlePoint>();
+    registry.Add<RequireActorInRegionActiveConfig>();
+    registry.Add<RequireQuestInStateActiveConfig>();
 }
 
 } // namespace Marovane::Galleries
