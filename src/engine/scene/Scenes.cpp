@@ -27,7 +27,9 @@ struct SceneList {
     SceneList() { active = loaded.emplace_back(MakeEmptyScene("_init")).get(); }
 
     void Unload(Scene& scene) {
+        const bool wasUnloading = std::exchange(isUnloading, true);
         scene.DestroyObjects();
+        isUnloading = wasUnloading;
 
         const auto found = std::ranges::find(loaded, &scene, &std::unique_ptr<Scene>::get);
         if (found == loaded.end())
@@ -94,6 +96,7 @@ struct SceneList {
     std::unique_ptr<Scene> persistent = MakeEmptyScene("Persistent");
     std::vector<std::unique_ptr<Scene>> loaded;
     Scene* active = nullptr;
+    bool isUnloading = false;
     std::vector<std::shared_ptr<SceneChange>> changes;
     Event<Scene&, LoadMode> onLoaded;
 };
@@ -144,6 +147,10 @@ void Scenes::Unload(Scene& scene) {
 
 std::shared_ptr<SceneChange> Scenes::UnloadAsync(Scene& scene) {
     return Global<SceneList>().Begin("", LoadMode::Additive, true, &scene);
+}
+
+bool Scenes::IsUnloading() {
+    return Global<SceneList>().isUnloading;
 }
 
 Event<Scene&, LoadMode>& Scenes::OnLoaded() {

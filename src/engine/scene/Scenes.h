@@ -62,6 +62,9 @@ std::shared_ptr<SceneChange> LoadAsync(std::string name, LoadMode mode = LoadMod
 void Unload(Scene& scene);
 std::shared_ptr<SceneChange> UnloadAsync(Scene& scene);
 
+/// True in the callbacks of objects that are ending because their scene is.
+bool IsUnloading();
+
 /// Raised once a scene's components have been created and enabled.
 Event<Scene&, LoadMode>& OnLoaded();
 

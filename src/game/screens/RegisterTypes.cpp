@@ -1,5 +1,6 @@
 #include "game/screens/RegisterTypes.h"
 
+#include "game/screens/gallery/FeedScreens.h"
 #include "game/screens/EmotionStylingConfig.h"
 #include "game/screens/MonoScreenspaceUIAnchorer.h"
 #include "game/screens/dialogue/DialogueWindows.h"
@@ -53,6 +54,9 @@ void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<DialogueBarkWindowCanvas>();
     registry.Add<DialogueBidWindowCanvas>();
     registry.Add<DialogueWindowCanvas>();
+    registry.Add<BidCanvas>();
+    registry.Add<CommentCanvas>();
+    registry.Add<PaintingBidCanvas>();
 }
 
 } // namespace Marovane::UI

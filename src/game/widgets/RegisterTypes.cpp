@@ -1,5 +1,6 @@
 #include "game/widgets/RegisterTypes.h"
 
+#include "game/widgets/feed/GalleryFeeds.h"
 #include "game/widgets/bindings/AnimatorBindings.h"
 #include "game/widgets/bindings/ButtonBindings.h"
 #include "game/widgets/bindings/ColorBindings.h"
@@ -243,6 +244,8 @@ void RegisterWidgetTypes(TypeRegistry& registry) {
     registry.Add<NextDialogueArrowHideFlowComponent>();
     registry.Add<ResponseOptionFlowComponent>();
     registry.Add<SpeechTextFlowComponent>();
+    registry.Add<GalleryFeedFlowComponent>();
+    registry.Add<MobileGalleryFeedFlowComponent>();
 }
 
 } // namespace Marovane::UI

@@ -1,0 +1,50 @@
+#include "game/screens/gallery/FeedScreens.h"
+
+#include "engine/base/Global.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/instantiation/CachableAssets.h"
+
+namespace Marovane::UI {
+
+namespace {
+
+struct LatestFeed {
+    Handle<PaintingBidUI> screen;
+};
+
+void Attach(GameObject& card, Transform* parent) {
+    card.SetParent(parent ? &parent->Owner() : nullptr, Keep::Local);
+
+    auto& rectangle = card.RequireComponent<RectTransform>();
+    rectangle.SetAnchoredPosition(Vec2(0.0f));
+    rectangle.SetLocalScale(Vec3(1.0f));
+    rectangle.SetLocalRotation(noRotation);
+}
+
+} // namespace
+
+PaintingBidUI::PaintingBidUI() : InstantiatableUI(CachableAssets::PaintingBidCanvas, {.isAnchored = true}) {
+    Global<LatestFeed>().screen = this;
+}
+
+PaintingBidUI* PaintingBidUI::Instance() {
+    return Global<LatestFeed>().screen.Get();
+}
+
+void BidUI::Show() {
+    const bool wasShowing = Data().isShowing;
+    InstantiatableUI::Show();
+    Data().isShowing = wasShowing;
+}
+
+void BidUI::SetParent(Transform* parent) {
+    if (HasCanvas())
+        Attach(GetCanvas().Owner(), parent);
+}
+
+void CommentUI::SetParent(Transform* parent) {
+    if (HasCanvas())
+        Attach(GetCanvas().Owner(), parent);
+}
+
+} // namespace Marovane::UI

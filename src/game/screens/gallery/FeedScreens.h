@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/graphics/Texture.h"
+#include "game/contracts/items/ItemId.h"
+#include "game/screens/InstantiatableUI.h"
+#include "game/screens/gallery/IGalleryFeedInstance.h"
+
+// The gallery feed, and the two kinds of card that appear in it. None of them decides anything.
+
+namespace Marovane::UI {
+
+struct PaintingBidObjectData : FlowObject {
+    Trigger<FeedEntryPtr> FLOW_FIELD(enqueueFeedItem);
+    bool FLOW_FIELD(isMinimizedMode); ///< New entries wait behind a small button.
+    bool FLOW_FIELD(bidNotificationIsShowing);
+    Event<> FLOW_FIELD(onShowBidComment);
+
+    // Of the entry that last became primary.
+    Ref<Texture> FLOW_FIELD(portrait);
+    ItemId FLOW_FIELD(paintingItemId);
+};
+
+class PaintingBidCanvas final : public InstantiatableCanvas<PaintingBidObjectData> {};
+
+class PaintingBidUI final : public InstantiatableUI<PaintingBidCanvas> {
+public:
+    PaintingBidUI();
+
+    /// The one that was made last, while it lives.
+    static PaintingBidUI* Instance();
+};
+
+/// What a bid and a comment have in common.
+struct FeedCardData : FlowObject {
+    bool FLOW_FIELD(isShowing);
+    bool FLOW_FIELD(isStowed); ///< Another window has the floor, and the card's clock stands still.
+    bool FLOW_FIELD(isMinimized);
+    bool FLOW_FIELD(isPortraitMode);
+    bool FLOW_FIELD(acceptHotkeyInput);
+    ItemId FLOW_FIELD(paintingItemId);
+};
+
+struct BidObjectData : FeedCardData {
+    Ref<Texture> FLOW_FIELD(portrait);
+    Stringable FLOW_FIELD(bidderName);
+    Stringable FLOW_FIELD(bidderComment);
+    int FLOW_FIELD(bidAmount);
+    bool FLOW_FIELD(showProgressBar);
+    float FLOW_FIELD(timerProgress); ///< The share of the time that has passed. It ends just above 1.
+    Trigger<> FLOW_FIELD(timerSnap);
+    Event<> FLOW_FIELD(onAccept);
+    Event<> FLOW_FIELD(onReject);
+};
+
+class BidCanvas final : public InstantiatableCanvas<BidObjectData> {};
+
+class BidUI final : public InstantiatableUI<BidCanvas> {
+public:
+    explicit BidUI(const BidCanvas& original) : InstantiatableUI(original, {.hiding = Hiding::Delayed}) {}
+
+    /// Stops a pending hide, and leaves `isShowing` to the owner.
+    void Show() override;
+    void SetParent(Transform* parent) override;
+};
+
+struct CommentObjectData : FeedCardData {
+    Ref<Texture> FLOW_FIELD(authorPortrait);
+    Stringable FLOW_FIELD(authorName);
+    Stringable FLOW_FIELD(authorComment);
+    Event<> FLOW_FIELD(onClose);
+};
+
+class CommentCanvas final : public InstantiatableCanvas<CommentObjectData> {};
+
+class CommentUI final : public InstantiatableUI<CommentCanvas> {
+public:
+    explicit CommentUI(const CommentCanvas& original) : InstantiatableUI(original) {}
+
+    void SetParent(Transform* parent) override;
+};
+
+} // namespace Marovane::UI
