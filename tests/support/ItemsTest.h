@@ -23,7 +23,7 @@ namespace Marovane::Items {
 using Stacks = std::vector<ItemStack>;
 
 /// An actor with nothing but an id, since the game's own lies in a library above this one.
-class BareActor final : public Component, public IActor {
+class BareActor : public Component, public IActor {
 public:
     std::uint32_t id = 1;
 
