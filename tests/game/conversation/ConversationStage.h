@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/graphs/GraphBindings.h"
-#include "engine/graphs/RegisterTypes.h"
 #include "engine/graphs/ScriptGraph.h"
 #include "game/contracts/conversation/IDialogueInstance.h"
 #include "game/contracts/conversation/IDialogueStyles.h"
-#include "game/conversation/RegisterTypes.h"
 #include "game/conversation/running/MonoActorConversationTracker.h"
 #include "support/ActorStage.h"
 
@@ -108,8 +106,6 @@ struct PaperStyles final : Provided<IDialogueStyles> {
 class ConversationStage : public Actors::ActorStage {
 protected:
     ConversationStage() {
-        RegisterGraphTypes(Types());
-        RegisterTypes(Types());
         Global<GraphBindings>().AddFunction("Note", Note);
         Global<GraphBindings>().AddFunction("Note", [](int number) { Note(std::to_string(number)); });
 

@@ -1,5 +1,4 @@
 #include "ConversationStage.h"
-#include "game/conversation/RegisterStoryTypes.h"
 
 namespace Marovane::Conversations {
 namespace {
@@ -9,7 +8,6 @@ using testing::ContainsRegex;
 using Greetings = ConversationStage;
 
 TEST_F(Greetings, EveryTownspersonHasWordsForEachTopicAndAGoodbye) {
-    RegisterStoryTypes(Types());
     BuildLocalization();
     const ConversationTrigger trigger{Assets::Load<ScriptGraph>("conversations/Talk"), "talk"};
 

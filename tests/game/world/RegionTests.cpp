@@ -2,7 +2,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/effects/PostProcessVolume.h"
 #include "game/contracts/world/RegionTrigger.h"
-#include "game/presentation/RegisterTypes.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/RegionShapes.h"
 #include "support/AudioTest.h"
@@ -106,7 +105,6 @@ TEST_F(Regions, ATriggerHearsOnlyItsActorsInItsRegions) {
 }
 
 TEST_F(Regions, ADoorStaysOpenUntilTheLastActorHasLeftAndNeverOpensLocked) {
-    Presentation::RegisterTypes(Types());
     GameObject& door = SpawnYaml(R"(
 components:
   - !Animator {controller: !AnimatorController {parameters: {isOpenOut: Bool}, states: {Shut: }}}

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/camera/RegisterTypes.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
-#include "game/world/RegisterTypes.h"
 #include "support/ActorStage.h"
 
 namespace Marovane::World {
@@ -11,8 +9,6 @@ namespace Marovane::World {
 class WorldStage : public Actors::ActorStage {
 protected:
     WorldStage() {
-        RegisterCameraTypes(Types());
-        RegisterTypes(Types());
     }
 
     /// Long enough for the region tracker to test everybody.
