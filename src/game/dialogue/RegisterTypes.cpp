@@ -1,6 +1,7 @@
 #include "game/dialogue/RegisterTypes.h"
 
 #include "game/dialogue/MonoDialogueStyles.h"
+#include "game/dialogue/feed/GalleryDialogueStyles.h"
 #include "game/dialogue/windows/WindowStyles.h"
 
 namespace Marovane::Dialogue {
@@ -15,6 +16,10 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<BarkDialogueStyleConfig>();
     registry.Add<BidDialogueStyleConfig>();
     registry.Add<StandardDialogueStyleConfig>();
+
+    registry.Add<BidGalleryDialogueStyleConfig>();
+    registry.Add<CommentGalleryDialogueStyleConfig>();
+    registry.Add<GalleryDialogueStyleBuilder>();
 }
 
 } // namespace Marovane::Dialogue

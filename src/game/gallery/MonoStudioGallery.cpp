@@ -19,7 +19,8 @@ void MonoStudioGallery::OnCreate() {
 
     const float radius = actorCollectionRadius > 0.0f ? actorCollectionRadius : infinity;
     galleryFSM = galleryFsmConfig->Create({
-        .spotPoller = std::make_shared<IdleSpotPoller>(Owner(), GetTransform(), [this] { return FixedGalleryIdlePoint::GetPoints(Owner()); }),
+        .spotPoller = std::make_shared<IdleSpotPoller>(
+            Owner(), GetTransform(), [this] { return FixedGalleryIdlePoint::GetPoints(Owner()); }),
         .eligibleToVisitActors = std::make_shared<ActorCycler>(GetTransform(), radius),
         .gallerySlots = std::move(slots),
         .teleportationContext = this,

@@ -1,6 +1,7 @@
 #include "game/gallery/RegisterTypes.h"
 
 #include "engine/scene/data/TypeRegistry.h"
+#include "game/gallery/MonoStudioGallery.h"
 #include "game/gallery/analysis/BrushContribution.h"
 #include "game/gallery/analysis/ColorComplexity.h"
 #include "game/gallery/analysis/MonoArtworkAnalyser.h"
@@ -8,7 +9,6 @@
 #include "game/gallery/analysis/Roughness.h"
 #include "game/gallery/evaluation/MonoArtEvaluator.h"
 #include "game/gallery/evaluation/PreferenceKinds.h"
-#include "game/gallery/MonoStudioGallery.h"
 #include "game/gallery/spots/IdlePoints.h"
 
 namespace Marovane::Galleries {

@@ -1,9 +1,9 @@
 #include "game/screens/RegisterTypes.h"
 
-#include "game/screens/gallery/FeedScreens.h"
 #include "game/screens/EmotionStylingConfig.h"
 #include "game/screens/MonoScreenspaceUIAnchorer.h"
 #include "game/screens/dialogue/DialogueWindows.h"
+#include "game/screens/gallery/FeedScreens.h"
 #include "game/screens/items/InventoryUI.h"
 #include "game/screens/menu/ListSavesUI.h"
 #include "game/screens/menu/MainMenuUI.h"

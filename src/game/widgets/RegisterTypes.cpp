@@ -1,6 +1,5 @@
 #include "game/widgets/RegisterTypes.h"
 
-#include "game/widgets/feed/GalleryFeeds.h"
 #include "game/widgets/bindings/AnimatorBindings.h"
 #include "game/widgets/bindings/ButtonBindings.h"
 #include "game/widgets/bindings/ColorBindings.h"
@@ -34,6 +33,7 @@
 #include "game/widgets/displays/SmoothSliderMovement.h"
 #include "game/widgets/displays/UIPaperRotationVariation.h"
 #include "game/widgets/displays/ValueCountingDisplay.h"
+#include "game/widgets/feed/GalleryFeeds.h"
 #include "game/widgets/feedback/LookFeedback.h"
 #include "game/widgets/feedback/MotionFeedback.h"
 #include "game/widgets/feedback/PointerFx.h"

@@ -1,4 +1,6 @@
 #include "engine/base/Time.h"
+#include "game/actors/ActorEntity.h"
+#include "game/actors/RegisterTypes.h"
 #include "game/contracts/gallery/IArtEvaluator.h"
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/messages/GalleryMessages.h"
@@ -7,8 +9,6 @@
 #include "game/gallery/RegisterTypes.h"
 #include "game/gallery/visits/GalleryFSMConfig.h"
 #include "game/gallery/visits/InventoryTokens.h"
-#include "game/actors/ActorEntity.h"
-#include "game/actors/RegisterTypes.h"
 #include "support/ItemsTest.h"
 
 namespace Marovane::Galleries {
@@ -24,7 +24,8 @@ public:
     };
 
     AnyReply Send(const AnyMessage& message) override {
-        return message.Key() == MessageKey::Of<AdvertiseGalleryMessage>() ? Keep(visits, message) : Keep(turns, message);
+        return message.Key() == MessageKey::Of<AdvertiseGalleryMessage>() ? Keep(visits, message)
+                                                                          : Keep(turns, message);
     }
 
     std::vector<Offer<AdvertiseGalleryMessage>> visits;
@@ -33,7 +34,8 @@ public:
 private:
     template<class Message>
     static AnyReply Keep(std::vector<Offer<Message>>& offers, const AnyMessage& message) {
-        const auto reply = std::make_shared<MessageReply<typename Message::Reply>>(MessageReplyCancelMode::Manual);
+        const auto reply =
+            std::make_shared<MessageReply<typename Message::Reply>>(MessageReplyCancelMode::Manual);
         offers.push_back({message.As<Message>(), reply});
         return reply;
     }
@@ -66,7 +68,8 @@ protected:
         Actors::RegisterTypes(Types());
 
         // Switched off, it is only a name for its inventory and a source of conversation events.
-        display = &SpawnYaml("{active: false, components: [!ActorEntity {definition: {id: 2}}]}").RequireComponent<Actors::ActorEntity>();
+        display = &SpawnYaml("{active: false, components: [!ActorEntity {definition: {id: 2}}]}")
+                       .RequireComponent<Actors::ActorEntity>();
         guest.id = Buyer.id;
         Of(Stand).Give(ItemStack(painting));
     }
@@ -79,11 +82,13 @@ protected:
     void Open(const std::string& visiting = "{maxVisitors: 1}", const std::string& more = "") {
         const auto cycler = std::make_shared<OneGuest>();
         cycler->guest = &guest;
-        config = LoadYaml<GalleryFSMConfig>(fmt::format("!GalleryFSMConfig\nvisitingConfig: {}\nslotConfig: {{}}\n{}", visiting, more));
+        config = LoadYaml<GalleryFSMConfig>(
+            fmt::format("!GalleryFSMConfig\nvisitingConfig: {}\nslotConfig: {{}}\n{}", visiting, more));
         gallery = config->Create({
             .spotPoller = Spots({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}),
             .eligibleToVisitActors = cycler,
-            .gallerySlots = {std::make_shared<PopupGallerySlot>(*display, Assets::Load<ActorDefinition>("people/Actors/Player"))},
+            .gallerySlots = {std::make_shared<PopupGallerySlot>(
+                *display, Assets::Load<ActorDefinition>("people/Actors/Player"))},
         });
         gallery->Enable();
         Run();
@@ -219,8 +224,9 @@ TEST_F(Visits, ClosingTakesBackEveryTokenAndTokensOutliveTheGallery) {
 
 TEST_F(Visits, AQuestOpensTheGalleryAndOnlyItsSignClosesIt) {
     Types().Add<QuestIdDefinition>();
-    Open("{maxVisitors: 1}", "activeConfig: !RequireQuestInStateActiveConfig {quest: !QuestIdDefinition {id: 1}, state: {id: 1}, "
-                             "openSign: {id: 4}, openSignItem: items/Tokens/Key}");
+    Open("{maxVisitors: 1}",
+         "activeConfig: !RequireQuestInStateActiveConfig {quest: !QuestIdDefinition {id: 1}, state: {id: 1}, "
+         "openSign: {id: 4}, openSignItem: items/Tokens/Key}");
     Of(Buyer).Give(ItemStack(IdOf("Tokens/Key")));
     Run();
     EXPECT_TRUE(guest.visits.empty());
@@ -240,7 +246,8 @@ TEST_F(Visits, AQuestOpensTheGalleryAndOnlyItsSignClosesIt) {
 
 TEST_F(Visits, SpotsAreTheNearestThatPassAndPairByTheirPlaceInTheList) {
     const auto poller = Spots({{9, 0, 0}, {0, 0, 3}, {1, 0, 0}, {3, 0, 0}, {3.5f, 0, 0}, {0, 0, 5}},
-                              "[{components: [!IdlePointAreaComponent {radius: 2, isWhitelist: false}]}, {components: [!IdlePointAreaComponent {}]}]");
+                              "[{components: [!IdlePointAreaComponent {radius: 2, isWhitelist: false}]}, "
+                              "{components: [!IdlePointAreaComponent {}]}]");
     poller->BeginRebuild(3);
     poller->CompleteRebuild();
 
@@ -250,7 +257,9 @@ TEST_F(Visits, SpotsAreTheNearestThatPassAndPairByTheirPlaceInTheList) {
     EXPECT_EQ(spots, (std::vector<std::pair<Vec3, int>>{{{3, 0, 0}, 2}, {{0, 0, 3}, -1}, {{3.5f, 0, 0}, 0}}));
 
     const std::vector claims{poller->ClaimSpot(guest), poller->ClaimSpot(guest), poller->ClaimSpot(guest)};
-    const auto withCompany = [&] { return std::ranges::count_if(claims, [](auto& claim) { return claim->TryGetNeighbor(); }); };
+    const auto withCompany = [&] {
+        return std::ranges::count_if(claims, [](auto& claim) { return claim->TryGetNeighbor(); });
+    };
     EXPECT_EQ(withCompany(), 2);
     EXPECT_EQ(poller->ClaimSpot(guest), nullptr);
 

@@ -24,14 +24,18 @@ public:
 
     void PushBlocker() override { ++blockers; }
     void PopBlocker() override { --blockers; }
-    std::shared_ptr<IDialogueStyle> GetStyle(DialogueStyleId) override { return std::make_shared<NoWindows>(); }
+    std::shared_ptr<IDialogueStyle> GetStyle(DialogueStyleId) override {
+        return std::make_shared<NoWindows>();
+    }
 
     int blockers = 0;
 
 private:
     struct NoWindows final : IDialogueStyle {
         DialogueStyleId Id() const override { return {}; }
-        std::shared_ptr<IDialogueInstance> Take(ActorId) override { throw std::logic_error("A sale says nothing"); }
+        std::shared_ptr<IDialogueInstance> Take(ActorId) override {
+            throw std::logic_error("A sale says nothing");
+        }
     };
 };
 
@@ -41,12 +45,14 @@ protected:
     static constexpr int price = 150;
 
     Sale() {
-        SpawnYaml("{template: conversations/Providers, components: [!MonoInventoryDictionary {inventoryCollection: items/ActorInventories}]}");
+        SpawnYaml("{template: conversations/Providers, components: [!MonoInventoryDictionary "
+                  "{inventoryCollection: items/ActorInventories}]}");
         player = &Place("Player", {-2, 0, -5});
         display = &Place("townspeople/Tobbin", {0, 0, -5});
         pia = &Place("townspeople/Pia", {2, 0, -5});
         corvin = &Place("townspeople/Corvin", {2, 0, -7});
-        for (const auto& [actor, name] : {std::pair(player, "Player"), {display, "Tobbin"}, {pia, "Pia"}, {corvin, "Corvin"}})
+        for (const auto& [actor, name] :
+             {std::pair(player, "Player"), {display, "Tobbin"}, {pia, "Pia"}, {corvin, "Corvin"}})
             actor->Owner().SetName(name);
         BeginCareer();
 
@@ -54,7 +60,9 @@ protected:
         GiveItems(*display, Item("Rosette"), 1);
     }
 
-    static ItemId Item(const std::string& name) { return Assets::Load<ItemEntryBase>("items/Tokens/" + name)->Reference(); }
+    static ItemId Item(const std::string& name) {
+        return Assets::Load<ItemEntryBase>("items/Tokens/" + name)->Reference();
+    }
 
     SaleReply Buy(IActor& buyer) { return buyer.SendMessage(BuyItemMessage{display, {}, player, price}); }
     void Fold() { GiveItems(*player, Item("Rosette"), TakeItems(*display, Item("Rosette"), 1)); }
@@ -71,7 +79,8 @@ protected:
             for (int i = 0; i < CountItems(*actor, Item("Rosette")); ++i)
                 holders += actor->Owner().Name();
         }
-        return fmt::format("{} {} {}", holders, CountItems(*player, Item("Money")), reply->Resolve().wasSuccessful ? "sold" : "failed");
+        return fmt::format("{} {} {}", holders, CountItems(*player, Item("Money")),
+                           reply->Resolve().wasSuccessful ? "sold" : "failed");
     }
 
     Clerk clerk;

@@ -8,8 +8,7 @@ namespace Marovane::World {
 /// The actors' yard, ready for the world's own providers.
 class WorldStage : public Actors::ActorStage {
 protected:
-    WorldStage() {
-    }
+    WorldStage() {}
 
     /// Long enough for the region tracker to test everybody.
     static constexpr int framesForRegions = 12;

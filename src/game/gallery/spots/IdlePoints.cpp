@@ -51,13 +51,15 @@ IdlePointArea IdlePointAreaComponent::ToArea(const Transform& root) const {
     return {isWhitelist, root.InverseTransformPoint(Center()), radius > 0.0f ? radius * radius : infinity};
 }
 
-void IdlePointReferencedActorAreaComponent::Describe(TypeBuilder<IdlePointReferencedActorAreaComponent>& type) {
+void IdlePointReferencedActorAreaComponent::Describe(
+    TypeBuilder<IdlePointReferencedActorAreaComponent>& type) {
     type.Base<IdlePointAreaComponent>();
     type.Field("referencedActor", &IdlePointReferencedActorAreaComponent::referencedActor);
 }
 
 Vec3 IdlePointReferencedActorAreaComponent::Center() const {
-    const IActor* actor = referencedActor ? Inject::Get<IActorDictionary>()->FindActor(referencedActor->Id()) : nullptr;
+    const IActor* actor =
+        referencedActor ? Inject::Get<IActorDictionary>()->FindActor(referencedActor->Id()) : nullptr;
     return actor ? actor->Position() : IdlePointAreaComponent::Center();
 }
 

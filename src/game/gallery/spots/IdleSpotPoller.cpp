@@ -28,7 +28,8 @@ int NearestOther(std::span<const Vec3> points, int own) {
 }
 
 /// In the space of the gallery's centre.
-std::vector<IdleSpotPoller::Spot> ChooseSpots(std::vector<Vec3> points, std::span<const IdlePointArea> areas, int maxSpots) {
+std::vector<IdleSpotPoller::Spot> ChooseSpots(std::vector<Vec3> points, std::span<const IdlePointArea> areas,
+                                              int maxSpots) {
     std::erase_if(points, [&](Vec3 point) {
         return !std::ranges::all_of(areas, [&](const IdlePointArea& area) { return area.Admits(point); });
     });
@@ -51,7 +52,8 @@ std::vector<IdleSpotPoller::Spot> ChooseSpots(std::vector<Vec3> points, std::spa
 
 class IdleSpotPoller::Token final : public IGalleryIdleSpotToken {
 public:
-    Token(IdleSpotPoller& poller, int index, IActor& actor) : poller(&poller), index(index), actor(&actor), point(poller.spots[index].position) {}
+    Token(IdleSpotPoller& poller, int index, IActor& actor)
+        : poller(&poller), index(index), actor(&actor), point(poller.spots[index].position) {}
 
     Vec3 Point() const override { return point; }
 
@@ -74,7 +76,8 @@ private:
     Vec3 point;
 };
 
-IdleSpotPoller::IdleSpotPoller(GameObject& owner, Transform& collectionTransform, PointsGenerator pointsGenerator)
+IdleSpotPoller::IdleSpotPoller(GameObject& owner, Transform& collectionTransform,
+                               PointsGenerator pointsGenerator)
     : owner(&owner), collectionTransform(&collectionTransform), pointsGenerator(std::move(pointsGenerator)) {}
 
 void IdleSpotPoller::BeginRebuild(int maxSpots) {

@@ -9,7 +9,8 @@ namespace Marovane::Galleries {
 /// Does one thing as it is entered.
 class ActionState final : public IFSMState {
 public:
-    ActionState(std::string name, std::function<void()> action) : name(std::move(name)), action(std::move(action)) {}
+    ActionState(std::string name, std::function<void()> action)
+        : name(std::move(name)), action(std::move(action)) {}
 
     void Enter() override { action(); }
     std::string ToString() const override { return name; }

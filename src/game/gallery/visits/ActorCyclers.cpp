@@ -50,7 +50,8 @@ bool ActorCycler::CanCome(const IActor& actor) {
 
     const std::optional<Vec3> from = Navigation::SamplePosition(actor.Position(), ReachToMesh);
     const std::optional<Vec3> to = Navigation::SamplePosition(origin->Position(), ReachToMesh);
-    return from && to && Navigation::CalculatePath(*from, *to, allNavAreas, path) && path.status == NavPathStatus::Complete;
+    return from && to && Navigation::CalculatePath(*from, *to, allNavAreas, path) &&
+           path.status == NavPathStatus::Complete;
 }
 
 void VisitingActors::Remove(const Handle<IActor>& actor) {
@@ -59,7 +60,8 @@ void VisitingActors::Remove(const Handle<IActor>& actor) {
 }
 
 IActor* VisitingActors::MoveNext() {
-    return actors.empty() ? nullptr : actors[Random::Shared().Range(0, static_cast<int>(actors.size()))].Get();
+    return actors.empty() ? nullptr
+                          : actors[Random::Shared().Range(0, static_cast<int>(actors.size()))].Get();
 }
 
 void MoveNextActorState::Update(float) {

@@ -8,7 +8,8 @@
 
 namespace Marovane::Galleries {
 
-void GalleryActiveConfig::AddActiveCondition(FSMMachine::Builder& builder, const FSMStatePtr& rootState) const {
+void GalleryActiveConfig::AddActiveCondition(FSMMachine::Builder& builder,
+                                             const FSMStatePtr& rootState) const {
     if (!IsFilledIn())
         return;
 

@@ -8,7 +8,8 @@ namespace {
 
 class RebuildIdleSpotsState final : public IFSMState {
 public:
-    RebuildIdleSpotsState(std::shared_ptr<IdleSpotPoller> spotPoller, int maxSpots) : spotPoller(std::move(spotPoller)), maxSpots(maxSpots) {}
+    RebuildIdleSpotsState(std::shared_ptr<IdleSpotPoller> spotPoller, int maxSpots)
+        : spotPoller(std::move(spotPoller)), maxSpots(maxSpots) {}
 
     void Enter() override {
         spotPoller->BeginRebuild(maxSpots);
@@ -46,7 +47,8 @@ FSMMachinePtr GalleryFSMConfig::Create(GalleryContext context) const {
 
     auto builder = FSMMachine::Build();
     const auto rebuild = builder.AddState<RebuildIdleSpotsState>(gallery->spotPoller, spotLimit);
-    const auto running = builder.AddState(ComposeStates(visitingConfig->CreateFSM(gallery), slotConfig->Create(*gallery)));
+    const auto running =
+        builder.AddState(ComposeStates(visitingConfig->CreateFSM(gallery), slotConfig->Create(*gallery)));
     builder.AddTransition([rebuild] { return rebuild->IsDone(); }, rebuild, running);
 
     if (activeConfig)

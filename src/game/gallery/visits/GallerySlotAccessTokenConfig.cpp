@@ -15,7 +15,8 @@ namespace {
 /// Offers one slot round the visitors, waits for the viewer to finish, pauses, and begins again.
 class SlotOffers final : public IFSMState {
 public:
-    SlotOffers(const GallerySlotAccessTokenConfig& config, std::shared_ptr<PopupGallerySlot> offered, std::shared_ptr<IActorCycler> visitors)
+    SlotOffers(const GallerySlotAccessTokenConfig& config, std::shared_ptr<PopupGallerySlot> offered,
+               std::shared_ptr<IActorCycler> visitors)
         : config(config), slot(std::move(offered)) {
         auto builder = FSMMachine::Build();
         choose = builder.AddState<MoveNextActorState>(std::move(visitors));
@@ -23,10 +24,15 @@ public:
         const auto viewing = builder.AddState<ActionState>("Viewing", [this] { query = nullptr; });
         const auto pause = builder.AddState<ActionState>("Pause", [this] { BeginPause(); });
 
-        builder.AddTransition([this] { return choose->TargetActor() && !slot->IsInUseByPlayer(); }, choose, advertise);
-        builder.AddTransition([this] { return query->IsSuccessful() && query->Resolve().acceptedAdvertisement; }, advertise, viewing);
+        builder.AddTransition([this] { return choose->TargetActor() && !slot->IsInUseByPlayer(); }, choose,
+                              advertise);
+        builder.AddTransition(
+            [this] { return query->IsSuccessful() && query->Resolve().acceptedAdvertisement; }, advertise,
+            viewing);
         builder.AddTransition([this] { return query->IsDone() || query->IsCancelled(); }, advertise, choose);
-        builder.AddTransition([this] { return !token->IsOccupied() || !IsPresent(choose->TargetActor().Get()); }, viewing, pause);
+        builder.AddTransition(
+            [this] { return !token->IsOccupied() || !IsPresent(choose->TargetActor().Get()); }, viewing,
+            pause);
         builder.AddTransition([this] { return pauseTimer.Elapsed() >= pauseSeconds; }, pause, choose);
         machine = builder.Finish(true, true, config.debug);
     }
@@ -86,7 +92,8 @@ FSMStatePtr GallerySlotAccessTokenConfig::Create(const GalleryContext& gallery) 
         auto builder = FSMMachine::Build();
         const auto closed = builder.AddState<EmptyFSMState>();
         const auto offers = builder.AddState<SlotOffers>(*this, slot, gallery.visitingActors);
-        builder.AddBidirectionalTransition([this, slot] { return slot->CanGiveTokens() && IsRequiredActorThere(); }, closed, offers);
+        builder.AddBidirectionalTransition(
+            [this, slot] { return slot->CanGiveTokens() && IsRequiredActorThere(); }, closed, offers);
         gates.push_back(std::make_shared<SubstateFSMState>(builder.Finish(true, true, debug)));
     }
     return std::make_shared<CompositeFSMState>(std::move(gates));
@@ -95,7 +102,8 @@ FSMStatePtr GallerySlotAccessTokenConfig::Create(const GalleryContext& gallery) 
 bool GallerySlotAccessTokenConfig::IsRequiredActorThere() const {
     if (!requireActorInRegion || !requiredActorInRegion || !requiredRegion)
         return true;
-    return Inject::Get<IActorRegionChangeBroadcaster>()->IsActorInRegion(requiredActorInRegion->Id(), requiredRegion->Id());
+    return Inject::Get<IActorRegionChangeBroadcaster>()->IsActorInRegion(requiredActorInRegion->Id(),
+                                                                         requiredRegion->Id());
 }
 
 } // namespace Marovane::Galleries

@@ -15,8 +15,11 @@ namespace {
 /// One place for a visitor: its token is offered round until somebody takes it, and renewed when they leave.
 class VisitorPlace final : public IFSMState {
 public:
-    VisitorPlace(const GalleryVisitationTokenConfig& config, GalleryContextPtr context, std::shared_ptr<Stopwatch> sinceLastOffer)
-        : gallery(std::move(context)), sinceLastOffer(std::move(sinceLastOffer)), visitDuration(config.baseVisitDuration) {
+    VisitorPlace(const GalleryVisitationTokenConfig& config, GalleryContextPtr context,
+                 std::shared_ptr<Stopwatch> sinceLastOffer)
+        : gallery(std::move(context)),
+          sinceLastOffer(std::move(sinceLastOffer)),
+          visitDuration(config.baseVisitDuration) {
         auto builder = FSMMachine::Build();
         const auto renew = builder.AddState<ActionState>("Renew", [this] { Renew(); });
         choose = builder.AddState<MoveNextActorState>(gallery->eligibleToVisitActors);
@@ -28,8 +31,10 @@ public:
         builder.AddTransition([] { return true; }, renew, choose);
         builder.AddTransition([this] { return bool(choose->TargetActor()); }, choose, wait);
         builder.AddTransition([this] { return !choose->TargetActor(); }, wait, choose);
-        builder.AddTransition([this, cooldown] { return this->sinceLastOffer->Elapsed() >= cooldown; }, wait, advertise);
-        builder.AddTransition([this] { return query->IsSuccessful() && query->Resolve().acceptedEntry; }, advertise, occupy);
+        builder.AddTransition([this, cooldown] { return this->sinceLastOffer->Elapsed() >= cooldown; }, wait,
+                              advertise);
+        builder.AddTransition([this] { return query->IsSuccessful() && query->Resolve().acceptedEntry; },
+                              advertise, occupy);
         builder.AddTransition([this] { return query->IsDone() || query->IsCancelled(); }, advertise, choose);
         builder.AddTransition([this] { return !token->IsOccupied(); }, occupy, renew);
         machine = builder.Finish(true, true, config.debug);
@@ -130,7 +135,8 @@ bool GalleryVisitationTokenConfig::IsEligibleToVisit(const GalleryContext& galle
         if (!requiredActor || !inRegion || !regions->IsActorInRegion(requiredActor->Id(), inRegion->Id()))
             return false;
     }
-    return !activeOnlyIfAnySlotFilled || std::ranges::any_of(gallery.gallerySlots, &PopupGallerySlot::CanGiveTokens);
+    return !activeOnlyIfAnySlotFilled ||
+           std::ranges::any_of(gallery.gallerySlots, &PopupGallerySlot::CanGiveTokens);
 }
 
 } // namespace Marovane::Galleries

@@ -21,9 +21,13 @@ public:
     bool IsInteractable() const override { return IsPresent(actor.Get()); }
     bool IsStatic() const override { return true; }
     Vec3 CalculateInteractionPoint(Vec3 from) const override { return actor ? actor->Position() : from; }
-    bool IsCloseEnoughToInteract(Vec3 from) const override { return glm::distance(from, CalculateInteractionPoint(from)) < 1.0f; }
+    bool IsCloseEnoughToInteract(Vec3 from) const override {
+        return glm::distance(from, CalculateInteractionPoint(from)) < 1.0f;
+    }
 
-    std::shared_ptr<IProximityHint> BeginProximityHint() override { return std::make_shared<NullProximityHint>(); }
+    std::shared_ptr<IProximityHint> BeginProximityHint() override {
+        return std::make_shared<NullProximityHint>();
+    }
     void ShowHint(HintMode) override {}
     void HideHint() override {}
     void BeepHint() override {}
@@ -46,7 +50,9 @@ public:
     Token(const Handle<IActor>& actor, Handle<IInteractable> interactable, ItemId item)
         : actor(actor), interactable(std::move(interactable)), fallback(actor), item(item) {}
 
-    bool IsValid() const override { return !isReturned && actor && ActorInventory::CountItems(*actor, item) > 0; }
+    bool IsValid() const override {
+        return !isReturned && actor && ActorInventory::CountItems(*actor, item) > 0;
+    }
     IActor* Actor() const override { return actor.Get(); }
     IInteractable* Interactable() const override { return interactable ? interactable.Get() : &fallback; }
     ItemId Item() const override { return item; }
@@ -61,10 +67,12 @@ private:
     bool isReturned = false;
 };
 
-ActorInventoryTokenAccessor::ActorInventoryTokenAccessor(IActor& actor, IInteractable* interactable) : actor(&actor), interactable(interactable) {}
+ActorInventoryTokenAccessor::ActorInventoryTokenAccessor(IActor& actor, IInteractable* interactable)
+    : actor(&actor), interactable(interactable) {}
 
 std::vector<ItemStack> ActorInventoryTokenAccessor::ListFreeTokens() const {
-    std::vector<ItemStack> stacks = actor ? ActorInventory::IterateItems(*actor).ToArray() : std::vector<ItemStack>();
+    std::vector<ItemStack> stacks =
+        actor ? ActorInventory::IterateItems(*actor).ToArray() : std::vector<ItemStack>();
     for (ItemStack& stack : stacks)
         stack.count -= CountActive(stack.reference);
 
@@ -113,11 +121,13 @@ std::vector<ItemStack> ActorInventoryTokenAccess::Available() const {
 }
 
 bool GalleryTokenTracker::IsAnyFree() const {
-    return std::ranges::any_of(tokenAccesses, [](const auto& display) { return !display.ListFreeTokens().empty(); });
+    return std::ranges::any_of(tokenAccesses,
+                               [](const auto& display) { return !display.ListFreeTokens().empty(); });
 }
 
 bool GalleryTokenTracker::HasAny() const {
-    return std::ranges::any_of(tokenAccesses, [](const auto& display) { return display.CountPossibleTokens() > 0; });
+    return std::ranges::any_of(tokenAccesses,
+                               [](const auto& display) { return display.CountPossibleTokens() > 0; });
 }
 
 SlotTokenPtr GalleryTokenTracker::Draw(ActorId actor, Listing list) {

@@ -62,14 +62,19 @@ private:
 /// Draws, among the free copies on several displays, one that a visitor is interested in.
 class GalleryTokenTracker {
 public:
-    explicit GalleryTokenTracker(std::vector<ActorInventoryTokenAccessor> displays) : tokenAccesses(std::move(displays)) {}
+    explicit GalleryTokenTracker(std::vector<ActorInventoryTokenAccessor> displays)
+        : tokenAccesses(std::move(displays)) {}
 
     bool IsAnyFree() const;
     bool HasAny() const;
 
     // Null when there is none.
-    SlotTokenPtr TryGetRandomFreeForActor(ActorId actor) { return Draw(actor, &ActorInventoryTokenAccessor::ListFreeTokens); }
-    SlotTokenPtr TryGetRandomNewForActor(ActorId actor) { return Draw(actor, &ActorInventoryTokenAccessor::ListNewTokens); }
+    SlotTokenPtr TryGetRandomFreeForActor(ActorId actor) {
+        return Draw(actor, &ActorInventoryTokenAccessor::ListFreeTokens);
+    }
+    SlotTokenPtr TryGetRandomNewForActor(ActorId actor) {
+        return Draw(actor, &ActorInventoryTokenAccessor::ListNewTokens);
+    }
 
 private:
     using Listing = std::vector<ItemStack> (ActorInventoryTokenAccessor::*)() const;

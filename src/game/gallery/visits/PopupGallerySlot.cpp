@@ -6,14 +6,16 @@
 namespace Marovane::Galleries {
 
 PopupGallerySlot::PopupGallerySlot(Actors::ActorEntity& display, const Ref<ActorDefinition>& mainCharacter)
-    : displaySlot(&display), interactable(display.Owner().GetComponentInChildren<IInteractable>(Inactive::Include)),
+    : displaySlot(&display),
+      interactable(display.Owner().GetComponentInChildren<IInteractable>(Inactive::Include)),
       playerCharacter(mainCharacter ? mainCharacter->Id() : ActorId::Invalid()) {
     display.onConversationStart.Add(this, &PopupGallerySlot::OnConversationStart);
     display.onConversationStop.Add(this, &PopupGallerySlot::OnConversationStop);
 }
 
 ItemId PopupGallerySlot::ShownItem() const {
-    InventoryIterator stacks = displaySlot ? Items::ActorInventory::IterateItems(*displaySlot) : InventoryIterator();
+    InventoryIterator stacks =
+        displaySlot ? Items::ActorInventory::IterateItems(*displaySlot) : InventoryIterator();
     return stacks.MoveNext() ? stacks.Current().reference : ItemId::Invalid();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/contracts/actors/IActor.h"
 #include "game/contracts/actors/ActorDefinition.h"
+#include "game/contracts/actors/IActor.h"
 #include "game/contracts/gallery/GalleryTokens.h"
 #include "game/contracts/interaction/IInteractable.h"
 

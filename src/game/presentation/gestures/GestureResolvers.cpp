@@ -26,7 +26,8 @@ IActor& ActorOf(const Component& resolver) {
 /// Pops the emotion even if the routine that shows it is stopped.
 class ShownEmotion {
 public:
-    ShownEmotion(ActorId actor, EmotionId emotion, EmotionSource source) : actor(actor), emotion(emotion), source(source) {
+    ShownEmotion(ActorId actor, EmotionId emotion, EmotionSource source)
+        : actor(actor), emotion(emotion), source(source) {
         Inject::Get<IActorEmotionalStates>()->PushEmotion(actor, emotion, source);
     }
 
@@ -130,7 +131,8 @@ void ChatterResolver::Describe(TypeBuilder<ChatterResolver>& type) {
 
 WaitablePtr<ChatterMessageReply> ChatterResolver::Resolve(const ChatterMessage&) {
     if (tmpEmotion && tmpSource)
-        return AnswerAfter<Reply>(*this, ShowEmotion(ActorOf(*this).Id(), tmpEmotion->Id(), tmpSource->Source(), 0.0f, ChatterSeconds));
+        return AnswerAfter<Reply>(*this, ShowEmotion(ActorOf(*this).Id(), tmpEmotion->Id(),
+                                                     tmpSource->Source(), 0.0f, ChatterSeconds));
 
     const auto reply = std::make_shared<MessageReply<Reply>>();
     reply->Finish();
@@ -140,7 +142,8 @@ WaitablePtr<ChatterMessageReply> ChatterResolver::Resolve(const ChatterMessage&)
 WaitablePtr<TriggerEmotionReplyData> TriggerEmotionResolver::Resolve(const TriggerEmotionMessage& message) {
     const float delay = Random::Shared().Range(0.0f, message.maxRandomDelay);
     const float seconds = message.duration + Random::Shared().Range(-1.0f, 1.0f);
-    return AnswerAfter<Reply>(*this, ShowEmotion(ActorOf(*this).Id(), message.emotionId, message.emotionSource, delay, seconds));
+    return AnswerAfter<Reply>(
+        *this, ShowEmotion(ActorOf(*this).Id(), message.emotionId, message.emotionSource, delay, seconds));
 }
 
 WaitablePtr<EvaluateReplyData> EvaluateMessageResolver::Resolve(const EvaluateMessage&) {

@@ -35,7 +35,9 @@ void BidAnimationController::OnCreate() {
 }
 
 void BidAnimationController::OnEmotion(ActorEmotion, ActorEmotion newEmotion) {
-    const auto is = [&](const Ref<EmotionEntry>& emotion) { return emotion && emotion->Id() == newEmotion.id; };
+    const auto is = [&](const Ref<EmotionEntry>& emotion) {
+        return emotion && emotion->Id() == newEmotion.id;
+    };
 
     if (is(impressedEmotion)) {
         TurnToPainting();
@@ -87,7 +89,8 @@ void BidAnimationController::ThrowMoney(std::string_view handName) {
     if (!hand || !moneyParticles)
         return;
 
-    GameObject& burst = moneyParticles->Instantiate({.position = hand->GetTransform().Position(), .rotation = noRotation, .active = false});
+    GameObject& burst = moneyParticles->Instantiate(
+        {.position = hand->GetTransform().Position(), .rotation = noRotation, .active = false});
     const auto systems = burst.GetComponentsInChildren<ParticleSystem>();
     systems.at(0)->bursts = {{.count = moneyCount}};
     systems.at(1)->bursts = {{.count = moneyCount / 4}};

@@ -20,7 +20,7 @@ public:
     Ref<EmotionEntry> pittyEmotion;
     Ref<ActorDefinition> marovaneDefinition; ///< The player.
     Ref<ActorDefinition> tableDefinition;    ///< Who presents the painting.
-    Ref<Template> moneyParticles;            ///< Its first system throws the coins, and its second a quarter as many.
+    Ref<Template> moneyParticles; ///< Its first system throws the coins, and its second a quarter as many.
 
     static void Describe(TypeBuilder<BidAnimationController>& type);
 

@@ -164,7 +164,8 @@ Routine BuyItemResolvingBehaviour::AwaitTake() {
 
     TakeListener listener;
     eventReciever->onTake.Add(&listener, &TakeListener::OnTake);
-    for (const auto failSafe = Stopwatch::Create(); !listener.isTaken && failSafe.Elapsed() < LongestWaitForTake;)
+    for (const auto failSafe = Stopwatch::Create();
+         !listener.isTaken && failSafe.Elapsed() < LongestWaitForTake;)
         co_await NextFrame{};
     Log::Info("passed the yield return to wait for animation event to grab painting");
 }
@@ -190,7 +191,8 @@ int BuyItemResolvingBehaviour::TakeGoods(const Sale& sale, ItemStack stack) cons
     int taken = display ? ActorInventory::TakeItems(*display, stack.reference, stack.count) : 0;
 
     // Folding the table has put the painting back in the bag.
-    IInventory* bag = mainCharacter ? Inject::Get<IInventoryDictionary>()->Find(mainCharacter->Id()) : nullptr;
+    IInventory* bag =
+        mainCharacter ? Inject::Get<IInventoryDictionary>()->Find(mainCharacter->Id()) : nullptr;
     if (bag && taken < stack.count)
         taken += bag->Take({stack.reference, stack.count - taken}).count;
     return taken;
