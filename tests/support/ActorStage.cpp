@@ -39,8 +39,6 @@ ActorStage::ActorStage() {
     // The people's templates name components of many libraries.
     RegisterAllTypes(Types());
 
-    // The people are the real ones, with components of every library.
-    RegisterAllTypes(Types());
     DeclareAliases();
     Monitor().Owner().AddComponent<InjectableCoroutineHost>();
     world = std::make_unique<StageWorld>();

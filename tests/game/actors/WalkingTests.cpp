@@ -167,6 +167,7 @@ TEST_F(Walking, EveryReplyEndsWhenItsActorGoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Handle<ActorEntity> actor = &Place(c.person, {-8, 0, -8});
+        actor->Owner().RequireComponent<MessageResolvingBehaviour<HaltMessage>>().DestroyNow();
         actor->Owner().AddComponent<EndlessHalt>();
         StepSeconds(0.3);
 
