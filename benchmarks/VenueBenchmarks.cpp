@@ -27,6 +27,12 @@ void StartUp(Stage& stage) {
     StepUntil([] { return Venue::IsSceneReady().Data(); });
 }
 
+void DrawOneFrame() {
+    Window::SkipDrawing(false);
+    Stage::Step();
+    Window::SkipDrawing(true);
+}
+
 double BytesInUse() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd);
@@ -40,8 +46,7 @@ void Boot(benchmark::State& state) {
         const double began = Engine::Time::WallSeconds();
         Stage stage;
         StartUp(stage);
-        Window::SkipDrawing(false);
-        Stage::Step();
+        DrawOneFrame();
         state.counters["ratio"] = (Engine::Time::WallSeconds() - began) / secondsBehindCurtains;
     }
 }
@@ -56,8 +61,10 @@ void Rounds(benchmark::State& state) {
         double afterSecond = 0.0;
         for (int round = 1; round <= 20; ++round) {
             Await(Venue::LoadGame({}));
+            DrawOneFrame();
             Await(Venue::SaveGame());
             Await(Venue::QuitToMenu());
+            DrawOneFrame();
             if (round == 2)
                 afterSecond = BytesInUse();
         }
