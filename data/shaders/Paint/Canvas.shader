@@ -6,6 +6,9 @@
 #pragma property _PaintRGBA texture clear
 #pragma property _PaintFW texture clear
 #pragma property _Linen color #F7F1E5
+// A wallpaper has a pattern for its ground, and shows the paint over it only with the keyword.
+#pragma property _Pattern texture white HAS_PATTERN
+#pragma keywords _RENDERPAINTMAPS
 #include "Lighting.glsl"
 
 #pragma pass
@@ -54,6 +57,7 @@ void main() {
 #pragma fragment
 uniform sampler2D _PaintRGBA;
 uniform sampler2D _PaintFW;
+uniform sampler2D _Pattern;
 uniform vec3 _Linen;
 
 const float FullSizeTexels = 1024.0;
@@ -90,11 +94,21 @@ void main() {
     vec2 beyond = vec2(texture(_PaintFW, uv + vec2(0.5, -0.5) * reach).r,
                        texture(_PaintFW, uv + vec2(-0.5, 0.5) * reach).r);
 
+#ifdef HAS_PATTERN
+    vec3 ground = texture(_Pattern, uv).rgb;
+#ifndef _RENDERPAINTMAPS
+    paint = vec4(0.0);
+    body = beyond = vec2(0.0);
+#endif
+#else
+    vec3 ground = _Linen;
+#endif
+
     // Thin paint catches on the tops of the threads, and thick paint buries them.
     vec3 weave = Weave();
     paint *= 1.0 + 0.4 * weave.z * (1.0 - paint.a);
     weave *= 1.0 - 0.8 * smoothstep(0.0, 0.7, body.x);
-    vec3 albedo = (paint.rgb + _Linen * (1.0 - paint.a)) * (1.0 + 0.05 * weave.z);
+    vec3 albedo = (paint.rgb + ground * (1.0 - paint.a)) * (1.0 + 0.05 * weave.z);
 
     vec2 paintSlope = (beyond - body.x) * Relief / max(1.0, reach.y * FullSizeTexels * 0.7);
     vec3 normal = normalize(vec3(-paintSlope - 0.12 * weave.xy, 1.0));

@@ -1,6 +1,7 @@
 #include "game/contracts/RegisterTypes.h"
 
 #include "engine/scene/data/TypeRegistry.h"
+#include "game/contracts/achievements/AchievementEntry.h"
 #include "game/contracts/activation/ActivationOrderId.h"
 #include "game/contracts/actors/ActorList.h"
 #include "game/contracts/conversation/FeedbackId.h"
@@ -24,6 +25,7 @@
 namespace Marovane {
 
 void RegisterContractTypes(TypeRegistry& registry) {
+    registry.Add<AchievementEntry>();
     registry.Add<ActivationOrderIdDefinition>();
     registry.Add<ActorDefinition>();
     registry.Add<ActorList>();

@@ -4,11 +4,15 @@
 #include "game/screens/MonoScreenspaceUIAnchorer.h"
 #include "game/screens/dialogue/DialogueWindows.h"
 #include "game/screens/gallery/FeedScreens.h"
+#include "game/screens/items/ArtBookUI.h"
 #include "game/screens/items/InventoryUI.h"
 #include "game/screens/menu/ListSavesUI.h"
 #include "game/screens/menu/MainMenuUI.h"
 #include "game/screens/menu/SettingsUI.h"
 #include "game/screens/notices/FPSCounterUI.h"
+#include "game/screens/items/ShopUI.h"
+#include "game/screens/items/StudioEditUI.h"
+#include "game/screens/items/ToolSwappingUI.h"
 #include "game/screens/notices/FixedScreens.h"
 #include "game/screens/notices/MigrationFailureUI.h"
 #include "game/screens/notices/PlaytestReminderUI.h"
@@ -29,6 +33,7 @@ void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<MonoScreenspaceUIAnchorer>();
 
     // The canvases, by the alphabet.
+    registry.Add<ArtBookCanvas>();
     registry.Add<DialogueWindowMobileCanvas>();
     registry.Add<FPSCounterCanvas>();
     registry.Add<ItemPickupCanvas>();
@@ -49,6 +54,9 @@ void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<RelocationPromptCanvas>();
     registry.Add<SplashScreenCanvas>();
     registry.Add<TraversalMenuCanvas>();
+    registry.Add<ShopCanvas>();
+    registry.Add<StudioEditCanvas>();
+    registry.Add<ToolSwappingCanvas>();
     registry.Add<UnrecoverableErrorCanvas>();
 
     registry.Add<DialogueBarkWindowCanvas>();

@@ -42,6 +42,10 @@
 #include "game/widgets/hotkeys/ButtonHotkeys.h"
 #include "game/widgets/hotkeys/GridHotkeys.h"
 #include "game/widgets/hotkeys/StickHotkeys.h"
+#include "game/widgets/items/ItemBindings.h"
+#include "game/widgets/items/ItemGridFlowComponent.h"
+#include "game/widgets/items/ItemTiles.h"
+#include "game/widgets/items/ToolButtons.h"
 #include "game/widgets/labels/PreviewText.h"
 #include "game/widgets/labels/SliderLabels.h"
 #include "game/widgets/navigation/AutoSelect.h"
@@ -127,6 +131,23 @@ void RegisterDisplays(TypeRegistry& registry) {
     registry.Add<SmoothSliderMovement>();
     registry.Add<UIPaperRotationVariation>();
     registry.Add<ValueCountingDisplay>();
+}
+
+void RegisterItemWidgets(TypeRegistry& registry) {
+    registry.Add<DisplaySelectedItemNameFlowComponent>();
+    registry.Add<EmptyItemListFlowComponent>();
+    registry.Add<ImageOptionButtonFlowComponent>();
+    registry.Add<InventoryItemFlowComponent>();
+    registry.Add<ItemButtonWithOverlayImageFlowComponent>();
+    registry.Add<ItemGridFlowComponent>();
+    registry.Add<ItemPicture>();
+    registry.Add<PaletteButtonFlowComponent>();
+    registry.Add<PaletteSwatches>();
+    registry.Add<Poof>();
+    registry.Add<PoofFlowComponent>();
+    registry.Add<SpawnedItemFlowComponent>();
+    registry.Add<StudioDisplayItemFlowComponent>();
+    registry.Add<StudioEditItemFlowComponent>();
 }
 
 void RegisterLabels(TypeRegistry& registry) {
@@ -224,6 +245,7 @@ void RegisterWidgetTypes(TypeRegistry& registry) {
     RegisterBindings(registry);
     RegisterControls(registry);
     RegisterDisplays(registry);
+    RegisterItemWidgets(registry);
     RegisterLabels(registry);
     RegisterSettingsWidgets(registry);
     RegisterFeedback(registry);

@@ -48,6 +48,15 @@ void PaintMaterialConfig::Describe(TypeBuilder<PaintMaterialConfig>& type) {
     type.Field("sharedMaterial", &PaintMaterialConfig::sharedMaterial);
     type.Field("baseTextureConfig", &PaintMaterialConfig::baseTextureConfig);
     type.Field("exposedTextures", &PaintMaterialConfig::exposedTextures);
+    type.Field("texturesLike", &PaintMaterialConfig::texturesLike);
+}
+
+void PaintMaterialConfig::OnLoaded() {
+    if (!texturesLike)
+        return;
+
+    baseTextureConfig = texturesLike->baseTextureConfig;
+    exposedTextures = texturesLike->exposedTextures;
 }
 
 PaintMaterialPtr PaintMaterialConfig::CreatePaintMaterial() const {

@@ -55,8 +55,11 @@ public:
     Ref<Material> sharedMaterial;
     Ref<RenderTextureConfig> baseTextureConfig;
     std::vector<ExposedMaterialTexture> exposedTextures;
+    Ref<PaintMaterialConfig> texturesLike; ///< Stands for the two fields above, which are copied from it.
 
     static void Describe(TypeBuilder<PaintMaterialConfig>& type);
+
+    void OnLoaded() override;
 
     Ref<Material> SharedMaterial() const override { return sharedMaterial; }
     PaintMaterialPtr CreatePaintMaterial() const override;

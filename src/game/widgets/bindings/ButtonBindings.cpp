@@ -1,6 +1,7 @@
 #include "game/widgets/bindings/ButtonBindings.h"
 
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/ui/controls/Button.h"
 
 namespace Marovane::UI {
@@ -11,9 +12,16 @@ void ButtonFlowComponent::OnInit() {
         button->onClick.Add(this, &ButtonFlowComponent::OnClick);
 }
 
+void ButtonFlowComponent::OnClick() {
+    const float now = Time::UnscaledNow();
+    if (now - std::exchange(lastClickTime, now) >= restSeconds)
+        Raise(onClick);
+}
+
 void ButtonFlowComponent::Describe(TypeBuilder<ButtonFlowComponent>& type) {
     type.Base<FlowComponent>();
     type.Field("onClick", &ButtonFlowComponent::onClick).Shorthand();
+    type.Field("restSeconds", &ButtonFlowComponent::restSeconds);
 }
 
 void ButtonInputFieldRandomValueComponent::OnClick() {

@@ -13,12 +13,15 @@ public:
     static void Describe(TypeBuilder<ButtonFlowComponent>& type);
 
 protected:
-    virtual void OnClick() { Raise(onClick); }
+    virtual void OnClick();
 
 private:
     void OnInit() override;
 
     SerializedFlowField onClick;
+    float restSeconds = 0.0f; ///< Clicks this soon after another are dropped, so that a double tap buys once.
+
+    float lastClickTime = -infinity;
     bool initialized = false;
 };
 

@@ -66,7 +66,7 @@ public:
 };
 
 /// One item of a list that has one SelectedIndexData. Turning the selected item off selects nothing else.
-class RadioToggleFlowComponent final : public FlowComponent {
+class RadioToggleFlowComponent : public FlowComponent {
 public:
     static void Describe(TypeBuilder<RadioToggleFlowComponent>& type) {
         type.Base<FlowComponent>();
@@ -75,9 +75,13 @@ public:
         type.Field("toggle", &RadioToggleFlowComponent::toggle);
     }
 
-private:
+protected:
     void OnInit() override;
     void OnChanged() override;
+
+    bool IsSelected() const { return GetData<SelectedIndexData>(selectedItem).index == GroupIndex(); }
+
+private:
     void OnFlowUpdate() override;
 
     SerializedFlowField selectedItem;

@@ -1,0 +1,64 @@
+#include "framework/platform/gallery/FileGalleryProvider.h"
+
+#include "engine/base/Jobs.h"
+#include "engine/base/Time.h"
+#include "engine/graphics/Graphics.h"
+#include "framework/platform/io/FileProviderExtensions.h"
+
+namespace Tolvex::Platform {
+namespace {
+
+using namespace Services;
+
+std::string FreeName(IFileProvider& store) {
+    for (std::int64_t fileTime = Time::ToFileTime(Time::UtcNow());; ++fileTime) {
+        std::string name = fmt::format("{0}.png", fileTime);
+        if (!store.FileExists(name).ValueOrDefault())
+            return name;
+    }
+}
+
+/// Leaves no half of a file behind.
+bool WriteNew(IFileProvider& store, std::span<const std::uint8_t> png) {
+    const std::string name = FreeName(store);
+    const FileStreamResult file = store.GetStream(name, FileMode::CreateNew);
+    if (!file.IsValid())
+        return false;
+
+    const std::error_code error = FileProviderExtensions::WriteAndClose(*file.Data(), png);
+    if (error)
+        store.Delete(name);
+
+    return !error;
+}
+
+} // namespace
+
+AsyncRequestPtr<> FileGalleryProvider::SaveImage(std::shared_ptr<const Texture> image) {
+    const RequestResultPtr<> result = RequestResult<>::Create();
+    monitor.StartCoroutine(Save(result, std::move(image)));
+    return AsyncRequest<>::Create(result);
+}
+
+Routine FileGalleryProvider::Save(RequestResultPtr<> result, std::shared_ptr<const Texture> image) {
+    CommandBuffer commands("Gallery picture");
+    const std::shared_ptr<Readback> readback = commands.RequestReadback(image);
+    Graphics::Execute(commands);
+    while (!readback->isDone)
+        co_await NextFrame{};
+
+    Task<Bytes> encoding(
+        [readback](const auto&) { return readback->hasError ? Bytes() : readback->pixels.EncodePng(); });
+    while (!encoding.IsDone())
+        co_await NextFrame{};
+
+    bool isWritten = false;
+    Log::Guard([&] { isWritten = !encoding.Result().empty() && WriteNew(*openStore(), encoding.Result()); });
+
+    if (isWritten)
+        result->Finish();
+    else
+        result->Fail("Unable to write to disk", ServiceResultCode::Failure);
+}
+
+} // namespace Tolvex::Platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/assets/Asset.h"
+#include "engine/scene/data/TypeBuilder.h"
+
+namespace Marovane::Menus {
+
+/// The authored menus of one kind. Their ids are unique.
+template<class Mode>
+class MenuModes : public Asset {
+public:
+    std::vector<Ref<Mode>> modes;
+
+    static void Describe(TypeBuilder<MenuModes>& type) { type.Field("modes", &MenuModes::modes); }
+};
+
+enum class ItemPageStyle { Item, Brush, Palette, Canvas };
+
+/// The id of an optional definition: the invalid one without it.
+template<class Definition>
+auto IdOf(const Ref<Definition>& definition) {
+    return definition ? definition->Id() : decltype(definition->Id())();
+}
+
+} // namespace Marovane::Menus

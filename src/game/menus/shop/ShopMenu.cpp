@@ -1,0 +1,93 @@
+#include "game/menus/shop/ShopMenu.h"
+
+#include "game/contracts/achievements/AchievementEntry.h"
+#include "game/core/fsm/StockStates.h"
+#include "game/menus/shop/ShopPages.h"
+
+namespace Marovane::Menus {
+namespace {
+
+/// Keeps the screen up, with its header and its tabs.
+class ShowShopState final : public MenuState {
+public:
+    explicit ShowShopState(ShopMenuStateData& shop) : shop(shop), screen(shop.ui.Data()) {}
+
+    void Enter() override {
+        shop.fameToGain = 0.0f;
+        shop.wantsExit = false;
+
+        screen.shopHeaderText = shop.mode.shopHeader;
+        screen.pageSprites.clear();
+        for (const ShopMenuPage& page : shop.mode.pages)
+            screen.pageSprites.push_back(page.pageSprite);
+        screen.showToggleTooltips = shop.mode.pages.size() > 1;
+        screen.pageHasNewItems.assign(shop.mode.pages.size(), false);
+
+        // The screen may last have shown a shop with more pages.
+        if (screen.pageIndex >= std::ssize(shop.mode.pages))
+            screen.pageIndex = 0;
+
+        screen.onClose.Add(this, [this] { shop.wantsExit = true; });
+        shop.ui.Show();
+    }
+
+    void Exit() override {
+        shop.ui.Hide();
+        screen.onClose.RemoveAllOf(*this);
+    }
+
+private:
+    ShopMenuStateData& shop;
+    UI::ShopObjectData& screen;
+};
+
+FSMMachinePtr BuildPages(ShopMenuStateData& shop) {
+    auto builder = FSMMachine::Build();
+    for (int index = 0; index < std::ssize(shop.mode.pages); ++index) {
+        const auto page = builder.AddState(CreateShopPageState(shop, shop.mode.pages[index]));
+        builder.AddTransition([&shop, index] { return shop.ui.Data().pageIndex == index; }, page);
+    }
+
+    return FinishMachine(builder, shop.mode.debug);
+}
+
+} // namespace
+
+void ShopMenuPage::Describe(TypeBuilder<ShopMenuPage>& type) {
+    type.Field("pageSprite", &ShopMenuPage::pageSprite);
+    type.Field("pageStyle", &ShopMenuPage::pageStyle);
+    type.Field("stockpile", &ShopMenuPage::stockpile);
+}
+
+void ShopMenuMode::Describe(TypeBuilder<ShopMenuMode>& type) {
+    type.Base<ShopMenuModeDefinition>();
+    type.Field("shopHeader", &ShopMenuMode::shopHeader);
+    type.Field("pages", &ShopMenuMode::pages).Required();
+    type.Field("moneyItem", &ShopMenuMode::moneyItem).Required();
+    type.Field("buyBrushTrigger", &ShopMenuMode::buyBrushTrigger);
+    type.Field("isDoneWhenCancelled", &ShopMenuMode::isDoneWhenCancelled);
+    type.Field("debug", &ShopMenuMode::debug);
+    type.Field("tier1FameGain", &ShopMenuMode::tier1FameGain);
+    type.Field("tier2FameGain", &ShopMenuMode::tier2FameGain);
+    type.Field("tier3FameGain", &ShopMenuMode::tier3FameGain);
+}
+
+ShopMenuRunner::ShopMenuRunner(const ShopMenuMode& mode, UI::ShopUI& ui)
+    : MenuRunner(mode.isDoneWhenCancelled), stateData{mode, ui} {
+    auto builder = FSMMachine::Build();
+    builder.AddState(ComposeStates(std::make_shared<ShowShopState>(stateData),
+                                   std::make_shared<SubstateFSMState>(BuildPages(stateData))));
+
+    const auto finish = builder.AddState<ActionState>([this] { waitable->Finish({stateData.fameToGain}); });
+    builder.AddTransition([this] { return stateData.wantsExit; }, finish);
+
+    fsm = FinishMachine(builder, mode.debug);
+}
+
+WaitablePtr<ShopMenuResult> ShopMenuRunner::Start(IActor& actor) {
+    CancelOpening();
+    stateData.actor = &actor;
+    return Open();
+}
+
+} // namespace Marovane::Menus

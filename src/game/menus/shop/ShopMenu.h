@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/contracts/actors/IActor.h"
+#include "game/contracts/items/InventoryDefinitions.h"
+#include "game/contracts/items/ItemEntryBase.h"
+#include "game/contracts/menus/IMenuRunner.h"
+#include "game/menus/MenuModes.h"
+#include "game/menus/MenuRunner.h"
+#include "game/screens/items/ShopUI.h"
+
+namespace Marovane {
+class AchievementEntry;
+}
+
+namespace Marovane::Menus {
+
+/// Brushes and palettes sell out, and brushes earn fame. Anything else is in endless supply.
+struct ShopMenuPage {
+    Ref<Sprite> pageSprite;
+    ItemPageStyle pageStyle = ItemPageStyle::Item;
+    Ref<StockpileIdDefinition> stockpile;
+
+    static void Describe(TypeBuilder<ShopMenuPage>& type);
+};
+
+class ShopMenuMode final : public ShopMenuModeDefinition {
+public:
+    Stringable shopHeader;
+    std::vector<ShopMenuPage> pages;
+    Ref<ItemEntryBase> moneyItem;
+    Ref<AchievementEntry> buyBrushTrigger;
+    bool isDoneWhenCancelled = false;
+    bool debug = false;
+
+    // Earned by one purchase. The screen lists every brush in the first tier.
+    float tier1FameGain = 0.005f;
+    float tier2FameGain = 0.01f;
+    float tier3FameGain = 0.025f;
+
+    static void Describe(TypeBuilder<ShopMenuMode>& type);
+};
+
+class ShopMenuModes final : public MenuModes<ShopMenuMode> {};
+
+/// What the states of one shop share.
+struct ShopMenuStateData {
+    const ShopMenuMode& mode;
+    UI::ShopUI& ui;
+    Handle<IActor> actor{};
+    float fameToGain = 0.0f;
+    bool wantsExit = false;
+};
+
+class ShopMenuRunner final : public MenuRunner<ShopMenuResult> {
+public:
+    ShopMenuRunner(const ShopMenuMode& mode, UI::ShopUI& ui);
+
+    /// The wait ends when the player closes the shop, with the fame that the purchases earned.
+    WaitablePtr<ShopMenuResult> Start(IActor& actor);
+
+private:
+    ShopMenuStateData stateData;
+};
+
+} // namespace Marovane::Menus

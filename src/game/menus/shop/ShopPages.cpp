@@ -1,0 +1,187 @@
+#include "game/menus/shop/ShopPages.h"
+
+#include "game/contracts/achievements/AchievementEntry.h"
+#include "game/contracts/items/IInventoryDictionary.h"
+#include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/items/IStockpile.h"
+#include "game/contracts/messages/ItemMessages.h"
+#include "game/menus/ItemLists.h"
+
+namespace Marovane::Menus {
+namespace {
+
+/// The screen has one list for tiered pages and another for the rest.
+struct Shelf {
+    ItemList& tiles;
+    UI::SelectedIndexData& selection;
+    Event<int>& onSelected;
+};
+
+class ShopPageState : public MenuState {
+public:
+    ShopPageState(ShopMenuStateData& shop, const ShopMenuPage& page, Shelf shelf)
+        : shop(shop), screen(shop.ui.Data()), page(page), shelf(shelf) {}
+
+    void Enter() override {
+        shelf.onSelected.Add(this, [this](int index) { OnSelected(index); });
+        screen.onPurchaseItem.Add(this, [this] { Purchase(); });
+        Restock(0);
+    }
+
+    void Exit() override {
+        shelf.onSelected.RemoveAllOf(*this);
+        screen.onPurchaseItem.RemoveAllOf(*this);
+    }
+
+protected:
+    virtual void OnSelected(int index) = 0;
+    virtual void OnShown(ItemId) {}
+    virtual void OnBought() {}
+
+    const ItemList& Tiles() const { return shelf.tiles; }
+
+    /// The nearest entry, or none in an empty list.
+    void Select(int index) {
+        indexSelected = std::min(std::max(index, 0), static_cast<int>(shelf.tiles.size()) - 1);
+        shelf.selection.index = indexSelected;
+
+        const bool hasEntry = indexSelected >= 0;
+        const PlainItemData item = hasEntry ? itemDatabase->GetPlainData(SelectedItem()) : PlainItemData();
+        screen.itemTitle = hasEntry ? item.Name() : NullString::Constant();
+        screen.itemDescription = hasEntry ? item.StoreDescription() : NullString::Constant();
+        screen.price = item.BaseCost();
+        screen.showPurchasePanel = hasEntry;
+        screen.canAffordItem = CanAfford();
+        OnShown(item.Reference());
+    }
+
+    bool CanAfford() const {
+        const IInventory* bag = BuyersInventory();
+        return indexSelected >= 0 && bag &&
+               bag->GetIterator().Count(shop.mode.moneyItem->Reference()) >= screen.price;
+    }
+
+    ShopMenuStateData& shop;
+    UI::ShopObjectData& screen;
+
+private:
+    IStockpile& Stock() const { return stockpiles->GetStockpile(IdOf(page.stockpile)); }
+    IInventory* BuyersInventory() const { return shop.actor ? inventories->Find(shop.actor->Id()) : nullptr; }
+    ItemId SelectedItem() const { return shelf.tiles[indexSelected].itemStack.reference; }
+
+    bool SellsOut() const {
+        return page.pageStyle == ItemPageStyle::Brush || page.pageStyle == ItemPageStyle::Palette;
+    }
+
+    void Restock(int indexToSelect) {
+        shelf.tiles = ListForSale(Stock().IterateAvailable());
+        Select(indexToSelect);
+    }
+
+    void Purchase() {
+        screen.canAffordItem = CanAfford();
+        if (!screen.canAffordItem)
+            return;
+
+        const ItemStack bought(SelectedItem());
+        if (!TrySell(bought))
+            return;
+
+        OnBought();
+        shop.actor->SendMessage(
+            GainItemsMessage{.itemsToGain = bought, .fancyFlair = true, .shopFlair = true});
+        Restock(indexSelected);
+    }
+
+    /// Changes nothing unless it succeeds.
+    bool TrySell(ItemStack stack) const {
+        IInventory& bag = *BuyersInventory();
+        if (bag.RoomFor(stack.reference) < stack.count)
+            return false;
+
+        if (SellsOut() && !Stock().TryAcquire(stack)) {
+            Log::Error("Attempted purchase failed, insufficient items in stockpile");
+            return false;
+        }
+
+        bag.Take({shop.mode.moneyItem->Reference(), screen.price});
+        bag.Give(stack);
+        return true;
+    }
+
+    const ShopMenuPage& page;
+    Shelf shelf;
+    int indexSelected = -1;
+
+    InjectReference<IStockpileDictionary> stockpiles;
+    InjectReference<IInventoryDictionary> inventories;
+    InjectReference<IItemDatabase> itemDatabase;
+};
+
+class ShopMenuPageNonTieredState final : public ShopPageState {
+public:
+    using ShopPageState::ShopPageState;
+
+    void Enter() override {
+        screen.pageDisplayMode = 0;
+        screen.showQuantityToBuySwapper = true;
+        screen.previewBrushId = {};
+        ShopPageState::Enter();
+    }
+
+    void Update(float) override { screen.canAffordItem = CanAfford(); }
+
+    void Exit() override {
+        screen.showQuantityToBuySwapper = false;
+        ShopPageState::Exit();
+    }
+
+private:
+    void OnSelected(int index) override { Select(index); }
+};
+
+class ShopMenuPageTieredState final : public ShopPageState {
+public:
+    using ShopPageState::ShopPageState;
+
+    void Enter() override {
+        screen.pageDisplayMode = 1;
+        screen.showBrushPreview = true;
+        ShopPageState::Enter();
+    }
+
+    void Exit() override {
+        screen.showBrushPreview = false;
+        ShopPageState::Exit();
+    }
+
+private:
+    void OnSelected(int index) override {
+        if (HasIndex(Tiles(), index))
+            Select(index);
+    }
+
+    void OnShown(ItemId item) override { screen.previewBrushId = item; }
+
+    void OnBought() override {
+        if (shop.mode.buyBrushTrigger)
+            shop.mode.buyBrushTrigger->Trigger();
+
+        shop.fameToGain += shop.mode.tier1FameGain;
+    }
+};
+
+} // namespace
+
+FSMStatePtr CreateShopPageState(ShopMenuStateData& shop, const ShopMenuPage& page) {
+    UI::ShopObjectData& screen = shop.ui.Data();
+    if (page.pageStyle == ItemPageStyle::Brush) {
+        return std::make_shared<ShopMenuPageTieredState>(
+            shop, page, Shelf{screen.tier1Items, screen.tier1selectedIndex, screen.onTier1ItemSelected});
+    }
+
+    return std::make_shared<ShopMenuPageNonTieredState>(
+        shop, page, Shelf{screen.canvasOptions, screen.selectedCanvas, screen.onCanvasOptionSelected});
+}
+
+} // namespace Marovane::Menus

@@ -1,0 +1,99 @@
+#pragma once
+
+// The tiles of lists of items. Each is a list item, bound to one InventoryItemUIData.
+
+#include "engine/ui/events/EventHandlers.h"
+#include "game/contracts/easel/IUnviewedCanvasTracker.h"
+#include "game/screens/records/InventoryItemUIData.h"
+#include "game/widgets/bindings/ControlBindings.h"
+#include "game/widgets/items/ItemPicture.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Tolvex {
+class ReplaceableText;
+}
+
+namespace Marovane::UI {
+
+enum class NameDisplayMode { Name, Price, Both };
+
+/// Shows how many a stack holds, unless that is one. Either part may be missing.
+void ShowStackCount(Label* countDisplay, GameObject* countDisplayObj, int count);
+
+/// One choice among items. A click selects it, and a click on the selected tile confirms it.
+class InventoryItemFlowComponent final : public RadioToggleFlowComponent, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData& event) override;
+
+    static void Describe(TypeBuilder<InventoryItemFlowComponent>& type);
+
+private:
+    void OnInit() override;
+    void OnChanged() override;
+
+    void Draw();
+    void DrawMarkers(ItemId item);
+    std::string Caption(const InventoryItemUIData& data) const;
+
+    SerializedFlowField dataField;
+    SerializedFlowField isShowing; ///< Only redraws the tile.
+    SerializedFlowField onConfirm;
+    NameDisplayMode nameDisplayMode = NameDisplayMode::Name;
+    bool usePlusIcon = false;
+
+    // Each part is optional.
+    Handle<ItemPicture> picture;
+    Handle<Label> itemText;
+    Handle<ReplaceableText> priceText;
+    Handle<Label> countDisplay;
+    Handle<GameObject> countDisplayObj;
+    Handle<GameObject> newPaintingIcon; ///< Marks a blank canvas.
+    Handle<GameObject> unviewedHeader;
+    Handle<GameObject> isLoadingPresentation;
+
+    InjectReference<IItemDatabase> itemDatabase;
+    InjectReference<IUnviewedCanvasTracker> unviewedCanvasTracker;
+};
+
+/// What the tiles of the studio show: a piece, and its price unless it is owned.
+template<class Binding>
+class StudioTile : public Binding {
+public:
+    static void Describe(TypeBuilder<StudioTile>& type);
+
+protected:
+    InventoryItemUIData DrawPiece();
+
+private:
+    SerializedFlowField itemsField;
+    Handle<ItemPicture> picture;
+    Handle<GameObject> priceObject;
+    Handle<ReplaceableText> priceText;
+};
+
+extern template class StudioTile<FlowComponent>;
+extern template class StudioTile<RadioToggleFlowComponent>;
+
+class StudioDisplayItemFlowComponent final : public StudioTile<FlowComponent> {
+    void OnChanged() override { DrawPiece(); }
+};
+
+/// Can be selected, and is marked while its piece is the one in use.
+class StudioEditItemFlowComponent final : public StudioTile<RadioToggleFlowComponent> {
+public:
+    static void Describe(TypeBuilder<StudioEditItemFlowComponent>& type);
+
+private:
+    void OnInit() override;
+    void OnChanged() override;
+
+    void Draw();
+
+    SerializedFlowField appliedItem;
+    Handle<GameObject> appliedHighlight;
+};
+
+} // namespace Marovane::UI
