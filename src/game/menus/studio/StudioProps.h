@@ -2,6 +2,7 @@
 
 // Small things in the studio that follow some state of the game.
 
+#include "engine/scene/Layers.h"
 #include "game/contracts/actors/ActorDefinition.h"
 #include "game/contracts/avatars/AvatarSelectionId.h"
 #include "game/items/world/ItemInstance.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "game/actors/ActorEntityActivator.h"
 #include "game/contracts/actors/ActorDefinition.h"
 

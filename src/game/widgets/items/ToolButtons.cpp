@@ -1,5 +1,6 @@
 #include "game/widgets/items/ToolButtons.h"
 
+#include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Label.h"
 #include "game/items/tools/BrushMappingContainer.h"

@@ -1,0 +1,153 @@
+#include "MenusTest.h"
+#include "engine/base/Jobs.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "game/menus/history/PlaybackInputQueue.h"
+#include "game/widgets/items/ItemGridFlowComponent.h"
+#include "game/widgets/items/ItemPicture.h"
+#include "support/Repainting.h"
+#include "support/Sketch.h"
+
+namespace Marovane::Menus {
+namespace {
+
+class ArtBook : public MenusTest {
+protected:
+    /// Red along the top of a square canvas, and blue along the bottom.
+    static PaintStreamBytes Flag() {
+        Painting::Sketch sketch;
+        sketch.Use(Painting::BrushNamed("Round"), {1.0f, 0.0f, 0.0f, 1.0f}, 0.1f).Line({-0.4f, 0.3f}, {0.4f, 0.3f}, 60);
+        sketch.Use(Painting::BrushNamed("Round"), {0.0f, 0.0f, 1.0f, 1.0f}, 0.1f).Line({-0.4f, -0.3f}, {0.4f, -0.3f}, 60);
+        return sketch.Stream();
+    }
+
+    PaintingData Paint(std::string name) const {
+        PaintingData painting = items->GetPaintingData(items->GeneratePainting(Item("Canvases/Square")));
+        painting.inputStream = Flag();
+        painting.SetName(ConstString(std::move(name)));
+        painting.SetIsAuthored(true);
+        painting.ApplyChanges();
+        return painting;
+    }
+
+    void Open() {
+        menus->BeginHistory(Actor(player), ModeId<HistoryMenuMode>("ArtBook"));
+        Step(3);
+    }
+
+    void ReplayFirst() {
+        Open();
+        book.onConfirmPreview.Raise();
+        Step(2);
+        EXPECT_FALSE(book.savingIsAvailable);
+
+        Step(60);
+        ASSERT_TRUE(book.savingIsAvailable);
+        EXPECT_EQ(book.paintingLoadProgress, 0.0f);
+    }
+
+    void Save() {
+        book.onExportImage.Raise();
+        for (int frame = 0; frame < 10; ++frame) {
+            Jobs::CompleteAll();
+            Step();
+        }
+    }
+
+    static std::vector<Path> SavedPictures() {
+        const std::filesystem::directory_iterator folder(Folders::Pictures() / "Marovane");
+        return {begin(folder), end(folder)};
+    }
+
+    UI::ArtBookObjectData& book = Screen<UI::ArtBookCanvas>();
+};
+
+TEST_F(ArtBook, ListsOnlyThePlayersKeptPaintings) {
+    Open();
+    book.onConfirmPreview.Raise();
+    Step();
+    EXPECT_FALSE(book.canvasViewerIsShowing);
+
+    const ItemId kept = Paint("Kept").Reference();
+    items->GeneratePainting(Item("Canvases/Square"));
+    for (const auto hide : {&PaintingData::SetIsDiscarded, &PaintingData::SetHistoryHidden}) {
+        PaintingData painting = Paint("Gone");
+        (painting.*hide)(true);
+        painting.ApplyChanges();
+    }
+
+    Open();
+    ASSERT_EQ(book.newCanvasOptions.size(), 1u);
+    EXPECT_EQ(book.newCanvasOptions[0].itemStack.reference, kept);
+}
+
+TEST_F(ArtBook, HoldsOnlyThePicturesInView) {
+    ItemId last;
+    for (int i = 0; i < 200; ++i)
+        last = Paint("Study").Reference();
+
+    const auto held = [] {
+        std::vector<ItemId> paintings;
+        for (const UI::ItemPicture* picture : FindAll<UI::ItemPicture>()) {
+            if (picture->HoldsPainting())
+                paintings.push_back(picture->Item());
+        }
+        return paintings;
+    };
+
+    Open();
+    EXPECT_EQ(held().size(), 12u);
+
+    auto& view = *FindAll<UI::ItemGridFlowComponent>().at(0)->Owner().GetComponentInParent<ScrollView>();
+    view.ScrollTo(view.MaxOffset());
+    Step(3);
+    EXPECT_THAT(held(), testing::AllOf(testing::Contains(last), testing::SizeIs(testing::Le(12u))));
+
+    book.onClose.Raise();
+    Step(60);
+    EXPECT_THAT(held(), testing::IsEmpty());
+}
+
+TEST_F(ArtBook, SavesTheReplayTheRightWayUpAndNeverOverAnother) {
+    const auto now = Time::UtcNow();
+    Time::SetUtcClock([now] { return now; });
+    Paint("../../escape");
+    ReplayFirst();
+    Save();
+    Save();
+    EXPECT_TRUE(book.savingSucceeded);
+
+    const std::vector<Path> saved = SavedPictures();
+    ASSERT_EQ(saved.size(), 2u);
+
+    const Bitmap picture = Bitmap::DecodePng(*Files().ReadBytes(saved[0])).value();
+    const Color32 top = picture.At(picture.Width() / 2, picture.Height() * 80 / 100);
+    const Color32 bottom = picture.At(picture.Width() / 2, picture.Height() * 31 / 100);
+    EXPECT_TRUE(top.r > 200 && top.b < 100 && top.a == 255);
+    EXPECT_TRUE(bottom.b > 200 && bottom.r < 100);
+
+    book.onPreviewClose.Raise();
+    Step(3);
+    EXPECT_TRUE(book.artBookIsShowing);
+}
+
+TEST_F(ArtBook, SaysSoWhenThePictureCannotBeWritten) {
+    Paint("Lake");
+    ReplayFirst();
+    ASSERT_FALSE(Files().WriteAtomically(Folders::Pictures(), "A file stands where the folder should be."));
+
+    Save();
+    EXPECT_TRUE(book.savingFailed);
+    EXPECT_FALSE(book.savingSucceeded);
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr("Unable to write to disk")));
+}
+
+TEST_F(ArtBook, ALongPaintingIsSpedUpToFit) {
+    // Two strokes of a second each.
+    EXPECT_NEAR(PlaybackInputQueue(Flag(), 0.1f, 10.0f).Speed(), 20.0f, 1.0f);
+    EXPECT_EQ(PlaybackInputQueue(Flag(), 60.0f, 10.0f).Speed(), 10.0f);
+    EXPECT_EQ(PlaybackInputQueue(nullptr, 60.0f, 10.0f).Progress(), 0.0f);
+}
+
+} // namespace
+} // namespace Marovane::Menus

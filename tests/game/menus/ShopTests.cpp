@@ -1,0 +1,110 @@
+#include "MenusTest.h"
+#include "game/contracts/items/IStockpile.h"
+
+namespace Marovane::Menus {
+namespace {
+
+struct CountingAutoSaver final : InjectObject, DefaultAutoSaver {
+    CountingAutoSaver() { DefineAs<IAutoSaver>(this); }
+
+    void PushBlocker() override { ++blockers; }
+    void PopBlocker() override { --blockers; }
+
+    int blockers = 0;
+};
+
+class Shop : public MenusTest {
+protected:
+    enum Page { Canvases, Brushes, Palettes };
+
+    WaitablePtr<ShopMenuResult> Open(Page page) {
+        const auto visit = menus->BeginShop(Actor(player), Actor(player), ModeId<ShopMenuMode>("Shop"));
+        shop.pageIndex = page;
+        Step();
+        return visit;
+    }
+
+    UI::ShopObjectData& shop = Screen<UI::ShopCanvas>();
+};
+
+TEST_F(Shop, BlocksTheAutosaveOnceThroughARestartAndLetsGoWhenCancelled) {
+    const CountingAutoSaver saver;
+    const int before = saver.blockers;
+    EXPECT_TRUE(menus->BeginShop(Actor(player), Actor(player), ShopMenuModeId(99))->IsCancelled());
+
+    const auto first = Open(Canvases);
+    const auto second = Open(Canvases);
+    EXPECT_TRUE(first->IsCancelled());
+    EXPECT_TRUE(shop.isShowing);
+    EXPECT_EQ(saver.blockers, before + 1);
+
+    second->Cancel();
+    Step();
+    shop.onPurchaseItem.Raise();
+    EXPECT_FALSE(shop.isShowing);
+    EXPECT_EQ(saver.blockers, before);
+    EXPECT_EQ(Money(), 50);
+}
+
+TEST_F(Shop, SellsForExactlyThePriceAndNeverRunsOutOfCanvases) {
+    SetMoney(2 * 8 + 7);
+    const auto visit = Open(Canvases);
+    for (int i = 0; i < 3; ++i)
+        shop.onPurchaseItem.Raise();
+
+    EXPECT_EQ(Held(player, "Canvases/Landscape"), 1 + 2);
+    EXPECT_EQ(Money(), 7);
+    EXPECT_FALSE(shop.canAffordItem);
+
+    SetMoney(8);
+    Step();
+    EXPECT_TRUE(shop.canAffordItem);
+
+    shop.onClose.Raise();
+    Step();
+    ASSERT_TRUE(visit->IsSuccessful());
+    EXPECT_EQ(visit->Resolve().fameToGain, 0.0f);
+}
+
+TEST_F(Shop, BrushesSellOutFromTheEndOfTheListAndEarnFame) {
+    SetMoney(1000);
+    const auto visit = Open(Brushes);
+    ASSERT_EQ(shop.tier1Items.size(), 4u);
+
+    shop.onTier1ItemSelected.Raise(3);
+    shop.onTier1ItemSelected.Raise(4);
+    EXPECT_EQ(shop.previewBrushId, Item("Brushes/Wash"));
+
+    for (int i = 0; i < 6; ++i)
+        shop.onPurchaseItem.Raise();
+    shop.onTier1ItemSelected.Raise(0);
+
+    EXPECT_EQ(Money(), 1000 - 25 - 35 - 45 - 60);
+    EXPECT_EQ(Held(player, "Brushes/Crayon"), 1);
+    EXPECT_EQ(shop.tier1selectedIndex.index, -1);
+    EXPECT_FALSE(shop.showPurchasePanel);
+
+    shop.onClose.Raise();
+    Step();
+    EXPECT_FLOAT_EQ(visit->Resolve().fameToGain, 4 * 0.02f);
+}
+
+TEST_F(Shop, ABuyerWithoutRoomKeepsTheirMoney) {
+    // The mill takes nothing but pigments.
+    Of(Prop("Mixer"), "studio/Pockets/MixerOutput").Give({Item("Tokens/Money"), 100});
+    const auto visit = menus->BeginShop(Actor(Prop("Mixer")), Actor(player), ModeId<ShopMenuMode>("Shop"));
+    shop.pageIndex = Brushes;
+    Step();
+
+    ASSERT_TRUE(shop.canAffordItem);
+    shop.onPurchaseItem.Raise();
+    shop.onClose.Raise();
+    Step();
+
+    EXPECT_EQ(Held(Prop("Mixer"), "Tokens/Money"), 100);
+    EXPECT_EQ(shop.tier1Items.size(), 4u);
+    EXPECT_EQ(visit->Resolve().fameToGain, 0.0f);
+}
+
+} // namespace
+} // namespace Marovane::Menus

@@ -1,0 +1,129 @@
+#include "MenusTest.h"
+#include "engine/graphics/Material.h"
+#include "game/contracts/items/IStockpile.h"
+
+namespace Marovane::Menus {
+namespace {
+
+class Studio : public MenusTest {
+protected:
+    enum Page { Floors, Wallpapers, Furniture };
+
+    static UI::StudioEditObjectData& Board() { return Screen<UI::StudioEditCanvas>(); }
+
+    void Open(Page page) {
+        menus->BeginStudioEdit(Actor(player), Actor(Prop("Desk")), ModeId<StudioEditMenuMode>("Studio"));
+        Board().currentPage = page;
+        Step(20);
+    }
+
+    static void Highlight(int index) {
+        Board().selectedItem.index = index;
+        Board().onItemSelected.Raise(index);
+    }
+
+    static Ref<Material> MaterialOf(std::string_view surface) {
+        for (Renderer* renderer : FindAll<Renderer>()) {
+            if (renderer->Owner().FullPath().ends_with("Studio/" + std::string(surface)))
+                return renderer->SharedMaterial();
+        }
+
+        return nullptr;
+    }
+
+    void Restart() { Begin(*Saving::Marshaller::Save().Data()); }
+};
+
+TEST_F(Studio, APieceIsPaidForOnceAndIsStillThereAfterARestart) {
+    SetMoney(80);
+    Open(Floors);
+    Highlight(2);
+    EXPECT_FALSE(Board().canAffordSelectedItem);
+    Board().onBuy.Raise();
+    Board().onUse.Raise();
+    EXPECT_EQ(MaterialOf("Floor"), Assets::Load<Material>("studio/Floors/PineBoards"));
+
+    Highlight(1);
+    EXPECT_TRUE(Board().canAffordSelectedItem);
+    Board().onBuy.Raise();
+    Board().onBuy.Raise();
+    Board().onUse.Raise();
+    EXPECT_EQ(Money(), 40);
+    EXPECT_TRUE(Board().isCurrentlyUsedItem);
+
+    Restart();
+    EXPECT_EQ(MaterialOf("Floor"), Assets::Load<Material>("studio/Floors/Terracotta"));
+    Open(Floors);
+    EXPECT_EQ(Board().selectedItem.index, 1);
+    EXPECT_EQ(Board().items.size(), 3u);
+}
+
+TEST_F(Studio, AnEmptyPageOffersNothing) {
+    Of(Prop("Desk")).Clear();
+    IStockpile& stock = Inject::Get<IStockpileDictionary>()->GetStockpile(
+        Assets::Load<StockpileIdDefinition>("items/Stockpiles/FurnitureId")->Id());
+    for (const ItemStack stack : stock.IterateAvailable().ToArray())
+        stock.TryAcquire(stack);
+
+    Open(Furniture);
+    Board().onBuy.Raise();
+    Board().onUse.Raise();
+
+    EXPECT_TRUE(Board().items.empty());
+    EXPECT_FALSE(Board().showBuyActions || Board().showUseActions);
+    EXPECT_EQ(Board().shopSelectedItemName.Value(), "");
+}
+
+TEST_F(Studio, APaintedWallpaperIsWipedOnlyAfterAsking) {
+    PaintingData painted = items->GetPaintingData(Item("Wallpapers/Limewash"));
+    painted.timeSpent = 5.0f;
+    painted.ApplyChanges();
+
+    SetMoney(60);
+    Open(Wallpapers);
+    Board().onNewWallpaper.Raise();
+    Highlight(1);
+    Board().onBuy.Raise();
+    Board().onUse.Raise();
+    EXPECT_TRUE(Board().showConfirm);
+    Board().onCancelWallpaper.Raise();
+    EXPECT_EQ(MaterialOf("Walls"), painted.Material()->MaterialInstance());
+
+    Board().onUse.Raise();
+    Board().onConfirmWallpaper.Raise();
+    EXPECT_EQ(items->GetPaintingData(painted.Reference()).timeSpent, 0.0f);
+    EXPECT_EQ(MaterialOf("Walls"), items->GetPaintingData(Item("Wallpapers/Stripes")).Material()->MaterialInstance());
+}
+
+TEST_F(Studio, TheMenuComesBackWhenThereIsNobodyToPaint) {
+    Open(Wallpapers);
+    Actor(Prop("Wallpaper")).DestroyGameObject();
+    Step(2);
+
+    Board().onEdit.Raise();
+    Step(2);
+    EXPECT_TRUE(Board().isShowing);
+}
+
+TEST_F(Studio, TheMillKeepsItsProgressThroughARestartAndYieldsOneAStack) {
+    Of(Prop("Mixer")).Give({Item("Pigments/Woad"), 3});
+    Step(30 * 60);
+    Restart();
+    EXPECT_EQ(Held(Prop("Mixer"), "Palettes/Woad"), 0);
+
+    Step(18 * 60);
+    EXPECT_THAT(Of(Prop("Mixer")).GetIterator().ToArray(), testing::ElementsAre(ItemStack(Item("Palettes/Woad"))));
+}
+
+TEST_F(Studio, TheBinAlwaysComesToHoldOneCanvas) {
+    IInventory& bin = Of(Prop("Bin"));
+    ASSERT_EQ(bin.GetIterator().Count(), 1);
+    EXPECT_TRUE(items->IsPainting(bin.GetIterator().ToArray()[0].reference));
+
+    bin.Clear();
+    Step(125 * 60);
+    EXPECT_EQ(bin.GetIterator().Count(), 1);
+}
+
+} // namespace
+} // namespace Marovane::Menus

@@ -1,0 +1,62 @@
+#include "MenusTest.h"
+
+namespace Marovane::Menus {
+namespace {
+
+class Toolbox : public MenusTest {
+protected:
+    WaitablePtr<> Open(const std::string& mode, ActorId storage) {
+        return menus->BeginInventoryTransfer(Actor(player), Actor(storage), ModeId<InventoryTransferMenuMode>(mode));
+    }
+
+    UI::ToolSwappingObjectData& screen = Screen<UI::ToolSwappingCanvas>();
+};
+
+TEST_F(Toolbox, MovesOneItemAStepAndLosesNothingHoweverItIsLeft) {
+    Of(player).Give(ItemStack(Item("Brushes/Pen")));
+    screen.onWantMoveCarriedItemIndex.Trigger(0); // Left over from another opening.
+    const auto visit = Open("Toolbox", Prop("Toolbox"));
+    Step();
+    ASSERT_EQ(screen.carriedItems.size(), 2u);
+    EXPECT_THAT(screen.pageHasNewItems, testing::ElementsAre(true, false));
+
+    screen.onWantMoveCarriedItemIndex.Trigger(1);
+    screen.onWantMoveCarriedItemIndex.Trigger(0);
+    screen.onWantMoveStashedItemIndex.Trigger(7);
+    Step(3);
+
+    Of(player).Give(ItemStack(Item("Brushes/Wash"))); // The open page knows nothing of it.
+    screen.pageIndex = 9;
+    visit->Cancel();
+    Step();
+
+    EXPECT_EQ(Held(Prop("Toolbox"), "Brushes/Pen"), 1);
+    EXPECT_THAT(Of(player, "items/Pockets/Brushes").GetIterator().ToArray(),
+                testing::ElementsAre(ItemStack(Item("Brushes/Round")), ItemStack(Item("Brushes/Wash"))));
+}
+
+TEST_F(Toolbox, AFullBackpackTakesNothingAndWhatIsLeftOverIsSentHome) {
+    for (const char* brush : {"Pen", "Wash", "Crayon", "Spray", "Sponge", "Leaves"})
+        Of(player).Give(ItemStack(Item(std::string("Brushes/") + brush)));
+
+    const auto visit = Open("SpareBrushes", player);
+    EXPECT_TRUE(screen.isCarriedInventoryFull);
+
+    screen.onWantMoveStashedItemIndex.Trigger(0);
+    Step();
+    EXPECT_EQ(screen.stashedItems.size(), 1u);
+
+    screen.onWantMoveCarriedItemIndex.Trigger(0);
+    screen.onWantMoveStashedItemIndex.Trigger(0);
+    Step(2);
+    screen.onConfirmToolsPalettes.Raise();
+    Step();
+
+    EXPECT_TRUE(visit->IsSuccessful());
+    EXPECT_EQ(Held(player, "Brushes/Leaves"), 1);
+    EXPECT_EQ(Held(player, "Brushes/Round"), 0);
+    EXPECT_EQ(Held(Prop("Toolbox"), "Brushes/Round"), 1);
+}
+
+} // namespace
+} // namespace Marovane::Menus
