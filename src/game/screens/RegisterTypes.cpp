@@ -6,13 +6,13 @@
 #include "game/screens/gallery/FeedScreens.h"
 #include "game/screens/items/ArtBookUI.h"
 #include "game/screens/items/InventoryUI.h"
+#include "game/screens/items/ShopUI.h"
+#include "game/screens/items/StudioEditUI.h"
+#include "game/screens/items/ToolSwappingUI.h"
 #include "game/screens/menu/ListSavesUI.h"
 #include "game/screens/menu/MainMenuUI.h"
 #include "game/screens/menu/SettingsUI.h"
 #include "game/screens/notices/FPSCounterUI.h"
-#include "game/screens/items/ShopUI.h"
-#include "game/screens/items/StudioEditUI.h"
-#include "game/screens/items/ToolSwappingUI.h"
 #include "game/screens/notices/FixedScreens.h"
 #include "game/screens/notices/MigrationFailureUI.h"
 #include "game/screens/notices/PlaytestReminderUI.h"
@@ -43,20 +43,19 @@ void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<MainMenuCanvas>();
     registry.Add<MigrationFailureCanvas>();
     registry.Add<MobilerotatetestCanvas>();
+    registry.Add<PauseCanvas>();
+    registry.Add<PauseOpenCanvas>();
     registry.Add<PlaytestReminderCanvas>();
     registry.Add<PopupOneTimeCanvas>();
     registry.Add<RelocationPromptCanvas>();
     registry.Add<SavingFeedbackCanvas>();
     registry.Add<SettingsCanvas>();
-    registry.Add<StorePrizeDisplayCanvas>();
-    registry.Add<PauseCanvas>();
-    registry.Add<PauseOpenCanvas>();
-    registry.Add<RelocationPromptCanvas>();
-    registry.Add<SplashScreenCanvas>();
-    registry.Add<TraversalMenuCanvas>();
     registry.Add<ShopCanvas>();
+    registry.Add<SplashScreenCanvas>();
+    registry.Add<StorePrizeDisplayCanvas>();
     registry.Add<StudioEditCanvas>();
     registry.Add<ToolSwappingCanvas>();
+    registry.Add<TraversalMenuCanvas>();
     registry.Add<UnrecoverableErrorCanvas>();
 
     registry.Add<DialogueBarkWindowCanvas>();

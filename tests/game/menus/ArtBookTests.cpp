@@ -16,8 +16,10 @@ protected:
     /// Red along the top of a square canvas, and blue along the bottom.
     static PaintStreamBytes Flag() {
         Painting::Sketch sketch;
-        sketch.Use(Painting::BrushNamed("Round"), {1.0f, 0.0f, 0.0f, 1.0f}, 0.1f).Line({-0.4f, 0.3f}, {0.4f, 0.3f}, 60);
-        sketch.Use(Painting::BrushNamed("Round"), {0.0f, 0.0f, 1.0f, 1.0f}, 0.1f).Line({-0.4f, -0.3f}, {0.4f, -0.3f}, 60);
+        sketch.Use(Painting::BrushNamed("Round"), {1.0f, 0.0f, 0.0f, 1.0f}, 0.1f)
+            .Line({-0.4f, 0.3f}, {0.4f, 0.3f}, 60);
+        sketch.Use(Painting::BrushNamed("Round"), {0.0f, 0.0f, 1.0f, 1.0f}, 0.1f)
+            .Line({-0.4f, -0.3f}, {0.4f, -0.3f}, 60);
         return sketch.Stream();
     }
 
@@ -120,7 +122,7 @@ TEST_F(ArtBook, SavesTheReplayTheRightWayUpAndNeverOverAnother) {
     const std::vector<Path> saved = SavedPictures();
     ASSERT_EQ(saved.size(), 2u);
 
-    const Bitmap picture = Bitmap::DecodePng(*Files().ReadBytes(saved[0])).value();
+    const Bitmap picture = Bitmap::DecodePng(*Files().ReadAll(saved[0])).value();
     const Color32 top = picture.At(picture.Width() / 2, picture.Height() * 80 / 100);
     const Color32 bottom = picture.At(picture.Width() / 2, picture.Height() * 31 / 100);
     EXPECT_TRUE(top.r > 200 && top.b < 100 && top.a == 255);
@@ -134,7 +136,7 @@ TEST_F(ArtBook, SavesTheReplayTheRightWayUpAndNeverOverAnother) {
 TEST_F(ArtBook, SaysSoWhenThePictureCannotBeWritten) {
     Paint("Lake");
     ReplayFirst();
-    ASSERT_FALSE(Files().WriteAtomically(Folders::Pictures(), "A file stands where the folder should be."));
+    ASSERT_FALSE(Files().WriteAll(Folders::Pictures(), {})); // A file, where the folder should be.
 
     Save();
     EXPECT_TRUE(book.savingFailed);

@@ -66,8 +66,12 @@ protected:
         return Assets::Load<Mode>("menus/Modes/" + name)->Id();
     }
 
-    static ItemId Item(const std::string& key) { return Assets::Load<ItemEntryBase>("items/" + key)->Reference(); }
-    static ActorId Prop(const std::string& name) { return Assets::Load<ActorDefinition>("studio/Actors/" + name)->Id(); }
+    static ItemId Item(const std::string& key) {
+        return Assets::Load<ItemEntryBase>("items/" + key)->Reference();
+    }
+    static ActorId Prop(const std::string& name) {
+        return Assets::Load<ActorDefinition>("studio/Actors/" + name)->Id();
+    }
     static IActor& Actor(ActorId id) { return *Inject::Get<IActorDictionary>()->FindActor(id); }
 
     IInventory& Of(ActorId actor) const { return *inventories->Find(actor); }
@@ -75,7 +79,9 @@ protected:
         return *inventories->Find(actor, Assets::Load<SubInventoryDefinition>(pocket)->Id());
     }
 
-    int Held(ActorId actor, const std::string& item) const { return Of(actor).GetIterator().Count(Item(item)); }
+    int Held(ActorId actor, const std::string& item) const {
+        return Of(actor).GetIterator().Count(Item(item));
+    }
     int Money() const { return Held(player, "Tokens/Money"); }
 
     void SetMoney(int amount) const {

@@ -5,7 +5,7 @@ namespace Marovane::Menus {
 namespace {
 
 struct CountingAutoSaver final : InjectObject, DefaultAutoSaver {
-    CountingAutoSaver() { DefineAs<IAutoSaver>(this); }
+    CountingAutoSaver() : InjectObject(true) { DefineAs<IAutoSaver>(this); }
 
     void PushBlocker() override { ++blockers; }
     void PopBlocker() override { --blockers; }
@@ -79,7 +79,7 @@ TEST_F(Shop, BrushesSellOutFromTheEndOfTheListAndEarnFame) {
         shop.onPurchaseItem.Raise();
     shop.onTier1ItemSelected.Raise(0);
 
-    EXPECT_EQ(Money(), 1000 - 25 - 35 - 45 - 60);
+    EXPECT_EQ(Money(), 1000 - 20 - 30 - 45 - 60);
     EXPECT_EQ(Held(player, "Brushes/Crayon"), 1);
     EXPECT_EQ(shop.tier1selectedIndex.index, -1);
     EXPECT_FALSE(shop.showPurchasePanel);

@@ -92,7 +92,8 @@ TEST_F(Studio, APaintedWallpaperIsWipedOnlyAfterAsking) {
     Board().onUse.Raise();
     Board().onConfirmWallpaper.Raise();
     EXPECT_EQ(items->GetPaintingData(painted.Reference()).timeSpent, 0.0f);
-    EXPECT_EQ(MaterialOf("Walls"), items->GetPaintingData(Item("Wallpapers/Stripes")).Material()->MaterialInstance());
+    EXPECT_EQ(MaterialOf("Walls"),
+              items->GetPaintingData(Item("Wallpapers/Stripes")).Material()->MaterialInstance());
 }
 
 TEST_F(Studio, TheMenuComesBackWhenThereIsNobodyToPaint) {
@@ -112,7 +113,8 @@ TEST_F(Studio, TheMillKeepsItsProgressThroughARestartAndYieldsOneAStack) {
     EXPECT_EQ(Held(Prop("Mixer"), "Palettes/Woad"), 0);
 
     Step(18 * 60);
-    EXPECT_THAT(Of(Prop("Mixer")).GetIterator().ToArray(), testing::ElementsAre(ItemStack(Item("Palettes/Woad"))));
+    EXPECT_THAT(Of(Prop("Mixer")).GetIterator().ToArray(),
+                testing::ElementsAre(ItemStack(Item("Palettes/Woad"))));
 }
 
 TEST_F(Studio, TheBinAlwaysComesToHoldOneCanvas) {

@@ -6,7 +6,8 @@ namespace {
 class Toolbox : public MenusTest {
 protected:
     WaitablePtr<> Open(const std::string& mode, ActorId storage) {
-        return menus->BeginInventoryTransfer(Actor(player), Actor(storage), ModeId<InventoryTransferMenuMode>(mode));
+        return menus->BeginInventoryTransfer(Actor(player), Actor(storage),
+                                             ModeId<InventoryTransferMenuMode>(mode));
     }
 
     UI::ToolSwappingObjectData& screen = Screen<UI::ToolSwappingCanvas>();
