@@ -50,7 +50,7 @@ void EmptyItemListFlowComponent::Describe(TypeBuilder<EmptyItemListFlowComponent
     type.Field("note", &EmptyItemListFlowComponent::note).Required();
 }
 
-void EmptyItemListFlowComponent::OnChanged() {
+void EmptyItemListFlowComponent::OnFlowUpdate() {
     note->SetActive(GetShared<std::vector<InventoryItemUIData>>(dataField)->empty());
 }
 

@@ -45,7 +45,9 @@ public:
     static void Describe(TypeBuilder<EmptyItemListFlowComponent>& type);
 
 private:
-    void OnChanged() override;
+    // A list that only shrinks raises no OnChanged.
+    void OnInit() override { OnFlowUpdate(); }
+    void OnFlowUpdate() override;
 
     SerializedFlowField dataField;
     Handle<GameObject> note;
