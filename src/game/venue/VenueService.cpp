@@ -68,7 +68,7 @@ AsyncOperationPtr<> VenueService::Save() {
 }
 
 AsyncOperationPtr<> VenueService::QuitToMenu() {
-    return StartChange(LeaveCareer(), OnFailure::Stay);
+    return StartOperation(&VenueService::RunQuitToMenu);
 }
 
 AsyncOperationPtr<> VenueService::QuitToDesktop() {
@@ -109,6 +109,18 @@ Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, 
         operation->Finish();
     else
         operation->Fail(ServiceResultCode::Failure);
+}
+
+Routine VenueService::RunQuitToMenu(ServiceOperationPtr<> operation) {
+    // The player can pause and leave while the intro is still running.
+    while (isChanging && isHoldingPreloads)
+        co_await NextFrame{};
+
+    const auto leaving = StartChange(LeaveCareer(), OnFailure::Stay);
+    co_await leaving;
+
+    if (RequestResultCheck(leaving->Result(), *operation))
+        operation->Finish();
 }
 
 Routine VenueService::Attempt(Routine steps, bool* succeeded) {

@@ -52,6 +52,7 @@ private:
 
     AsyncOperationPtr<> StartChange(Routine steps, OnFailure onFailure);
     Routine RunChange(ServiceOperationPtr<> operation, Routine steps, OnFailure onFailure);
+    Routine RunQuitToMenu(ServiceOperationPtr<> operation);
     Routine Attempt(Routine steps, bool* succeeded);
     Routine RunSave(ServiceOperationPtr<> operation);
 
@@ -94,7 +95,7 @@ private:
     bool isChanging = false;
     bool hasFailedToEnter = false;
     bool isBlockingAutosave = false;
-    bool isHoldingPreloads = false;
+    bool isHoldingPreloads = false; ///< From the loading of a career to the end of its intro.
 };
 
 } // namespace Marovane::VenueFlow

@@ -63,6 +63,15 @@ TEST_F(Venues, ASlotThatCannotBeLoadedLeadsBackToTheMenuUntouched) {
     EXPECT_EQ(ReadFile(SavesFolder() / "previous_0.dat"), damaged);
 }
 
+TEST_F(Venues, LeavingDuringTheIntroWaitsForItsEnd) {
+    const auto beginning = Venue::NewGame({0});
+    StepSeconds(9.0);
+    ASSERT_TRUE(beginning->KeepWaiting());
+
+    EXPECT_EQ(Await(Venue::QuitToMenu()), Success);
+    EXPECT_EQ(Scenes::Active().Name(), "MainMenu");
+}
+
 struct ThrowingStreamer final : InjectObject, IEnvironmentStreamer {
     ThrowingStreamer() : InjectObject(true) { DefineAs<IEnvironmentStreamer>(this); }
 
