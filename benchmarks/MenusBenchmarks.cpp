@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "engine/base/Time.h"
 #include "engine/scene/assets/Assets.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
