@@ -21,6 +21,7 @@
 #include "game/conversation/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 #include "game/dialogue/RegisterTypes.h"
+#include "game/easel/RegisterTypes.h"
 #include "game/gallery/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
 #include "game/items/RegisterTypes.h"
@@ -72,6 +73,7 @@ const std::initializer_list<Library> libraries{
     {"game/screens", UI::RegisterScreenTypes},
     {"game/widgets", UI::RegisterWidgetTypes},
     {"game/menus", Menus::RegisterTypes},
+    {"game/easel", Easel::RegisterTypes},
     {"game/items", Items::RegisterTypes},
     {"game/presentation", Presentation::RegisterTypes},
     {"game/dialogue", Dialogue::RegisterTypes},

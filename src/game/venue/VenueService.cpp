@@ -52,6 +52,7 @@ VenueService::VenueService(IServiceMonitor& monitor, VenueConfig config)
 AsyncOperationPtr<> VenueService::LoadInitial() {
     // Not before: a scene that is opened without the venue has nothing to wait for.
     Activation::SceneReadiness::SetSource({this, [this] { return isReady; }});
+    Application::OnQuitting().Add(this, &VenueService::SaveOnQuit);
     return StartChange(StartUp(), OnFailure::Stay);
 }
 
@@ -144,6 +145,30 @@ Routine VenueService::RunSave(ServiceOperationPtr<> operation) {
 
     if (RequestResultCheck(writing->Result(), *operation))
         operation->Finish();
+}
+
+void VenueService::SaveOnQuit() {
+    if (!file || isChanging)
+        return;
+
+    const auto saving = StartConditional().StartOperation(&VenueService::RunLastSave);
+    Application::DelayQuitWhile({this, [saving] { return saving->KeepWaiting(); }});
+}
+
+Routine VenueService::RunLastSave(ServiceOperationPtr<> operation) {
+    constexpr float patienceSeconds = 10.0f;
+
+    // Whatever else hears of the quit, such as a sitting at the easel, ends first.
+    co_await NextFrame{};
+
+    const UnscaledStopwatch stopwatch = UnscaledStopwatch::Create();
+    const auto saving = Save();
+    while (saving->KeepWaiting() && stopwatch.Elapsed() < patienceSeconds)
+        co_await NextFrame{};
+
+    if (saving->KeepWaiting() || !saving->Result().IsValid())
+        Log::Error("The career could not be saved before quitting. Its last save stays as it was.");
+    operation->Finish();
 }
 
 Routine VenueService::StartUp() {

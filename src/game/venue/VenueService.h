@@ -55,6 +55,8 @@ private:
     Routine RunQuitToMenu(ServiceOperationPtr<> operation);
     Routine Attempt(Routine steps, bool* succeeded);
     Routine RunSave(ServiceOperationPtr<> operation);
+    void SaveOnQuit();
+    Routine RunLastSave(ServiceOperationPtr<> operation);
 
     // The changes of scene. Each throws when it cannot go on.
     Routine StartUp();

@@ -1,0 +1,50 @@
+#include "game/easel/screens/PaintingOnScreen.h"
+
+#include "engine/graphics/Renderer.h"
+#include "game/contracts/items/ISpawnedItem.h"
+
+namespace Marovane::Easel {
+
+namespace {
+
+/// In points, behind the screen's plane, so that whatever the screen shows there is drawn over it.
+constexpr float Clearance = 1.0f;
+
+std::vector<Renderer*> RenderersOf(IParentable& painting) {
+    const auto* component = dynamic_cast<Component*>(&painting);
+    return component ? component->Owner().GetComponentsInChildren<Renderer>() : std::vector<Renderer*>();
+}
+
+} // namespace
+
+void PaintingOnScreen::Attach(IParentable& painting, Transform& holder) {
+    painting.SetParent(&holder);
+
+    for (Renderer* renderer : RenderersOf(painting)) {
+        renderer->Properties().SetFloat("_TrueColor", 1.0f);
+        renderer->castsShadows = false;
+        renderer->receivesShadows = false;
+    }
+}
+
+void PaintingOnScreen::Fit(IParentable& painting, Vec2 room) {
+    const std::vector<Renderer*> renderers = RenderersOf(painting);
+    if (renderers.empty())
+        return;
+
+    const Bounds bounds = renderers.front()->LocalBounds();
+    const Vec2 ratios = glm::max(room, Vec2(1.0f)) / Vec2(bounds.Size());
+    const float scale = std::min(ratios.x, ratios.y);
+    const Vec3 face = bounds.center - Axis::forward * bounds.extents.z;
+
+    Transform& transform = dynamic_cast<Component&>(painting).GetTransform();
+    transform.SetLocalScale(Vec3(scale));
+    transform.SetLocalPosition(-face * scale + Axis::forward * Clearance);
+}
+
+void PaintingOnScreen::SetVisible(IParentable& painting, bool isVisible) {
+    for (Renderer* renderer : RenderersOf(painting))
+        renderer->SetEnabled(isVisible);
+}
+
+} // namespace Marovane::Easel

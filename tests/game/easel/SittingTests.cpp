@@ -1,0 +1,300 @@
+#include "app/Game.h"
+#include "engine/base/Folders.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/os/Application.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/RectTransform.h"
+#include "game/contracts/actors/IActorDictionary.h"
+#include "game/contracts/easel/IEaselPaintingRunner.h"
+#include "game/contracts/items/IItemDatabase.h"
+#include "game/easel/screens/PaintingInterfaceMobileUI.h"
+#include "game/items/actors/ActorInventory.h"
+#include "game/venue/Venue.h"
+#include "support/FakeDevices.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace Marovane::Easel {
+namespace {
+
+using namespace Items::ActorInventory;
+
+constexpr ItemId wideCanvas{100};
+constexpr ItemId tallCanvas{101};
+constexpr PaintingModeId easelMode{1};
+constexpr PaintingModeId tutorialMode{2};
+constexpr int black = 4; // In the first palette.
+
+int LargestDifference(const Bitmap& first, const Bitmap& second) {
+    int largest = 0;
+    for (std::size_t i = 0; i < first.Pixels().size(); ++i) {
+        const Color32 a = first.Pixels()[i];
+        const Color32 b = second.Pixels()[i];
+        largest = std::max(
+            {largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    }
+
+    return largest;
+}
+
+/// A new career in the real game, with the player at the square's easel.
+class Sitting : public testing::Test {
+protected:
+    void SetUp() override {
+        Launch([](SaveFileHandle slot) { return VenueFlow::Venue::NewGame(slot); });
+    }
+
+    void TearDown() override {
+        game.reset();
+        EXPECT_EQ(log.Take(LogLevel::Error), std::vector<std::string>());
+    }
+
+    void Launch(auto enterCareer) {
+        game.reset();
+        Folders::RedirectUserFolders(folder.path);
+        game.emplace(GameOptions{.window = Window::Kind::Offscreen});
+        Window::SkipDrawing(true);
+        game->Start();
+
+        // The title refuses until it has been loaded.
+        AsyncOperationPtr<> entering;
+        for (int frame = 0; frame < 6000 && (!entering || !entering->Result().IsValid()); ++frame) {
+            if (!entering || !entering->KeepWaiting())
+                entering = enterCareer(SaveFileHandle(0));
+            Step();
+        }
+        Inject::Get<IEaselPaintingRunner>()->onFinish.Add(
+            [this](bool wantsTake) { endings.push_back(wantsTake); });
+    }
+
+    static void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            Application::RunFrame(1.0 / 60.0);
+    }
+
+    static IActor& Player() { return *Inject::Get<IActorDictionary>()->FindActor(ActorId(1)); }
+    static IActor& Stand() { return *Inject::Get<IActorDictionary>()->FindActor(ActorId(50)); }
+    static ItemId OnEasel() { return IterateItems(Stand()).ToArray().at(0).reference; }
+    static PaintingData DataOf(ItemId item) { return Inject::Get<IItemDatabase>()->GetPaintingData(item); }
+
+    static void Begin(ItemId canvas = {}, PaintingModeId mode = easelMode) {
+        if (canvas.IsValid())
+            GiveItems(Stand(), canvas, TakeItems(Player(), canvas, 1));
+
+        Inject::Get<IEaselPaintingRunner>()->Begin(Player(), Stand(), mode);
+        for (int frame = 0; frame < 6000 && Shown() && !Shown()->GetPaintMaterial()->IsPaintable(); ++frame)
+            Step();
+        Step(10);
+    }
+
+    static PaintingInterfaceMobileCanvas& Screen() {
+        return *Camera::Main()->Owner().GetComponentInChildren<PaintingInterfaceMobileCanvas>();
+    }
+
+    static ISpawnedPainting* Shown() { return Screen().Owner().GetComponentInChildren<ISpawnedPainting>(); }
+
+    static Vec2 CentreOf(std::string_view name) {
+        const auto& rect = RectTransform::Require(*Screen().Owner().FindDescendant(name));
+        return glm::floor(rect.LocalToScreenPoint(rect.LocalRect().Center(), Camera::Main()));
+    }
+
+    static void Press(std::initializer_list<Vec2> path) {
+        Fake::FingerDown(0, *path.begin());
+        Step(7);
+        for (const Vec2 point : path) {
+            Fake::FingerMove(0, point);
+            Step();
+        }
+    }
+
+    static void Stroke(std::initializer_list<Vec2> path) {
+        Press(path);
+        Fake::FingerUp(0, *std::prev(path.end()));
+        Step(4);
+    }
+
+    static void Tap(std::string_view name) { Stroke({CentreOf(name)}); }
+
+    static void PickColor(int index) {
+        Screen().Data().selectedColor.value = index;
+        Screen().Data().onSelectedColorChanged.Raise(index);
+    }
+
+    static void SwapTo(int option) {
+        Tap("Canvases");
+        Screen().Data().selectedCanvas.index = option;
+        Screen().Data().onConfirmNewCanvas.Raise();
+        Step(20);
+    }
+
+    static Bitmap Photograph() {
+        Window::SkipDrawing(false);
+        Step();
+        Window::SkipDrawing(true);
+        return Graphics::Screenshot();
+    }
+
+    static Bitmap PictureOf(ItemId item) {
+        return Graphics::ReadPixels(
+            DataOf(item).Material()->GetRead(TextureIdConsts::TextureIdPaintOutputRGBA));
+    }
+
+    /// The middle of whatever is dark near a point, in pixels.
+    static std::optional<Vec2> MarkNear(const Bitmap& picture, Vec2i point) {
+        Vec2 sum(0.0f);
+        float count = 0.0f;
+        for (int y = point.y - 16; y <= point.y + 16; ++y) {
+            for (int x = point.x - 16; x <= point.x + 16; ++x) {
+                if (picture.At(x, y).g < 215) {
+                    sum += Vec2(x, y) + 0.5f;
+                    ++count;
+                }
+            }
+        }
+
+        return count > 0.0f ? std::optional(sum / count) : std::nullopt;
+    }
+
+    TemporaryFolder folder;
+    LogCapture log;
+    std::optional<Game> game;
+    std::vector<bool> endings;
+};
+
+TEST_F(Sitting, PaintLandsUnderThePointerInTheFrameOfItsInput) {
+    Begin(wideCanvas);
+    PickColor(black);
+    Screen().Data().brushSizeSlider.value = 0.008f;
+
+    Vec2 offset(-150.0f, -110.0f);
+    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(1024, 768)}) {
+        Window::Resize(size);
+        Step(5);
+        for (int turn = 0; turn < 4; ++turn) {
+            SCOPED_TRACE(fmt::format("{} x {}, turned {}", size.x, size.y, DataOf(OnEasel()).RotIndex()));
+            Screen().Data().onTrash.Raise();
+            const Vec2 point = CentreOf("Easel") + (offset += Vec2(23.0f, 17.0f));
+
+            Fake::FingerDown(0, point);
+            Step();
+            Fake::FingerUp(0, point);
+            const std::optional<Vec2> mark = MarkNear(Photograph(), Vec2i(point));
+            ASSERT_TRUE(mark);
+            EXPECT_LE(glm::distance(*mark, point), 1.0f);
+
+            Step(3);
+            const int before = DataOf(OnEasel()).RotIndex();
+            Tap("Turn");
+            EXPECT_EQ(DataOf(OnEasel()).RotIndex(), (before + 1) % 4);
+        }
+    }
+}
+
+TEST_F(Sitting, OnlyAStrokeOnTheCanvasPaints) {
+    Begin(wideCanvas);
+    PickColor(black);
+    const Vec2 centre = CentreOf("Easel");
+
+    Stroke({CentreOf("Brush"), centre, centre - Vec2(100.0f, 0.0f)});
+    EXPECT_FALSE(MarkNear(Photograph(), Vec2i(centre))) << "it began on a control";
+
+    Stroke({{centre.x + 400.0f, 600.0f}, {1200.0f, 600.0f}, {1200.0f, 120.0f}, {centre.x + 400.0f, 120.0f}});
+    const Bitmap picture = Photograph();
+    EXPECT_TRUE(MarkNear(picture, Vec2i(centre.x + 400.0f, 120.0f))) << "it came back over the tools";
+    EXPECT_FALSE(MarkNear(picture, Vec2i(centre.x + 400.0f, 360.0f)));
+}
+
+TEST_F(Sitting, ClosingTheWindowInMidStrokeLosesNothing) {
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+    PickColor(8);
+    Stroke({{100, 200}, {700, 260}});
+    Tap("Leave");
+    EXPECT_EQ(endings, std::vector{false});
+
+    // The last move makes more stamps than one frame draws.
+    Begin();
+    PickColor(17);
+    Screen().Data().brushSizeSlider.value = 0.005f;
+    Press({{60, 600}, {880, 100}});
+    Application::FinishQuitting();
+    const Bitmap live = PictureOf(painting);
+    const std::size_t stamps = StampsOf(DataOf(painting).stampData).size();
+
+    game.reset();
+    for (const auto& entry : std::vector(std::filesystem::recursive_directory_iterator(folder.path), {})) {
+        if (entry.path().filename().string().starts_with(fmt::format("{}_", painting.id)))
+            std::filesystem::remove(entry.path());
+    }
+    Launch(VenueFlow::Venue::LoadGame);
+    Begin();
+
+    ASSERT_EQ(OnEasel(), painting);
+    EXPECT_GT(stamps, 256u);
+    EXPECT_EQ(StampsOf(DataOf(painting).stampData).size(), stamps);
+    EXPECT_GT(LargestDifference(live, Bitmap(live.Width(), live.Height())), 200) << "nothing was painted";
+    // The second sitting went on from eight bits a channel, and the replay from more.
+    EXPECT_LE(LargestDifference(PictureOf(painting), live), 3);
+}
+
+TEST_F(Sitting, SwappingKeepsAPaintingAndReturnsABlank) {
+    Begin(wideCanvas);
+    SwapTo(0);
+    EXPECT_EQ(CountItems(Player(), wideCanvas), 1) << "untouched";
+    EXPECT_EQ(DataOf(OnEasel()).Template(), tallCanvas);
+
+    const ItemId painted = OnEasel();
+    Stroke({CentreOf("Easel"), CentreOf("Easel") + 50.0f});
+    Tap("Brush");
+    Screen().Data().onClickOutsideToolPanel.Raise();
+    Step(3);
+    SwapTo(0);
+
+    EXPECT_EQ(CountItems(Player(), painted), 1) << "its edit had been restarted";
+    EXPECT_EQ(CountItems(Player(), tallCanvas), 0);
+    EXPECT_EQ(DataOf(painted).Name().Value(), "Untitled");
+    EXPECT_TRUE(DataOf(painted).IsAuthored());
+}
+
+TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+    Tap("Done");
+    Tap("PaintingName");
+    Fake::Type("Озеро");
+    Step(3);
+    Tap("Finish");
+
+    EXPECT_EQ(DataOf(painting).Name().Value(), "Озеро");
+    EXPECT_GT(DataOf(painting).timeSpent, 0.5f);
+    EXPECT_EQ(CountItems(Player(), painting), 1);
+
+    Begin();
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(Screen().Data().isEaselEmpty);
+    Stroke({{200, 100}, {400, 120}});
+    Tap("Turn");
+    Screen().Data().onTrash.Raise();
+    Tap("Leave");
+
+    Inject::Get<IEaselPaintingRunner>()->Begin(Player(), Stand(), PaintingModeId(99));
+    EXPECT_EQ(endings, (std::vector{true, false, false}));
+}
+
+TEST_F(Sitting, TheTutorialCanBeConfirmedAfterBothTasks) {
+    Begin(wideCanvas, tutorialMode);
+    EXPECT_FALSE(Screen().Data().showExitButton);
+
+    PickColor(black);
+    Stroke({{200, 300}, {400, 320}});
+    Stroke({CentreOf("Size") + Vec2(60.0f, 0.0f)});
+    EXPECT_FALSE(Screen().Data().showConfirmButton);
+
+    Stroke({{200, 400}, {400, 420}});
+    EXPECT_TRUE(Screen().Data().showConfirmButton);
+}
+
+} // namespace
+} // namespace Marovane::Easel
