@@ -119,7 +119,7 @@ TEST_F(ServiceBaseTest, AnOperationRunsAcrossSceneLoadsAndIsCountedOnce) {
     EXPECT_EQ(bakery.batchesStarted, 2);
 
     aborted->Abort();
-    Scenes::Load("_init");
+    Scenes::Load("Empty");
     Step(3);
     EXPECT_EQ(Monitor().ActiveOperations(), 1);
 
