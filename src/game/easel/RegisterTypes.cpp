@@ -15,6 +15,7 @@
 #include "game/easel/poses/PaintingIKHandController.h"
 #include "game/easel/poses/PaintingPosesController.h"
 #include "game/easel/rendering/DrawPaintCursorPassFeature.h"
+#include "game/easel/rendering/FancyFogRenderer.h"
 #include "game/easel/rendering/RenderBlurredBackground.h"
 #include "game/easel/runner/EaselRunnerConfigs.h"
 #include "game/easel/runner/MonoEaselPaintingRunner.h"
@@ -62,7 +63,10 @@ void RegisterTypes(TypeRegistry& registry) {
 
     // Rendering
     registry.Add<Cursor3DConfig>();
+    registry.Add<DrawFullscreenFeature>();
     registry.Add<DrawPaintCursorPassFeature>();
+    registry.Add<FancyFogRenderer>();
+    registry.Add<FancyFogVolume>();
     registry.Add<RenderBlurredBackgroundFeature>();
 
     // Popup objects

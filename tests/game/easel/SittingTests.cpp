@@ -3,12 +3,18 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/os/Application.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/assets/Assets.h"
 #include "engine/ui/RectTransform.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
+#include "game/contracts/interaction/IInteractable.h"
 #include "game/contracts/items/IItemDatabase.h"
+#include "game/easel/popup/PopupPlacer.h"
+#include "game/easel/runner/EaselRunnerConfigs.h"
+#include "game/easel/runner/MonoEaselPaintingRunner.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
+#include "game/easel/states/PaintingMusicState.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/venue/Venue.h"
 #include "support/FakeDevices.h"
@@ -294,6 +300,46 @@ TEST_F(Sitting, TheTutorialCanBeConfirmedAfterBothTasks) {
 
     Stroke({{200, 400}, {400, 420}});
     EXPECT_TRUE(Screen().Data().showConfirmButton);
+}
+
+TEST_F(Sitting, TheStandardScreenPaintsToo) {
+    const auto phone = Assets::Load<PaintingMode>("easel/Modes/Easel");
+    const auto config = std::make_shared<ScreenSpacePaintingRunnerConfig>();
+    config->screen = PaintingScreenKind::Standard;
+    config->toolsSubInventory = Assets::Load<SubInventoryDefinition>("items/Pockets/Brushes");
+    config->blurShader = Assets::Load<Shader>("shaders/BlurredBackground.shader");
+    const auto mode = std::make_shared<PaintingMode>();
+    mode->definition = phone->definition;
+    mode->runnerConfig = config;
+
+    auto& providers = Assets::Load<Template>("easel/Providers")->Instantiate();
+    providers.RequireComponent<MonoEaselPaintingRunner>().paintingModes = {mode};
+    Step(2);
+    GiveItems(Stand(), wideCanvas, 1);
+    Inject::Get<IEaselPaintingRunner>()->Begin(Player(), Stand(), easelMode);
+    Step(120);
+
+    Stroke({{400, 360}, {520, 380}});
+    Application::FinishQuitting();
+    EXPECT_FALSE(StampsOf(DataOf(OnEasel()).stampData).empty());
+}
+
+TEST_F(Sitting, ThePortableEaselStandsOnlyWhereOneCanWalkAndIsUsableOnlyThere) {
+    const PopupObjectId easel(1);
+    auto& popup = dynamic_cast<Component&>(*Inject::Get<IActorDictionary>()->FindActor(ActorId(52)));
+    auto& placer = *popup.Owner().GetComponentInParent<PopupPlacer>();
+    const auto& touch = *popup.Owner().GetComponentInChildren<IInteractable>();
+
+    EXPECT_FALSE(placer.QueryProposedPlacement(easel, {-20.0f, 0.0f, 40.0f}, noRotation)) << "in the lake";
+    const PopupPlacement spot = placer.QueryProposedPlacement(easel, {3.0f, 0.0f, -3.0f}, noRotation);
+    ASSERT_TRUE(spot);
+    EXPECT_FALSE(touch.IsInteractable());
+
+    placer.Place(easel, spot.position, spot.rotation);
+    placer.Place(easel, spot.position, spot.rotation);
+    EXPECT_TRUE(touch.IsInteractable());
+    placer.Hide(easel);
+    EXPECT_FALSE(touch.IsInteractable());
 }
 
 } // namespace

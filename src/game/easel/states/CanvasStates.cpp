@@ -65,9 +65,15 @@ void RotateCanvasState::Update(float) {
     if (Display::Orientation() == orientation)
         return;
 
+    const int displayTurn = TurnsFor(Display::Orientation()) - TurnsFor(orientation);
     NoteOrientation();
+
+    // From where it is, so that turning the display back undoes it, whichever way up the player has it.
     const auto* axis = dynamic_cast<const IPrimaryAxis*>(data.Canvas());
-    TurnTo(TurnsFor(orientation) + (axis && !axis->IsVertical() ? 1 : 0));
+    const int turned = display.RotationIndex() + displayTurn;
+    const int alongDisplay = TurnsFor(orientation) + (axis && !axis->IsVertical() ? 1 : 0);
+    if ((turned - alongDisplay) % 2 == 0)
+        TurnTo(turned);
 }
 
 void RotateCanvasState::NoteOrientation() {
