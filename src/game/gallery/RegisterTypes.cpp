@@ -1,6 +1,7 @@
 #include "game/gallery/RegisterTypes.h"
 
 #include "engine/scene/data/TypeRegistry.h"
+#include "game/gallery/MonoPopupGallery.h"
 #include "game/gallery/MonoStudioGallery.h"
 #include "game/gallery/analysis/BrushContribution.h"
 #include "game/gallery/analysis/ColorComplexity.h"
@@ -45,6 +46,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<GalleryVisitationTokenConfig>();
     registry.Add<IdlePointAreaComponent>();
     registry.Add<IdlePointReferencedActorAreaComponent>();
+    registry.Add<MonoPopupGallery>();
     registry.Add<MonoStudioGallery>();
     registry.Add<PopupGalleryIdlePoint>();
     registry.Add<RequireActorInRegionActiveConfig>();

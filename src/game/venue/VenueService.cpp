@@ -7,6 +7,7 @@
 #include "framework/services/settings/Settings.h"
 #include "game/activation/Activator.h"
 #include "game/activation/SceneReadiness.h"
+#include "game/contracts/gallery/UnsettledSale.h"
 #include "game/painting/PaintMaterialCache.h"
 #include "game/saving/Marshaller.h"
 #include "game/saving/SaveFile.h"
@@ -161,12 +162,16 @@ Routine VenueService::RunLastSave(ServiceOperationPtr<> operation) {
     // Whatever else hears of the quit, such as a sitting at the easel, ends first.
     co_await NextFrame{};
 
+    // A save in the middle of a sale would hold both the money and the painting.
     const UnscaledStopwatch stopwatch = UnscaledStopwatch::Create();
-    const auto saving = Save();
-    while (saving->KeepWaiting() && stopwatch.Elapsed() < patienceSeconds)
+    while (UnsettledSale::IsAny() && stopwatch.Elapsed() < patienceSeconds)
         co_await NextFrame{};
 
-    if (saving->KeepWaiting() || !saving->Result().IsValid())
+    const auto saving = UnsettledSale::IsAny() ? nullptr : Save();
+    while (saving && saving->KeepWaiting() && stopwatch.Elapsed() < 2.0f * patienceSeconds)
+        co_await NextFrame{};
+
+    if (!saving || saving->KeepWaiting() || !saving->Result().IsValid())
         Log::Error("The career could not be saved before quitting. Its last save stays as it was.");
     operation->Finish();
 }

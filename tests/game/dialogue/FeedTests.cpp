@@ -1,0 +1,116 @@
+#include "app/RegisterTypes.h"
+#include "game/contracts/DeclareAliases.h"
+#include "game/core/application/CoroutineHosts.h"
+#include "game/dialogue/feed/FeedWindows.h"
+#include "support/ServicesFixture.h"
+
+namespace Marovane::Dialogue {
+namespace {
+
+/// The game's own feed and cards.
+class Feed : public ServicesFixture {
+protected:
+    Feed() {
+        RegisterAllTypes(Types());
+        DeclareAliases();
+        Monitor().Owner().AddComponent<InjectableCoroutineHost>();
+        Build(*LoadYaml<ServiceModule>("!AddressableCacheServiceModule {useSyncLoadAsFallback: true}"));
+
+        feed = std::make_shared<UI::PaintingBidUI>();
+        feed->Show();
+    }
+
+    template<class Canvas>
+    static const Canvas& Card(const std::string& name) {
+        return Assets::Load<Template>("ui/gallery/" + name)->Root().RequireComponent<Canvas>();
+    }
+
+    /// A visitor's window, taken.
+    std::shared_ptr<IDialogueInstance> Window() {
+        const auto window = std::make_shared<ComboGalleryDialogueInstance>(
+            std::make_shared<CommentFeedDialogueInstance>(Card<UI::CommentCanvas>("Comment"),
+                                                          Scenes::Active(), feed, 5.0f, 2.0f),
+            std::make_shared<BidFeedDialogueInstance>(Card<UI::BidCanvas>("Bid"), Scenes::Active(), feed,
+                                                      20.0f));
+        window->Take();
+        return window;
+    }
+
+    UI::BidCanvas* ShownBid() const {
+        return feed->GetCanvas().Owner().GetComponentInChildren<UI::BidCanvas>();
+    }
+
+    FeedScreenPtr feed;
+};
+
+TEST_F(Feed, ABidHasItsFullTimeHoweverLongItWaitsOrIsStowed) {
+    const auto talker = Window();
+    const auto bidder = Window();
+    const auto comment = talker->Comment({});
+    const auto bid = bidder->Bid({});
+
+    StepSeconds(5.2);
+    EXPECT_FALSE(comment->KeepWaiting());
+    EXPECT_EQ(ShownBid(), nullptr) << "the comment is still fading";
+
+    StepSeconds(3.0);
+    bidder->Stow();
+    StepSeconds(5.0);
+    bidder->UndoStow();
+    StepSeconds(18.5);
+    EXPECT_TRUE(bid->KeepWaiting());
+
+    StepSeconds(0.6);
+    EXPECT_FALSE(bid->KeepWaiting());
+    EXPECT_EQ(bid->Result(), BidQueryResult::Timeout);
+}
+
+TEST_F(Feed, AWindowIsFreeOnceReleasedWhetherItBidOrNeverGotItsTurn) {
+    const auto bidder = Window();
+    const auto queued = Window();
+    const auto bid = bidder->Bid({});
+    const auto comment = queued->Comment({});
+    Step(2);
+
+    queued->Release();
+    bidder->Release();
+    Step(2);
+
+    EXPECT_FALSE(bid->KeepWaiting() || comment->KeepWaiting());
+    EXPECT_FALSE(bidder->IsActive());
+    EXPECT_FALSE(queued->IsActive());
+}
+
+TEST_F(Feed, ACardThatIsUsedAgainAtOnceStaysAndAnswersOnlyItsNewBid) {
+    const auto window = Window();
+    const auto first = window->Bid({});
+    Step(2);
+    ShownBid()->Data().onReject.Raise();
+    window->Release();
+
+    window->Take();
+    const auto second = window->Bid({});
+    StepSeconds(1.0);
+    ASSERT_NE(ShownBid(), nullptr);
+    EXPECT_TRUE(ShownBid()->Data().isShowing);
+
+    ShownBid()->Data().onAccept.Raise();
+    window->Release();
+    EXPECT_EQ(first->Result(), BidQueryResult::Reject);
+    EXPECT_EQ(second->Result(), BidQueryResult::Accept);
+}
+
+TEST_F(Feed, InTheMinimizedModeABidArrivesFolded) {
+    const auto window = Window();
+    window->MakeSpace();
+    window->Bid({});
+    Step(2);
+    EXPECT_TRUE(ShownBid()->Data().isMinimized);
+
+    window->TakeSpace();
+    Step(2);
+    EXPECT_FALSE(ShownBid()->Data().isMinimized);
+}
+
+} // namespace
+} // namespace Marovane::Dialogue
