@@ -15,7 +15,10 @@ struct LatestFeed {
 void Attach(GameObject& card, Transform* parent) {
     card.SetParent(parent ? &parent->Owner() : nullptr, Keep::Local);
 
+    // While it had no parent it was a screen of its own, with the window's size of that moment.
     auto& rectangle = card.RequireComponent<RectTransform>();
+    rectangle.SetAnchors(Vec2(0.0f), Vec2(1.0f));
+    rectangle.SetSizeDelta(Vec2(0.0f));
     rectangle.SetAnchoredPosition(Vec2(0.0f));
     rectangle.SetLocalScale(Vec3(1.0f));
     rectangle.SetLocalRotation(noRotation);
