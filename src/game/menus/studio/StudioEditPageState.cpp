@@ -188,7 +188,9 @@ void StudioEditPageState::Apply() {
 
 bool StudioEditPageState::IsPaintedOn(ItemId item) const {
     const auto painting = itemDatabase->TryGetPaintingData(item);
-    return painting && painting->timeSpent > 0.0f;
+
+    // A sitting that was left, not finished, adds its strokes but no time.
+    return painting && (painting->timeSpent > 0.0f || !StampsOf(painting->stampData).empty());
 }
 
 IInventory& StudioEditPageState::EquipSlot() const {
