@@ -35,7 +35,7 @@ public:
 
 private:
     [[noreturn]] static void Refuse(const std::string& operation) {
-        throw std::logic_error(operation + " is not implemented by this kind of dialogue window");
+        throw std::logic_error(operation + " is not supported by this kind of dialogue window");
     }
 };
 
