@@ -1,5 +1,6 @@
 #include "Harness.h"
 #include "engine/scene/assets/Assets.h"
+#include "game/contracts/DeclareAliases.h"
 #include "game/gallery/analysis/ArtAnalysisConfig.h"
 #include "game/gallery/analysis/ArtCapture.h"
 #include "support/Repainting.h"
@@ -24,6 +25,7 @@ ArtRawData Capture(const Painting::SamplePainting& sample, int size) {
 /// The conversion and every measure, against a plain conversion alone. Both have one thread.
 void Measure(benchmark::State& state) {
     const Bench::Stage stage;
+    DeclareAliases();
     const tbb::global_control oneThread(tbb::global_control::max_allowed_parallelism, 1);
     const auto config = Assets::Load<ArtAnalysisConfig>("gallery/Measures/All");
     const auto sample = Painting::SamplePaintings().at(state.range(0));

@@ -4,8 +4,19 @@
 #include "engine/os/Application.h"
 #include "engine/scene/data/TypeBuilder.h"
 #include "game/easel/states/PaintingMusicState.h"
+#include "game/screens/gallery/FeedScreens.h"
 
 namespace Marovane::Easel {
+
+namespace {
+
+/// While the player paints, bids wait behind a small button instead of covering the tools.
+void FoldGalleryFeed(bool isFolded) {
+    if (UI::PaintingBidUI* feed = UI::PaintingBidUI::Instance())
+        feed->Data().isMinimizedMode = isFolded;
+}
+
+} // namespace
 
 void MonoEaselPaintingRunner::Describe(TypeBuilder<MonoEaselPaintingRunner>& type) {
     type.Field("mappedBrushes", &MonoEaselPaintingRunner::mappedBrushes).Required();
@@ -45,6 +56,8 @@ void MonoEaselPaintingRunner::Begin(IActor& author, IActor& easel, PaintingModeI
         currentRunner->Begin(author, easel);
     else
         onFinish.Raise(false);
+
+    FoldGalleryFeed(currentRunner && currentRunner->IsPainting());
 }
 
 void MonoEaselPaintingRunner::OnUpdate() {
@@ -57,6 +70,7 @@ void MonoEaselPaintingRunner::Finish(bool wantsTake) {
         return;
 
     currentRunner->End();
+    FoldGalleryFeed(false);
     onFinish.Raise(wantsTake);
 }
 
