@@ -10,6 +10,8 @@
 namespace Marovane::Presentation {
 
 void RegisterTypes(TypeRegistry& registry) {
+    RegisterBodyTypes(registry);
+
     registry.Add<ChatterResolver>();
     registry.Add<EvaluateMessageResolver>();
     registry.Add<HaltResolvingBehaviour>();

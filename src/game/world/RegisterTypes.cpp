@@ -11,6 +11,7 @@
 #include "game/world/homes/Home.h"
 #include "game/world/homes/MonoHomeTracker.h"
 #include "game/world/props/CollectiveCurtain.h"
+#include "game/world/regions/BusinessCarRegionTrigger.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/RegionPropTriggers.h"
 #include "game/world/regions/RegionReactions.h"
@@ -50,6 +51,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<Loitering::MonoActorRegionTracker>();
     registry.Add<Loitering::SphereRegion>();
     registry.Add<Loitering::ViewFrustrumRegion>();
+    registry.Add<BusinessCarRegionTrigger>();
     registry.Add<GenericRegionBlocker>();
     registry.Add<GenericRegionInterpolateBlendshape>();
     registry.Add<GenericRegionItemTransfer>();

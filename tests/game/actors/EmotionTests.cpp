@@ -8,7 +8,7 @@ namespace {
 
 using namespace EmotionIdConsts;
 
-constexpr EmotionSource chatter{2, 10};
+constexpr EmotionSource unbound{99, 10}; ///< Data gives it no settings.
 constexpr EmotionSource gallery{3, 20};
 constexpr EmotionSource conversation{4, 30};
 
@@ -31,7 +31,7 @@ TEST_F(Emotions, TheHighestPriorityShowsOnceAFrameAndOnlyOnItsOwnActor) {
     const Face& otherFace = critic.Owner().Child(0).AddComponent<Face>();
     const auto states = Inject::Get<IActorEmotionalStates>();
 
-    states->PushEmotion(baker.Id(), EmotionHappy, chatter);
+    states->PushEmotion(baker.Id(), EmotionHappy, unbound);
     states->PushEmotion(baker.Id(), EmotionAngry, conversation);
     states->PushEmotion(baker.Id(), EmotionShocked, conversation);
     states->PushEmotion(baker.Id(), EmotionSad, gallery);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/contracts/interaction/InteractionCompanions.h"
+#include "game/contracts/objects/SceneProps.h"
 
 #include <optional>
 
@@ -14,19 +15,19 @@ class NavMeshObstacle;
 namespace Marovane::Presentation {
 
 /// An animated door, which blocks the way while it is locked.
-class OpenableDoor final : public Component, public ILockable {
+class OpenableDoor final : public Component, public ILockable, public IOpenableDoor {
 public:
     static void Describe(TypeBuilder<OpenableDoor>& type);
 
     bool IsLocked() const override { return locked; }
 
-    void LockDoor();
+    void LockDoor() override;
     /// The way is clear only after `blockerDelay`.
-    void UnlockDoor();
+    void UnlockDoor() override;
 
     /// Does nothing while it is locked.
-    void Open();
-    void Close();
+    void Open() override;
+    void Close() override;
 
 private:
     void OnCreate() override;

@@ -1,0 +1,256 @@
+#include "engine/animation/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/text/Label.h"
+#include "game/actors/motion/SimpleMotors.h"
+#include "game/contracts/emotion/IActorEmotionalStates.h"
+#include "game/contracts/items/IItemDatabase.h"
+#include "game/presentation/gaze/HeadLook.h"
+#include "game/presentation/hints/ActorHoverName.h"
+#include "game/presentation/items/NewItemAnimationController.h"
+#include "game/presentation/sounds/AudioPlayers.h"
+#include "game/presentation/steps/CharacterAnimationEventBroadcaster.h"
+#include "game/presentation/steps/IKFootPlacement.h"
+#include "game/presentation/talk/Voices.h"
+#include "support/ActorStage.h"
+
+#include <gtest/gtest.h>
+
+namespace Marovane::Presentation {
+
+namespace {
+
+using Actors::ActorEntity;
+using namespace EmotionIdConsts;
+using Looks = Actors::ActorStage;
+
+constexpr EmotionSource conversation{4, 30};
+
+Animator& AnimatorOf(const ActorEntity& actor) {
+    return actor.Owner().Child(0).RequireComponent<Animator>();
+}
+
+TEST_F(Looks, SadnessShowsAndSlowsAndEndsEvenUnderAnotherMotor) {
+    ActorEntity& baker = Place("townspeople/Pia", {0, 0, -4});
+    BeginCareer();
+    const float usualSpeed = baker.Motor().MaxVelocity();
+
+    Inject::Get<IActorEmotionalStates>()->PushEmotion(baker.Id(), EmotionSad, conversation);
+    Step(2);
+    EXPECT_TRUE(AnimatorOf(baker).GetBool("sad"));
+    EXPECT_TRUE(AnimatorOf(baker).GetBool("isSad"));
+    EXPECT_LT(baker.Motor().MaxVelocity(), usualSpeed);
+
+    const auto hold = baker.PushModuleOverride();
+    hold->Override({std::make_shared<Actors::ImmobileActorMotor>(baker.GetTransform())});
+    Inject::Get<IActorEmotionalStates>()->PopEmotion(baker.Id(), EmotionSad, conversation);
+    Step(2);
+    hold->Pop();
+
+    EXPECT_FALSE(AnimatorOf(baker).GetBool("sad"));
+    EXPECT_FALSE(AnimatorOf(baker).GetBool("isSad"));
+    EXPECT_EQ(baker.Motor().MaxVelocity(), usualSpeed);
+}
+
+TEST_F(Looks, GainsHoldTheActorAndLetGoHoweverTheyEnd) {
+    ActorEntity& player = Place("Player", {0, 0, -4});
+    BeginCareer();
+    const IActorMotor* ownMotor = &player.Motor();
+    auto& gains = player.Owner().RequireComponent<NewItemAnimationController>();
+    const GainItemsMessage message{.itemsToGain = ItemStack(ItemId(1)), .fancyFlair = true};
+
+    const auto first = gains.Resolve(message);
+    StepSeconds(0.5);
+    const auto second = gains.Resolve(message);
+    first->Cancel();
+    EXPECT_FALSE(first->IsDone());
+    EXPECT_NE(&player.Motor(), ownMotor);
+    EXPECT_TRUE(AnimatorOf(player).GetBool("gainingItem"));
+
+    ASSERT_TRUE(StepUntil([&] { return first->IsDone() && second->IsDone(); }, 300));
+    EXPECT_EQ(&player.Motor(), ownMotor);
+
+    StepSeconds(1);
+    gains.Resolve(message);
+    StepSeconds(0.5);
+    player.Owner().SetActive(false);
+    EXPECT_EQ(&player.Motor(), ownMotor);
+    EXPECT_FALSE(AnimatorOf(player).GetBool("gainedItem"));
+}
+
+TEST_F(Looks, AHeadTurnsToWhoeverIsInFrontUnlessItsOwnerIsMoved) {
+    const ActorEntity& baker = Place("townspeople/Pia", {0, 0, -6});
+    ActorEntity& critic = Place("townspeople/Zenobia", {1.5f, 0, -4});
+    BeginCareer();
+    const auto turn = [&] {
+        StepSeconds(1);
+        const Vec3 gaze = AnimatorOf(baker).BoneTransform(HumanBone::Head)->Forward();
+        return SignedAngle(baker.GetTransform().Forward(), ProjectOnPlane(gaze, Axis::up), Axis::up);
+    };
+
+    EXPECT_NEAR(turn(), 24.0f, 7.0f);
+
+    Inject::Get<IActorEmotionalStates>()->PushEmotion(baker.Id(), EmotionHopeful, conversation);
+    EXPECT_NEAR(turn(), 0.0f, 10.0f);
+
+    Inject::Get<IActorEmotionalStates>()->PopEmotion(baker.Id(), EmotionHopeful, conversation);
+    critic.Motor().Teleport({1.5f, 0, -8}, noRotation, true);
+    EXPECT_NEAR(turn(), 0.0f, 10.0f);
+}
+
+TEST_F(Looks, LabelsComeBackVisibleAndFlashesLeaveNoColour) {
+    const ActorEntity& baker = Place("townspeople/Pia", {0, 0, -4});
+    BeginCareer();
+    auto& name = baker.Owner().RequireComponent<ActorHoverName>();
+    const auto isBright = [&] {
+        return std::ranges::any_of(
+            baker.Owner().GetComponentsInChildren<MeshRenderer>(),
+            [](MeshRenderer* part) { return part->SlotProperties(0).HasProperty("_BaseColor"); });
+    };
+    const auto shownLabels = [] {
+        std::vector<Label*> labels;
+        for (Renderer* renderer : Renderer::All()) {
+            if (auto* label = renderer->Owner().GetComponent<Label>(); label && label->IsEnabled())
+                labels.push_back(label);
+        }
+        return labels;
+    };
+
+    name.Beep();
+    StepSeconds(1.9);
+    EXPECT_TRUE(isBright());
+    EXPECT_EQ(shownLabels().size(), 1u);
+
+    name.ClickHighlight();
+    EXPECT_TRUE(shownLabels().empty());
+    StepSeconds(1.1);
+    EXPECT_FALSE(isBright());
+
+    name.ShowHoverName(false);
+    name.ShowHoverName(false);
+    Step();
+    ASSERT_EQ(shownLabels().size(), 1u);
+    EXPECT_EQ(shownLabels()[0]->Text(), "Pia");
+    EXPECT_EQ(shownLabels()[0]->GetColor(), Color::white);
+    EXPECT_GT(shownLabels()[0]->GetTransform().Position().y, 2.0f);
+}
+
+TEST_F(Looks, OnlyThePlayerHearsTheGroundChange) {
+    SpawnYaml(R"(
+        children:
+          - components: [!BoxCollider {center: [-5, 0, -6], size: [10, 0.04, 8]},
+                         !SurfaceMaterialTag {surfaceMaterial: people/Surfaces/Wood}]
+          - components: [!BoxCollider {center: [5, 0, -6], size: [10, 0.04, 8]},
+                         !SurfaceMaterialTag {surfaceMaterial: people/Surfaces/Grass}])");
+    ActorEntity* const walkers[] = {&Place("Player", {-4, 0, -4}), &Place("townspeople/Pia", {-4, 0, -7})};
+    BeginCareer();
+
+    std::set<std::string> heard[2];
+    for (const int i : {0, 1}) {
+        auto& events = AnimatorOf(*walkers[i]).Owner().RequireComponent<CharacterAnimationEventBroadcaster>();
+        events.onFootstep.Add(&events, [&heard, i](Vec3, const ISurfaceMaterialDefinition& surface, float) {
+            heard[i].insert(dynamic_cast<const Asset&>(surface).Name());
+        });
+        walkers[i]->Motor().SetTarget(walkers[i]->Position() + Vec3(8, 0, 0));
+    }
+    StepSeconds(6);
+
+    EXPECT_EQ(heard[0], (std::set<std::string>{"Grass", "Wood"}));
+    EXPECT_EQ(heard[1], (std::set<std::string>{"Wood"}));
+}
+
+TEST_F(Looks, EachFootStandsOnItsOwnStep) {
+    const ActorEntity& player = Place("Player", {0, 0, -4});
+    BeginCareer();
+    Animator& animator = AnimatorOf(player);
+    const Transform& left = *animator.BoneTransform(HumanBone::LeftFoot);
+    const Transform& right = *animator.BoneTransform(HumanBone::RightFoot);
+
+    GameObject& step = SpawnYaml("components: [!BoxCollider {size: [0.15, 0.3, 0.4]}]");
+    step.GetTransform().SetPosition(ProjectOnPlane(right.Position(), Axis::up));
+    animator.Owner().RequireComponent<IKFootPlacement>().Activate();
+    StepSeconds(0.5);
+
+    EXPECT_NEAR(left.Position().y, 0.115f, 0.02f);
+    EXPECT_NEAR(right.Position().y, 0.265f, 0.02f);
+}
+
+/// Writes down what is done with its instances.
+class RecordedAudio final : public PlayableAudio {
+public:
+    mutable std::map<std::string, float, std::less<>> parameters;
+    mutable int playing = 0;
+    mutable int releases = 0;
+
+    void PlayOneShot() const override {}
+    void PlayOneShot(const Vec3&) const override {}
+    void PlayOneShotAttached(const Transform&) const override {}
+    std::unique_ptr<IAudioInstance> SpawnInstance() const override {
+        return std::make_unique<Instance>(*this);
+    }
+
+private:
+    struct Instance final : IAudioInstance {
+        explicit Instance(const RecordedAudio& record) : record(record) {}
+
+        bool IsPlaying() const override { return false; }
+        bool IsPaused() const override { return false; }
+        bool IsStopped() const override { return false; }
+        void AttachTo(const Transform&) override {}
+        void SetPosition(const Vec3&) override {}
+        bool GetParameter(std::string_view, float&) const override { return false; }
+        float GetPosition() const override { return 0.0f; }
+        void Pause() override {}
+        void UnPause() override {}
+        void Play() override { ++record.playing; }
+        void Stop(bool) override { --record.playing; }
+        void Release() override { ++record.releases; }
+
+        bool SetParameter(std::string_view name, float value) override {
+            record.parameters[std::string(name)] = value;
+            return true;
+        }
+
+        const RecordedAudio& record;
+    };
+};
+
+TEST_F(Looks, ALoopIsNeitherLostNorReleasedTwice) {
+    const auto audio = std::make_shared<RecordedAudio>();
+    auto& loop = GameObject::Create("Loop").AddComponent<SpatializedLoopPlayer>();
+    loop.audio = audio;
+
+    loop.StartSound();
+    loop.StartSound();
+    EXPECT_EQ(audio->playing, 1);
+
+    loop.StopSound();
+    loop.StopSound();
+    EXPECT_EQ(audio->playing, 0);
+    EXPECT_EQ(audio->releases, 2);
+}
+
+TEST_F(Looks, ALineIsColouredByItsEmotionAndAMissingVoiceIsSilent) {
+    ActorEntity& baker = Place("townspeople/Pia", {0, 0, -4});
+    const auto audio = std::make_shared<RecordedAudio>();
+    const auto voice = std::make_shared<ActorVoiceConfig>();
+    voice->actor = baker.definition;
+    voice->dialogueAudio = audio;
+
+    const auto town = Assets::Load<FilteredVoicePlayerConfig>("people/Voices/Dialogue");
+    FilteredVoicePlayerConfig config = *town;
+    config.configs.insert(config.configs.begin(), voice);
+    const auto player = config.Create();
+
+    player->PlayComment(baker, EmotionSad);
+    EXPECT_EQ(audio->playing, 0);
+
+    player->PlaySpeak(baker, EmotionSad, 2, 30, true);
+    const decltype(audio->parameters) expected{
+        {"DialogueEmotion", -1}, {"SpeakNumber", 2}, {"DialogueLength", 30}, {"IsQuestion", 1}};
+    EXPECT_EQ(audio->parameters, expected);
+    EXPECT_EQ(audio->playing, 1);
+}
+
+} // namespace
+
+} // namespace Marovane::Presentation
