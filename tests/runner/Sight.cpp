@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +58,9 @@ bool IsCovered(const GameObject& object, Vec2 point) {
 Bounds ExtentOf(GameObject& object) {
     std::optional<Bounds> extent;
     for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
+        if (dynamic_cast<const ParticleSystem*>(renderer))
+            continue;
+
         if (extent)
             extent->Encapsulate(renderer->WorldBounds());
         else
@@ -151,6 +155,10 @@ std::optional<Sighting> FindOnScreen(std::string_view nameOrText) {
     }
     if (matches.empty())
         return std::nullopt;
+
+    // A person comes before the name that floats over them.
+    std::ranges::stable_partition(matches,
+                                  [](const Sighting& match) { return !match.path.starts_with("HoverName"); });
 
     const auto control = std::ranges::find_if(matches, IsWithinReach);
     return control == matches.end() ? matches.front() : *control;

@@ -16,7 +16,10 @@ constexpr float shortestFadeOut = 0.08f;
 
 SoundInstance::SoundInstance(std::shared_ptr<const SoundEvent> sharedEvent,
                              std::shared_ptr<SoundStage> sharedStage, std::shared_ptr<Mixer> sharedMixer)
-    : event(std::move(sharedEvent)), stage(std::move(sharedStage)), mixer(std::move(sharedMixer)) {
+    : event(std::move(sharedEvent)),
+      stage(std::move(sharedStage)),
+      mixer(std::move(sharedMixer)),
+      playing(&stage->Memory()) {
     parameters.Add(event->parameters);
 
     for (const SoundLayer& layer : event->layers) {

@@ -93,7 +93,7 @@ private:
     float fadeLevel = 1.0f;
     float jitteredVolume = 1.0f;
     float jitteredPitch = 1.0f;
-    std::list<PlayingLayer> playing;
+    std::pmr::list<PlayingLayer> playing;
 };
 
 } // namespace Engine

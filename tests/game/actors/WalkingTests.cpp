@@ -235,7 +235,7 @@ TEST_F(Walking, SteeringKeepsToTheNewestSpeedLimitAndToTheMesh) {
 }
 
 TEST_F(Walking, ASteadyFrameAllocatesNothing) {
-    const auto walk = player.SendMessage(MoveToPointMessage{.destination = {-8, 0, 8}});
+    const auto walk = player.SendMessage(MoveToPointMessage{.destination = {-9, 0, -9}});
     StepSeconds(1.0);
 
     const AllocationCounter allocations;

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 
 #include <map>
+#include <memory_resource>
 
 namespace Engine {
 
@@ -25,12 +26,16 @@ public:
     /// Apart from the game's generator, so that sound changes no game's course.
     Random& Dice() { return dice; }
 
+    /// For what comes and goes with every play, so that footsteps do not allocate.
+    std::pmr::memory_resource& Memory() { return memory; }
+
 private:
     RenderQueue* QueueFor(const RenderedSound& sound);
 
     std::unique_ptr<AudioDevice> device;
     std::map<const SoundRecipe*, RenderedSound> sounds;
     Random dice;
+    std::pmr::unsynchronized_pool_resource memory;
 
     /// Two, so that a tap never waits behind a piece of music.
     std::optional<RenderQueue> toneQueue;
