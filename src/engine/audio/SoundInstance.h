@@ -5,6 +5,7 @@
 #include "engine/base/Handle.h"
 
 #include <list>
+#include <memory_resource>
 
 namespace Engine {
 

@@ -47,7 +47,7 @@ struct NewItemAnimationController::Gain {
             return;
 
         item->SetPositionAndRotation(position, baseRotation * turn);
-        item->FitToBounds(Bounds::FromSize(position, Vec3(size)));
+        item->FitToBounds(Bounds::FromSize(Vec3(0.0f), Vec3(size)));
     }
 
     std::unique_ptr<IAudioInstance> sound;
