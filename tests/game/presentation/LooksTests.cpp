@@ -1,10 +1,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/ui/text/Label.h"
 #include "game/actors/motion/SimpleMotors.h"
 #include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/objects/SceneProps.h"
 #include "game/presentation/gaze/HeadLook.h"
+#include "game/presentation/gestures/GestureResolvers.h"
 #include "game/presentation/hints/ActorHoverName.h"
 #include "game/presentation/items/NewItemAnimationController.h"
 #include "game/presentation/sounds/AudioPlayers.h"
@@ -75,6 +78,47 @@ TEST_F(Looks, GainsHoldTheActorAndLetGoHoweverTheyEnd) {
     player.Owner().SetActive(false);
     EXPECT_EQ(&player.Motor(), ownMotor);
     EXPECT_FALSE(AnimatorOf(player).GetBool("gainedItem"));
+}
+
+TEST_F(Looks, AnActorSwitchedOffInMidGestureComesBackWhole) {
+    ActorEntity& baker = Place("townspeople/Pia", {0, 0, -4});
+    BeginCareer();
+    auto& waves = baker.Owner().RequireComponent<WaveMessageResolver>();
+
+    waves.Resolve({.duration = 5});
+    baker.Owner().RequireComponent<ChatterResolver>().Resolve({});
+    StepSeconds(0.5);
+    EXPECT_TRUE(AnimatorOf(baker).GetBool("isWaving"));
+    EXPECT_TRUE(AnimatorOf(baker).GetBool("talking"));
+
+    baker.Owner().SetActive(false);
+    Step(2);
+    baker.Owner().SetActive(true);
+    Step(2);
+    EXPECT_FALSE(AnimatorOf(baker).GetBool("isWaving"));
+    EXPECT_FALSE(AnimatorOf(baker).GetBool("talking"));
+
+    const auto again = waves.Resolve({.duration = 1});
+    EXPECT_FALSE(again->IsDone());
+    StepSeconds(1.2);
+    EXPECT_TRUE(again->IsDone());
+}
+
+TEST_F(Looks, ADoorLockedDuringItsDelayKeepsBlocking) {
+    GameObject& object = SpawnYaml("components: [!Animator {}, !NavMeshObstacle {}, !OpenableDoor {locked: "
+                                   "true, blockerDelay: 1, obstacle: .}]");
+    auto& door = object.RequireComponent<IOpenableDoor>();
+    const auto& obstacle = object.RequireComponent<NavMeshObstacle>();
+
+    door.UnlockDoor();
+    StepSeconds(0.5);
+    door.LockDoor();
+    StepSeconds(1);
+    EXPECT_TRUE(obstacle.IsEnabled());
+
+    door.UnlockDoor();
+    StepSeconds(1.1);
+    EXPECT_FALSE(obstacle.IsEnabled());
 }
 
 TEST_F(Looks, AHeadTurnsToWhoeverIsInFrontUnlessItsOwnerIsMoved) {

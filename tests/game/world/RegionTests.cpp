@@ -75,6 +75,26 @@ TEST_F(Regions, AListenerMayForceAPassAndDeregisterTheActor) {
     EXPECT_FALSE(tracker->IsActorInRegion(pia->Id(), square));
 }
 
+TEST_F(Regions, ACarThatIsBlockedAgainBeforeItRestartsStaysPut) {
+    const GameObject& car = SpawnYaml(R"(components:
+        - !BusinessCarRegionTrigger {regionEntries: [town/Regions/Street], isBlacklist: true, speedMult: 30,
+                                     startMaxDelay: 0.5})");
+    const auto turnsWithinASecond = [&] {
+        const Quat before = car.GetTransform().Rotation();
+        StepSeconds(1);
+        return AngleBetween(before, car.GetTransform().Rotation()) > 1.0f;
+    };
+    EXPECT_FALSE(turnsWithinASecond());
+
+    tracker->onActorLeaveRegion.Raise(*pia, street);
+    Step(4);
+    tracker->onActorEnterRegion.Raise(*pia, street);
+    EXPECT_FALSE(turnsWithinASecond());
+
+    tracker->onActorLeaveRegion.Raise(*pia, street);
+    EXPECT_TRUE(turnsWithinASecond());
+}
+
 TEST_F(Regions, ATriggerHearsOnlyItsActorsInItsRegions) {
     const ActorId other(99);
     const struct {

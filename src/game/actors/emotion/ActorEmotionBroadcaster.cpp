@@ -31,6 +31,11 @@ void ActorEmotionBroadcaster::OnCreate() {
 void ActorEmotionBroadcaster::OnEnable() {
     Inject::Get<IActorEmotionalStates>()->onEmotionalStateChanged.Add(
         this, &ActorEmotionBroadcaster::OnEmotionChanged);
+
+    // An emotion that ended while the actor was switched off must not come back with it.
+    if (const ActorEmotion now = Inject::Get<IActorEmotionalStates>()->GetActorEmotion(actorId);
+        now != current)
+        OnEmotionChanged(actorId, now);
 }
 
 void ActorEmotionBroadcaster::OnDisable() {

@@ -20,8 +20,8 @@ public:
     virtual void RemoveListener(IActorEmotionListener& listener) = 0;
 };
 
-/// Passes the emotions of the actor on its object on to the components that show them. It misses what is
-/// announced while it is disabled, and disables itself on an object without a valid actor.
+/// Passes the emotions of the actor on its object on to the components that show them. It catches up when it
+/// is enabled, and disables itself on an object without a valid actor.
 class ActorEmotionBroadcaster final : public Component, public IActorEmotionBroadcaster {
 public:
     bool isDebug = false;

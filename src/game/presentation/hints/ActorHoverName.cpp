@@ -14,7 +14,7 @@ namespace Marovane::Presentation {
 
 namespace {
 
-constexpr Color FlashPeak{1.7f, 1.7f, 1.7f, 1.7f};
+const Color FlashPeak = Color{1.7f, 1.7f, 1.7f}.Srgb(); ///< That many times as bright.
 constexpr float BeepSeconds = 2.0f;
 
 /// Brightens everything below an object for as long as it lives. It writes over the materials rather than
