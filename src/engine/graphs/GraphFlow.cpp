@@ -18,6 +18,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Call it while an exception is being handled.
+[[noreturn]] void RethrowFrom(const ControlOutput::Step& step) {
+    try {
+        throw;
+    } catch (const StepError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw StepError(fmt::format("{}: {}", step.place, error.what()));
+    }
+}
+
 struct FlowNesting {
     int depth = 0;
 };
@@ -34,32 +45,68 @@ void GraphFlow::Start(const std::shared_ptr<GraphFlow>& flow, const ControlOutpu
     }
 
     ++depth;
-    flow->routine = Routines::Start(*flow, Run(flow, &steps));
+    try {
+        if (!flow->RunAhead(steps) && !flow->isStopped)
+            flow->routine = Routines::Start(*flow, RunRemainders(flow));
+    } catch (...) {
+        flow->ReportFailure();
+    }
     --depth;
 
     if (flow->isStopped)
         flow->routine.Stop();
 }
 
-Routine GraphFlow::Run(std::shared_ptr<GraphFlow> flow, const ControlOutput* steps) {
+bool GraphFlow::RunAhead(const ControlOutput& output) {
+    for (std::size_t i = 0; i < output.steps.size() && !isStopped; ++i) {
+        const auto* unit = dynamic_cast<const BranchUnit*>(output.steps[i].unit.get());
+        if (!unit) {
+            remainders.push_back({&output, i});
+            return false;
+        }
+
+        try {
+            if (!RunAhead(unit->Choose(*this))) {
+                remainders.push_back({&output, i + 1});
+                return false;
+            }
+        } catch (...) {
+            RethrowFrom(output.steps[i]);
+        }
+    }
+    return true;
+}
+
+Routine GraphFlow::RunRemainders(std::shared_ptr<GraphFlow> flow) {
     try {
-        co_await flow->Trigger(*steps);
+        for (const Remainder& remainder : flow->remainders)
+            co_await flow->Trigger(*remainder.output, remainder.firstStep);
     } catch (...) {
-        Log::Exception();
-        if (flow->machine)
-            flow->machine->onFlowFailed.Raise();
+        flow->ReportFailure();
     }
 }
 
-Routine GraphFlow::Trigger(const ControlOutput& output) {
+void GraphFlow::ReportFailure() {
+    Log::Exception();
+    if (machine)
+        machine->onFlowFailed.RaiseGuarded();
+}
+
+bool GraphFlow::TryReset() {
+    if (!Life().IsAlive() || !remainders.empty())
+        return false;
+
+    variables.Clear();
+    return true;
+}
+
+Routine GraphFlow::Trigger(const ControlOutput& output, std::size_t firstStep) {
     CountTrigger();
-    for (const ControlOutput::Step& step : output.steps) {
+    for (const ControlOutput::Step& step : std::span(output.steps).subspan(firstStep)) {
         try {
             co_await step.unit->Run(*this);
-        } catch (const StepError&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw StepError(fmt::format("{}: {}", step.place, error.what()));
+        } catch (...) {
+            RethrowFrom(step);
         }
 
         // Returning would let the unit above go on; a stopped flow is not resumed from a wait.

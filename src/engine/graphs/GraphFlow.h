@@ -18,7 +18,10 @@ public:
     static void Start(const std::shared_ptr<GraphFlow>& flow, const ControlOutput& steps);
 
     /// Runs the output's steps to their end.
-    Routine Trigger(const ControlOutput& output);
+    Routine Trigger(const ControlOutput& output, std::size_t firstStep = 0);
+
+    /// Readies it for another firing, unless it needed a routine or was ended early.
+    bool TryReset();
 
     /// It is never resumed, but one that is running just now goes on to its next wait.
     void Abandon() { Expire(); }
@@ -36,12 +39,24 @@ public:
     VariableTable variables;
 
 private:
-    static Routine Run(std::shared_ptr<GraphFlow> flow, const ControlOutput* steps);
+    /// The steps of an output that are still to be taken.
+    struct Remainder {
+        const ControlOutput* output = nullptr;
+        std::size_t firstStep = 0;
+    };
+
+    /// Takes steps by plain calls, so that most events cost no routine. At the first step that might wait it
+    /// answers false, and leaves the rest in `remainders`, innermost first.
+    bool RunAhead(const ControlOutput& output);
+
+    static Routine RunRemainders(std::shared_ptr<GraphFlow> flow);
+    void ReportFailure();
 
     VariableTable& TableOf(VariableKind kind);
     void CountTrigger();
 
     Handle<GraphMachine> machine;
+    std::vector<Remainder> remainders;
     RoutineHandle routine;
     int countedFrame = 0;
     int triggersThisFrame = 0;

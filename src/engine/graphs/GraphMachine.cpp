@@ -29,17 +29,25 @@ public:
 private:
     void Start(GraphMachine& machine, const ScriptGraph::Listener& listener,
                std::span<const GraphValue> arguments) {
-        const auto flow = std::make_shared<GraphFlow>(machine);
+        const auto flow = spare ? std::exchange(spare, nullptr) : CreateFlow(machine);
         for (std::size_t i = 0; i < std::min(arguments.size(), listener.arguments.size()); ++i)
             flow->Write(listener.arguments[i], arguments[i]);
 
+        GraphFlow::Start(flow, listener.steps);
+        if (flow->TryReset())
+            spare = flow;
+    }
+
+    std::shared_ptr<GraphFlow> CreateFlow(GraphMachine& machine) {
+        auto flow = std::make_shared<GraphFlow>(machine);
         std::erase_if(flows, [](const auto& entry) { return entry.expired(); });
         flows.push_back(flow);
-        GraphFlow::Start(flow, listener.steps);
+        return flow;
     }
 
     Ref<ScriptGraph> graph;
     std::vector<std::weak_ptr<GraphFlow>> flows;
+    std::shared_ptr<GraphFlow> spare; ///< Serves every event that is answered without waiting.
     bool isClosed = false;
 };
 

@@ -126,6 +126,7 @@ public:
     /// Null for a name that was never set.
     const GraphValue* Find(std::string_view name) const;
     void Set(std::string_view name, const GraphValue& value);
+    void Clear() { entries.clear(); }
 
 private:
     std::vector<std::pair<std::string, GraphValue>> entries;

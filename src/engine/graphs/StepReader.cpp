@@ -11,17 +11,18 @@ namespace {
 constexpr std::string_view unitEnding = "Unit";
 
 /// A call or an assignment that stands as a step of its own.
-class StatementUnit final : public Unit {
+class StatementUnit final : public BranchUnit {
 public:
     explicit StatementUnit(GraphExpression statement) : statement(std::move(statement)) {}
 
-    Routine Run(GraphFlow& flow) const override {
+    const ControlOutput& Choose(GraphFlow& flow) const override {
         statement.evaluate(flow);
-        co_return;
+        return noBranch;
     }
 
 private:
     GraphExpression statement;
+    ControlOutput noBranch;
 };
 
 std::unique_ptr<Unit> CreateUnit(const DataNode& name) {

@@ -19,12 +19,11 @@ public:
     virtual Routine Run(GraphFlow& flow) const = 0;
 };
 
-/// A unit that only chooses a way to go on.
+/// A unit that never waits, and at most chooses a way to go on. A flow can take it by a plain call.
 class BranchUnit : public Unit {
 public:
-    Routine Run(GraphFlow& flow) const final { return flow.Trigger(Choose(flow)); }
+    Routine Run(GraphFlow& flow) const final;
 
-protected:
     virtual const ControlOutput& Choose(GraphFlow& flow) const = 0;
 };
 

@@ -151,6 +151,23 @@ TEST_F(Graphs, WaitUntilTestsAtOnceAndEventsArriveInsideAFlow) {
     EXPECT_EQ(Noted(), "inner twice ");
 }
 
+TEST_F(Graphs, AWaitDeepInBranchesResumesInOrderWithItsOwnVariables) {
+    RunScript(R"(
+  go(int number):
+    - If: $number > 0
+      then:
+        - {If: $number > 1, then: [WaitForSeconds: 0, $Note('inner')]}
+        - $Note('outer')
+    - $Note(number == 2)
+)");
+    for (const int number : {1, 2, 0}) {
+        const GraphValue argument = GraphValue::Of(number);
+        TriggerCustomEvent(object, "go", {&argument, 1});
+    }
+    Step(2);
+    EXPECT_EQ(Noted(), "outer no no inner outer yes ");
+}
+
 TEST_F(Graphs, AFlowThatSwitchesItsMachineOffRunsOnToItsNextWaitOnly) {
     RunScript(R"(
   go:

@@ -83,15 +83,20 @@ TrackedRegion* MonoActorRegionTracker::FindRegion(RegionId region) {
 
 void MonoActorRegionTracker::RunPass(std::size_t first, std::size_t stride) {
     // Everything is tested before any listener runs, since listeners change both lists.
-    for (const Crossing& crossing : FindCrossings(first, stride))
+    std::vector<Crossing> crossings = std::exchange(spareCrossings, {});
+    FindCrossings(first, stride, crossings);
+    for (const Crossing& crossing : crossings)
         Announce(crossing);
+
+    crossings.clear();
+    spareCrossings = std::move(crossings);
 }
 
-auto MonoActorRegionTracker::FindCrossings(std::size_t first, std::size_t stride) -> std::vector<Crossing> {
+void MonoActorRegionTracker::FindCrossings(std::size_t first, std::size_t stride,
+                                           std::vector<Crossing>& crossings) {
     for (std::size_t i = first; i < tracked.size(); i += stride)
         tracked[i].trackable.Update();
 
-    std::vector<Crossing> crossings;
     for (TrackedRegion& region : regions) {
         region.Refresh();
 
@@ -106,7 +111,6 @@ auto MonoActorRegionTracker::FindCrossings(std::size_t first, std::size_t stride
             crossings.insert(place, {entity.trackable.Id(), region.Id(), isInside});
         }
     }
-    return crossings;
 }
 
 void MonoActorRegionTracker::Announce(const Crossing& crossing) {

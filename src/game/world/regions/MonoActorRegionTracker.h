@@ -59,11 +59,12 @@ private:
 
     /// Tests every `stride`th entity from `first` on.
     void RunPass(std::size_t first, std::size_t stride);
-    std::vector<Crossing> FindCrossings(std::size_t first, std::size_t stride);
+    void FindCrossings(std::size_t first, std::size_t stride, std::vector<Crossing>& crossings);
     void Announce(const Crossing& crossing);
 
     std::vector<Entity> tracked;
     std::vector<TrackedRegion> regions;
+    std::vector<Crossing> spareCrossings; ///< A pass takes it away, since a listener may start another.
     int turn = 0;
     Saving::MarshalRegistration registration;
 };
