@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "game/contracts/messages/ItemMessages.h"
 #include "game/contracts/quests/IQuestTracker.h"
+#include "game/contracts/venue/ISceneIntro.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/items/actors/ActorInventory.h"
 
@@ -15,6 +16,10 @@ namespace {
 constexpr PopupObjectId easelPopup{1};
 constexpr PopupObjectId tablePopup{2};
 constexpr float tutorialDelay = 1.1f;
+
+bool IsIntroPlaying() {
+    return Inject::Get<ISceneIntro>()->IsIntroPlaying();
+}
 
 } // namespace
 
@@ -44,7 +49,7 @@ TraversalUIDisplayState::TraversalUIDisplayState(IActor& actor, UI::TraversalMen
 void TraversalUIDisplayState::Enter() {
     for (Popup* popup : {&easel, &table}) {
         popup->SetToggle(gallery->IsShowing(popup->id));
-        popup->buttonShowing = true;
+        popup->buttonShowing = !IsIntroPlaying();
     }
 
     const auto regions = Inject::Get<IActorRegionChangeBroadcaster>();
@@ -66,7 +71,7 @@ void TraversalUIDisplayState::Exit() {
 
 void TraversalUIDisplayState::Update(float) {
     for (Popup* popup : {&easel, &table}) {
-        popup->buttonShowing = CountItems(actor, popup->item) > 0;
+        popup->buttonShowing = !IsIntroPlaying() && CountItems(actor, popup->item) > 0;
         UpdateTutorial(*popup);
     }
 

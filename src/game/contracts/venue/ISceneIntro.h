@@ -29,6 +29,8 @@ public:
     /// The routine to wait for; an empty handle when there is none.
     virtual RoutineHandle RunIntro(IVenueCurtains& curtains) = 0;
     virtual RoutineHandle RunOutro(IVenueCurtains& curtains) = 0;
+
+    virtual bool IsIntroPlaying() const { return false; }
 };
 
 class DefaultSceneIntro : public ISceneIntro {

@@ -27,9 +27,11 @@ std::optional<Mat4> MonoGameSceneIntro::GetDesiredCameraMatrix() {
 }
 
 RoutineHandle MonoGameSceneIntro::RunIntro(IVenueCurtains& curtains) {
-    if (!IsInIntroHouse())
-        return savedSequence->Run(curtains);
+    intro = IsInIntroHouse() ? RunFirstSequence(curtains) : savedSequence->Run(curtains);
+    return intro;
+}
 
+RoutineHandle MonoGameSceneIntro::RunFirstSequence(IVenueCurtains& curtains) {
     GetTransform().SetPositionAndRotation(sourceOrigin.position, sourceOrigin.rotation);
     curtains.Warp(fixedCameraStartPoint->LocalToWorld());
     return firstSequence->Run(curtains);

@@ -17,6 +17,7 @@ public:
     std::optional<Mat4> GetDesiredCameraMatrix() override;
     RoutineHandle RunIntro(IVenueCurtains& curtains) override;
     RoutineHandle RunOutro(IVenueCurtains& curtains) override;
+    bool IsIntroPlaying() const override { return intro.IsRunning(); }
 
     void Marshal(IDataObjectMarshaller& marshal) override;
 
@@ -26,6 +27,7 @@ protected:
     void OnDestroy() override { registration.Clear(); }
 
 private:
+    RoutineHandle RunFirstSequence(IVenueCurtains& curtains);
     bool IsInIntroHouse() const;
 
     /// Puts the end point at the pose. The rig turns about the vertical alone.
@@ -40,6 +42,7 @@ private:
     Ref<ActorDefinition> mainCharacter;
     Ref<RegionEntry> introHouseRegion;
 
+    RoutineHandle intro;
     Placement sourceOrigin;
     Saving::MarshalRegistration registration;
 };
