@@ -33,7 +33,7 @@ void CallWithNumbers(Function function, const GLfloat* numbers, int count, Args.
 #define WRAP(name, parameters, ...)                                                                          \
     extern "C" void __real_##name parameters;                                                                \
     extern "C" void __wrap_##name parameters {                                                               \
-        Call(__real_##name, __VA_ARGS__);                                                                    \
+        Call(__real_##name __VA_OPT__(, ) __VA_ARGS__);                                                      \
     }
 
 #define WRAP_NUMBERS(name, parameters, numberCount, ...)                                                     \
@@ -59,6 +59,7 @@ WRAP(glDepthFunc, (GLenum function), function)
 WRAP(glDepthMask, (GLboolean writes), writes)
 WRAP(glDisable, (GLenum capability), capability)
 WRAP(glEnable, (GLenum capability), capability)
+WRAP(glFlush, ())
 WRAP(glFrontFace, (GLenum winding), winding)
 WRAP(glUniform1f, (GLint at, GLfloat value), at, value)
 WRAP(glUniform1i, (GLint at, GLint value), at, value)

@@ -91,13 +91,15 @@ void TownFrame(benchmark::State& state) {
         return ThreadSeconds(logic, 300);
     };
 
-    const double withThirty = addWalkers(30, 1000);
+    // Growth compares 24 walkers with 240, since a crowd has no room for 300.
+    const double withFew = addWalkers(24, 1000);
+    addWalkers(6, 1100);
     const double share = Bench::Compare(logic, drawn);
     state.counters["ratio"] = share / (1.0 - share);
     Bench::ReportAllocations(state, logic);
     Bench::Time(state, logic);
 
-    state.counters["growth"] = addWalkers(270, 2000) / withThirty;
+    state.counters["growth"] = addWalkers(210, 2000) / withFew;
 }
 
 void TownDrawn(benchmark::State& state) {
@@ -110,10 +112,12 @@ void TownDrawn(benchmark::State& state) {
     state.counters["draws"] = Graphics::Statistics().drawCalls;
     state.counters["triangles"] = Graphics::Statistics().triangles;
 
-    Bench::Time(state, [] {
+    const auto frame = [] {
         Bench::Stage::Step();
         Graphics::Finish();
-    });
+    };
+    state.counters["main_thread_ms"] = ThreadSeconds(frame, 10) * 1000;
+    Bench::Time(state, frame);
 }
 
 void RegionPass(benchmark::State& state) {

@@ -12,6 +12,7 @@ namespace Engine::Gl {
 namespace {
 
 constexpr GLenum firstClipDistance = 0x3000;
+constexpr GLenum srgbConversion = 0x8DB9;
 constexpr int maxClipDistances = 8;
 
 Device* current = nullptr;
@@ -67,6 +68,8 @@ Device::Device() {
 
     isSoftware = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe") ||
                  Mentions(GL_RENDERER, "SwiftShader");
+    copiesRawBytes =
+        Mentions(GL_RENDERER, "llvmpipe") && Mentions(GL_EXTENSIONS, "GL_EXT_sRGB_write_control");
     hasClipDistances = Mentions(GL_EXTENSIONS, "GL_EXT_clip_cull_distance");
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
 
@@ -229,7 +232,22 @@ void Device::Submit(const DrawCall& call) {
                    reinterpret_cast<const void*>(offset));
 
     ++statistics.drawCalls;
-    statistics.triangles += static_cast<int>(range.indexCount / 3);
+    const int triangles = static_cast<int>(range.indexCount / 3);
+    statistics.triangles += triangles;
+    KeepRasterizerBusy(triangles);
+}
+
+// A software rasteriser does the vertices on this thread, and its other threads fill no pixel until a flush.
+void Device::KeepRasterizerBusy(int triangles) {
+    constexpr int trianglesInFlush = 20'000;
+    if (!isSoftware)
+        return;
+
+    unflushedTriangles += triangles;
+    if (unflushedTriangles >= trianglesInFlush) {
+        unflushedTriangles = 0;
+        glFlush();
+    }
 }
 
 void Device::DrawFullScreen(const Ref<Texture>& source, const Material& material, int pass) {
@@ -238,6 +256,9 @@ void Device::DrawFullScreen(const Ref<Texture>& source, const Material& material
 }
 
 void Device::Present(const Ref<Texture>& source, const Material& material, int pass) {
+    if (copiesRawBytes && source->Format() == TextureFormat::SrgbRgba8)
+        return Blit(source->Gpu().Framebuffer(), 0, PixelRect::Covering(*source), GL_COLOR_BUFFER_BIT);
+
     const ViewScope scope(*this);
     SetTarget({});
     ApplyScissor({});
@@ -285,16 +306,26 @@ void Device::CopyDepth(const Texture& source, const Texture& destination, const 
 void Device::Copy(const Texture& source, const Texture& destination, const PixelRect& area,
                   unsigned buffers) {
     const GLuint from = source.Gpu().Framebuffer();
-    const GLuint to = destination.Gpu().Framebuffer();
+    Blit(from, destination.Gpu().Framebuffer(), area, buffers);
+    destination.Gpu().MarkDrawnInto();
+}
+
+void Device::Blit(unsigned from, unsigned to, const PixelRect& area, unsigned buffers) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     ForgetFramebuffer();
     ApplyScissor({});
 
+    // Decoding sRGB only to encode it again is most of what a copy costs a software rasteriser.
+    if (copiesRawBytes)
+        glDisable(srgbConversion);
+
     const int right = area.x + area.width;
     const int top = area.y + area.height;
     glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, buffers, GL_NEAREST);
-    destination.Gpu().MarkDrawnInto();
+
+    if (copiesRawBytes)
+        glEnable(srgbConversion);
 }
 
 void Device::Finish() {

@@ -82,10 +82,13 @@ private:
     void ApplyState(const RenderState& next);
     void ApplyWinding(bool isMirrored);
     void Copy(const Texture& source, const Texture& destination, const PixelRect& area, unsigned buffers);
+    void Blit(unsigned from, unsigned to, const PixelRect& area, unsigned buffers);
     void Submit(const DrawCall& call);
+    void KeepRasterizerBusy(int triangles);
     void SubmitFullScreen(const Ref<Texture>& source, const Material& material, int pass);
 
     bool isSoftware = false;
+    bool copiesRawBytes = false;
     bool hasClipDistances = false;
     int maxSamples = 1;
 
@@ -95,6 +98,7 @@ private:
     std::optional<RenderState> state;
     std::optional<PixelRect> scissor;
     bool isWindingMirrored = false;
+    int unflushedTriangles = 0;
 
     PropertyBlock transformValues;
     PropertyBlock blitValues;
