@@ -6,5 +6,5 @@ set(MAROVANE_LIBRARIES
     framework/core framework/services framework/platform framework/flow
 
     game/core game/contracts game/saving game/activation game/input game/painting game/items game/actors
-    game/conversation game/screens game/widgets game/menus game/easel game/gallery game/presentation
-    game/dialogue game/world game/venue game/brains)
+    game/conversation game/screens game/widgets game/menus game/easel game/gallery game/dialogue
+    game/presentation game/world game/venue game/brains)

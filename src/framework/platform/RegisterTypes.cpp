@@ -1,6 +1,9 @@
 #include "framework/platform/RegisterTypes.h"
 
 #include "engine/scene/data/TypeRegistry.h"
+#include "framework/platform/achievements/AchievementModules.h"
+#include "framework/platform/attribution/PelloryModule.h"
+#include "framework/platform/desktop/DesktopModules.h"
 #include "framework/platform/telemetry/TelemetryProviders.h"
 
 namespace Tolvex::Platform {
@@ -8,6 +11,19 @@ namespace Tolvex::Platform {
 void RegisterTypes(TypeRegistry& registry) {
     registry.Add<FakeTelemetryServiceModule>();
     registry.Add<TavrinTelemetryServiceModule>();
+
+    registry.Add<AchievementKey>();
+    registry.Add<AchievementList>();
+    registry.Add<AchievementWithStatTriggerKey>();
+    registry.Add<StatKey>();
+    registry.Add<DebugLogAchievementModule>();
+    registry.Add<MobileAchievementModule>();
+    registry.Add<DataAttributionInitializePostProcessAction>();
+    registry.Add<PelloryModule>();
+    registry.Add<SteamAchievementModule>();
+    registry.Add<SteamDataAttributionModule>();
+    registry.Add<SteamDataSuiteConfig>();
+    registry.Add<SteamPathResolver>();
 }
 
 } // namespace Tolvex::Platform

@@ -1,6 +1,8 @@
 #include "game/conversation/RegisterTypes.h"
 
 #include "engine/graphs/GraphBindings.h"
+#include "game/conversation/achievements/AchievementQuestTriggerBehaviour.h"
+#include "game/conversation/achievements/AchievementTriggerMethods.h"
 #include "game/conversation/brain/FSMActorBrain.h"
 #include "game/conversation/commands/EaselPaintingDialogConfig.h"
 #include "game/conversation/commands/MotorCommandments.h"
@@ -80,6 +82,18 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<MoveCommandmentConfig>();
 
     RegisterGraphSide(registry);
+
+    registry.Add<AchievementActorEntry>();
+    registry.Add<AchievementCinematicTrigger>();
+    registry.Add<AchievementCounterManyUnlockMethod>();
+    registry.Add<AchievementCounterUnlockMethod>();
+    registry.Add<AchievementFactionEntry>();
+    registry.Add<AchievementFlagUnlockTriggerMethod>();
+    registry.Add<AchievementFlagUnlockTriggerStatRequirementMethod>();
+    registry.Add<AchievementQuestEntry>();
+    registry.Add<AchievementQuestTriggerBehaviour>();
+    registry.Add<AchievementSetToMaxOfFame>();
+    registry.Add<AchievementTriggerSetStatToItemsInLoadout>();
 }
 
 } // namespace Marovane::Conversations

@@ -2,6 +2,8 @@
 
 #include "game/dialogue/MonoDialogueStyles.h"
 #include "game/dialogue/feed/GalleryDialogueStyles.h"
+#include "game/dialogue/prompts/PlaytestReminder.h"
+#include "game/dialogue/prompts/PleaseRateSequence.h"
 #include "game/dialogue/windows/WindowStyles.h"
 
 namespace Marovane::Dialogue {
@@ -20,6 +22,10 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<BidGalleryDialogueStyleConfig>();
     registry.Add<CommentGalleryDialogueStyleConfig>();
     registry.Add<GalleryDialogueStyleBuilder>();
+
+    registry.Add<PleaseRateSequence>();
+
+    registry.Add<PlaytestReminder>();
 }
 
 } // namespace Marovane::Dialogue

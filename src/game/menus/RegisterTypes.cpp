@@ -3,7 +3,11 @@
 #include "engine/scene/data/TypeRegistry.h"
 #include "framework/platform/gallery/DiskGalleryServiceModule.h"
 #include "game/menus/MonoMenuRunner.h"
+#include "game/menus/SteamDeckInputFieldAdapter.h"
 #include "game/menus/chooser/SpeakerInventorySelectItem.h"
+#include "game/menus/gate/ParentalGateCanvas.h"
+#include "game/menus/gate/ParentalGateController.h"
+#include "game/menus/guide/JoyConGuideController.h"
 #include "game/menus/studio/Furnishings.h"
 #include "game/menus/studio/MonoColorMixer.h"
 #include "game/menus/studio/StudioProps.h"
@@ -41,6 +45,15 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<StudioInventoryWallpaper>();
     registry.Add<TrashCanInventoryManager>();
     registry.Add<WallpaperItemRendererHint>();
+
+    registry.Add<CanvasHelper>();
+    registry.Add<ParentalGateCanvas>();
+    registry.Add<ParentalGateCharacterView>();
+    registry.Add<ParentalGateController>();
+    registry.Add<ParentalGateDraggableItem>();
+    registry.Add<SpriteNamePair>();
+    registry.Add<JoyConGuideController>();
+    registry.Add<SteamDeckInputFieldAdapter>();
 }
 
 } // namespace Marovane::Menus

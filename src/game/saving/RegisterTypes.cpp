@@ -15,6 +15,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<MarshallerServiceModule>();
     registry.Add<DiskSaveFileModule>();
     registry.Add<InMemorySaveFileModule>();
+    registry.Add<SteamDiskSavingModule>();
     registry.Add<FauxSaveFileModule>();
     registry.Add<MarovaneSlotParserConfig>();
     registry.Add<MilestoneNames>();

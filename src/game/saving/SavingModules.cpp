@@ -2,6 +2,7 @@
 
 #include "engine/os/Application.h"
 #include "engine/scene/data/TypeBuilder.h"
+#include "framework/core/io/PathUtil.h"
 #include "game/saving/SaveFile.h"
 #include "game/saving/files/DiskSaveFileProvider.h"
 #include "game/saving/files/FauxSaveFileProvider.h"
@@ -36,6 +37,16 @@ void DiskSaveFileModule::Describe(TypeBuilder<DiskSaveFileModule>& type) {
 
 std::shared_ptr<ISaveFileProvider> DiskSaveFileModule::CreateProvider() const {
     return std::make_shared<DiskSaveFileProvider>(path.Resolve(), numSlots);
+}
+
+void SteamDiskSavingModule::Describe(TypeBuilder<SteamDiskSavingModule>& type) {
+    type.Base<SaveFileModule>();
+    type.Field("folder", &SteamDiskSavingModule::folder);
+    type.Field("numSlots", &SteamDiskSavingModule::numSlots);
+}
+
+std::shared_ptr<ISaveFileProvider> SteamDiskSavingModule::CreateProvider() const {
+    return std::make_shared<DiskSaveFileProvider>(PathUtil::GetAbsolutePath(folder), numSlots);
 }
 
 void InMemorySaveFileModule::Describe(TypeBuilder<InMemorySaveFileModule>& type) {

@@ -41,6 +41,18 @@ private:
     std::shared_ptr<ISaveFileProvider> CreateProvider() const override;
 };
 
+/// The desktop target's saves, which lie in a folder named after the product.
+class SteamDiskSavingModule final : public SaveFileModule {
+public:
+    std::string folder = "%documents%/%appId%/";
+    int numSlots = 3;
+
+    static void Describe(TypeBuilder<SteamDiskSavingModule>& type);
+
+private:
+    std::shared_ptr<ISaveFileProvider> CreateProvider() const override;
+};
+
 class InMemorySaveFileModule final : public SaveFileModule {
 public:
     int numSlots = 3;

@@ -14,6 +14,7 @@
 #include "game/screens/menu/SettingsUI.h"
 #include "game/screens/notices/FPSCounterUI.h"
 #include "game/screens/notices/FixedScreens.h"
+#include "game/screens/notices/JoyConGuideUI.h"
 #include "game/screens/notices/MigrationFailureUI.h"
 #include "game/screens/notices/PlaytestReminderUI.h"
 #include "game/screens/notices/PopupOneTimeUI.h"
@@ -64,6 +65,8 @@ void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<BidCanvas>();
     registry.Add<CommentCanvas>();
     registry.Add<PaintingBidCanvas>();
+
+    registry.Add<JoyConGuideCanvas>();
 }
 
 } // namespace Marovane::UI

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Tolvex::Services {
 
 /// Process-wide switches and limits, filled from the settings files and the command line at start-up.
@@ -39,6 +41,15 @@ struct Settings {
         static inline bool OnDemand = false;
         static inline bool AutoReload = false;
         static inline int Version = 0;
+    };
+
+    /// The section [attribution]. These are secrets: no file of the game holds one, and none is logged.
+    struct Attribution {
+        static inline std::string DevKey;
+        static inline std::string AppID;
+        static inline std::string UWPAppID;
+        static inline std::string MacOSAppID;
+        static inline std::string TrackingKey;
     };
 
     /// The section [meta].

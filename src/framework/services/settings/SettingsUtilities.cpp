@@ -38,6 +38,11 @@ constexpr SettingField fields[] = {
     {"manageddata", "OnDemand", &Settings::ManagedData::OnDemand},
     {"manageddata", "AutoReload", &Settings::ManagedData::AutoReload},
     {"manageddata", "Version", &Settings::ManagedData::Version},
+    {"attribution", "DevKey", &Settings::Attribution::DevKey},
+    {"attribution", "AppID", &Settings::Attribution::AppID},
+    {"attribution", "UWPAppID", &Settings::Attribution::UWPAppID},
+    {"attribution", "MacOSAppID", &Settings::Attribution::MacOSAppID},
+    {"attribution", "TrackingKey", &Settings::Attribution::TrackingKey},
     {"meta", "CopyLocalSettings", &Settings::Meta::CopyLocalSettings},
     {"meta", "CopyLocalDebugSettings", &Settings::Meta::CopyLocalDebugSettings},
     {"meta", "CopyLocalPlayerOptions", &Settings::Meta::CopyLocalPlayerOptions},
@@ -47,6 +52,9 @@ constexpr SettingField fields[] = {
 
 /// What the unnamed section is called on the command line.
 constexpr std::string_view mainSectionName = "settings";
+
+/// Its values are keys, which must stay out of the log.
+constexpr std::string_view secretSection = "attribution";
 
 template<class... Cases>
 struct Overloaded : Cases... {
@@ -208,8 +216,10 @@ std::span<const SettingField> Fields() {
 
 std::string GetValues() {
     std::string text;
-    for (const SettingField& field : fields)
-        text += fmt::format("{}={}\n", field.name, TextOf(field));
+    for (const SettingField& field : fields) {
+        if (field.section != secretSection)
+            text += fmt::format("{}={}\n", field.name, TextOf(field));
+    }
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "game/conversation/running/ManualConversation.h"
 #include "game/core/injection/Inject.h"
 #include "game/core/timing/Stopwatch.h"
+#include "game/dialogue/prompts/PleaseRateSequence.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/presentation/sale/BidAnimationController.h"
 
@@ -62,6 +63,10 @@ void BuyItemResolvingBehaviour::Describe(TypeBuilder<BuyItemResolvingBehaviour>&
     type.Field("paintingsSoldToken", &Self::paintingsSoldToken);
     type.Field("mainCharacter", &Self::mainCharacter);
     type.Field("conversationConfig", &Self::conversationConfig).Required();
+    type.Field("faction", &Self::faction);
+    type.Field("sellActorTrigger", &Self::sellActorTrigger);
+    type.Field("sellFactionTrigger", &Self::sellFactionTrigger);
+    type.Field("sellTrigger", &Self::sellTrigger);
 }
 
 void BuyItemResolvingBehaviour::OnCreate() {
@@ -130,8 +135,11 @@ Routine BuyItemResolvingBehaviour::Run(SalePtr sale) {
     }
 
     Settle(*sale);
-    if (sale->hasGoodsMoved)
+    if (sale->hasGoodsMoved) {
+        TriggerAchievements();
+        Dialogue::PleaseRateSequence::Run();
         co_await WaitSeconds{SecondsToAdmire};
+    }
     Finish(sale);
 }
 
@@ -154,6 +162,15 @@ void BuyItemResolvingBehaviour::ReachForPainting(const Sale& sale) {
         Actors::ActorMotorExt::FacePosition(*actor->GetModules().motor, sale.message.target->Position());
     if (auto* bidController = Owner().GetComponent<BidAnimationController>())
         bidController->TakePainting();
+}
+
+void BuyItemResolvingBehaviour::TriggerAchievements() const {
+    if (sellActorTrigger)
+        sellActorTrigger->Trigger(actor->Id());
+    if (sellFactionTrigger && faction != Faction::None)
+        sellFactionTrigger->Trigger(faction);
+    if (sellTrigger)
+        sellTrigger->Trigger();
 }
 
 Routine BuyItemResolvingBehaviour::AwaitTake() {

@@ -3,6 +3,7 @@
 #include "game/contracts/actors/ActorDefinition.h"
 #include "game/contracts/items/ItemEntryBase.h"
 #include "game/contracts/messages/ItemMessages.h"
+#include "game/conversation/achievements/AchievementTables.h"
 #include "game/core/messaging/MessageResolvingBehaviour.h"
 
 namespace Marovane::Conversations {
@@ -25,6 +26,11 @@ public:
     Ref<ActorDefinition> mainCharacter;
     Ref<Conversations::StartConversationConfig> conversationConfig;
 
+    Faction faction = Faction::None;
+    Ref<AchievementActorEntry> sellActorTrigger;
+    Ref<AchievementFactionEntry> sellFactionTrigger;
+    Ref<AchievementEntry> sellTrigger;
+
     static void Describe(TypeBuilder<BuyItemResolvingBehaviour>& type);
 
     WaitablePtr<Reply> Resolve(const BuyItemMessage& message) override;
@@ -40,6 +46,7 @@ private:
     void Pay(Sale& sale);
     void ReachForPainting(const Sale& sale);
     Routine AwaitTake();
+    void TriggerAchievements() const;
 
     /// Moves what is left of the goods, or else refunds.
     void Settle(Sale& sale);

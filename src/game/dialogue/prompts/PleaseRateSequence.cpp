@@ -1,0 +1,113 @@
+#include "game/dialogue/prompts/PleaseRateSequence.h"
+
+#include "engine/base/Product.h"
+#include "engine/scene/Scenes.h"
+#include "game/contracts/actors/IActor.h"
+#include "game/contracts/actors/IActorDictionary.h"
+#include "game/contracts/conversation/IActorConversationTracker.h"
+#include "game/core/injection/Inject.h"
+#include "game/dialogue/feed/FeedEntries.h"
+#include "game/saving/SaveFile.h"
+
+namespace Marovane::Dialogue {
+
+namespace {
+
+constexpr std::chrono::days quietPeriod{4};
+constexpr float secondsToLinger = 1.0f;
+
+/// The card, which waits for as long as the player likes.
+class PleaseRateFeedInstance final : public FeedEntry {
+public:
+    PleaseRateFeedInstance(UI::BidUI& ui, UI::PaintingBidUI& feed)
+        : FeedEntry(ui, ui.Data(), feed, ui.Data().portrait) {
+        ui.Data().onAccept.Add(this, &PleaseRateFeedInstance::Accept);
+        ui.Data().onReject.Add(this, &PleaseRateFeedInstance::Reject);
+    }
+
+private:
+    void Tick(float) override {}
+    void Reject() { isExpired = true; }
+
+    void Accept() {
+        if (std::exchange(isExpired, true))
+            return;
+
+        // No store answers such an address here, so it is only logged.
+        Log::Info("Opening market://details?id={}", Product::identifier);
+        Log::Info("OpenURL!");
+    }
+};
+
+/// Ends a conversation however the routine that holds it ends.
+struct ConversationHold {
+    std::shared_ptr<IConversation> conversation;
+
+    ~ConversationHold() {
+        if (conversation && !Scenes::IsUnloading())
+            conversation->Finish();
+    }
+};
+
+/// Answers whether it is time to ask, and then starts the next quiet period.
+bool ClaimTurnToAsk() {
+    const auto read = Saving::SaveFile::GetGlobalData();
+    const auto now = std::chrono::floor<Saving::UtcTime::duration>(Time::UtcNow());
+    if (!read.IsValid() || read.Data().lastPleaseRatePopup >= now - quietPeriod)
+        return false;
+
+    Saving::SaveFileGlobalData data = read.Data();
+    data.lastPleaseRatePopup = now;
+    Saving::SaveFile::StoreGlobalData(data);
+    return true;
+}
+
+} // namespace
+
+void PleaseRateSequence::Describe(TypeBuilder<PleaseRateSequence>& type) {
+    using Self = PleaseRateSequence;
+    type.Field("pleaseRateConversation", &Self::pleaseRateConversation).Required();
+    type.Field("conversationConfig", &Self::conversationConfig).Required();
+    type.Field("mainCharacter", &Self::mainCharacter).Required();
+    type.Field("bidCanvas", &Self::bidCanvas).Required();
+    type.Field("hasShown", &Self::hasShown);
+    type.Method("Run2", &Self::Run2);
+}
+
+void PleaseRateSequence::Run() {
+    if (auto* instance = Scenes::FindComponent<PleaseRateSequence>())
+        instance->Run2();
+}
+
+void PleaseRateSequence::Run2() {
+    StartCoroutine(Ask());
+}
+
+Routine PleaseRateSequence::Ask() {
+    const Handle<IActor> speaker = Inject::Get<IActorDictionary>()->FindActor(mainCharacter->Id());
+    if (hasShown || !speaker || !UI::PaintingBidUI::Instance() || !ClaimTurnToAsk())
+        co_return;
+
+    const auto tracker = Inject::Get<IActorConversationTracker>();
+    while (speaker && !tracker->CanStartConversation(*pleaseRateConversation, speaker->Id(), {}))
+        co_await NextFrame{};
+
+    const Handle<UI::PaintingBidUI> feed = UI::PaintingBidUI::Instance();
+    if (!speaker || !feed)
+        co_return;
+
+    const ConversationHold hold{conversationConfig->StartConversation(*speaker)};
+    if (!hold.conversation)
+        co_return;
+
+    UI::BidUI screen(*bidCanvas);
+    const auto card = std::make_shared<PleaseRateFeedInstance>(screen, *feed);
+    feed->Data().enqueueFeedItem.Set(card);
+
+    while (feed && !card->IsExpired())
+        co_await NextFrame{};
+
+    co_await WaitSeconds{secondsToLinger};
+}
+
+} // namespace Marovane::Dialogue
