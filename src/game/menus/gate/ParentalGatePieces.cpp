@@ -36,6 +36,7 @@ void ParentalGateDraggableItem::UpdatePosition(Vec2 screenPoint) {
 void ParentalGateCharacterView::Describe(TypeBuilder<ParentalGateCharacterView>& type) {
     using Self = ParentalGateCharacterView;
     type.Field("portrait", &Self::portrait).Required();
+    type.Field("nameLabel", &Self::nameLabel).Required();
     type.Field("fillImage", &Self::fillImage).Required();
     type.Field("radius", &Self::radius);
     type.Field("evaluationDuration", &Self::evaluationDuration);
@@ -43,6 +44,7 @@ void ParentalGateCharacterView::Describe(TypeBuilder<ParentalGateCharacterView>&
 
 void ParentalGateCharacterView::UpdateFaceDefinition(const SpriteNamePair& definition) {
     portrait->SetTexture(definition.displaySprite);
+    nameLabel->SetText(definition.displayName.Value());
 }
 
 void ParentalGateCharacterView::UpdateTouchInput(Vec2 screenPoint) {

@@ -55,6 +55,7 @@ private:
     void OnUpdate() override;
 
     Handle<RawImage> portrait;
+    Handle<Label> nameLabel; ///< For whoever has not met the townspeople.
     Handle<Graphic> fillImage;
     float radius = 140.0f; ///< In points, so that neighbours stay apart in a small window.
     float evaluationDuration = 1.5f;
