@@ -6,6 +6,7 @@
 #include "framework/services/RegisterTypes.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/contracts/RegisterTypes.h"
+#include "game/core/RegisterTypes.h"
 #include "game/items/RegisterTypes.h"
 #include "game/painting/PaintMaterialCache.h"
 #include "game/painting/RegisterTypes.h"
@@ -23,6 +24,7 @@ ItemsTest::ItemsTest(Vec2i windowSize) : GraphicsTest(windowSize) {
     RegisterNavigationTypes(Types());
     RegisterUiTypes(Types());
     Tolvex::Services::RegisterTypes(Types());
+    RegisterCoreTypes(Types());
     RegisterContractTypes(Types());
     Painting::RegisterTypes(Types());
     RegisterTypes(Types());

@@ -1,7 +1,6 @@
 #include "game/easel/RegisterTypes.h"
 
 #include "engine/scene/data/TypeRegistry.h"
-#include "game/easel/audio/AudioBrushConfig.h"
 #include "game/easel/bindings/BrushPreviewFlowComponent.h"
 #include "game/easel/bindings/ChoiceBindings.h"
 #include "game/easel/bindings/PaintingScreenBindings.h"
@@ -29,7 +28,6 @@ namespace Marovane::Easel {
 
 void RegisterTypes(TypeRegistry& registry) {
     // Sittings
-    registry.Add<AudioBrushConfig>();
     registry.Add<IntroIslandPaintingRunnerConfig>();
     registry.Add<MonoClearPaintings>();
     registry.Add<MonoEaselPaintingRunner>();

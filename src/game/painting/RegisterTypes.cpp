@@ -1,6 +1,7 @@
 #include "game/painting/RegisterTypes.h"
 
 #include "engine/scene/data/TypeRegistry.h"
+#include "game/painting/brushes/AudioBrushConfig.h"
 #include "game/painting/brushes/BrushTips.h"
 #include "game/painting/cache/PaintMaterialCacheModule.h"
 #include "game/painting/canvas/CanvasMesh.h"
@@ -12,6 +13,7 @@
 namespace Marovane::Painting {
 
 void RegisterTypes(TypeRegistry& registry) {
+    registry.Add<AudioBrushConfig>();
     registry.Add<BrushConfig>();
     registry.Add<BrushConfigCollection>();
     registry.Add<BrushTips>();

@@ -2,6 +2,7 @@
 
 #include "framework/services/RegisterTypes.h"
 #include "game/contracts/DeclareAliases.h"
+#include "game/core/RegisterTypes.h"
 #include "game/painting/RegisterTypes.h"
 #include "support/GraphicsTest.h"
 #include "support/Repainting.h"
@@ -13,6 +14,7 @@ class PaintingTest : public GraphicsTest {
 protected:
     PaintingTest() {
         Tolvex::Services::RegisterTypes(Types());
+        RegisterCoreTypes(Types());
         RegisterTypes(Types());
         DeclareAliases();
     }

@@ -3,10 +3,10 @@
 #include "game/core/audio/PlayableAudio.h"
 #include "game/painting/brushes/BrushAudio.h"
 
-namespace Marovane::Easel {
+namespace Marovane::Painting {
 
 /// The four sounds of a brush, and the names of the parameters by which the first three follow the stroke.
-class AudioBrushConfig final : public Painting::BrushAudio {
+class AudioBrushConfig final : public BrushAudio {
 public:
     Ref<PlayableAudio> loopAudio;
     Ref<PlayableAudio> dotAudio;   ///< When the brush comes down.
@@ -27,4 +27,4 @@ public:
     void PlayPickedBrushAudio() const override { pickedBrushAudio->PlayOneShot(); }
 };
 
-} // namespace Marovane::Easel
+} // namespace Marovane::Painting

@@ -1,10 +1,10 @@
-#include "game/easel/audio/AudioBrushConfig.h"
+#include "game/painting/brushes/AudioBrushConfig.h"
 
 #include "engine/scene/data/TypeBuilder.h"
 #include "game/core/audio/IAudioInstance.h"
 #include "game/core/audio/IBrushAudioInstance.h"
 
-namespace Marovane::Easel {
+namespace Marovane::Painting {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::unique_ptr<IBrushAudioInstance> AudioBrushConfig::SpawnInstance() const {
     return std::make_unique<PaintingAudioInstance>(*this);
 }
 
-} // namespace Marovane::Easel
+} // namespace Marovane::Painting
