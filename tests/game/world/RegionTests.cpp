@@ -17,6 +17,8 @@ constexpr RegionId square(1), street(2);
 class Regions : public World::WorldStage {
 protected:
     Regions() {
+        // People bring their footsteps and voices, which open the sound at once: pick the output first.
+        AudioSystem::Get().output = AudioOutput::Loopback;
         tracker = SpawnYaml(R"(
 components: [!MonoActorRegionTracker {}]
 children:
@@ -172,7 +174,6 @@ TEST_F(Regions, AMoodHasOneVolumeHoweverPeopleComeAndGo) {
 TEST_F(Regions, AnAmbienceThatTwoPeopleEnteredStillFallsSilent) {
     RegisterAudioTypes(Types());
     AudioSystem& audio = AudioSystem::Get();
-    audio.output = AudioOutput::Loopback;
     audio.LoadBank(LoadYaml<SoundBank>(R"(!SoundBank
 events: [{path: hum, layers: [{sound: {loop: true, length: 0.1, tones: [{frequency: 200, steady: true}]}}]}])"));
     AudioTest::AwaitRendering("hum");
