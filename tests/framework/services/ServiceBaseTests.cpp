@@ -144,6 +144,25 @@ TEST_F(ServiceBaseTest, ARoutineThatThrowsFailsItsOperationUnlessThatHasEnded) {
     EXPECT_EQ(bakery.ActiveOperations(), 0);
 }
 
+TEST_F(ServiceBaseTest, AWaitingRoutineGoesOnOnlyOnceTheOperationHasEnded) {
+    struct Customer : Trackable {
+        Routine Buy(AsyncOperationPtr<int> order) {
+            co_await order;
+            loaves = order->Result().ValueOrDefault();
+        }
+
+        int loaves = -1;
+    } customer;
+
+    Routines::Start(customer, customer.Buy(Bakery::Bake(2)));
+    Step(3);
+    EXPECT_EQ(customer.loaves, -1);
+
+    bakery.timer->Finish();
+    Step(2);
+    EXPECT_EQ(customer.loaves, 2);
+}
+
 TEST_F(ServiceBaseTest, ACallAfterTheMonitorHasGoneEndsAtOnce) {
     Monitor().Owner().DestroyNow();
     Step();
