@@ -112,8 +112,8 @@ double BestSeconds(const Bench::Work& work) {
 /// A save holds every object that exists, so the two sizes cannot take turns as they do in ReportGrowth.
 /// The records are a tenth as long, which keeps the larger career at 20 MB. `floorGrowth` is the same growth for
 /// the floor, which shows what the bytes alone cost once they no longer fit in the caches.
-void ReportGrowthOf(benchmark::State& state, Career& career, const Bench::Work& work, const Bench::Work& floor,
-                    const Bench::Work& prepareFloor) {
+void ReportGrowthOf(benchmark::State& state, Career& career, const Bench::Work& work,
+                    const Bench::Work& floor, const Bench::Work& prepareFloor) {
     career.Populate(ObjectsOfACareer, RawBytesOfAnObject / 10);
     prepareFloor();
     const double once = BestSeconds(work);
@@ -145,7 +145,9 @@ void Load(benchmark::State& state) {
     career.Populate(ObjectsOfACareer, RawBytesOfAnObject);
 
     const Path plainFile = Folders::PersistentData() / "plain.dat";
-    const auto writePlainFile = [&] { std::ignore = Files().WriteAll(plainFile, *Marshaller::Save().Data()); };
+    const auto writePlainFile = [&] {
+        std::ignore = Files().WriteAll(plainFile, *Marshaller::Save().Data());
+    };
     const auto plainRead = [&] { benchmark::DoNotOptimize(Crc32(*Files().ReadAll(plainFile))); };
 
     writePlainFile();
