@@ -110,20 +110,26 @@ double BestSeconds(const Bench::Work& work) {
 }
 
 /// A save holds every object that exists, so the two sizes cannot take turns as they do in ReportGrowth.
-/// The records are a tenth as long, which keeps the larger career at 20 MB.
-void ReportGrowthOf(benchmark::State& state, Career& career, const Bench::Work& work) {
+/// The records are a tenth as long, which keeps the larger career at 20 MB. `floorGrowth` is the same growth for
+/// the floor, which shows what the bytes alone cost once they no longer fit in the caches.
+void ReportGrowthOf(benchmark::State& state, Career& career, const Bench::Work& work,
+                    const Bench::Work& floor, const Bench::Work& prepareFloor) {
     career.Populate(ObjectsOfACareer, RawBytesOfAnObject / 10);
+    prepareFloor();
     const double once = BestSeconds(work);
+    const double floorOnce = BestSeconds(floor);
 
     career.Populate(10 * ObjectsOfACareer, RawBytesOfAnObject / 10);
+    prepareFloor();
     state.counters["growth"] = BestSeconds(work) / once;
+    state.counters["floorGrowth"] = BestSeconds(floor) / floorOnce;
 }
 
 void Write(benchmark::State& state) {
     Career career;
     career.Populate(ObjectsOfACareer, RawBytesOfAnObject);
 
-    const SaveBytesPtr save = Marshaller::Save().Data();
+    SaveBytesPtr save = Marshaller::Save().Data();
     const auto plainWrite = [&] {
         benchmark::DoNotOptimize(Crc32(*save));
         std::ignore = Files().WriteAll(Folders::PersistentData() / "plain.dat", *save);
@@ -131,7 +137,7 @@ void Write(benchmark::State& state) {
 
     Bench::ReportRatio(state, Career::Save, plainWrite);
     Bench::Time(state, Career::Save);
-    ReportGrowthOf(state, career, Career::Save);
+    ReportGrowthOf(state, career, Career::Save, plainWrite, [&] { save = Marshaller::Save().Data(); });
 }
 
 void Load(benchmark::State& state) {
@@ -139,12 +145,15 @@ void Load(benchmark::State& state) {
     career.Populate(ObjectsOfACareer, RawBytesOfAnObject);
 
     const Path plainFile = Folders::PersistentData() / "plain.dat";
-    std::ignore = Files().WriteAll(plainFile, *Marshaller::Save().Data());
+    const auto writePlainFile = [&] {
+        std::ignore = Files().WriteAll(plainFile, *Marshaller::Save().Data());
+    };
     const auto plainRead = [&] { benchmark::DoNotOptimize(Crc32(*Files().ReadAll(plainFile))); };
 
+    writePlainFile();
     Bench::ReportRatio(state, Career::Load, plainRead);
     Bench::Time(state, Career::Load);
-    ReportGrowthOf(state, career, Career::Load);
+    ReportGrowthOf(state, career, Career::Load, plainRead, writePlainFile);
 }
 
 MAROVANE_BENCHMARK("Save/Write", Write)->Iterations(5);

@@ -45,6 +45,23 @@ TEST(Inventory, AGiveStopsAtTheFirstLimit) {
     }
 }
 
+TEST(Inventory, NothingAndLessChangeNothingOfAnyKind) {
+    BoundlessInventory boundless;
+    SingleInventory single;
+    Inventory limited(5, 10, 2);
+    for (Inventory* inventory : std::initializer_list<Inventory*>{&boundless, &single, &limited}) {
+        for (const int count : {0, -3, std::numeric_limits<int>::min()}) {
+            EXPECT_EQ(inventory->Give({B, count}), ItemStack(B, count));
+            EXPECT_FALSE(inventory->IsFull()) << "a give of nothing fills nothing";
+        }
+
+        inventory->Give({A, 2});
+        for (const int count : {0, -3, std::numeric_limits<int>::min()})
+            EXPECT_EQ(inventory->Take({A, count}).count, 0);
+        EXPECT_EQ(inventory->GetIterator().ToArray(), (Stacks{{A, 2}}));
+    }
+}
+
 TEST(FunneledInventory, GivesFirstToLastAndTakesLastToFirst) {
     Inventory small(0, 4, 0);
     BoundlessInventory closed;

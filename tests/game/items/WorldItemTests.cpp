@@ -5,6 +5,7 @@
 #include "game/items/catalog/BetterItemDatabase.h"
 #include "game/items/entries/ItemEntry.h"
 #include "game/items/inventories/Inventory.h"
+#include "game/items/inventories/MonoStockpileDictionary.h"
 #include "game/items/world/PresentingSlotInventory.h"
 #include "game/painting/PaintMaterialCache.h"
 #include "game/saving/Marshaller.h"
@@ -187,30 +188,50 @@ TEST_F(WorldItems, EveryItemHasItsWordsAnIconAndAModel) {
     constexpr int columns = 10;
     AddCamera(4.2f);
 
+    // The models fill the upper half of the picture and their icons the lower, in the same order.
+    const auto& entries = Assets::Load<StandardItemDatabaseConfig>("items/Catalog")->items;
+    const int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
+    const float rowHeight = 4.0f / static_cast<float>(rows);
+    const float size = std::min(0.8f, 0.8f * rowHeight);
+
     int index = 0;
-    for (const Ref<ItemEntryBase>& entry : Assets::Load<StandardItemDatabaseConfig>("items/Catalog")->items) {
+    for (const Ref<ItemEntryBase>& entry : entries) {
         SCOPED_TRACE(entry->Name());
         const PlainItemData data = items->GetPlainData(entry->Reference());
         EXPECT_NE(data.Name().Value(), "");
         EXPECT_NE(data.StoreDescription().Value(), "");
 
-        const Vec3 cell(index % columns - 4.5f, 3.2f - 1.3f * static_cast<float>(index / columns), 0.0f);
+        const float row = static_cast<float>(index / columns) + 0.5f;
+        const Vec3 cell(static_cast<float>(index % columns) - 4.5f, 4.0f - rowHeight * row, 0.0f);
         ++index;
 
         ISpawnedItem* object = items->SpawnItem(entry->Reference(), CacheTier::Low);
         EXPECT_LT(glm::length(BoxOf(object).center), 0.07f) << "slots take a model to lie about its middle";
         object->SetPositionAndRotation(cell, FromEuler({-12, 20, 0}));
-        object->FitToBounds(Bounds::FromSize({}, {0.8f, 1.1f, 0.8f}));
+        object->FitToBounds(Bounds::FromSize({}, Vec3(size)));
 
         const Ref<Sprite> icon = dynamic_cast<const CatalogEntry&>(*entry).icon;
         ASSERT_TRUE(icon);
         GameObject& picture = GameObject::Create("Icon");
-        picture.GetTransform().SetPosition(cell - Vec3(0.0f, 3.9f, 0.0f));
+        picture.GetTransform().SetPosition(cell - Vec3(0.0f, 4.0f, 0.0f));
         picture.AddComponent<SpriteRenderer>().sprite = icon;
+
+        // A wallpaper's icon is its whole pattern.
+        const Vec3 iconSize = icon->LocalBounds().Size();
+        picture.GetTransform().SetLocalScale(Vec3(size / std::max({iconSize.x, iconSize.y, size})));
     }
 
     Step();
     KeepPicture("items", Graphics::Screenshot());
+
+    for (const char* shelf : {"Canvases", "Brushes", "TopShelf", "Palettes"}) {
+        for (const AuthoredStack& stack :
+             Assets::Load<StockpileConfiguration>(fmt::format("items/Stockpiles/{}", shelf))
+                 ->stockpileContent) {
+            SCOPED_TRACE(stack.item->Name());
+            EXPECT_TRUE(items->GetPlainData(stack.Stack().reference).IsPurchaseable()) << "the shop sells it";
+        }
+    }
 }
 
 } // namespace
