@@ -1,10 +1,13 @@
 #include "engine/input/InputSystem.h"
+#include "engine/os/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Slider.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/flow/InstantiatableCanvas.h"
+#include "framework/services/ServiceMonitor.h"
 #include "game/contracts/DeclareAliases.h"
+#include "game/input/cursor/ScreenCursorModule.h"
 #include "game/screens/records/SettingsData.h"
 #include "game/widgets/controls/Button3D.h"
 #include "game/widgets/controls/KeyBinding.h"
@@ -254,6 +257,30 @@ TEST_F(Widgets, TheKnobTurnsItsPanelWhileHeldAndItsTiltIsLimited) {
     StepSeconds(1);
     EXPECT_FALSE(data.isTurning);
     EXPECT_NEAR(CenterOf("Knob").y, rest.y, 0.1f);
+}
+
+TEST_F(Widgets, TheKnobHidesThePointerOnlyWhileItIsHeld) {
+    Types().Add<InputManagement::ScreenCursorModule>();
+    ServiceMonitor& monitor = SpawnYaml("{}").AddComponent<ServiceMonitor>();
+    IServiceBuilder builder;
+    LoadYaml<InputManagement::ScreenCursorModule>("!ScreenCursorModule {useBuiltInCursor: true}")
+        ->BuildServices(builder, monitor);
+    Open("[{name: Knob, rect: {size: 60}, components: [!Panel {}, !UIOmniCanvasRotater {}]}]");
+    const Vec2 knob = CenterOf("Knob");
+
+    Press(knob);
+    EXPECT_FALSE(Window::IsPointerShown());
+    Release(knob);
+    EXPECT_TRUE(Window::IsPointerShown()) << "a plain tap kept the pointer hidden";
+
+    Press(knob);
+    MoveTo(knob + Vec2(0, 30));
+    Find("Knob").SetActive(false);
+    EXPECT_TRUE(Window::IsPointerShown()) << "switched off while held";
+    Find("Knob").SetActive(true);
+    Release(knob);
+    Tap(knob);
+    EXPECT_TRUE(Window::IsPointerShown());
 }
 
 TEST_F(Widgets, ANameFieldRefusesPictographsAndAKeyBindingGivesItsNavigationBack) {
