@@ -78,6 +78,12 @@ TEST_F(Intents, AHeldFingerSteersAndOnlyALongHoldStopsOnRelease) {
         Fake::FingerUp(1, {100, 200});
         EXPECT_EQ(Hear(2), frames == 30 ? std::vector<std::string>() : std::vector<std::string>{"stop"});
     }
+
+    Fake::FingerDown(1, {300, 300});
+    Fake::FingerMove(1, {100, 200});
+    Hear(40);
+    Fake::LoseFocus();
+    EXPECT_THAT(Hear(30), ElementsAre("stop")) << "a walk went on after the window lost the finger";
 }
 
 TEST_F(Intents, AListenerThatAnswersFalseHidesAnIntent) {
