@@ -290,6 +290,10 @@ TEST_F(Widgets, ANameFieldRefusesPictographsAndAKeyBindingGivesItsNavigationBack
     Fake::Type("É^©\U0001F3A8\u4E2Da");
     Step(2);
     EXPECT_EQ(Get<InputField>("Field").Text(), "Éa");
+    const Ref<InputValidator> validator = Get<InputField>("Field").validator;
+    Find("Field").SetActive(false);
+    Find("Field").SetActive(true);
+    EXPECT_EQ(Get<InputField>("Field").validator, validator) << "a second enabling made another";
 
     auto& key = Get<KeyBinding>("Key");
     key.SetKeyName("Q");

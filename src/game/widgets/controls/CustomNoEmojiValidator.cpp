@@ -23,13 +23,12 @@ void InputFieldMobileKeyboardValidator::OnEnable() {
     field.keyboardType = KeyboardType::EmailAddress;
 
     // One made here is not kept in the authored field, where a copy of this object would share it.
-    if (inputValidator) {
-        field.validator = inputValidator;
-    } else {
+    if (!inputValidator && !madeValidator) {
         const auto validator = std::make_shared<CustomNoEmojiValidator>();
         validator->inputField = &field;
-        field.validator = validator;
+        madeValidator = validator;
     }
+    field.validator = inputValidator ? inputValidator : madeValidator;
 }
 
 void InputFieldMobileKeyboardValidator::Describe(TypeBuilder<InputFieldMobileKeyboardValidator>& type) {

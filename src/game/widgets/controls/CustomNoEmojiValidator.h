@@ -22,6 +22,7 @@ private:
 
     Handle<InputField> inputField; ///< Its object's unless given.
     Ref<InputValidator> inputValidator;
+    Ref<InputValidator> madeValidator; ///< Made at the first enabling when none is authored.
 };
 
 } // namespace Marovane::UI
