@@ -269,11 +269,12 @@ TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
     const ItemId painting = OnEasel();
     Tap("Done");
     Tap("PaintingName");
-    Fake::Type("Озеро");
+    // The field takes only what its own font draws: the Cyrillic is refused, the accented letter kept.
+    Fake::Type("Lac à l'aube Озеро");
     Step(3);
     Tap("Finish");
 
-    EXPECT_EQ(DataOf(painting).Name().Value(), "Озеро");
+    EXPECT_EQ(DataOf(painting).Name().Value(), "Lac à l'aube ");
     EXPECT_GT(DataOf(painting).timeSpent, 0.5f);
     EXPECT_EQ(CountItems(Player(), painting), 1);
 
