@@ -37,7 +37,7 @@ InputDevice& InputSystem::Add(std::unique_ptr<InputDevice> device) {
         currentGamepad = gamepad;
 
     InvalidateBindings();
-    onDeviceChange.Raise(added, DeviceChange::Added);
+    onDeviceChange.RaiseGuarded(added, DeviceChange::Added);
     return added;
 }
 
@@ -56,7 +56,7 @@ void InputSystem::DestroyRemovedDevices() {
     while (!removedDevices.empty()) {
         InputDevice* device = removedDevices.front();
         device->Update(); // Its reset is still queued if a listener of this very update removed it.
-        onDeviceChange.Raise(*device, DeviceChange::Removed);
+        onDeviceChange.RaiseGuarded(*device, DeviceChange::Removed);
 
         std::erase(removedDevices, device);
         std::erase_if(devices, [&](const auto& owned) { return owned.get() == device; });

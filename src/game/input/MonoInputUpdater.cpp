@@ -26,9 +26,9 @@ void MonoInputUpdater::OnCreate() {
 }
 
 void MonoInputUpdater::OnUpdate() {
-    onBeforeUpdate.Raise();
+    onBeforeUpdate.RaiseGuarded();
     InputSystem::Get().Update();
-    onAfterUpdate.Raise();
+    onAfterUpdate.RaiseGuarded();
 }
 
 } // namespace Marovane::InputManagement

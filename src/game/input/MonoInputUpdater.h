@@ -16,10 +16,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { onEnable.Raise(); }
+    void OnEnable() override { onEnable.RaiseGuarded(); }
     void OnUpdate() override;
-    void OnDisable() override { onDisable.Raise(); }
-    void OnDestroy() override { onDestroy.Raise(); }
+    void OnDisable() override { onDisable.RaiseGuarded(); }
+    void OnDestroy() override { onDestroy.RaiseGuarded(); }
 };
 
 } // namespace Marovane::InputManagement

@@ -113,6 +113,20 @@ TEST_F(Intents, WhatComesIntoRangeIsReportedOnceHoweverItLeaves) {
     EXPECT_THAT(Hear(2), ElementsAre("far (destroyed)"));
 }
 
+TEST_F(Intents, AListenerThatThrowsIsLoggedAndTheOthersStillHear) {
+    const auto trip = [](auto&...) { throw std::runtime_error("tripped"); };
+    touch.onEligibleInteractTargetChanged.Add(trip);
+    touch.onProximityTargetGained.Add(trip);
+    MonoInputUpdater::Instance()->onAfterUpdate.Add(trip);
+    motor.position = {26, 0, 30};
+    Drive(touch);
+
+    EXPECT_THAT(Hear(2), ElementsAre("near door"));
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
+    EXPECT_GE(log.Take(LogLevel::Error, "tripped"), 3);
+}
+
 TEST_F(Intents, AListenerMayDisableTheBroadcasterInTheMiddleOfAnUpdate) {
     InputStage::AddProp("cat", {28, 0, 30});
     motor.position = {26, 0, 30};

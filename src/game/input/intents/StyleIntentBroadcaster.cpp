@@ -38,12 +38,12 @@ void StyleIntentBroadcaster::SetTarget(IInteractable& target) {
         return;
 
     currentInteractable.emplace(&target);
-    onEligibleInteractTargetChanged.Raise(target);
+    onEligibleInteractTargetChanged.RaiseGuarded(target);
 }
 
 void StyleIntentBroadcaster::LoseTarget() {
     currentInteractable.reset();
-    onEligibleInteractTargetLost.Raise();
+    onEligibleInteractTargetLost.RaiseGuarded();
 }
 
 } // namespace Marovane::InputManagement

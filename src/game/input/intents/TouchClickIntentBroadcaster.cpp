@@ -76,7 +76,7 @@ void TouchClickIntentBroadcaster::ReportProximityChanges(int disableCountAtStart
     for (const Handle<IInteractable>& interactable : found) {
         if (interactable && !isInterrupted() && !Contains(inProximity, interactable.Get())) {
             inProximity.push_back(interactable);
-            onProximityTargetGained.Raise(*interactable);
+            onProximityTargetGained.RaiseGuarded(*interactable);
         }
     }
 
@@ -88,7 +88,7 @@ void TouchClickIntentBroadcaster::ReportProximityChanges(int disableCountAtStart
         }
 
         inProximity.erase(inProximity.begin() + static_cast<std::ptrdiff_t>(index));
-        onProximityTargetLost.Raise(interactable);
+        onProximityTargetLost.RaiseGuarded(interactable);
     }
 }
 
