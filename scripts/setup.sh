@@ -18,8 +18,16 @@ install_packages() {
     mapfile -t missing < <(missing_packages)
     (( ${#missing[@]} > 0 )) || return 0
 
+    if (( EUID != 0 )); then
+        if ! command -v sudo > /dev/null; then
+            echo "Marovane needs these packages, and without sudo they cannot be installed from here. As root, run:"
+            echo "apt-get install ${missing[*]}"
+            exit 1
+        fi
+        as_root=(sudo)
+    fi
+
     echo "Installing: ${missing[*]}"
-    (( EUID == 0 )) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
 }
