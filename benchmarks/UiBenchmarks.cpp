@@ -8,6 +8,7 @@
 #include "engine/ui/text/Label.h"
 #include "framework/flow/InstantiatableCanvas.h"
 #include "game/screens/records/ControlData.h"
+#include "game/widgets/typewriter/TypewriterRunner.h"
 
 namespace Marovane::Bench {
 namespace {
@@ -97,6 +98,43 @@ void ChangingLabel(benchmark::State& state) {
     });
 }
 
+/// A spoken line typed into its label, a frame at a time, as a dialogue window does. Its text is laid out when it is
+/// given and never while it is uncovered, so that no word jumps to the next row.
+void TypingLine(benchmark::State& state) {
+    const Stage stage;
+    Assets::AddYaml("Line", "!Template {template: ui/Screen, children: [{name: Line, template: ui/Body}]}");
+    GameObject& screen = Assets::Load<Template>("Line")->Instantiate();
+    Label& label = *screen.GetComponentInChildren<Label>();
+    const Canvas& canvas = screen.RequireComponent<Canvas>();
+    UI::TypewriterRunner runner(Assets::Load<UI::TypewriterRunnerConfig>("dialogue/Typewriter/Quiet"));
+    const std::array lines = {
+        "You will be the painter, then. <b>Welcome</b>, welcome! We have waited fifty years for one.",
+        "Three canvases, a little money[pause=0.4/] and the square to yourself. Sell one, and come back.",
+    };
+
+    int lineCount = 0;
+    int frameCount = 0;
+    int layoutsOfNewLines = 0;
+    int layoutsWhileTyping = 0;
+    Window::SkipDrawing(true);
+    Time(state, [&] {
+        const bool isNewLine = runner.IsDone() || lineCount == 0;
+        if (isNewLine)
+            runner.SetText(lines[lineCount++ % lines.size()]);
+
+        const int before = canvas.Totals().layouts;
+        runner.Update();
+        runner.Output(label);
+        Stage::Step();
+        (isNewLine ? layoutsOfNewLines : layoutsWhileTyping) += canvas.Totals().layouts - before;
+        frameCount += !isNewLine;
+    });
+    state.counters["lines"] = lineCount;
+    state.counters["frames_a_line"] = static_cast<double>(frameCount) / lineCount;
+    state.counters["layouts_a_line"] = static_cast<double>(layoutsOfNewLines) / lineCount;
+    state.counters["layouts_while_typing"] = layoutsWhileTyping;
+}
+
 /// Three cards over a background: every pixel is covered two or three times.
 void DrawFullScreen(benchmark::State& state) {
     const Stage stage;
@@ -112,6 +150,7 @@ MAROVANE_BENCHMARK("Ui/IdleWidgets", IdleWidgets);
 MAROVANE_BENCHMARK("Ui/IdleScreen", IdleScreen);
 MAROVANE_BENCHMARK("Ui/ChangingLabel", ChangingLabel);
 MAROVANE_BENCHMARK("Ui/DrawFullScreen", DrawFullScreen);
+MAROVANE_BENCHMARK("Ui/TypingLine", TypingLine);
 
 } // namespace
 } // namespace Marovane::Bench

@@ -1,5 +1,7 @@
 #include "app/RegisterTypes.h"
 #include "engine/os/Window.h"
+#include "game/conversation/quests/MonoQuestActivator.h"
+#include "game/gallery/evaluation/ArtEvaluatorConfig.h"
 #include "support/EngineTest.h"
 
 namespace Marovane {
@@ -15,6 +17,22 @@ TEST_F(Data, EveryAssetLoads) {
     EXPECT_THAT(keys, testing::Contains("_Initializables"));
     for (const std::string& key : keys)
         Log::Guard([&] { Assets::Load<Asset>(key); });
+}
+
+// The appraisal names a commission's quest by its id alone, so that it needs nothing of the story.
+TEST_F(Data, EveryCommissionIsJudgedForAQuestThatExists) {
+    Window::Open(Window::Kind::Offscreen);
+    RegisterAllTypes(Types());
+
+    std::vector<QuestId> quests;
+    for (const auto& quest :
+         Assets::Load<Conversations::AddQuestActivatorsPostProcessAction>("quests/All")->quests)
+        quests.push_back(quest.Load()->Id());
+
+    const auto market = Assets::Load<Galleries::ArtEvaluatorConfig>("gallery/Market");
+    EXPECT_FALSE(market->questArtPreferences.empty());
+    for (const auto& taste : market->questArtPreferences)
+        EXPECT_THAT(quests, testing::Contains(taste->Quest())) << taste->Name();
 }
 
 } // namespace

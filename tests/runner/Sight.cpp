@@ -6,6 +6,7 @@
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UiEvents.h"
@@ -19,9 +20,21 @@ bool IsCalled(const GameObject& object, std::string_view pathEnd) {
            ('/' + object.FullPath()).ends_with(fmt::format("/{}", pathEnd));
 }
 
+/// How far the groups above it let it show.
+float OpacityAbove(const GameObject& object) {
+    float opacity = 1.0f;
+    for (const GameObject* above = &object; above; above = above->Parent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled())
+            opacity *= group->Alpha();
+    }
+    return opacity;
+}
+
+/// A card that is all but faded out, as one that waits for its turn may be, is not seen.
 bool IsShown(const Graphic* graphic) {
     const Canvas* canvas = Canvas::Of(graphic->Owner());
-    return canvas && canvas->Shows(*graphic);
+    return canvas && canvas->Shows(*graphic) && OpacityAbove(graphic->Owner()) >= 0.1f;
 }
 
 std::vector<RaycastResult> HitsAt(Vec2 point) {

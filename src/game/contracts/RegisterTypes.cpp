@@ -47,6 +47,7 @@ void RegisterContractTypes(TypeRegistry& registry) {
     registry.Add<PaintingModeDefinition>();
     registry.Add<PopupObjectDefinition>();
     registry.Add<PosterStyle>();
+    registry.Add<QuestIdDefinition>();
     registry.Add<QuestStateConfig>();
     registry.Add<RegionEntry>();
     registry.Add<ShopMenuModeDefinition>();

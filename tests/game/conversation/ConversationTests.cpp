@@ -1,5 +1,6 @@
 #include "ConversationStage.h"
 #include "game/contracts/emotion/IActorEmotionalStates.h"
+#include "game/contracts/menus/IMenuRunner.h"
 #include "game/conversation/commands/EaselPaintingDialogConfig.h"
 #include "game/conversation/commands/MotorCommandments.h"
 #include "game/conversation/commands/SpeakingCommands.h"
@@ -64,6 +65,33 @@ talk:
         EXPECT_FALSE(window.isShown);
         EXPECT_FALSE(Inject::Get<IActorConversationTracker>()->IsInConversation(player->Id()));
         EXPECT_EQ(Scenes::FindObject("Conversation", Inactive::Include), nullptr);
+    }
+}
+
+TEST_F(ConversationTest, AMenuThatItOpenedClosesWithIt) {
+    struct Menus : Provided<IMenuRunner, DefaultMenuRunner> {
+        WaitablePtr<> BeginHistory(IActor&, HistoryMenuModeId) override {
+            return opened.emplace_back(std::make_shared<Waitable<>>());
+        }
+
+        std::vector<std::shared_ptr<Waitable<>>> opened;
+    } menus;
+    Assets::AddYaml("ArtBook", "!HistoryMenuModeDefinition {id: 1}");
+
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a partner switched off", [&] { pia->Owner().SetActive(false); }},
+        {"the tracker destroyed", [&] { tracker->DestroyNow(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        Talk("talk: {BrowseHistoricalPaintingsMenu: ArtBook, Character: $Conversation.Speaker}");
+        Step(3);
+        ASSERT_FALSE(menus.opened.back()->IsDone());
+
+        end();
+        Step(3);
+        pia->Owner().SetActive(true);
+        EXPECT_TRUE(menus.opened.back()->IsDone() && menus.opened.back()->IsCancelled());
     }
 }
 

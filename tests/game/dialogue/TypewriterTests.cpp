@@ -1,3 +1,4 @@
+#include "game/core/audio/PlayableAudio.h"
 #include "game/widgets/typewriter/TypewriterRunner.h"
 #include "support/UiTest.h"
 
@@ -88,6 +89,64 @@ TEST_F(Typewriter, APausedLineGoesOnFromWhereItWasAndItsLabelKeepsOneText) {
     runner.Skip();
     run(0.0);
     EXPECT_TRUE(runner.IsDone());
+}
+
+/// A looping sound that counts the instances that are playing, and those let go.
+struct LoopingAudio final : PlayableAudio {
+    mutable int playing = 0;
+    mutable int released = 0;
+
+    void PlayOneShot() const override {}
+    void PlayOneShot(const Vec3&) const override {}
+    void PlayOneShotAttached(const Transform&) const override {}
+    std::unique_ptr<IAudioInstance> SpawnInstance() const override {
+        return std::make_unique<Instance>(*this);
+    }
+
+    struct Instance final : IAudioInstance {
+        explicit Instance(const LoopingAudio& audio) : audio(audio) {}
+
+        bool IsPlaying() const override { return isPlaying; }
+        bool IsPaused() const override { return false; }
+        bool IsStopped() const override { return !isPlaying; }
+        void AttachTo(const Transform&) override {}
+        void SetPosition(const Vec3&) override {}
+        bool SetParameter(std::string_view, float) override { return false; }
+        bool GetParameter(std::string_view, float&) const override { return false; }
+        float GetPosition() const override { return 0.0f; }
+        void Pause() override {}
+        void UnPause() override {}
+        void Play() override { audio.playing += !std::exchange(isPlaying, true); }
+        void Stop(bool) override { audio.playing -= std::exchange(isPlaying, false); }
+        void Release() override { ++audio.released; }
+
+        const LoopingAudio& audio;
+        bool isPlaying = false;
+    };
+};
+
+TEST_F(Typewriter, ALineCutShortStopsAndLetsGoOfItsSound) {
+    const auto audio = std::make_shared<LoopingAudio>();
+    const auto sounding = std::make_shared<TypewriterRunnerConfig>(*config);
+    sounding->tokenAudio = audio;
+
+    {
+        TypewriterRunner runner(sounding);
+        runner.SetText("A long line that takes its time");
+        StepSeconds(0.2);
+        runner.Update();
+        EXPECT_EQ(audio->playing, 1);
+
+        runner.SetText("Another one, before the first is done");
+        EXPECT_EQ(audio->playing, 0);
+        EXPECT_EQ(audio->released, 1);
+
+        StepSeconds(0.2);
+        runner.Update();
+        EXPECT_EQ(audio->playing, 1);
+    }
+    EXPECT_EQ(audio->playing, 0);
+    EXPECT_EQ(audio->released, 2);
 }
 
 } // namespace

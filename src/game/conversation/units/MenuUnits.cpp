@@ -9,6 +9,18 @@ namespace {
 
 using ActorInput = ValueInput<Handle<IActor>>;
 
+/// A menu outlives no conversation: however the flow that waits for it is stopped, the menu is given up, and
+/// the menu runner closes it and lets saving go on.
+template<class Result>
+struct ClosedWithTheFlow {
+    WaitablePtr<Result> menu;
+
+    ~ClosedWithTheFlow() {
+        if (!menu->IsDone())
+            menu->Abandon();
+    }
+};
+
 /// Opens a menu for a character and waits until it is closed. Without a mode it completes at once.
 template<class Mode, class Result = void>
 class MenuUnit : public Unit {
@@ -22,6 +34,7 @@ public:
     Routine Run(GraphFlow& flow) const final {
         if (const Ref<Mode> chosen = mode.Get(flow)) {
             const WaitablePtr<Result> menu = Open(flow, *character.Get(flow), *chosen);
+            const ClosedWithTheFlow closing{menu};
             while (!menu->IsDone())
                 co_await NextFrame();
             OnClosed(flow, *menu);
