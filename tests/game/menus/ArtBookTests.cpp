@@ -2,7 +2,11 @@
 #include "engine/base/Jobs.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "framework/platform/gallery/FileGalleryProvider.h"
+#include "framework/platform/io/LocalFileProvider.h"
+#include "framework/services/ServiceMonitor.h"
 #include "game/menus/history/PlaybackInputQueue.h"
+#include "game/menus/history/PreviewRenderer.h"
 #include "game/widgets/items/ItemGridFlowComponent.h"
 #include "game/widgets/items/ItemPicture.h"
 #include "support/Repainting.h"
@@ -133,6 +137,32 @@ TEST_F(ArtBook, SavesTheReplayTheRightWayUpAndNeverOverAnother) {
     EXPECT_TRUE(book.artBookIsShowing);
 }
 
+TEST_F(ArtBook, ClosingAReplayLetsGoOfItsCopyAndItsPicture) {
+    Paint("Lake");
+    ReplayFirst();
+
+    std::vector<std::weak_ptr<const Texture>> maps;
+    for (const Renderer* renderer :
+         FindAll<PreviewRenderer>().at(0)->Owner().GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        if (renderer->SharedMaterial() && renderer->SharedMaterial()->HasTexture("_PaintRGBA"))
+            maps.push_back(renderer->SharedMaterial()->GetTexture("_PaintRGBA"));
+    }
+    ASSERT_FALSE(maps.empty());
+    const std::weak_ptr<const Texture> firstPicture = book.previewRender;
+
+    // The screen may keep showing the last picture while it fades, but no longer than that.
+    for (int opening = 0; opening < 2; ++opening) {
+        book.onPreviewClose.Raise();
+        Step(3);
+        EXPECT_TRUE(std::ranges::all_of(maps, &std::weak_ptr<const Texture>::expired));
+
+        book.onConfirmPreview.Raise();
+        Step(3);
+        EXPECT_TRUE(book.canvasViewerIsShowing);
+    }
+    EXPECT_TRUE(firstPicture.expired());
+}
+
 TEST_F(ArtBook, SaysSoWhenThePictureCannotBeWritten) {
     Paint("Lake");
     ReplayFirst();
@@ -142,6 +172,43 @@ TEST_F(ArtBook, SaysSoWhenThePictureCannotBeWritten) {
     EXPECT_TRUE(book.savingFailed);
     EXPECT_FALSE(book.savingSucceeded);
     EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr("Unable to write to disk")));
+}
+
+TEST_F(ArtBook, APictureThatCannotBeReadOrStoredIsReportedAsUnsaved) {
+    using Tolvex::Platform::FileGalleryProvider;
+    const FileGalleryProvider::OpenStore intoPictures = [] {
+        return std::make_unique<Tolvex::Platform::LocalFileProvider>(Folders::Pictures());
+    };
+    const FileGalleryProvider::OpenStore throwing = []() -> std::unique_ptr<Tolvex::Platform::IFileProvider> {
+        throw std::runtime_error("The disk has gone");
+    };
+    const auto picture = std::make_shared<RenderTexture>(TextureDescription{.width = 8, .height = 8});
+
+    const struct {
+        const char* name;
+        FileGalleryProvider::OpenStore store;
+        std::shared_ptr<const Texture> image;
+    } cases[] = {
+        {"its pixels cannot be read back", intoPictures, nullptr},
+        {"writing it throws", throwing, picture},
+    };
+    auto& monitor = Tolvex::Services::ServiceMonitor::CreatePersistent();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileGalleryProvider gallery(monitor, c.store);
+        const auto request = gallery.SaveImage(c.image);
+        for (int frame = 0; frame < 30 && request->KeepWaiting(); ++frame) {
+            Jobs::CompleteAll();
+            Step();
+        }
+
+        ASSERT_FALSE(request->KeepWaiting());
+        EXPECT_EQ(request->ResultCode(), ServiceResultCode::Failure);
+        EXPECT_EQ(request->ResultMessage(), "Unable to write to disk");
+    }
+
+    EXPECT_FALSE(Files().Exists(Folders::Pictures()));
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr("The disk has gone")));
 }
 
 TEST_F(ArtBook, ALongPaintingIsSpedUpToFit) {

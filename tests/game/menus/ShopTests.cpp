@@ -106,5 +106,28 @@ TEST_F(Shop, ABuyerWithoutRoomKeepsTheirMoney) {
     EXPECT_EQ(visit->Resolve().fameToGain, 0.0f);
 }
 
+TEST_F(Shop, ASoldOutPageShowsNothingToBuyAndTakesNoMoney) {
+    IStockpile& stock = Inject::Get<IStockpileDictionary>()->GetStockpile(
+        Assets::Load<StockpileIdDefinition>("items/Stockpiles/PalettesId")->Id());
+    for (const ItemStack stack : stock.IterateAvailable().ToArray())
+        stock.TryAcquire(stack);
+
+    SetMoney(1000);
+    const auto visit = Open(Palettes);
+    for (const int index : {0, -1, 3}) {
+        shop.onCanvasOptionSelected.Raise(index);
+        shop.onPurchaseItem.Raise();
+    }
+
+    EXPECT_TRUE(shop.canvasOptions.empty());
+    EXPECT_EQ(shop.selectedCanvas.index, -1);
+    EXPECT_FALSE(shop.showPurchasePanel || shop.canAffordItem);
+    EXPECT_EQ(Money(), 1000);
+
+    shop.onClose.Raise();
+    Step();
+    EXPECT_TRUE(visit->IsSuccessful());
+}
+
 } // namespace
 } // namespace Marovane::Menus

@@ -1,5 +1,6 @@
 #include "MenusTest.h"
 #include "engine/graphics/Material.h"
+#include "engine/scene/Template.h"
 #include "game/contracts/items/IStockpile.h"
 
 namespace Marovane::Menus {
@@ -74,6 +75,38 @@ TEST_F(Studio, AnEmptyPageOffersNothing) {
     EXPECT_EQ(Board().shopSelectedItemName.Value(), "");
 }
 
+TEST_F(Studio, APieceWithNoRoomForItIsNotSoldAndWhatCanBePaidForShowsSoAtOnce) {
+    // Bought floors go to the mill here, which takes nothing but pigments.
+    Assets::AddYaml("Cramped", R"(!StudioEditMenuMode
+id: 9
+moneyItem: items/Tokens/Money
+pages:
+  - !StudioEditFlooringPage
+    {currencyItem: items/Tokens/Money, stockpile: items/Stockpiles/FloorsId, purchasedInventory: studio/Pockets/MixerInput,
+     floorActor: studio/Actors/Mixer, floorEquippedInventory: studio/Pockets/MixerOutput})");
+    UI::StudioEditUI ui;
+    StudioEditMenuRunner runner(*Assets::Load<StudioEditMenuMode>("Cramped"), ui);
+    UI::StudioEditObjectData& board = ui.Data();
+    IStockpile& stock = Inject::Get<IStockpileDictionary>()->GetStockpile(
+        Assets::Load<StockpileIdDefinition>("items/Stockpiles/FloorsId")->Id());
+    const int stocked = stock.IterateAvailable().Count();
+
+    SetMoney(1000);
+    runner.Start(Actor(player), Actor(Prop("Mixer")));
+    runner.Update(0.0f);
+    ASSERT_EQ(board.selectedItem.index, 0);
+    EXPECT_TRUE(board.canAffordSelectedItem);
+    EXPECT_TRUE(board.showBuyActions);
+
+    board.onBuy.Raise();
+    runner.Update(0.0f);
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(stock.IterateAvailable().Count(), stocked);
+    EXPECT_GT(board.items.at(0).price, 0);
+    EXPECT_TRUE(board.showBuyActions);
+    runner.Stop();
+}
+
 TEST_F(Studio, APaintedWallpaperIsWipedOnlyAfterAsking) {
     PaintingData painted = items->GetPaintingData(Item("Wallpapers/Limewash"));
     painted.timeSpent = 5.0f;
@@ -125,6 +158,21 @@ TEST_F(Studio, TheBinAlwaysComesToHoldOneCanvas) {
     bin.Clear();
     Step(125 * 60);
     EXPECT_EQ(bin.GetIterator().Count(), 1);
+}
+
+TEST_F(Studio, WhatTheBinCannotTakeStaysInItsStock) {
+    // The mill takes nothing but pigments, and the bin's stock is all canvases.
+    Assets::AddYaml("Picky", R"(!Template
+components:
+  - !TrashCanInventoryManager
+    {trashCan: studio/Actors/Mixer, hiddenInventory: studio/Actors/BinStock, startsWithItem: true,
+     chanceToGetItem: 1, timeBetweenAddItem: 1})");
+    const int stocked = Of(Prop("BinStock")).GetIterator().Count();
+
+    Assets::Load<Template>("Picky")->Instantiate();
+    Step(3 * 60);
+    EXPECT_EQ(Of(Prop("Mixer")).GetIterator().Count(), 0);
+    EXPECT_EQ(Of(Prop("BinStock")).GetIterator().Count(), stocked);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "MenusTest.h"
+#include "game/menus/ItemLists.h"
 
 namespace Marovane::Menus {
 namespace {
@@ -57,6 +58,39 @@ TEST_F(Toolbox, AFullBackpackTakesNothingAndWhatIsLeftOverIsSentHome) {
     EXPECT_EQ(Held(player, "Brushes/Leaves"), 1);
     EXPECT_EQ(Held(player, "Brushes/Round"), 0);
     EXPECT_EQ(Held(Prop("Toolbox"), "Brushes/Round"), 1);
+}
+
+TEST_F(Toolbox, OneTakenFromAStackIsShownWhereItWent) {
+    // No shipped page stacks its items, so this one moves pigments between two pockets that do.
+    Assets::AddYaml("Pigments", R"(!InventoryTransferMenuMode
+id: 9
+pages: [{pageStyle: Brush, characterInventory: items/Pockets/Tokens, stashInventory: studio/Pockets/Floors}])");
+    UI::ToolSwappingUI ui;
+    InventoryTransferMenuRunner runner(*Assets::Load<InventoryTransferMenuMode>("Pigments"), ui);
+    UI::ToolSwappingObjectData& pigments = ui.Data();
+
+    Of(player).Give({Item("Pigments/Woad"), 3});
+    const auto visit = runner.Start(Actor(player), Actor(Prop("Desk")));
+    runner.Update(0.0f);
+    const int woad = IndexOfItem(pigments.carriedItems, Item("Pigments/Woad"));
+    ASSERT_TRUE(HasIndex(pigments.carriedItems, woad));
+    ASSERT_EQ(pigments.carriedItems[woad].itemStack.count, 3);
+    const std::size_t floors = pigments.stashedItems.size();
+
+    for (int move = 0; move < 2; ++move) {
+        pigments.onWantMoveCarriedItemIndex.Trigger(woad);
+        runner.Update(0.0f);
+    }
+
+    ASSERT_EQ(pigments.carriedItems.at(woad).itemStack, ItemStack(Item("Pigments/Woad"), 1));
+    ASSERT_EQ(pigments.stashedItems.size(), floors + 1);
+    EXPECT_EQ(pigments.stashedItems.back().itemStack, ItemStack(Item("Pigments/Woad"), 2));
+
+    pigments.onConfirmToolsPalettes.Raise();
+    runner.Update(0.0f);
+    EXPECT_TRUE(visit->IsSuccessful());
+    EXPECT_EQ(Held(player, "Pigments/Woad"), 1);
+    EXPECT_EQ(Of(Prop("Desk"), "studio/Pockets/Floors").GetIterator().Count(Item("Pigments/Woad")), 2);
 }
 
 } // namespace
