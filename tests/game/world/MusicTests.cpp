@@ -143,6 +143,8 @@ TEST_F(Music, StoppingDuringAnIntroKeepsTheSongFromStartingAndAMissingSongOnlyWa
 
     manager.PlayMusic(nullptr, 1.0f);
     EXPECT_EQ(log.Take(LogLevel::Warning, "there is no song assigned"), 1);
+    manager.PlayMusicWithIntro({clip}, nullptr, 1.0f);
+    EXPECT_EQ(log.Take(LogLevel::Warning, "there was no music assigned"), 1);
 
     manager.PlayMusicWithIntro({clip}, clip, 0.5f);
     StepSeconds(1.5);
