@@ -1,7 +1,11 @@
 #include "WorldStage.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Template.h"
 #include "game/contracts/music/IJukebox.h"
+#include "game/contracts/quests/IQuestTracker.h"
 #include "game/world/music/ActiveModifiers.h"
 #include "game/world/music/MusicCues.h"
+#include "support/AudioTest.h"
 
 #include <set>
 
@@ -109,6 +113,39 @@ TEST_F(MusicCues, AWalkHoldsTheStrideOnceAndADisabledWalkerLetsGo) {
     pia->Motor().Stop(true);
     StepSeconds(0.5);
     EXPECT_EQ(modifiers.ValueOf(stride), std::nullopt);
+}
+
+/// The town's stinger for a quest that is done.
+class Stingers : public WorldStage {
+protected:
+    Stingers() {
+        AudioSystem::Get().output = AudioOutput::Loopback;
+        Assets::Load<Template>("quests/TownChanges")->Instantiate();
+        BeginCareer();
+    }
+
+    static float HeardAfter(QuestId quest, QuestState state) {
+        AudioSystem& audio = AudioSystem::Get();
+        audio.Capture(0.1);
+        Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Raise(quest, state);
+        float loudest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            loudest = std::max(loudest, Listening::Loudness(audio.Capture(frameSeconds)));
+        }
+        return loudest;
+    }
+};
+
+TEST_F(Stingers, AQuestThatIsDoneRingsOutAndNoOtherChangeDoes) {
+    constexpr QuestId firstSale(1), pennants(2), lesson(901);
+    constexpr QuestState active(3), done(5);
+    AudioTest::AwaitRendering("music/done");
+
+    EXPECT_EQ(HeardAfter(pennants, active), 0.0f);
+    EXPECT_EQ(HeardAfter(lesson, done), 0.0f);
+    EXPECT_GT(HeardAfter(firstSale, done), 0.02f);
+    EXPECT_GT(HeardAfter(pennants, done), 0.02f);
 }
 
 } // namespace
