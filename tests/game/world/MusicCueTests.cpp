@@ -70,6 +70,10 @@ TEST_F(MusicCues, AnExclusiveConversationSetterHearsOnlyItsPartnerAndLetsGoWhenD
     setter.SetEnabled(true);
     pia->onConversationStart.Raise(tobbin);
     EXPECT_TRUE(states.contains(painting));
+
+    // One that was put where there is nobody to listen to stays quiet.
+    SpawnYaml("components: [!JukeboxConversationStateSetter {state: music/States/Title}]").DestroyNow();
+    EXPECT_THAT(states, testing::ElementsAre(painting));
 }
 
 TEST_F(MusicCues, AnEmotionHoldsItsModifierOnlyWhileShownToAPlayerWhoListensAndNotOnceDisabled) {
