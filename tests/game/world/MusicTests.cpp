@@ -115,9 +115,14 @@ TEST_F(Music, TitleTownEaselAndTownAgainRunIntoEachOtherWithNoGapClickOrClipping
     GameObject& title = Assets::Load<Template>("music/TitleMusic")->Instantiate();
     Samples heard = Listen(5);
     title.DestroyNow();
-    SpawnYaml("components: [!MonoJukebox {config: {enviroTracks: [music/Tracks/Day], "
-              "eventTracks: [music/Tracks/Painting]}, defaultStates: [music/States/Day]}]");
+    const auto& jukebox =
+        SpawnYaml(
+            "components: [!MonoJukebox {config: {enviroTracks: [music/Tracks/Day], "
+            "eventTracks: [music/Tracks/Painting]}, defaultStates: [music/States/Title, music/States/Day]}]")
+            .RequireComponent<MonoJukebox>();
     Listening::Append(heard, Listen(5));
+    SetState("Title", false);
+    EXPECT_EQ(jukebox.ActiveDefaultStates(), "Day");
     SetState("Painting", true);
     Listening::Append(heard, Listen(5));
     EXPECT_EQ(Audio().GetMixer().EffectiveVolume("master/music/town"), 0.0f);
