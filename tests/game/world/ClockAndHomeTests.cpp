@@ -1,7 +1,12 @@
 #include "WorldStage.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/graphics/Light.h"
+#include "engine/scene/Template.h"
 #include "game/saving/Marshaller.h"
 #include "game/world/homes/MonoHomeTracker.h"
+#include "game/world/music/MonoJukebox.h"
 #include "game/world/time/MonoGameTime.h"
+#include "game/world/weather/WeatherSwitcher.h"
 
 namespace Marovane::World {
 namespace {
@@ -115,6 +120,53 @@ TEST_F(Homes, AMoveIsSavedAndAHomeThatIsGoneIsPassedOver) {
     EXPECT_EQ(PiasHomeDuring(day), 3);
     EXPECT_EQ(PiasHomeDuring(night), 2);
     EXPECT_EQ(PiasHomeDuring(morning), 1);
+}
+
+/// The town's own clock, sun, light and music.
+class TownDay : public WorldStage {
+protected:
+    TownDay() {
+        AudioSystem::Get().output = AudioOutput::Loopback;
+        for (const char* key : {"town/Providers", "town/Sun", "town/Atmosphere"})
+            Assets::Load<Template>(key)->Instantiate();
+        Inject::Get<IWeather>()->onWeatherChanged.Add(
+            [this](WeatherId weather) { weathers.push_back(weather); });
+        jukebox = Scenes::FindComponents<MonoJukebox>().front();
+    }
+
+    static void Skip(int phases) {
+        for (int i = 0; i < phases; ++i)
+            Inject::Get<IGameTime>()->SkipToNextPhase();
+    }
+
+    std::vector<WeatherId> weathers;
+    const MonoJukebox* jukebox = nullptr;
+};
+
+TEST_F(TownDay, TheLightAndTheMusicAgreeWithTheClockHoweverFastItMoves) {
+    Step(2);
+    EXPECT_EQ(Inject::Get<IGameTime>()->CurrentPhase(), morning);
+    EXPECT_THAT(weathers, ElementsAre(WeatherId(1)));
+    EXPECT_EQ(jukebox->CurrentEnviroState(), "Day");
+
+    Skip(3);
+    StepSeconds(3);
+    EXPECT_EQ(Inject::Get<IGameTime>()->CurrentPhase(), night);
+    EXPECT_EQ(weathers.back(), WeatherId(4));
+    EXPECT_EQ(Light::Sun()->intensity, Assets::Load<WeatherSettings>("weather/Weathers/Night")->sunIntensity);
+    EXPECT_EQ(jukebox->CurrentEnviroState(), "Night");
+
+    // Back and forth within the fade: one track in the end, the one of the phase.
+    for (int i = 0; i < 6; ++i) {
+        Skip(2);
+        Step();
+    }
+    Skip(1);
+    StepSeconds(4);
+    EXPECT_EQ(Inject::Get<IGameTime>()->CurrentPhase(), morning);
+    EXPECT_EQ(weathers.back(), WeatherId(1));
+    EXPECT_EQ(jukebox->CurrentEnviroState(), "Day");
+    EXPECT_EQ(jukebox->CurrentEventState(), "Default");
 }
 
 } // namespace

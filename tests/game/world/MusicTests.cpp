@@ -2,6 +2,7 @@
 #include "game/contracts/DeclareAliases.h"
 #include "game/contracts/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
+#include "game/core/audio/MixerBusSettings.h"
 #include "game/world/RegisterTypes.h"
 #include "game/world/music/AmbienceGenerator.h"
 #include "game/world/music/MonoJukebox.h"
@@ -114,9 +115,14 @@ TEST_F(Music, TitleTownEaselAndTownAgainRunIntoEachOtherWithNoGapClickOrClipping
     GameObject& title = Assets::Load<Template>("music/TitleMusic")->Instantiate();
     Samples heard = Listen(5);
     title.DestroyNow();
-    SpawnYaml("components: [!MonoJukebox {config: {enviroTracks: [music/Tracks/Day], "
-              "eventTracks: [music/Tracks/Painting]}, defaultStates: [music/States/Day]}]");
+    const auto& jukebox =
+        SpawnYaml(
+            "components: [!MonoJukebox {config: {enviroTracks: [music/Tracks/Day], "
+            "eventTracks: [music/Tracks/Painting]}, defaultStates: [music/States/Title, music/States/Day]}]")
+            .RequireComponent<MonoJukebox>();
     Listening::Append(heard, Listen(5));
+    SetState("Title", false);
+    EXPECT_EQ(jukebox.ActiveDefaultStates(), "Day");
     SetState("Painting", true);
     Listening::Append(heard, Listen(5));
     EXPECT_EQ(Audio().GetMixer().EffectiveVolume("master/music/town"), 0.0f);
@@ -129,10 +135,30 @@ TEST_F(Music, TitleTownEaselAndTownAgainRunIntoEachOtherWithNoGapClickOrClipping
     EXPECT_LT(std::ranges::max(heard.values), 0.7f);
     EXPECT_LT(Listening::LargestStep(heard), 0.1f);
 
-    Audio().GetMixer().SetBusVolume("master/effects", 0.0f);
-    EXPECT_GT(Loudness(Listen(1)), 0.01f);
-    Audio().GetMixer().SetBusVolume("master/music", 0.0f);
-    EXPECT_EQ(Loudness(Excerpt(Listen(1), 0.2, 1)), 0.0f);
+    // The player's three volumes, over the town's music and a steady hum among the effects.
+    const auto setting = [](const char* bus, float volume) {
+        EXPECT_TRUE(
+            Assets::Load<MixerBusSettings>(std::string("audio/buses/") + bus)->SetSettingVolume(volume));
+    };
+    const auto heardNow = [] { return Loudness(Excerpt(Listen(1), 0.2, 1)); };
+    setting("Effects", 0.0f);
+    EXPECT_GT(heardNow(), 0.01f) << "the effects' volume silenced the music";
+    setting("Music", 0.0f);
+    EXPECT_EQ(heardNow(), 0.0f);
+
+    LoadBank(R"(events: [{path: hum, bus: master/effects,
+                          layers: [{sound: {loop: true, length: 1, tones: [{frequency: 500, steady: true}]}}]}])");
+    AwaitRendering("hum");
+    Audio().CreateInstance("hum")->Start();
+    EXPECT_EQ(heardNow(), 0.0f);
+    setting("Effects", 1.0f);
+    const float hum = heardNow();
+    EXPECT_GT(hum, 0.01f) << "the music's volume silenced the effects";
+    EXPECT_NEAR(Frequency(Excerpt(Listen(1), 0.2, 1)), 500, 4);
+    setting("Master", 0.5f);
+    EXPECT_NEAR(heardNow(), hum / 2, hum * 0.02f);
+    setting("Master", 0.0f);
+    EXPECT_EQ(heardNow(), 0.0f);
 }
 
 TEST_F(Music, StoppingDuringAnIntroKeepsTheSongFromStartingAndAMissingSongOnlyWarns) {
@@ -143,6 +169,8 @@ TEST_F(Music, StoppingDuringAnIntroKeepsTheSongFromStartingAndAMissingSongOnlyWa
 
     manager.PlayMusic(nullptr, 1.0f);
     EXPECT_EQ(log.Take(LogLevel::Warning, "there is no song assigned"), 1);
+    manager.PlayMusicWithIntro({clip}, nullptr, 1.0f);
+    EXPECT_EQ(log.Take(LogLevel::Warning, "there was no music assigned"), 1);
 
     manager.PlayMusicWithIntro({clip}, clip, 0.5f);
     StepSeconds(1.5);

@@ -51,6 +51,15 @@ std::shared_ptr<IModifier> MonoJukebox::ApplyModifier(JukeboxModifierId modifier
     return activeModifiers.ApplyModifier(modifier);
 }
 
+std::string MonoJukebox::ActiveDefaultStates() const {
+    std::vector<std::string> names;
+    for (const Ref<JukeboxState>& state : defaultStates) {
+        if (state && activeStates.contains(state->Id()))
+            names.push_back(state->Name());
+    }
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
 bool MonoJukebox::IsWanted(const JukeboxTrack& track) const {
     return std::ranges::all_of(track.states,
                                [this](const auto& state) { return activeStates.contains(state->Id()); });

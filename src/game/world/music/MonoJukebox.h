@@ -30,6 +30,7 @@ public:
     std::string CurrentEnviroState() const { return layers[0] ? layers[0]->DumpState() : ""; }
     std::string CurrentEventState() const { return layers[1] ? layers[1]->DumpState() : ""; }
     std::string CurrentModifiers() const { return activeModifiers.ToString(); }
+    std::string ActiveDefaultStates() const; ///< Of `defaultStates`, the names of those still active.
 
     static void Describe(TypeBuilder<MonoJukebox>& type);
 

@@ -33,6 +33,9 @@ void JukeboxDayNightTriggerer::Describe(TypeBuilder<JukeboxDayNightTriggerer>& t
 
 void JukeboxConversationStateSetter::OnEnable() {
     broadcaster = Owner().GetComponentInParent<IEntityConversationBroadcaster>();
+    if (!broadcaster)
+        return;
+
     broadcaster->onConversationStart.Add(this,
                                          [this](IActor* partner) { SetActive(isActive || Counts(partner)); });
     broadcaster->onConversationStop.Add(this,

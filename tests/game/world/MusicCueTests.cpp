@@ -1,0 +1,156 @@
+#include "WorldStage.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Template.h"
+#include "game/contracts/music/IJukebox.h"
+#include "game/contracts/quests/IQuestTracker.h"
+#include "game/world/music/ActiveModifiers.h"
+#include "game/world/music/MusicCues.h"
+#include "support/AudioTest.h"
+
+#include <set>
+
+namespace Marovane::World {
+namespace {
+
+constexpr JukeboxStateId painting(5);
+constexpr JukeboxModifierId attention(1), stride(2);
+
+/// The people's cues, heard by a jukebox that only remembers what it was told.
+class MusicCues : public WorldStage, public IJukebox {
+protected:
+    MusicCues() {
+        Inject::OverrideAlias<IJukebox>(this);
+        pia = &Place("townspeople/Pia", {-6, 0, -6});
+        tobbin = &Place("townspeople/Tobbin", {-6, 0, 6});
+        stranger = &Place("townspeople/Corvin", {6, 0, 6});
+        BeginCareer();
+    }
+
+    ~MusicCues() override { Inject::ClearAlias<IJukebox>(this); }
+
+    void SetState(JukeboxStateId state, bool active) override {
+        if (active)
+            states.insert(state);
+        else
+            states.erase(state);
+    }
+
+    std::shared_ptr<IModifier> ApplyModifier(JukeboxModifierId modifier) override {
+        return modifiers.ApplyModifier(modifier);
+    }
+
+    /// The cues of `yaml`'s components, on an object below Pia.
+    template<class T>
+    T& GiveToPia(const std::string& yaml) {
+        GameObject& cue = SpawnYaml("active: false\ncomponents: [" + yaml + "]");
+        cue.SetParent(&pia->Owner());
+        cue.SetActive(true);
+        return cue.RequireComponent<T>();
+    }
+
+    Actors::ActorEntity* pia = nullptr;
+    Actors::ActorEntity* tobbin = nullptr;
+    Actors::ActorEntity* stranger = nullptr;
+    std::set<JukeboxStateId> states;
+    ActiveModifiers modifiers;
+};
+
+TEST_F(MusicCues, AnExclusiveConversationSetterHearsOnlyItsPartnerAndLetsGoWhenDisabled) {
+    auto& setter = GiveToPia<JukeboxConversationStateSetter>(
+        "!JukeboxConversationStateSetter {state: music/States/Painting, isExclusive: true, "
+        "exclusiveOther: people/Actors/Tobbin}");
+    pia->onConversationStart.Raise(stranger);
+    EXPECT_FALSE(states.contains(painting)) << "a stranger counted";
+    pia->onConversationStart.Raise(tobbin);
+    pia->onConversationStop.Raise(stranger);
+    EXPECT_TRUE(states.contains(painting));
+
+    setter.SetEnabled(false);
+    EXPECT_FALSE(states.contains(painting)) << "the music stayed on the conversation";
+    setter.SetEnabled(true);
+    pia->onConversationStart.Raise(tobbin);
+    EXPECT_TRUE(states.contains(painting));
+
+    // One that was put where there is nobody to listen to stays quiet.
+    SpawnYaml("components: [!JukeboxConversationStateSetter {state: music/States/Title}]").DestroyNow();
+    EXPECT_THAT(states, testing::ElementsAre(painting));
+}
+
+TEST_F(MusicCues, AnEmotionHoldsItsModifierOnlyWhileShownToAPlayerWhoListensAndNotOnceDisabled) {
+    auto& modifier = GiveToPia<JukeboxConversationEmotionModifier>(
+        "!JukeboxConversationEmotionModifier {modifiers: [{emotion: people/Emotions/Sad, "
+        "modifier: music/Modifiers/Attention, value: 0.5}, {emotion: people/Emotions/Sad, "
+        "modifier: music/Modifiers/Attention, value: 0.75}]}");
+    Actors::IActorEmotionListener& listener = modifier;
+    const ActorEmotion sad{EmotionIdConsts::EmotionSad, {4, 30}, {.assumesPlayerAttention = true}};
+
+    listener.OnEmotionChanged(sad);
+    EXPECT_EQ(modifiers.ValueOf(attention), 0.75f);
+    listener.OnEmotionChanged({EmotionIdConsts::EmotionSad, {2, 10}, {.assumesPlayerAttention = false}});
+    EXPECT_EQ(modifiers.ValueOf(attention), std::nullopt) << "nobody was listening";
+    listener.OnEmotionChanged(sad);
+    listener.OnEmotionChanged({EmotionIdConsts::EmotionHappy, {4, 30}, {.assumesPlayerAttention = true}});
+    EXPECT_EQ(modifiers.ValueOf(attention), std::nullopt) << "an unmapped emotion kept it";
+
+    listener.OnEmotionChanged(sad);
+    modifier.SetEnabled(false);
+    EXPECT_EQ(modifiers.ValueOf(attention), std::nullopt) << "the music stayed altered";
+}
+
+TEST_F(MusicCues, AWalkHoldsTheStrideOnceAndADisabledWalkerLetsGo) {
+    auto& walker =
+        GiveToPia<JukeboxCharacterMovementModifier>("!JukeboxCharacterMovementModifier "
+                                                    "{modifier: music/Modifiers/Stride, value: 0.8}");
+    StepSeconds(0.5);
+    EXPECT_EQ(modifiers.ValueOf(stride), std::nullopt) << "standing still counted as a walk";
+
+    pia->Motor().SetTarget({-6, 0, -1});
+    StepSeconds(0.5);
+    EXPECT_EQ(modifiers.ValueOf(stride), 0.8f);
+    EXPECT_EQ(modifiers.ToString(), "[2]:0.80");
+
+    walker.SetEnabled(false);
+    EXPECT_EQ(modifiers.ValueOf(stride), std::nullopt) << "the music kept the stride of a walker who is gone";
+    StepSeconds(0.2);
+    walker.SetEnabled(true);
+    StepSeconds(0.2);
+    pia->Motor().Stop(true);
+    StepSeconds(0.5);
+    EXPECT_EQ(modifiers.ValueOf(stride), std::nullopt);
+}
+
+/// The town's stinger for a quest that is done.
+class Stingers : public WorldStage {
+protected:
+    Stingers() {
+        AudioSystem::Get().output = AudioOutput::Loopback;
+        Assets::Load<Template>("quests/TownChanges")->Instantiate();
+        BeginCareer();
+    }
+
+    static float HeardAfter(QuestId quest, QuestState state) {
+        AudioSystem& audio = AudioSystem::Get();
+        audio.Capture(0.1);
+        Inject::Get<IQuestChangeBroadcaster>()->onQuestStateChanged.Raise(quest, state);
+        float loudest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            loudest = std::max(loudest, Listening::Loudness(audio.Capture(frameSeconds)));
+        }
+        return loudest;
+    }
+};
+
+TEST_F(Stingers, AQuestThatIsDoneRingsOutAndNoOtherChangeDoes) {
+    constexpr QuestId firstSale(1), pennants(2), lesson(901);
+    constexpr QuestState active(3), done(5);
+    AudioTest::AwaitRendering("music/done");
+
+    EXPECT_EQ(HeardAfter(pennants, active), 0.0f);
+    EXPECT_EQ(HeardAfter(lesson, done), 0.0f);
+    EXPECT_GT(HeardAfter(firstSale, done), 0.02f);
+    EXPECT_GT(HeardAfter(pennants, done), 0.02f);
+}
+
+} // namespace
+} // namespace Marovane::World
