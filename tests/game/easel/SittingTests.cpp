@@ -31,7 +31,8 @@ constexpr ItemId wideCanvas{100};
 constexpr ItemId tallCanvas{101};
 constexpr PaintingModeId easelMode{1};
 constexpr PaintingModeId tutorialMode{2};
-constexpr int black = 4; // In the first palette.
+constexpr int black = 0; // In the first palette.
+constexpr int red = 8;
 
 int LargestDifference(const Bitmap& first, const Bitmap& second) {
     int largest = 0;
@@ -293,7 +294,7 @@ TEST_F(Sitting, TheTutorialCanBeConfirmedAfterBothTasks) {
     Begin(wideCanvas, tutorialMode);
     EXPECT_FALSE(Screen().Data().showExitButton);
 
-    PickColor(black);
+    PickColor(red); // Black is what the palette begins with, so it would be no change.
     Stroke({{200, 300}, {400, 320}});
     Stroke({CentreOf("Size") + Vec2(60.0f, 0.0f)});
     EXPECT_FALSE(Screen().Data().showConfirmButton);
