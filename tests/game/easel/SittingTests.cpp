@@ -1,7 +1,9 @@
 #include "app/Game.h"
 #include "engine/base/Folders.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/effects/PostProcessVolume.h"
 #include "engine/os/Application.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
@@ -10,7 +12,10 @@
 #include "game/contracts/easel/IEaselPaintingRunner.h"
 #include "game/contracts/interaction/IInteractable.h"
 #include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/music/IJukebox.h"
 #include "game/easel/popup/PopupPlacer.h"
+#include "game/easel/poses/PaintingPosesController.h"
+#include "game/easel/rendering/DrawPaintCursorPassFeature.h"
 #include "game/easel/runner/EaselRunnerConfigs.h"
 #include "game/easel/runner/MonoEaselPaintingRunner.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
@@ -29,6 +34,7 @@ using namespace Items::ActorInventory;
 
 constexpr ItemId wideCanvas{100};
 constexpr ItemId tallCanvas{101};
+constexpr ItemId roundBrush{200};
 constexpr PaintingModeId easelMode{1};
 constexpr PaintingModeId tutorialMode{2};
 constexpr int black = 0; // In the first palette.
@@ -341,6 +347,109 @@ TEST_F(Sitting, ThePortableEaselStandsOnlyWhereOneCanWalkAndIsUsableOnlyThere) {
     EXPECT_TRUE(touch.IsInteractable());
     placer.Hide(easel);
     EXPECT_FALSE(touch.IsInteractable());
+}
+
+TEST_F(Sitting, APainterWithoutABrushPaintsNothingAndFailsNothing) {
+    TakeItems(Player(), roundBrush, CountItems(Player(), roundBrush));
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+
+    Stroke({{200, 300}, {400, 320}, {420, 400}});
+    Screen().Data().brushSizeSlider.value = 0.3f;
+    Step(3);
+    Tap("Leave");
+
+    EXPECT_TRUE(StampsOf(DataOf(painting).stampData).empty());
+    EXPECT_EQ(endings, std::vector{false});
+}
+
+TEST_F(Sitting, APoseThatIsReplacedIsDone) {
+    auto& poses =
+        *dynamic_cast<Component&>(Player()).Owner().GetComponentInChildren<PaintingPosesController>();
+    const auto first = poses.Resolve({.showCharacter = true});
+    const auto second = poses.Resolve({.showCharacter = false});
+
+    EXPECT_TRUE(first->IsDone()) << "the painter would wait for it for ever";
+    EXPECT_FALSE(second->IsDone());
+}
+
+TEST_F(Sitting, ACursorOfNoSizeDrawsNothing) {
+    using InputManagement::CursorPassState;
+    const auto feature = Assets::Load<DrawPaintCursorPassFeature>("easel/Renderers/Cursor");
+    const Camera& camera = *Camera::Main();
+    const VolumeStack volumes;
+    const Vec3 ahead = camera.GetTransform().Position() + 2.0f * camera.GetTransform().Forward();
+
+    CursorPassState& cursor = CursorPassState::Get();
+    const CursorPassState before = cursor;
+    cursor.shouldRender = true;
+    cursor.mode = InputManagement::CursorRenderMode::ColorInvert;
+    for (const float size : {0.0f, 0.001f}) {
+        SCOPED_TRACE(size);
+        cursor.meshTransform = glm::scale(glm::translate(Mat4(1.0f), ahead), Vec3(size));
+        CommandBuffer commands;
+        feature->Record(commands, {camera, volumes, Mat4(1.0f), Mat4(1.0f)});
+        EXPECT_EQ(commands.IsEmpty(), size == 0.0f);
+    }
+    cursor = before;
+}
+
+/// Counts the holds on the music that are not let go.
+class Jukebox final : public DefaultJukebox {
+public:
+    Jukebox() { Inject::OverrideAlias<IJukebox>(this); }
+    ~Jukebox() override { Inject::AbandonAlias<IJukebox>(this); }
+
+    std::shared_ptr<IModifier> ApplyModifier(JukeboxModifierId modifier) override {
+        ++applied;
+        return DefaultJukebox::ApplyModifier(modifier);
+    }
+
+    int applied = 0;
+};
+
+/// A painter who holds one brush, and nothing to paint on.
+class Holding final : public Painting::IDrawingPaintingStateContext, public Painting::IBrush {
+public:
+    explicit Holding(BrushId brush) : brush(brush) {}
+
+    BlitColor Color() const override { return {}; }
+    float BrushSize() const override { return 0.05f; }
+    const IBrush& Brush() const override { return *this; }
+    ICanvas* Canvas() const override { return nullptr; }
+    ItemId CanvasItemId() const override { return {}; }
+    bool IsBrushOnCanvas() const override { return false; }
+    void SetIsBrushOnCanvas(bool) override {}
+    std::optional<Mat4> GetBrushCursorTransform() const override { return std::nullopt; }
+    void SetBrushTransform(const Mat4&) override {}
+    void ClearBrushTransform() override {}
+
+    std::shared_ptr<const Texture> PatternTexture() const override { return nullptr; }
+    BrushId Id() const override { return brush; }
+    float CurrentAngle() const override { return 0.0f; }
+    void Draw(const ICanvas&, std::span<const CanvasStamp>, CommandBuffer&, bool) override {}
+
+private:
+    BrushId brush;
+};
+
+TEST_F(Sitting, EverySittingWithABrushPlaysItsMusic) {
+    Jukebox jukebox;
+    const auto config = std::make_shared<PaintingMusicStateConfig>();
+    const auto modifier = std::make_shared<JukeboxModifier>();
+    modifier->id = 7;
+    const auto round = Assets::Load<Painting::BrushConfig>("painting/brushes/Round");
+    config->mappings.push_back({round, modifier, 0.5f});
+
+    const Holding painter(round->Id());
+    PaintingMusicState music(painter, config);
+    for (int sitting = 1; sitting <= 2; ++sitting) {
+        music.Enter();
+        music.Update(0.1f);
+        music.Update(0.1f);
+        music.Exit();
+        EXPECT_EQ(jukebox.applied, sitting);
+    }
 }
 
 } // namespace
