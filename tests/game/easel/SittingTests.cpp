@@ -8,11 +8,14 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Label.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
 #include "game/contracts/interaction/IInteractable.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/music/IJukebox.h"
+#include "game/easel/bindings/ChoiceBindings.h"
 #include "game/easel/popup/PopupPlacer.h"
 #include "game/easel/poses/PaintingPosesController.h"
 #include "game/easel/rendering/DrawPaintCursorPassFeature.h"
@@ -347,6 +350,57 @@ TEST_F(Sitting, ThePortableEaselStandsOnlyWhereOneCanWalkAndIsUsableOnlyThere) {
     EXPECT_TRUE(touch.IsInteractable());
     placer.Hide(easel);
     EXPECT_FALSE(touch.IsInteractable());
+}
+
+TEST_F(Sitting, TheSizeKeepsToTheBrushInHandAndTheListMarksWhatIsInUse) {
+    for (ItemId::Number brush = roundBrush.id + 1; brush < roundBrush.id + 8; ++brush)
+        GiveItems(Player(), ItemId(brush), 1);
+    Begin(wideCanvas);
+    const auto pick = [](int option) {
+        Screen().Data().selectedBrushTool.value = option;
+        Screen().Data().onBrushToolSelectionChange.Raise(option);
+        Step(2);
+    };
+    const auto marked = [] {
+        Tap("Brush");
+        std::vector<int> on;
+        for (const auto* tile : Screen().Owner().GetComponentsInChildren<BrushToolToggleFlowComponent>()) {
+            if (tile->Owner().RequireComponent<Toggle>().IsOn())
+                on.push_back(tile->GroupIndex());
+        }
+        Screen().Data().onClickOutsideToolPanel.Raise();
+        Step(3);
+        return on;
+    };
+
+    const int options = static_cast<int>(Screen().Data().brushToolOptions.size());
+    ASSERT_EQ(options, 6) << "the other two are spare";
+    Fake::MouseMove(CentreOf("Easel"));
+    const UI::SliderData& size = Screen().Data().brushSizeSlider;
+    for (int option = 0; option < options; ++option) {
+        SCOPED_TRACE(option);
+        pick(option);
+        Fake::Wheel(-60);
+        Step(3);
+        EXPECT_FLOAT_EQ(size.value, size.min);
+        Fake::Wheel(60);
+        Step(3);
+        EXPECT_FLOAT_EQ(size.value, size.max);
+    }
+    EXPECT_EQ(marked(), std::vector{options - 1});
+
+    // With the brush in use gone, the first is taken, and both the list and the name say so.
+    const std::string first = Screen().Data().brushToolOptions.front().toolDisplayName.Value();
+    ASSERT_EQ(first, "Round brush");
+    Tap("Leave");
+    for (ItemId::Number brush = roundBrush.id + 1; brush < roundBrush.id + 8; ++brush)
+        TakeItems(Player(), ItemId(brush), 1);
+    Begin();
+    EXPECT_EQ(Screen().Data().selectedBrushTool.value, 0);
+    EXPECT_EQ(marked(), std::vector{0});
+    EXPECT_EQ(
+        Screen().Owner().FindDescendant("Brush")->FindDescendant("Name")->RequireComponent<Label>().Text(),
+        first);
 }
 
 TEST_F(Sitting, APainterWithoutABrushPaintsNothingAndFailsNothing) {
