@@ -22,6 +22,7 @@
 #include "game/easel/runner/EaselRunnerConfigs.h"
 #include "game/easel/runner/MonoEaselPaintingRunner.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
+#include "game/easel/screens/PaintingPanelSpawner.h"
 #include "game/easel/states/PaintingMusicState.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/venue/Venue.h"
@@ -327,7 +328,25 @@ TEST_F(Sitting, TheStandardScreenPaintsToo) {
     Step(2);
     GiveItems(Stand(), wideCanvas, 1);
     Inject::Get<IEaselPaintingRunner>()->Begin(Player(), Stand(), easelMode);
-    Step(120);
+
+    // The panel comes round by half turns, smoothly.
+    const Transform* panel = nullptr;
+    float largestStep = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        const std::optional<Quat> before = panel ? std::optional(panel->LocalRotation()) : std::nullopt;
+        Step();
+        if (!panel) {
+            if (auto* spawner = Camera::Main()->Owner().GetComponentInChildren<PaintingPanelSpawner>())
+                panel = &spawner->GetTransform();
+        } else if (before) {
+            largestStep = std::max(largestStep,
+                                   glm::degrees(glm::angle(panel->LocalRotation() * glm::inverse(*before))));
+        }
+    }
+    ASSERT_TRUE(panel);
+    EXPECT_LT(largestStep, 20.0f);
+    EXPECT_NEAR(std::abs(glm::dot(panel->LocalRotation() * Axis::up, Axis::up)), 1.0f, 1e-4f)
+        << "the panel inside it is turned by the other half";
 
     Stroke({{400, 360}, {520, 380}});
     Application::FinishQuitting();
