@@ -13,9 +13,11 @@
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
 #include "game/contracts/interaction/IInteractable.h"
+#include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/music/IJukebox.h"
 #include "game/easel/bindings/ChoiceBindings.h"
+#include "game/easel/loading/PaintingPocketWatchers.h"
 #include "game/easel/popup/PopupPlacer.h"
 #include "game/easel/poses/PaintingPosesController.h"
 #include "game/easel/rendering/DrawPaintCursorPassFeature.h"
@@ -420,6 +422,32 @@ TEST_F(Sitting, TheSizeKeepsToTheBrushInHandAndTheListMarksWhatIsInUse) {
     EXPECT_EQ(
         Screen().Owner().FindDescendant("Brush")->FindDescendant("Name")->RequireComponent<Label>().Text(),
         first);
+}
+
+TEST_F(Sitting, EmptyingOneWatchedPocketLetsGoOfItsPaintingsAlone) {
+    auto& database = *Inject::Get<IItemDatabase>();
+    const ItemId kept = database.GeneratePainting(wideCanvas);
+    const ItemId cleared = database.GeneratePainting(tallCanvas);
+    GiveItems(Stand(), kept, 1);
+    const ActorId popup(52);
+    GiveItems(*Inject::Get<IActorDictionary>()->FindActor(popup), cleared, 1);
+
+    auto& watcher = GameObject::Create("Watcher").AddComponent<MonoKeepPaintingsLoaded>();
+    const auto display = Assets::Load<SubInventoryDefinition>("items/Pockets/Display");
+    watcher.subInventory = display;
+    watcher.actors = {Assets::Load<ActorDefinition>("easel/Actors/SquareEasel"),
+                      Assets::Load<ActorDefinition>("easel/Actors/PopupEasel")};
+    Step(3);
+    log.Take(LogLevel::Info);
+
+    // The easels let go of what they show as well.
+    Inject::Get<IInventoryDictionary>()->Find(popup, display->Id())->Clear();
+    Step(3);
+    EXPECT_GE(log.Take(LogLevel::Info, fmt::format("Release {};Full", cleared)), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, fmt::format("Release {};Full", kept)), 0);
+
+    watcher.Owner().Destroy();
+    Step(2);
 }
 
 TEST_F(Sitting, APainterWithoutABrushPaintsNothingAndFailsNothing) {
