@@ -450,6 +450,26 @@ TEST_F(Sitting, EmptyingOneWatchedPocketLetsGoOfItsPaintingsAlone) {
     Step(2);
 }
 
+TEST_F(Sitting, WhatThePainterCannotCarryStaysOnTheEasel) {
+    // A painter whose one pocket is full.
+    IActor& laden = *Inject::Get<IActorDictionary>()->FindActor(ActorId(52));
+    const ItemId load = Inject::Get<IItemDatabase>()->GeneratePainting(tallCanvas);
+    ASSERT_EQ(GiveItems(laden, load, 1), 0);
+    GiveItems(Stand(), wideCanvas, TakeItems(Player(), wideCanvas, 1));
+
+    Inject::Get<IEaselPaintingRunner>()->Begin(laden, Stand(), easelMode);
+    for (int frame = 0; frame < 6000 && !(Shown() && Shown()->GetPaintMaterial()->IsPaintable()); ++frame)
+        Step();
+    Step(10);
+    const ItemId painting = OnEasel();
+    Tap("Done");
+    Tap("Finish");
+
+    EXPECT_EQ(endings, std::vector{true});
+    EXPECT_EQ(OnEasel(), painting);
+    EXPECT_EQ(CountItems(laden, load), 1);
+}
+
 TEST_F(Sitting, APainterWithoutABrushPaintsNothingAndFailsNothing) {
     TakeItems(Player(), roundBrush, CountItems(Player(), roundBrush));
     Begin(wideCanvas);
