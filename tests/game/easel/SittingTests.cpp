@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Folders.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
@@ -29,6 +30,7 @@
 #include "game/items/actors/ActorInventory.h"
 #include "game/venue/Venue.h"
 #include "support/FakeDevices.h"
+#include "support/Listening.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +72,12 @@ protected:
         EXPECT_EQ(log.Take(LogLevel::Error), std::vector<std::string>());
     }
 
-    void Launch(auto enterCareer) {
+    void Launch(auto enterCareer, std::optional<AudioOutput> output = std::nullopt) {
         game.reset();
         Folders::RedirectUserFolders(folder.path);
         game.emplace(GameOptions{.window = Window::Kind::Offscreen});
+        if (output)
+            AudioSystem::Get().output = output;
         Window::SkipDrawing(true);
         game->Start();
 
@@ -468,6 +472,35 @@ TEST_F(Sitting, WhatThePainterCannotCarryStaysOnTheEasel) {
     EXPECT_EQ(endings, std::vector{true});
     EXPECT_EQ(OnEasel(), painting);
     EXPECT_EQ(CountItems(laden, load), 1);
+}
+
+TEST_F(Sitting, TheBrushIsHeardWhileItMoves) {
+    Launch([](SaveFileHandle slot) { return VenueFlow::Venue::NewGame(slot); }, AudioOutput::Loopback);
+    AudioSystem& audio = AudioSystem::Get();
+    audio.GetMixer().SetBusVolume("master/music", 0.0f);
+    Begin(wideCanvas);
+
+    const Vec2 centre = CentreOf("Easel");
+    const auto listen = [&](const std::function<void(int)>& act) {
+        Samples heard;
+        for (int frame = 0; frame < 60; ++frame) {
+            act(frame);
+            Step();
+            Listening::Append(heard, audio.Capture(1.0 / 60.0));
+        }
+        return Listening::Loudness(heard);
+    };
+    const auto sweep = [&](int frame) {
+        Fake::FingerMove(0, centre + 240.0f * Vec2(std::sin(0.3f * frame), std::cos(0.2f * frame)));
+    };
+
+    const float still = listen([](int) {});
+    Fake::FingerDown(0, centre);
+    const float painting = listen(sweep);
+    Fake::FingerUp(0, centre);
+    const float after = listen([](int) {});
+
+    EXPECT_GT(painting, 2.0f * std::max(still, after) + 0.002f) << still << " " << painting << " " << after;
 }
 
 TEST_F(Sitting, APainterWithoutABrushPaintsNothingAndFailsNothing) {
