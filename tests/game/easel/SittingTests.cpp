@@ -262,6 +262,37 @@ TEST_F(Sitting, ClosingTheWindowInMidStrokeLosesNothing) {
     EXPECT_LE(LargestDifference(PictureOf(painting), live), 3);
 }
 
+TEST_F(Sitting, AStrokeCutShortByTheWindowOrATurnIsKept) {
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+    const auto stamps = [&] { return StampsOf(DataOf(painting).stampData).size(); };
+
+    const struct {
+        const char* name;
+        std::function<void()> interrupt;
+    } cases[] = {
+        {"focus lost", [] { Fake::LoseFocus(); }},
+        {"window resized", [] { Window::Resize({1024, 768}); }},
+        {"canvas turned", [] { Screen().Data().onRotateCanvas.Raise(); }},
+    };
+    std::size_t before = 0;
+    float height = 200.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press({{200.0f, height}, {500.0f, height + 40.0f}});
+        c.interrupt();
+        Step(5);
+        Fake::FingerUp(0, {500.0f, height + 40.0f});
+        Step(4);
+        height += 120.0f;
+
+        Tap("Leave");
+        EXPECT_GT(stamps(), before);
+        before = stamps();
+        Begin();
+    }
+}
+
 TEST_F(Sitting, SwappingKeepsAPaintingAndReturnsABlank) {
     Begin(wideCanvas);
     SwapTo(0);
