@@ -454,9 +454,13 @@ TEST_F(Sitting, TheSizeKeepsToTheBrushInHandAndTheListMarksWhatIsInUse) {
     Begin();
     EXPECT_EQ(Screen().Data().selectedBrushTool.value, 0);
     EXPECT_EQ(marked(), std::vector{0});
-    EXPECT_EQ(
-        Screen().Owner().FindDescendant("Brush")->FindDescendant("Name")->RequireComponent<Label>().Text(),
-        first);
+    GameObject& name = *Screen().Owner().FindDescendant("Brush")->FindDescendant("Name");
+    EXPECT_EQ(name.RequireComponent<Label>().Text(), first);
+
+    // A tile of the longer list that was still hovered names nothing beyond this one.
+    name.RequireComponent<SelectedToolTextFlowComponent>().UpdateToolList(options - 1, true);
+    Step(2);
+    EXPECT_EQ(name.RequireComponent<Label>().Text(), first);
 }
 
 TEST_F(Sitting, EmptyingOneWatchedPocketLetsGoOfItsPaintingsAlone) {
