@@ -1,23 +1,36 @@
 #include "app/Game.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Folders.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/effects/PostProcessVolume.h"
 #include "engine/os/Application.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/text/Label.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
 #include "game/contracts/interaction/IInteractable.h"
+#include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/music/IJukebox.h"
+#include "game/easel/bindings/ChoiceBindings.h"
+#include "game/easel/loading/PaintingPocketWatchers.h"
 #include "game/easel/popup/PopupPlacer.h"
+#include "game/easel/poses/PaintingPosesController.h"
+#include "game/easel/rendering/DrawPaintCursorPassFeature.h"
 #include "game/easel/runner/EaselRunnerConfigs.h"
 #include "game/easel/runner/MonoEaselPaintingRunner.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
+#include "game/easel/screens/PaintingPanelSpawner.h"
 #include "game/easel/states/PaintingMusicState.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/venue/Venue.h"
 #include "support/FakeDevices.h"
+#include "support/Listening.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +42,11 @@ using namespace Items::ActorInventory;
 
 constexpr ItemId wideCanvas{100};
 constexpr ItemId tallCanvas{101};
+constexpr ItemId roundBrush{200};
 constexpr PaintingModeId easelMode{1};
 constexpr PaintingModeId tutorialMode{2};
 constexpr int black = 0; // In the first palette.
-constexpr int grey = 1;
+constexpr int red = 8;
 
 int LargestDifference(const Bitmap& first, const Bitmap& second) {
     int largest = 0;
@@ -58,10 +72,12 @@ protected:
         EXPECT_EQ(log.Take(LogLevel::Error), std::vector<std::string>());
     }
 
-    void Launch(auto enterCareer) {
+    void Launch(auto enterCareer, std::optional<AudioOutput> output = std::nullopt) {
         game.reset();
         Folders::RedirectUserFolders(folder.path);
         game.emplace(GameOptions{.window = Window::Kind::Offscreen});
+        if (output)
+            AudioSystem::Get().output = output;
         Window::SkipDrawing(true);
         game->Start();
 
@@ -246,6 +262,37 @@ TEST_F(Sitting, ClosingTheWindowInMidStrokeLosesNothing) {
     EXPECT_LE(LargestDifference(PictureOf(painting), live), 3);
 }
 
+TEST_F(Sitting, AStrokeCutShortByTheWindowOrATurnIsKept) {
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+    const auto stamps = [&] { return StampsOf(DataOf(painting).stampData).size(); };
+
+    const struct {
+        const char* name;
+        std::function<void()> interrupt;
+    } cases[] = {
+        {"focus lost", [] { Fake::LoseFocus(); }},
+        {"window resized", [] { Window::Resize({1024, 768}); }},
+        {"canvas turned", [] { Screen().Data().onRotateCanvas.Raise(); }},
+    };
+    std::size_t before = 0;
+    float height = 200.0f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press({{200.0f, height}, {500.0f, height + 40.0f}});
+        c.interrupt();
+        Step(5);
+        Fake::FingerUp(0, {500.0f, height + 40.0f});
+        Step(4);
+        height += 120.0f;
+
+        Tap("Leave");
+        EXPECT_GT(stamps(), before);
+        before = stamps();
+        Begin();
+    }
+}
+
 TEST_F(Sitting, SwappingKeepsAPaintingAndReturnsABlank) {
     Begin(wideCanvas);
     SwapTo(0);
@@ -295,7 +342,7 @@ TEST_F(Sitting, TheTutorialCanBeConfirmedAfterBothTasks) {
     Begin(wideCanvas, tutorialMode);
     EXPECT_FALSE(Screen().Data().showExitButton);
 
-    PickColor(grey); // Black is chosen already, and so would be no change.
+    PickColor(red); // Black is what the palette begins with, so it would be no change.
     Stroke({{200, 300}, {400, 320}});
     Stroke({CentreOf("Size") + Vec2(60.0f, 0.0f)});
     EXPECT_FALSE(Screen().Data().showConfirmButton);
@@ -319,7 +366,25 @@ TEST_F(Sitting, TheStandardScreenPaintsToo) {
     Step(2);
     GiveItems(Stand(), wideCanvas, 1);
     Inject::Get<IEaselPaintingRunner>()->Begin(Player(), Stand(), easelMode);
-    Step(120);
+
+    // The panel comes round by half turns, smoothly.
+    const Transform* panel = nullptr;
+    float largestStep = 0.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        const std::optional<Quat> before = panel ? std::optional(panel->LocalRotation()) : std::nullopt;
+        Step();
+        if (!panel) {
+            if (auto* spawner = Camera::Main()->Owner().GetComponentInChildren<PaintingPanelSpawner>())
+                panel = &spawner->GetTransform();
+        } else if (before) {
+            largestStep = std::max(largestStep,
+                                   glm::degrees(glm::angle(panel->LocalRotation() * glm::inverse(*before))));
+        }
+    }
+    ASSERT_TRUE(panel);
+    EXPECT_LT(largestStep, 20.0f);
+    EXPECT_NEAR(std::abs(glm::dot(panel->LocalRotation() * Axis::up, Axis::up)), 1.0f, 1e-4f)
+        << "the panel inside it is turned by the other half";
 
     Stroke({{400, 360}, {520, 380}});
     Application::FinishQuitting();
@@ -342,6 +407,239 @@ TEST_F(Sitting, ThePortableEaselStandsOnlyWhereOneCanWalkAndIsUsableOnlyThere) {
     EXPECT_TRUE(touch.IsInteractable());
     placer.Hide(easel);
     EXPECT_FALSE(touch.IsInteractable());
+}
+
+TEST_F(Sitting, TheSizeKeepsToTheBrushInHandAndTheListMarksWhatIsInUse) {
+    for (ItemId::Number brush = roundBrush.id + 1; brush < roundBrush.id + 8; ++brush)
+        GiveItems(Player(), ItemId(brush), 1);
+    Begin(wideCanvas);
+    const auto pick = [](int option) {
+        Screen().Data().selectedBrushTool.value = option;
+        Screen().Data().onBrushToolSelectionChange.Raise(option);
+        Step(2);
+    };
+    const auto marked = [] {
+        Tap("Brush");
+        std::vector<int> on;
+        for (const auto* tile : Screen().Owner().GetComponentsInChildren<BrushToolToggleFlowComponent>()) {
+            if (tile->Owner().RequireComponent<Toggle>().IsOn())
+                on.push_back(tile->GroupIndex());
+        }
+        Screen().Data().onClickOutsideToolPanel.Raise();
+        Step(3);
+        return on;
+    };
+
+    const int options = static_cast<int>(Screen().Data().brushToolOptions.size());
+    ASSERT_EQ(options, 6) << "the other two are spare";
+    Fake::MouseMove(CentreOf("Easel"));
+    const UI::SliderData& size = Screen().Data().brushSizeSlider;
+    for (int option = 0; option < options; ++option) {
+        SCOPED_TRACE(option);
+        pick(option);
+        Fake::Wheel(-60);
+        Step(3);
+        EXPECT_FLOAT_EQ(size.value, size.min);
+        Fake::Wheel(60);
+        Step(3);
+        EXPECT_FLOAT_EQ(size.value, size.max);
+    }
+    EXPECT_EQ(marked(), std::vector{options - 1});
+
+    // With the brush in use gone, the first is taken, and both the list and the name say so.
+    const std::string first = Screen().Data().brushToolOptions.front().toolDisplayName.Value();
+    ASSERT_EQ(first, "Round brush");
+    Tap("Leave");
+    for (ItemId::Number brush = roundBrush.id + 1; brush < roundBrush.id + 8; ++brush)
+        TakeItems(Player(), ItemId(brush), 1);
+    Begin();
+    EXPECT_EQ(Screen().Data().selectedBrushTool.value, 0);
+    EXPECT_EQ(marked(), std::vector{0});
+    GameObject& name = *Screen().Owner().FindDescendant("Brush")->FindDescendant("Name");
+    EXPECT_EQ(name.RequireComponent<Label>().Text(), first);
+
+    // A tile of the longer list that was still hovered names nothing beyond this one.
+    name.RequireComponent<SelectedToolTextFlowComponent>().UpdateToolList(options - 1, true);
+    Step(2);
+    EXPECT_EQ(name.RequireComponent<Label>().Text(), first);
+}
+
+TEST_F(Sitting, EmptyingOneWatchedPocketLetsGoOfItsPaintingsAlone) {
+    auto& database = *Inject::Get<IItemDatabase>();
+    const ItemId kept = database.GeneratePainting(wideCanvas);
+    const ItemId cleared = database.GeneratePainting(tallCanvas);
+    GiveItems(Stand(), kept, 1);
+    const ActorId popup(52);
+    GiveItems(*Inject::Get<IActorDictionary>()->FindActor(popup), cleared, 1);
+
+    auto& watcher = GameObject::Create("Watcher").AddComponent<MonoKeepPaintingsLoaded>();
+    const auto display = Assets::Load<SubInventoryDefinition>("items/Pockets/Display");
+    watcher.subInventory = display;
+    watcher.actors = {Assets::Load<ActorDefinition>("easel/Actors/SquareEasel"),
+                      Assets::Load<ActorDefinition>("easel/Actors/PopupEasel")};
+    Step(3);
+    log.Take(LogLevel::Info);
+
+    // The easels let go of what they show as well.
+    Inject::Get<IInventoryDictionary>()->Find(popup, display->Id())->Clear();
+    Step(3);
+    EXPECT_GE(log.Take(LogLevel::Info, fmt::format("Release {};Full", cleared)), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, fmt::format("Release {};Full", kept)), 0);
+
+    watcher.Owner().Destroy();
+    Step(2);
+}
+
+TEST_F(Sitting, WhatThePainterCannotCarryStaysOnTheEasel) {
+    // A painter whose one pocket is full.
+    IActor& laden = *Inject::Get<IActorDictionary>()->FindActor(ActorId(52));
+    const ItemId load = Inject::Get<IItemDatabase>()->GeneratePainting(tallCanvas);
+    ASSERT_EQ(GiveItems(laden, load, 1), 0);
+    GiveItems(Stand(), wideCanvas, TakeItems(Player(), wideCanvas, 1));
+
+    Inject::Get<IEaselPaintingRunner>()->Begin(laden, Stand(), easelMode);
+    for (int frame = 0; frame < 6000 && !(Shown() && Shown()->GetPaintMaterial()->IsPaintable()); ++frame)
+        Step();
+    Step(10);
+    const ItemId painting = OnEasel();
+    Tap("Done");
+    Tap("Finish");
+
+    EXPECT_EQ(endings, std::vector{true});
+    EXPECT_EQ(OnEasel(), painting);
+    EXPECT_EQ(CountItems(laden, load), 1);
+}
+
+TEST_F(Sitting, TheBrushIsHeardWhileItMoves) {
+    Launch([](SaveFileHandle slot) { return VenueFlow::Venue::NewGame(slot); }, AudioOutput::Loopback);
+    AudioSystem& audio = AudioSystem::Get();
+    audio.GetMixer().SetBusVolume("master/music", 0.0f);
+    Begin(wideCanvas);
+
+    const Vec2 centre = CentreOf("Easel");
+    const auto listen = [&](const std::function<void(int)>& act) {
+        Samples heard;
+        for (int frame = 0; frame < 60; ++frame) {
+            act(frame);
+            Step();
+            Listening::Append(heard, audio.Capture(1.0 / 60.0));
+        }
+        return Listening::Loudness(heard);
+    };
+    const auto sweep = [&](int frame) {
+        Fake::FingerMove(0, centre + 240.0f * Vec2(std::sin(0.3f * frame), std::cos(0.2f * frame)));
+    };
+
+    const float still = listen([](int) {});
+    Fake::FingerDown(0, centre);
+    const float painting = listen(sweep);
+    Fake::FingerUp(0, centre);
+    const float after = listen([](int) {});
+
+    EXPECT_GT(painting, 2.0f * std::max(still, after) + 0.002f) << still << " " << painting << " " << after;
+}
+
+TEST_F(Sitting, APainterWithoutABrushPaintsNothingAndFailsNothing) {
+    TakeItems(Player(), roundBrush, CountItems(Player(), roundBrush));
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+
+    Stroke({{200, 300}, {400, 320}, {420, 400}});
+    Screen().Data().brushSizeSlider.value = 0.3f;
+    Step(3);
+    Tap("Leave");
+
+    EXPECT_TRUE(StampsOf(DataOf(painting).stampData).empty());
+    EXPECT_EQ(endings, std::vector{false});
+}
+
+TEST_F(Sitting, APoseThatIsReplacedIsDone) {
+    auto& poses =
+        *dynamic_cast<Component&>(Player()).Owner().GetComponentInChildren<PaintingPosesController>();
+    const auto first = poses.Resolve({.showCharacter = true});
+    const auto second = poses.Resolve({.showCharacter = false});
+
+    EXPECT_TRUE(first->IsDone()) << "the painter would wait for it for ever";
+    EXPECT_FALSE(second->IsDone());
+}
+
+TEST_F(Sitting, ACursorOfNoSizeDrawsNothing) {
+    using InputManagement::CursorPassState;
+    const auto feature = Assets::Load<DrawPaintCursorPassFeature>("easel/Renderers/Cursor");
+    const Camera& camera = *Camera::Main();
+    const VolumeStack volumes;
+    const Vec3 ahead = camera.GetTransform().Position() + 2.0f * camera.GetTransform().Forward();
+
+    CursorPassState& cursor = CursorPassState::Get();
+    const CursorPassState before = cursor;
+    cursor.shouldRender = true;
+    cursor.mode = InputManagement::CursorRenderMode::ColorInvert;
+    for (const float size : {0.0f, 0.001f}) {
+        SCOPED_TRACE(size);
+        cursor.meshTransform = glm::scale(glm::translate(Mat4(1.0f), ahead), Vec3(size));
+        CommandBuffer commands;
+        feature->Record(commands, {camera, volumes, Mat4(1.0f), Mat4(1.0f)});
+        EXPECT_EQ(commands.IsEmpty(), size == 0.0f);
+    }
+    cursor = before;
+}
+
+/// Counts the holds on the music that are not let go.
+class Jukebox final : public DefaultJukebox {
+public:
+    Jukebox() { Inject::OverrideAlias<IJukebox>(this); }
+    ~Jukebox() override { Inject::AbandonAlias<IJukebox>(this); }
+
+    std::shared_ptr<IModifier> ApplyModifier(JukeboxModifierId modifier) override {
+        ++applied;
+        return DefaultJukebox::ApplyModifier(modifier);
+    }
+
+    int applied = 0;
+};
+
+/// A painter who holds one brush, and nothing to paint on.
+class Holding final : public Painting::IDrawingPaintingStateContext, public Painting::IBrush {
+public:
+    explicit Holding(BrushId brush) : brush(brush) {}
+
+    BlitColor Color() const override { return {}; }
+    float BrushSize() const override { return 0.05f; }
+    const IBrush& Brush() const override { return *this; }
+    ICanvas* Canvas() const override { return nullptr; }
+    ItemId CanvasItemId() const override { return {}; }
+    bool IsBrushOnCanvas() const override { return false; }
+    void SetIsBrushOnCanvas(bool) override {}
+    std::optional<Mat4> GetBrushCursorTransform() const override { return std::nullopt; }
+    void SetBrushTransform(const Mat4&) override {}
+    void ClearBrushTransform() override {}
+
+    std::shared_ptr<const Texture> PatternTexture() const override { return nullptr; }
+    BrushId Id() const override { return brush; }
+    float CurrentAngle() const override { return 0.0f; }
+    void Draw(const ICanvas&, std::span<const CanvasStamp>, CommandBuffer&, bool) override {}
+
+private:
+    BrushId brush;
+};
+
+TEST_F(Sitting, EverySittingWithABrushPlaysItsMusic) {
+    Jukebox jukebox;
+    const auto config = std::make_shared<PaintingMusicStateConfig>();
+    const auto modifier = std::make_shared<JukeboxModifier>();
+    modifier->id = 7;
+    const auto round = Assets::Load<Painting::BrushConfig>("painting/brushes/Round");
+    config->mappings.push_back({round, modifier, 0.5f});
+
+    const Holding painter(round->Id());
+    PaintingMusicState music(painter, config);
+    for (int sitting = 1; sitting <= 2; ++sitting) {
+        music.Enter();
+        music.Update(0.1f);
+        music.Update(0.1f);
+        music.Exit();
+        EXPECT_EQ(jukebox.applied, sitting);
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "engine/base/Log.h"
+#include "engine/graphics/CommandBuffer.h"
 #include "game/painting/cache/PaintConversion.h"
 #include "game/painting/cache/PaintingPriorityQueue.h"
+#include "game/painting/materials/UnpaintablePaintMaterial.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,17 @@ TEST(PaintCacheFile, AnyDamageMakesAMiss) {
 
     for (std::size_t length = 0; length < good.size(); ++length)
         EXPECT_FALSE(PaintConversion::DecodeFile(std::span(good).first(length), expected)) << length;
+}
+
+TEST(PaintCacheFile, AMaterialWithoutTheTextureFailsItsEncodingAtOnce) {
+    const UnpaintablePaintMaterial bare(nullptr);
+    CommandBuffer commands;
+    const auto encoded =
+        PaintConversion::EncodeToBytesAsync(bare, TextureIdConsts::TextureIdPaintOutputRGBA, commands);
+
+    ASSERT_TRUE(encoded->IsDone()) << "a load waiting for it would hang";
+    EXPECT_EQ(encoded->ResultCode(), ServiceResultCode::Failure);
+    EXPECT_TRUE(commands.IsEmpty());
 }
 
 TEST(PaintingPriorityQueue, OnlyReprioritizingChangesTheOrder) {
