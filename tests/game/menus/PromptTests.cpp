@@ -87,8 +87,12 @@ protected:
         Fake::MouseDown(from);
         Step(2);
         Fake::MouseMove(to);
-        Step(heldFrames);
-        Photograph(fmt::format("gate-{}-{}-{}", isRightTile, isRightFace, heldFrames));
+        // Pictured with the ring half filled, before the gate decides.
+        constexpr int framesBeforePicture = 45;
+        Step(std::min(heldFrames, framesBeforePicture));
+        Photograph(fmt::format("gate-{}-{}", isRightTile ? "right-total" : "wrong-total",
+                               isRightFace ? "right-face" : "wrong-face"));
+        Step(heldFrames - std::min(heldFrames, framesBeforePicture));
         Fake::MouseUp(to);
         Step(3);
     }
