@@ -5,6 +5,7 @@
 #include "framework/platform/achievements/Achievement.h"
 #include "framework/platform/achievements/AchievementModules.h"
 #include "framework/platform/achievements/LocalGameServices.h"
+#include "framework/platform/achievements/MobileAchievementProvider.h"
 #include "support/FaultyFileSystem.h"
 #include "support/ServicesFixture.h"
 
@@ -70,6 +71,50 @@ TEST_F(Achievements, OneThatIsPartlyDoneUnlocksWhenAllItsStatsAreMet) {
     Achievement::SetStat("a", 5);
     EXPECT_FALSE(IsUnlocked("both"));
     Achievement::SetStat("b", 1);
+    EXPECT_TRUE(IsUnlocked("both"));
+}
+
+/// Game services that answer a report only when the test lets them, as a phone's may.
+class TardyGameServices final : public IGameServices {
+public:
+    explicit TardyGameServices(std::vector<std::function<void()>>& answers) : answers(answers) {}
+
+    bool IsAvailable() const override { return true; }
+    bool IsAuthenticated() const override { return true; }
+    void Authenticate() override { onAuthStatusChanged.Raise(std::string()); }
+    const AchievementList& Definitions() const override { return definitions; }
+    const PlayerAchievements& Achievements() const override { return reported; }
+
+    void ReportProgress(const std::string& id, double percent,
+                        std::function<void(const std::string&)> onDone) override {
+        answers.push_back([this, id, percent, onDone = std::move(onDone)] {
+            reported[id].percent = percent;
+            onDone(std::string());
+        });
+    }
+
+private:
+    std::vector<std::function<void()>>& answers;
+    AchievementList definitions;
+    PlayerAchievements reported;
+};
+
+TEST_F(Achievements, AnUnlockStillUnderWayIsNoRefusal) {
+    std::vector<std::function<void()>> answers;
+    const Ref<MobileAchievementModule> module = Module();
+    Add<AchievementService>(std::make_unique<MobileAchievementProvider>(
+        Monitor(), module->achievementsWithStats, std::make_unique<TardyGameServices>(answers)));
+    Step();
+
+    EXPECT_EQ(Achievement::UnlockAchievement("flag").ResultCode(), Success);
+    Achievement::SetStat("a", 5);
+    Achievement::SetStat("b", 1);
+    EXPECT_EQ(answers.size(), 2u) << "the flag, then the one its stats have earned";
+    EXPECT_FALSE(IsUnlocked("flag"));
+
+    for (const auto& answer : std::exchange(answers, {}))
+        answer();
+    EXPECT_TRUE(IsUnlocked("flag"));
     EXPECT_TRUE(IsUnlocked("both"));
 }
 

@@ -14,6 +14,7 @@ class Attribution : public ServicesFixture {
 protected:
     ~Attribution() override {
         Settings::Attribution::DevKey.clear();
+        Settings::Attribution::AppID.clear();
         Settings::Attribution::TrackingKey.clear();
     }
 };
@@ -24,17 +25,22 @@ TEST_F(Attribution, TheCustomerIdDropsEachLeadingZero) {
 }
 
 TEST_F(Attribution, TakesPurchasesOnceStartedAndLogsNoKey) {
-    Settings::Attribution::DevKey = "hush";
     const ProductInfo product{"studio", 4.99, "EUR"};
     Build(PelloryModule());
+    // As on a start, the settings arrive after the modules.
+    Settings::Attribution::DevKey = "hush";
+    Settings::Attribution::AppID = "quiet";
     EXPECT_EQ(DataAttribution::SendPurchaseEvent(product).ResultCode(), ServiceResultCode::Failure);
     log.Take(LogLevel::Error, "Condition not met");
 
     EXPECT_TRUE(DataAttribution::Initialize().IsValid());
+    EXPECT_EQ(log.Take(LogLevel::Info, "with keys"), 1);
     EXPECT_TRUE(DataAttribution::SendPurchaseEvent(product).IsValid());
 
-    EXPECT_EQ(log.Take(LogLevel::Info, "hush"), 0);
-    EXPECT_EQ(SettingsUtilities::GetValues().find("hush"), std::string::npos);
+    for (const char* key : {"hush", "quiet"}) {
+        EXPECT_EQ(log.Take(LogLevel::Info, key), 0);
+        EXPECT_EQ(SettingsUtilities::GetValues().find(key), std::string::npos);
+    }
     EXPECT_EQ(log.Take(LogLevel::Info, "af_purchase af_currency=EUR af_revenue=4.99 af_content_id=studio"),
               1);
 }

@@ -1,6 +1,7 @@
 #include "MenusTest.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/platform/achievements/Achievement.h"
 #include "game/contracts/quests/IQuestTracker.h"
@@ -23,7 +24,7 @@ class Prompts : public MenusTest {
 protected:
     static Vec2 CenterOf(const GameObject& object) {
         const RectTransform& rect = RectTransform::Require(object);
-        return rect.LocalToScreenPoint(rect.LocalRect().Center(), nullptr);
+        return rect.LocalToScreenPoint(rect.LocalRect().Center(), Canvas::Of(object)->EventCamera());
     }
 
     static void Tap(const GameObject& object) {
@@ -86,8 +87,12 @@ protected:
         Fake::MouseDown(from);
         Step(2);
         Fake::MouseMove(to);
-        Step(heldFrames);
-        Photograph(fmt::format("gate-{}-{}-{}", isRightTile, isRightFace, heldFrames));
+        // Pictured with the ring half filled, before the gate decides.
+        constexpr int framesBeforePicture = 45;
+        Step(std::min(heldFrames, framesBeforePicture));
+        Photograph(fmt::format("gate-{}-{}", isRightTile ? "right-total" : "wrong-total",
+                               isRightFace ? "right-face" : "wrong-face"));
+        Step(heldFrames - std::min(heldFrames, framesBeforePicture));
         Fake::MouseUp(to);
         Step(3);
     }
@@ -160,6 +165,53 @@ TEST_F(Prompts, ARatingIsAskedForOnlyAfterMoreThanFourDays) {
     EXPECT_TRUE(asksAt(first));
     EXPECT_FALSE(asksAt(first + std::chrono::days(4)));
     EXPECT_TRUE(asksAt(first + std::chrono::days(4) + std::chrono::seconds(1)));
+}
+
+/// The request for a rating, as the first sale brings it.
+class RatingCard : public Prompts, public Trackable {
+protected:
+    RatingCard() {
+        Player().GetComponent<IEntityConversationBroadcaster>()->onConversationStop.Add(
+            this, &RatingCard::CountStop);
+        Dialogue::PleaseRateSequence::Run();
+        Step(60);
+    }
+
+    static GameObject* Button(std::string_view name) {
+        for (auto* canvas : FindAll<UI::BidCanvas>()) {
+            const GameObject* question = canvas->Owner().FindDescendant("Question");
+            if (canvas->Data().isShowing && question &&
+                question->RequireComponent<Label>().Text() == "Enjoying Marovane?")
+                return canvas->Owner().FindDescendant(name);
+        }
+        return nullptr;
+    }
+
+    void CountStop(IActor*) { ++conversationsEnded; }
+
+    int conversationsEnded = 0;
+};
+
+TEST_F(RatingCard, OpensTheGamesPageOnATapAndGoesASecondLater) {
+    ASSERT_NE(Button("Accept"), nullptr);
+    Photograph("rate");
+    Tap(*Button("Accept"));
+    EXPECT_EQ(log.Take(LogLevel::Info, "market://details?id="), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, "OpenURL!"), 1);
+    EXPECT_EQ(conversationsEnded, 0);
+
+    Step(70);
+    EXPECT_EQ(Button("Accept"), nullptr);
+    EXPECT_EQ(conversationsEnded, 1);
+}
+
+TEST_F(RatingCard, EndsItsConversationWhenItIsCutShort) {
+    ASSERT_NE(Button("Reject"), nullptr);
+    Scenes::FindComponent<Dialogue::PleaseRateSequence>()->Owner().SetActive(false);
+    Step(30);
+
+    EXPECT_EQ(conversationsEnded, 1);
+    EXPECT_EQ(Button("Reject"), nullptr);
 }
 
 TEST_F(Prompts, TheControllerGuideFadesInAndOut) {

@@ -1,6 +1,7 @@
 #include "SavingFixture.h"
 #include "engine/base/Jobs.h"
 #include "engine/os/Application.h"
+#include "framework/core/io/PathUtil.h"
 #include "support/FaultLoop.h"
 
 #include <gmock/gmock.h>
@@ -240,6 +241,18 @@ TEST_F(SaveFiles, TheOtherProvidersLeaveTheDiskAlone) {
     ASSERT_EQ(Save(older), Success);
     EXPECT_EQ(Load(), Career());
     EXPECT_THAT(*files.Entries(folder), IsEmpty());
+}
+
+TEST_F(SaveFiles, TheDesktopKeepsThreeSlotsInTheProductsFolder) {
+    SteamDiskSavingModule module;
+    module.slotParserRef = parserConfig;
+    Build(module);
+    Await(SaveFile::Initialize());
+
+    ASSERT_EQ(Save(older, 2), Success);
+    EXPECT_TRUE(files.Exists(PathUtil::GetAbsolutePath("%persistentData%/Marovane/save_2.dat")));
+    EXPECT_NE(Save(older, 3), Success);
+    EXPECT_EQ(log.Take(LogLevel::Error, "Error writing"), 1);
 }
 
 } // namespace

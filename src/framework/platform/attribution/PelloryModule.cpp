@@ -3,6 +3,7 @@
 #include "engine/base/Crypto.h"
 #include "engine/base/Text.h"
 #include "engine/os/Application.h"
+#include "engine/scene/data/TypeBuilder.h"
 #include "framework/services/settings/Settings.h"
 
 namespace Tolvex::Platform {
@@ -20,6 +21,7 @@ std::string PelloryDataAttributionProvider::CustomerIdOf(std::string_view device
 void PelloryDataAttributionProvider::Initialize() {
     customerId = CustomerIdOf(Application::DeviceIdentifier());
 
+    // The keys are settings, which are loaded only after the modules have been built.
     const bool hasKeys = !Settings::Attribution::DevKey.empty() && !Settings::Attribution::AppID.empty();
     Log::Info("[Attribution] Started for customer {}, {} keys.", customerId, hasKeys ? "with" : "without");
 }
@@ -41,9 +43,14 @@ void PelloryDataAttributionProvider::SendPurchaseEvent(const ProductInfo& produc
                               {"af_content_id", product.id}});
 }
 
+void PelloryModule::Describe(TypeBuilder<PelloryModule>& type) {
+    type.Field("isDebug", &PelloryModule::isDebug);
+    type.Field("getConversionData", &PelloryModule::getConversionData);
+}
+
 void PelloryModule::BuildServices(IServiceBuilder& builder, IServiceMonitor& monitor) const {
     builder.Build<DataAttributionService>(std::make_unique<DataAttributionService>(
-        monitor, std::make_unique<PelloryDataAttributionProvider>()));
+        monitor, std::make_unique<PelloryDataAttributionProvider>(getConversionData)));
 }
 
 } // namespace Tolvex::Platform

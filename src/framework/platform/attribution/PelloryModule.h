@@ -15,6 +15,9 @@ public:
     /// The SHA-256 of the identifier, each byte in lower-case hexadecimal without its leading zero.
     static std::string CustomerIdOf(std::string_view deviceIdentifier);
 
+    explicit PelloryDataAttributionProvider(bool getConversionData = false)
+        : getConversionData(getConversionData) {}
+
     bool IsServiceEnabled() const override { return true; }
     bool CanPerformRequests() const override { return true; }
     bool IsInitialized() const override { return !customerId.empty(); }
@@ -25,13 +28,22 @@ public:
 
     const std::vector<SentEvent>& Events() const { return events; }
 
+    /// Kept for the kit, which registers no receiver for conversion data here.
+    bool GetsConversionData() const { return getConversionData; }
+
 private:
+    bool getConversionData;
     std::string customerId;
     std::vector<SentEvent> events;
 };
 
 class PelloryModule final : public Services::ServiceModule {
 public:
+    bool isDebug = false; ///< Not read: the provider never runs in debug mode.
+    bool getConversionData = false;
+
+    static void Describe(TypeBuilder<PelloryModule>& type);
+
     void BuildServices(Services::IServiceBuilder& builder, Services::IServiceMonitor& monitor) const override;
 };
 

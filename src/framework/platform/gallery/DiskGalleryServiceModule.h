@@ -10,6 +10,8 @@ namespace Tolvex::Platform {
 /// The gallery is a folder within the user's pictures.
 class DiskGalleryServiceModule final : public Services::ServiceModule {
 public:
+    std::string folder; ///< Within the pictures folder.
+
     void BuildServices(Services::IServiceBuilder& builder,
                        Services::IServiceMonitor& monitor) const override {
         auto provider = std::make_unique<FileGalleryProvider>(monitor, [folder = folder] {
@@ -22,9 +24,6 @@ public:
     static void Describe(TypeBuilder<DiskGalleryServiceModule>& type) {
         type.Field("folder", &DiskGalleryServiceModule::folder).Required();
     }
-
-private:
-    std::string folder;
 };
 
 } // namespace Tolvex::Platform

@@ -8,6 +8,7 @@ namespace Marovane {
 /// One consequence of a noteworthy event: a statistic counted up, or an achievement unlocked.
 class AchievementTriggerMethod : public Asset {
 public:
+    void Trigger() const { OnTrigger(); }
     virtual void OnTrigger() const = 0;
 };
 

@@ -38,9 +38,14 @@ void AchievementCounterUnlockMethod::Describe(TypeBuilder<AchievementCounterUnlo
 
 void AchievementCounterUnlockMethod::OnTrigger() const {
     const auto count = Achievement::GetStatInt(key->key);
-    if (count.IsValid())
-        Achievement::SetStat(key->key,
-                             static_cast<int>(std::int64_t{count.Data()} + incrementAmountPerTrigger));
+    if (!count.IsValid())
+        return;
+
+    // A total at the top of the range stays there rather than wrapping round to a negative one.
+    constexpr std::int64_t least = std::numeric_limits<int>::min();
+    constexpr std::int64_t most = std::numeric_limits<int>::max();
+    const std::int64_t total = std::int64_t{count.Data()} + incrementAmountPerTrigger;
+    Achievement::SetStat(key->key, static_cast<int>(std::clamp(total, least, most)));
 }
 
 void AchievementCounterManyUnlockMethod::Describe(TypeBuilder<AchievementCounterManyUnlockMethod>& type) {
