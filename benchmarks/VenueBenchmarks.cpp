@@ -1,5 +1,6 @@
 #include "Harness.h"
 #include "engine/base/Jobs.h"
+#include "engine/graphics/Graphics.h"
 #include "game/venue/Venue.h"
 
 #include <malloc.h>
@@ -30,6 +31,7 @@ void StartUp(Stage& stage) {
 void DrawOneFrame() {
     Window::SkipDrawing(false);
     Stage::Step();
+    Graphics::Finish();
     Window::SkipDrawing(true);
 }
 
@@ -64,7 +66,13 @@ void Rounds(benchmark::State& state) {
             DrawOneFrame();
             Await(Venue::SaveGame());
             Await(Venue::QuitToMenu());
+            // Memory is read in a settled menu: the driver frees a texture only once a later frame has finished.
+            Stage::Step(300);
             DrawOneFrame();
+            {
+                const struct mallinfo2 h = mallinfo2();
+                fprintf(stderr, "ROUND %d %zu\n", round, h.uordblks);
+            }
             if (round == 2)
                 afterSecond = BytesInUse();
         }

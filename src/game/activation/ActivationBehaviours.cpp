@@ -44,8 +44,24 @@ void SmartActivationBehaviour::Update() {
     std::erase_if(registeredObjects,
                   [](const Registration& entry) { return !entry->activateable || !entry->condition; });
 
-    // A local, since a toggle may ask for a pass of its own. It allocates only when something is due.
-    std::vector<Registration> toToggle;
+    std::vector<Registration> nested;
+    const bool isOuter = !isPassing;
+    std::vector<Registration>& toToggle = isOuter ? dueInOuterPass : nested;
+
+    // The list lets go of its registrations however the pass ends, even when a condition throws.
+    struct PassScope {
+        SmartActivationBehaviour& behaviour;
+        std::vector<Registration>& list;
+        bool isOuter;
+
+        ~PassScope() {
+            list.clear();
+            if (isOuter)
+                behaviour.isPassing = false;
+        }
+    } scope{*this, toToggle, isOuter};
+    isPassing = true;
+
     for (std::size_t i = 0; i < registeredObjects.size(); ++i) {
         const Registration registration = registeredObjects[i];
         if (IsDue(*registration))

@@ -54,6 +54,11 @@ private:
     float deactivationDelay;
     std::vector<ActivationOrderId> activationOrders;
     std::vector<Registration> registeredObjects; ///< By rank, then by age.
+
+    /// What the outermost pass toggles, kept between passes so that a steady pass does not allocate. A pass that
+    /// a toggle asks for has a list of its own.
+    std::vector<Registration> dueInOuterPass;
+    bool isPassing = false;
 };
 
 /// Each logs what the object throws, so that one broken object does not hold back the others.

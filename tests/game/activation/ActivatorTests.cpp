@@ -1,4 +1,5 @@
 #include "game/activation/Activator.h"
+#include "support/AllocationCounter.h"
 #include "support/ServicesFixture.h"
 
 namespace Marovane::Activation {
@@ -70,6 +71,26 @@ TEST_F(Activating, APassSurvivesObjectsThatThrowLeaveOrDie) {
 
     EXPECT_EQ(journal, "+a-b+b");
     EXPECT_EQ(log.Take(LogLevel::Error, "Fuse blown"), 1);
+}
+
+TEST_F(Activating, AStreetOfLampsGoingOnAndOffAllocatesNothingOnceUnderWay) {
+    journal.reserve(4096);
+    Activator::Register(a, a, OrderActors);
+    Activator::Register(b, b, OrderActors);
+    const auto flip = [&] {
+        a.isWanted = !a.isWanted;
+        b.isWanted = !b.isWanted;
+        StepSeconds(1.2);
+    };
+    flip();
+    flip();
+
+    const std::string before = journal;
+    const AllocationCounter allocations;
+    flip();
+    flip();
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(journal, before + "-a-b+a+b") << "both lamps went off and on again";
 }
 
 } // namespace

@@ -85,18 +85,29 @@ TEST_F(Looks, AnActorSwitchedOffInMidGestureComesBackWhole) {
     BeginCareer();
     auto& waves = baker.Owner().RequireComponent<WaveMessageResolver>();
 
-    waves.Resolve({.duration = 5});
-    baker.Owner().RequireComponent<ChatterResolver>().Resolve({});
+    const auto wave = waves.Resolve({.duration = 5});
+    const auto chatter = baker.Owner().RequireComponent<ChatterResolver>().Resolve({});
     StepSeconds(0.5);
     EXPECT_TRUE(AnimatorOf(baker).GetBool("isWaving"));
     EXPECT_TRUE(AnimatorOf(baker).GetBool("talking"));
 
+    const auto sulk = baker.Owner().RequireComponent<SulkMessageResolver>().Resolve({.duration = 5});
+    const auto emotion = baker.Owner().RequireComponent<TriggerEmotionResolver>().Resolve(
+        {.emotionId = EmotionShocked, .emotionSource = conversation, .duration = 5});
+    StepSeconds(0.5);
+    EXPECT_TRUE(AnimatorOf(baker).GetBool("shocked"));
+
     baker.Owner().SetActive(false);
     Step(2);
+    for (const IWaitable<>* reply :
+         std::initializer_list<const IWaitable<>*>{wave.get(), chatter.get(), sulk.get(), emotion.get()})
+        EXPECT_TRUE(reply->IsDone()) << "a caller would wait for ever";
+
     baker.Owner().SetActive(true);
     Step(2);
     EXPECT_FALSE(AnimatorOf(baker).GetBool("isWaving"));
     EXPECT_FALSE(AnimatorOf(baker).GetBool("talking"));
+    EXPECT_FALSE(AnimatorOf(baker).GetBool("shocked"));
 
     const auto again = waves.Resolve({.duration = 1});
     EXPECT_FALSE(again->IsDone());

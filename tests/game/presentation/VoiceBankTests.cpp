@@ -28,6 +28,26 @@ TEST_F(Voices, EveryoneIsHeardAndALongLineLastsLonger) {
     }
 }
 
+/// Stone rings, wood knocks and grass rustles: each ground has its own pitch, and every one is heard.
+TEST_F(Voices, EachGroundGivesAStepOfItsOwn) {
+    AwaitRendering("steps/firm");
+
+    std::vector<float> pitches;
+    for (const float ground : {0.0f, 1.0f, 2.0f}) {
+        SCOPED_TRACE(ground);
+        const auto step = Audio().CreateInstance("steps/firm");
+        step->SetParameter("FootstepMaterial", ground);
+        step->Start();
+        const Samples heard = Listening::Excerpt(Listen(0.3), 0.0, 0.12);
+
+        EXPECT_GT(Listening::Loudness(heard), 0.005f);
+        pitches.push_back(Listening::Frequency(heard));
+    }
+    EXPECT_GT(std::abs(pitches[0] - pitches[1]), 500.0f);
+    EXPECT_GT(std::abs(pitches[1] - pitches[2]), 500.0f);
+    EXPECT_GT(std::abs(pitches[0] - pitches[2]), 500.0f);
+}
+
 } // namespace
 
 } // namespace Engine

@@ -45,6 +45,25 @@ private:
     EmotionSource source;
 };
 
+/// Finishes a reply when the routine that holds it ends, also when the routine is stopped because its
+/// actor was switched off: whoever sent the message must not wait for ever.
+template<class Reply>
+class FinishesReply {
+public:
+    explicit FinishesReply(MessageReplyPtr<Reply> reply) : reply(std::move(reply)) {}
+
+    FinishesReply(const FinishesReply&) = delete;
+    FinishesReply& operator=(const FinishesReply&) = delete;
+
+    ~FinishesReply() {
+        if (!reply->IsDone())
+            reply->Finish();
+    }
+
+private:
+    MessageReplyPtr<Reply> reply;
+};
+
 Routine ShowEmotion(ActorId actor, EmotionId emotion, EmotionSource source, float delay, float seconds) {
     if (delay > 0.0f)
         co_await WaitSeconds{delay};
@@ -59,8 +78,8 @@ Routine Wait(float seconds) {
 
 template<class Reply>
 Routine FinishAfter(Routine work, MessageReplyPtr<Reply> reply) {
+    const FinishesReply<Reply> finishes(std::move(reply));
     co_await std::move(work);
-    reply->Finish();
 }
 
 template<class Reply>
@@ -100,6 +119,7 @@ WaitablePtr<WaveAtReplyData> WaveMessageResolver::Resolve(const WaveAtMessage& m
 }
 
 Routine WaveMessageResolver::Wave(float duration, MessageReplyPtr<Reply> reply) {
+    const FinishesReply<Reply> finishes(reply);
     SetAnimatorFlag(*this, "isWaving", true);
     if (auto* animator = Owner().GetComponentInChildren<Animator>())
         animator->SetTrigger("startWaving");
@@ -110,7 +130,6 @@ Routine WaveMessageResolver::Wave(float duration, MessageReplyPtr<Reply> reply) 
         co_await reply;
 
     SetAnimatorFlag(*this, "isWaving", false);
-    reply->Finish();
 }
 
 void WaveMessageResolver::OnDisable() {
