@@ -36,7 +36,7 @@ TEST_F(Town, EveryHomeAndPlaceCanBeWalkedTo) {
         EXPECT_TRUE(CanWalkTo(home->GetTransform().Position())) << home->Owner().Name();
 
     EXPECT_TRUE(CanWalkTo({28, 0, 7})) << "the studio";
-    EXPECT_TRUE(CanWalkTo({3, 0, 25})) << "the pier's end";
+    EXPECT_TRUE(CanWalkTo({3, 0.45f, 25})) << "the pier's end, up its steps";
     EXPECT_TRUE(CanWalkTo({-29, 0, -2})) << "the west gate";
     EXPECT_FALSE(CanWalkTo({0, 0, 3.5f})) << "the fountain";
     EXPECT_FALSE(CanWalkTo({-3, 0, 20})) << "the lake";
