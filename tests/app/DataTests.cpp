@@ -4,6 +4,8 @@
 #include "game/gallery/evaluation/ArtEvaluatorConfig.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+
 namespace Marovane {
 namespace {
 
@@ -28,6 +30,11 @@ TEST_F(Data, EveryCommissionIsJudgedForAQuestThatExists) {
     for (const auto& quest :
          Assets::Load<Conversations::AddQuestActivatorsPostProcessAction>("quests/All")->quests)
         quests.push_back(quest.Load()->Id());
+
+    // A career saves each quest by its id, so no two may share one.
+    std::vector<QuestId> sorted = quests;
+    std::ranges::sort(sorted, {}, &QuestId::id);
+    EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end()) << "two quests share an id";
 
     const auto market = Assets::Load<Galleries::ArtEvaluatorConfig>("gallery/Market");
     EXPECT_FALSE(market->questArtPreferences.empty());

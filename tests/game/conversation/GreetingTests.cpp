@@ -26,7 +26,7 @@ TEST_F(Greetings, EveryTownspersonHasWordsForEachTopicAndAGoodbye) {
             tracker->StartConversation(nullptr, *Assets::Load<IConversationConfig>("kinds/Talk"), *player,
                                        person, trigger);
             Step(10);
-            EXPECT_THAT(Shown(), ContainsRegex(R"(^\[[0-9]+\] [A-Z].* \| \? [A-Z])"));
+            EXPECT_THAT(Shown(), ContainsRegex(R"(^\[[0-9]+\] [A-Z].* \| \? (\[Q\??\] )?[A-Z])"));
 
             Choose(option);
             for (int i = 0; i < 5 && tracker->IsInConversation(person.Id()); ++i)
