@@ -76,10 +76,7 @@ bool HasPrefix(std::span<const std::uint8_t> bytes, std::string_view prefix) {
     return bytes.size() >= prefix.size() && std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
 }
 
-bool DecodeImage(tinygltf::Image* image, const int index, std::string* error, std::string*, int, int,
-                 const unsigned char* bytes, int size, void* context) {
-    auto& images = *static_cast<Images*>(context);
-    const std::span<const std::uint8_t> file{bytes, static_cast<std::size_t>(std::max(size, 0))};
+bool Decode(Images& images, int index, std::span<const std::uint8_t> file) {
     std::optional<Bitmap> bitmap;
     if (HasPrefix(file, "\x89PNG"))
         bitmap = Bitmap::DecodePng(file);
@@ -88,18 +85,25 @@ bool DecodeImage(tinygltf::Image* image, const int index, std::string* error, st
     if (!bitmap) {
         if (images.firstFault.empty())
             images.firstFault = fmt::format("image {} is damaged, too large or neither PNG nor JPEG", index);
+        return false;
+    }
+    if (images.decoded.size() <= static_cast<std::size_t>(index))
+        images.decoded.resize(index + 1);
+    images.decoded[index] = std::move(*bitmap);
+    return true;
+}
+
+/// The parser hands over the bytes of an image in a buffer view without checking that the view lies within its
+/// buffer, so those are decoded afterwards, from checked views. Only those of a data address are decoded here.
+bool DecodeImage(tinygltf::Image* image, const int index, std::string* error, std::string*, int, int,
+                 const unsigned char* bytes, int size, void* context) {
+    auto& images = *static_cast<Images*>(context);
+    if (image->bufferView >= 0 || index < 0)
+        return true;
+    if (!Decode(images, index, {bytes, static_cast<std::size_t>(std::max(size, 0))})) {
         if (error)
             *error = images.firstFault;
         return false;
-    }
-    if (index >= 0) {
-        if (images.decoded.size() <= static_cast<std::size_t>(index))
-            images.decoded.resize(index + 1);
-        image->width = bitmap->Width();
-        image->height = bitmap->Height();
-        image->component = 4;
-        image->bits = 8;
-        images.decoded[index] = std::move(*bitmap);
     }
     return true;
 }
@@ -824,6 +828,23 @@ ModelImport ImportModel(std::span<const std::uint8_t> bytes) {
         while (!error.empty() && (error.back() == '\n' || error.back() == '.'))
             error.pop_back();
         return refuse(error.empty() ? "it is damaged" : fmt::format("it is damaged ({})", error));
+    }
+
+    for (std::size_t index = 0; index < file.images.size(); ++index) {
+        const int viewIndex = file.images[index].bufferView;
+        if (viewIndex < 0)
+            continue;
+        const bool isWithin =
+            static_cast<std::size_t>(viewIndex) < file.bufferViews.size() &&
+            file.bufferViews[viewIndex].buffer >= 0 &&
+            static_cast<std::size_t>(file.bufferViews[viewIndex].buffer) < file.buffers.size();
+        const tinygltf::BufferView* view = isWithin ? &file.bufferViews[viewIndex] : nullptr;
+        const std::vector<unsigned char>* buffer = isWithin ? &file.buffers[view->buffer].data : nullptr;
+        if (!view || view->byteOffset > buffer->size() ||
+            view->byteLength > buffer->size() - view->byteOffset)
+            return refuse(fmt::format("image {} lies outside the file's buffers", index));
+        if (!Decode(images, static_cast<int>(index), {buffer->data() + view->byteOffset, view->byteLength}))
+            return refuse(images.firstFault);
     }
 
     result.model = std::make_unique<ImportedModel>();
