@@ -8,6 +8,7 @@
 #include "game/actors/QuestActivationCondition.h"
 #include "game/actors/TransformNode.h"
 #include "game/actors/avatars/PlayerAvatarSelection.h"
+#include "game/actors/avatars/StoredUseCharacterCallback.h"
 #include "game/actors/brain/IdleActorBrain.h"
 #include "game/actors/brain/MovementResolvers.h"
 #include "game/actors/emotion/ActorEmotionBroadcaster.h"
@@ -32,6 +33,7 @@ void RegisterTypes(TypeRegistry& registry) {
 
     registry.Add<AvatarSelection>();
     registry.Add<PlayerAvatarSelection>();
+    registry.Add<StoredUseCharacterCallback>();
     registry.Add<VroidAvatarSelectionMarshalling>();
 
     registry.Add<GenericMessageResolverConfig>();
