@@ -1,5 +1,9 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/models/ImportedObjects.h"
 #include "engine/graphics/models/ModelImport.h"
 #include "support/FigurineVrm.h"
+#include "support/GraphicsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +194,36 @@ TEST(ImportingDamage, RefusesFilesCutShortAtAnyLengthAndHugeOnesUnread) {
     const std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[huge]);
     const ModelImport imported = ImportModel({bytes.get(), huge});
     EXPECT_NE(imported.error.find("larger than the 256 MiB allowed"), std::string::npos) << imported.error;
+}
+
+class ShowingAnImport : public GraphicsTest {
+protected:
+    ShowingAnImport() : GraphicsTest({160, 160}) {}
+};
+
+TEST_F(ShowingAnImport, TheFigurineStandsFacingTheCameraInItsOwnColours) {
+    const ModelImport imported = ImportModel(FigurineVrm::Make(0).Write());
+    ASSERT_TRUE(imported) << imported.error;
+    GameObject& holder = SpawnYaml("{rotation: [0, 180, 0]}");
+    const ImportedObjects objects = AddImportedModel(holder, *imported.model, "Figure");
+    const Camera& camera = SpawnYaml("{tag: MainCamera, position: [0, 0.9, -2.5], components: [!Camera {}]}")
+                               .RequireComponent<Camera>();
+    Step(2);
+    const Bitmap shot = Graphics::Screenshot();
+    KeepPicture("imported-figurine", shot);
+
+    auto at = [&](const char* bone) {
+        const Vec3 world =
+            objects.root->FindDescendant(std::string{"Bone_"} + bone)->GetTransform().Position();
+        const Vec2i pixel = Vec2(camera.WorldToScreenPoint(world - Vec3(0, 0, 0.1f)));
+        return shot.At(pixel.x, pixel.y);
+    };
+    const Color32 background = shot.At(2, 2);
+    // Turned to face the camera, its left hand is on the right of the picture.
+    const Vec3 leftHand = objects.root->FindDescendant("Bone_leftHand")->GetTransform().Position();
+    EXPECT_GT(camera.WorldToScreenPoint(leftHand).x, 80);
+    for (const char* bone : {"head", "hips", "leftHand", "rightFoot"})
+        EXPECT_FALSE(IsNear(at(bone), background, 8)) << bone;
 }
 
 } // namespace
