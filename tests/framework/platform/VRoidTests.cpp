@@ -3,6 +3,7 @@
 #include "engine/base/Folders.h"
 #include "engine/graphics/RegisterTypes.h"
 #include "engine/graphics/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "framework/platform/vroid/VRoidModules.h"
 #include "support/FigurineVrm.h"
 #include "support/ServicesFixture.h"
@@ -98,8 +99,16 @@ TEST_F(VRoidTest, LoadingGivesTheModelWithItsHumanoidAnimatorOrSaysWhyNot) {
     PutModel("broken.vrm", {'g', 'l', 'T', 'F'});
     BuildLocal(10);
 
-    // Loading needs no sign-in.
+    // A load that is given up on leaves no model behind.
+    const auto abandoned = VRoid::LoadModel("clay.vrm");
+    abandoned->Abort();
+    EXPECT_EQ(Await(abandoned).ResultCode(), Cancelled);
+    Step();
+    EXPECT_EQ(Scenes::FindObject("Clay Friend"), nullptr);
+
+    // Loading needs no sign-in, and keeps off the frame until the model is read.
     const auto load = VRoid::LoadModel("clay.vrm");
+    EXPECT_TRUE(load->KeepWaiting());
     const OperationResult<Handle<GameObject>> loaded = Await(load);
     ASSERT_TRUE(loaded.IsValid());
     EXPECT_FLOAT_EQ(load->Progress(), 1);
@@ -108,7 +117,7 @@ TEST_F(VRoidTest, LoadingGivesTheModelWithItsHumanoidAnimatorOrSaysWhyNot) {
     auto& animator = model.RequireComponent<Animator>();
     EXPECT_NE(animator.BoneTransform(HumanBone::Hips), nullptr);
     EXPECT_NE(animator.BoneTransform(HumanBone::RightFoot), nullptr);
-    EXPECT_EQ(log.Take(LogLevel::Info, "VRoid LoadModel id: 'clay.vrm'"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, "VRoid LoadModel id: 'clay.vrm'"), 2);
 
     const struct {
         const char* id;

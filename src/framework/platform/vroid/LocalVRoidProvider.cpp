@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/HumanoidAvatar.h"
+#include "engine/base/Jobs.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/models/ImportedObjects.h"
@@ -46,9 +47,10 @@ ModelImport ReadModel(const Path& path, ServiceResultCode& code) {
 
 } // namespace
 
-LocalVRoidProvider::LocalVRoidProvider(Path folder, std::shared_ptr<const IStringable> listingName,
-                                       int modelsPerPoll)
-    : folder(std::move(folder)),
+LocalVRoidProvider::LocalVRoidProvider(IServiceMonitor& monitor, Path folder,
+                                       std::shared_ptr<const IStringable> listingName, int modelsPerPoll)
+    : monitor(monitor),
+      folder(std::move(folder)),
       listingName(std::move(listingName)),
       modelsPerPoll(std::max(modelsPerPoll, 1)) {}
 
@@ -136,21 +138,40 @@ AsyncRequestPtr<Handle<GameObject>> LocalVRoidProvider::LoadModel(std::string mo
     if (!path)
         return Request::CreateFailResult(fmt::format("\"{}\" names no model of the avatars folder", modelId),
                                          ServiceResultCode::InvalidID);
-    ServiceResultCode code;
-    const ModelImport imported = ReadModel(*path, code);
-    if (!imported)
-        return Request::CreateFailResult(imported.error, code);
-    if (progress)
-        progress(0.5f);
+    auto result = RequestResult<Handle<GameObject>>::Create();
+    monitor.StartCoroutine(Load(result, *path, std::move(progress)));
+    return Request::Create(std::move(result));
+}
 
-    const ImportedModel& model = *imported.model;
-    GameObject& root = GameObject::Create(model.title.empty() ? path->stem().string() : model.title);
+Routine LocalVRoidProvider::Load(RequestResultPtr<Handle<GameObject>> result, Path path, Progress progress) {
+    struct Reading {
+        ModelImport imported;
+        ServiceResultCode code = ServiceResultCode::Failure;
+    };
+    // Reading and importing keep off the frame; only the objects are made on the main thread.
+    Task<Reading> reading([path](const auto&) {
+        Reading read;
+        read.imported = ReadModel(path, read.code);
+        return read;
+    });
+    while (!reading.IsDone())
+        co_await NextFrame{};
+    const Reading& read = reading.Result();
+    if (!read.imported) {
+        result->Fail(read.imported.error, read.code);
+        co_return;
+    }
+    if (progress)
+        progress(0.8f);
+
+    const ImportedModel& model = *read.imported.model;
+    GameObject& root = GameObject::Create(model.title.empty() ? path.stem().string() : model.title);
     const ImportedObjects objects = AddImportedModel(root, model, "Model");
     auto& animator = root.AddComponent<Animator>();
     animator.SetAvatar(MakeHumanoidAvatar(model, objects));
     if (progress)
         progress(1);
-    return Request::CreateFinished(Handle<GameObject>(&root));
+    result->Finish(Handle<GameObject>(&root));
 }
 
 } // namespace Tolvex::Platform

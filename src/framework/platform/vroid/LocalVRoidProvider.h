@@ -2,6 +2,7 @@
 
 #include "engine/base/FileSystem.h"
 #include "framework/platform/vroid/VRoid.h"
+#include "framework/services/IServiceMonitor.h"
 
 #include <map>
 
@@ -12,7 +13,8 @@ namespace Tolvex::Platform {
 class LocalVRoidProvider final : public IVRoidProvider {
 public:
     /// `listingName` labels the one listing; `modelsPerPoll` models make a page.
-    LocalVRoidProvider(Path folder, std::shared_ptr<const IStringable> listingName, int modelsPerPoll);
+    LocalVRoidProvider(Services::IServiceMonitor& monitor, Path folder,
+                       std::shared_ptr<const IStringable> listingName, int modelsPerPoll);
 
     bool IsServiceEnabled() const override { return true; }
     bool CanPerformRequests() const override { return true; }
@@ -34,6 +36,9 @@ public:
     std::optional<Path> PathOf(const std::string& modelId) const;
 
 private:
+    static Routine Load(Services::RequestResultPtr<Handle<GameObject>> result, Path path, Progress progress);
+
+    Services::IServiceMonitor& monitor;
     Path folder;
     std::shared_ptr<const IStringable> listingName;
     int modelsPerPoll;

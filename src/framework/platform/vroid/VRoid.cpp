@@ -76,8 +76,13 @@ Routine VRoidService::RunLoadModel(ServiceOperationPtr<Handle<GameObject>> opera
     const auto request =
         sdk->LoadModel(modelId, [operation](float progress) { operation->UpdateProgress(progress); });
     co_await request;
-    if (RequestResultCheck(*request, *operation))
-        operation->Finish(request->Result()->Data());
+    if (!RequestResultCheck(*request, *operation))
+        co_return;
+    // Nobody takes a model whose load was given up: it goes at once rather than standing in the scene.
+    Handle<GameObject> model = request->Result()->Data();
+    if (operation->IsAborted() && model)
+        model->Destroy();
+    operation->Finish(std::move(model));
 }
 
 OperationResult<std::shared_ptr<IVRoidUIInstance>> VRoidService::CreateUIInstance() {

@@ -9,8 +9,9 @@ namespace Tolvex::Platform {
 using namespace Services;
 
 void VRoidServiceModule::BuildServices(IServiceBuilder& builder, IServiceMonitor& monitor) const {
-    auto provider = std::make_unique<LocalVRoidProvider>(
-        Folders::PersistentData() / "Avatars", std::make_shared<LocalizedString>(tabYours), modelsPerPoll);
+    auto provider =
+        std::make_unique<LocalVRoidProvider>(monitor, Folders::PersistentData() / "Avatars",
+                                             std::make_shared<LocalizedString>(tabYours), modelsPerPoll);
     builder.Build<VRoidService>(std::make_unique<VRoidService>(monitor, std::move(provider)));
 }
 
