@@ -90,6 +90,21 @@ TEST_P(ImportingEitherVersion, GivesTheFigurineInOurAxesWithItsSkeletonFaceAndPo
     EXPECT_FLOAT_EQ(happy->binds[0].weight, 1);
 }
 
+TEST_P(ImportingEitherVersion, ACardHoldsTheTitleAndPortraitAlone) {
+    FigurineVrm vrm = FigurineVrm::Make(GetParam(), "Plaster Friend");
+    const ModelImport card = ImportModel(vrm.Write(), ImportDepth::Card);
+    ASSERT_TRUE(card) << card.error;
+    EXPECT_EQ(card.model->title, "Plaster Friend");
+    ASSERT_GE(card.model->thumbnail, 0);
+    EXPECT_EQ(card.model->images[card.model->thumbnail].Size(), Vec2i(8, 8));
+    EXPECT_TRUE(card.model->meshes.empty());
+    EXPECT_TRUE(card.model->images[0].IsEmpty()) << "the face is not decoded";
+
+    // The skeleton is still checked.
+    vrm.document["nodes"][4]["children"] = {0};
+    EXPECT_FALSE(ImportModel(vrm.Write(), ImportDepth::Card));
+}
+
 INSTANTIATE_TEST_SUITE_P(Vrm, ImportingEitherVersion, testing::Values(0, 1));
 
 struct Damage {

@@ -671,7 +671,7 @@ struct Importer {
         }
 
         const Value& groups = Member(Member(vrm, "blendShapeMaster"), "blendShapeGroups");
-        for (std::size_t i = 0; groups.IsArray() && i < groups.ArrayLen(); ++i) {
+        for (std::size_t i = 0; !isCard && groups.IsArray() && i < groups.ArrayLen(); ++i) {
             const Value& group = groups.Get(static_cast<int>(i));
             ImportedExpression expression;
             // Presets keep the names of 1.0, so that a face reads the same from either version.
@@ -731,7 +731,7 @@ struct Importer {
         const Value& expressions = Member(vrm, "expressions");
         for (const char* kind : {"preset", "custom"}) {
             const Value& group = Member(expressions, kind);
-            if (!group.IsObject())
+            if (isCard || !group.IsObject())
                 continue;
             for (const std::string& name : group.Keys()) {
                 ImportedExpression expression;
@@ -771,6 +771,7 @@ struct Importer {
     }
 
     std::vector<int> nodeOrder;
+    bool isCard = false;
 };
 
 std::string OutsideReason(const std::string& name) {
@@ -785,7 +786,7 @@ std::span<const char* const> RequiredHumanBones() {
     return requiredBones;
 }
 
-ModelImport ImportModel(std::span<const std::uint8_t> bytes) {
+ModelImport ImportModel(std::span<const std::uint8_t> bytes, ImportDepth depth) {
     ModelImport result;
     auto refuse = [&](std::string reason) {
         result.model.reset();
@@ -830,10 +831,10 @@ ModelImport ImportModel(std::span<const std::uint8_t> bytes) {
         return refuse(error.empty() ? "it is damaged" : fmt::format("it is damaged ({})", error));
     }
 
-    for (std::size_t index = 0; index < file.images.size(); ++index) {
+    const auto decode = [&](std::size_t index) {
         const int viewIndex = file.images[index].bufferView;
         if (viewIndex < 0)
-            continue;
+            return true;
         const bool isWithin =
             static_cast<std::size_t>(viewIndex) < file.bufferViews.size() &&
             file.bufferViews[viewIndex].buffer >= 0 &&
@@ -841,29 +842,42 @@ ModelImport ImportModel(std::span<const std::uint8_t> bytes) {
         const tinygltf::BufferView* view = isWithin ? &file.bufferViews[viewIndex] : nullptr;
         const std::vector<unsigned char>* buffer = isWithin ? &file.buffers[view->buffer].data : nullptr;
         if (!view || view->byteOffset > buffer->size() ||
-            view->byteLength > buffer->size() - view->byteOffset)
-            return refuse(fmt::format("image {} lies outside the file's buffers", index));
-        if (!Decode(images, static_cast<int>(index), {buffer->data() + view->byteOffset, view->byteLength}))
+            view->byteLength > buffer->size() - view->byteOffset) {
+            images.firstFault = fmt::format("image {} lies outside the file's buffers", index);
+            return false;
+        }
+        return Decode(images, static_cast<int>(index), {buffer->data() + view->byteOffset, view->byteLength});
+    };
+    const bool isCard = depth == ImportDepth::Card;
+    for (std::size_t index = 0; !isCard && index < file.images.size(); ++index)
+        if (!decode(index))
             return refuse(images.firstFault);
-    }
 
     result.model = std::make_unique<ImportedModel>();
     ImportedModel& model = *result.model;
     model.images = std::move(images.decoded);
     model.images.resize(file.images.size());
     const bool faces1 = file.extensions.contains("VRMC_vrm");
-    Importer importer{file, Mirror{faces1 ? Vec3{-1, 1, 1} : Vec3{1, 1, -1}}, model, {}};
+    Importer importer{file, Mirror{faces1 ? Vec3{-1, 1, 1} : Vec3{1, 1, -1}}, model, {}, isCard};
     try {
         importer.ReadNodes();
-        for (std::size_t mesh = 0; mesh < file.meshes.size(); ++mesh)
+        for (std::size_t mesh = 0; !isCard && mesh < file.meshes.size(); ++mesh)
             model.meshes.push_back(importer.ReadMesh(file.meshes[mesh], static_cast<int>(mesh)));
-        importer.ReadMaterials();
-        importer.ReadSkins();
+        if (!isCard) {
+            importer.ReadMaterials();
+            importer.ReadSkins();
+        }
         importer.ReadHumanoid();
     } catch (const Refusal& refusal) {
         return refuse(refusal.reason);
     } catch (const std::length_error&) {
         return refuse("it is too large");
+    }
+    if (isCard && model.thumbnail >= 0) {
+        if (!decode(model.thumbnail))
+            return refuse(images.firstFault);
+        images.decoded.resize(file.images.size());
+        model.images[model.thumbnail] = std::move(images.decoded[model.thumbnail]);
     }
     return result;
 }

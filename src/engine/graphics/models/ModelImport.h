@@ -95,9 +95,15 @@ struct ModelImport {
 /// Larger files are refused unread.
 inline constexpr std::size_t maxModelFileSize = std::size_t{256} << 20;
 
+/// How much of a model to read.
+enum class ImportDepth {
+    Whole,
+    Card, ///< The title, the author, the portrait and the skeleton's checks: no meshes and no other picture.
+};
+
 /// Reads a model from the whole of a file. Everything the model needs must be inside it: a file or address that
 /// it names is never opened, and refuses it, as do damage, indices out of range and the lack of a humanoid skeleton.
-ModelImport ImportModel(std::span<const std::uint8_t> file);
+ModelImport ImportModel(std::span<const std::uint8_t> file, ImportDepth depth = ImportDepth::Whole);
 
 /// The human bones that every model has.
 std::span<const char* const> RequiredHumanBones();

@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::uint32_t yoursListing = 1;
 
-/// Reads and imports a model, refusing files too large to read.
-ModelImport ReadModel(const Path& path, ServiceResultCode& code) {
+/// Reads and imports a model, or as much as `depth` asks, refusing files too large to read.
+ModelImport ReadModel(const Path& path, ServiceResultCode& code, ImportDepth depth = ImportDepth::Whole) {
     ModelImport refused;
     code = ServiceResultCode::Failure;
     const FileResult<FileStatus> status = Files().Status(path);
@@ -39,7 +39,7 @@ ModelImport ReadModel(const Path& path, ServiceResultCode& code) {
                                     bytes.Error().message());
         return refused;
     }
-    ModelImport imported = ImportModel(*bytes);
+    ModelImport imported = ImportModel(*bytes, depth);
     if (imported)
         code = ServiceResultCode::Success;
     return imported;
@@ -109,7 +109,8 @@ LocalVRoidProvider::FetchModelPortrait(VRoidModelInfo modelInfo) {
     if (!path)
         return DataFetchRequest<Portrait>::CreateFail(ServiceResultCode::InvalidID);
     ServiceResultCode code;
-    const ModelImport imported = ReadModel(*path, code);
+    // Only the portrait is decoded, so that a folder of large models lists quickly.
+    const ModelImport imported = ReadModel(*path, code, ImportDepth::Card);
     if (!imported) {
         Log::Warning("{}", imported.error);
         return DataFetchRequest<Portrait>::CreateFail(code);
