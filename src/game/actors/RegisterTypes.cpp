@@ -7,6 +7,7 @@
 #include "game/actors/ProxyActorEntity.h"
 #include "game/actors/QuestActivationCondition.h"
 #include "game/actors/TransformNode.h"
+#include "game/actors/avatars/AvatarAnimator.h"
 #include "game/actors/avatars/PlayerAvatarSelection.h"
 #include "game/actors/avatars/StoredUseCharacterCallback.h"
 #include "game/actors/brain/IdleActorBrain.h"
@@ -34,6 +35,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<AvatarSelection>();
     registry.Add<PlayerAvatarSelection>();
     registry.Add<StoredUseCharacterCallback>();
+    registry.Add<AvatarAnimator>();
     registry.Add<VroidAvatarSelectionMarshalling>();
 
     registry.Add<GenericMessageResolverConfig>();
