@@ -8,6 +8,7 @@
 #include "game/actors/QuestActivationCondition.h"
 #include "game/actors/TransformNode.h"
 #include "game/actors/avatars/AvatarAnimator.h"
+#include "game/actors/avatars/CharacterAvatars.h"
 #include "game/actors/avatars/PlayerAvatarSelection.h"
 #include "game/actors/avatars/StoredUseCharacterCallback.h"
 #include "game/actors/brain/IdleActorBrain.h"
@@ -36,6 +37,9 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<PlayerAvatarSelection>();
     registry.Add<StoredUseCharacterCallback>();
     registry.Add<AvatarAnimator>();
+    registry.Add<LODAvatar>();
+    registry.Add<VRoidAvatar>();
+    registry.Add<SwappableAvatar>();
     registry.Add<VroidAvatarSelectionMarshalling>();
 
     registry.Add<GenericMessageResolverConfig>();
