@@ -38,6 +38,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<StoredUseCharacterCallback>();
     registry.Add<AvatarAnimator>();
     registry.Add<LODAvatar>();
+    registry.Add<PrefabAvatar>();
     registry.Add<VRoidAvatar>();
     registry.Add<SwappableAvatar>();
     registry.Add<VroidAvatarSelectionMarshalling>();

@@ -94,3 +94,66 @@ TEST_F(WearingAModel, AModelThatIsGoneFailsTheSwitchWithTheReason) {
 
 } // namespace
 } // namespace Marovane::Actors
+
+namespace Marovane::Actors {
+namespace {
+
+class WearingABodyOfOurs : public ActorStage {
+protected:
+    WearingABodyOfOurs() {
+        Assets::AddYaml("Special_UlvraHalvoAvatar", "!Avatar {bones: {Hips: hips, LeftHand: hand}}");
+        Assets::AddYaml("Guest", R"(!Template
+components: [!Animator {avatar: Special_UlvraHalvoAvatar}]
+children: [{name: hips, children: [{name: hand}]}, {name: Coat}])");
+        GameObject& player =
+            SpawnYaml("{name: Painter, components: [!Animator {}], children: [{name: Rig}]}");
+        animator = &player.AddComponent<AvatarAnimator>();
+        prefab = &player.AddComponent<PrefabAvatar>([&](PrefabAvatar& avatar) {
+            avatar.avatar = LoadYaml<AvatarSelection>("!AvatarSelection {id: 2}");
+            avatar.avatarAnimator = animator;
+            avatar.body = Assets::Load<Template>("Guest");
+            avatar.rigParent = &player.FindChild("Rig")->GetTransform();
+        });
+        rig = player.FindChild("Rig");
+    }
+
+    void Wear() {
+        const auto load = prefab->MakeActive(nullptr);
+        ASSERT_FALSE(load->KeepWaiting());
+        load->Commit();
+        Step(2);
+    }
+
+    int Skeletons() const {
+        int count = 0;
+        for (const GameObject* child : rig->Children())
+            count += child->Name() == "hips";
+        return count;
+    }
+
+    AvatarAnimator* animator = nullptr;
+    PrefabAvatar* prefab = nullptr;
+    GameObject* rig = nullptr;
+};
+
+TEST_F(WearingABodyOfOurs, EachWearingReplacesTheBodyAndItsSkeletonAndTakingItOffLeavesNone) {
+    Wear();
+    Animator& shared = animator->GetAnimator();
+    ASSERT_NE(shared.GetAvatar(), animator->OriginalAvatar());
+    EXPECT_EQ(shared.GetAvatar()->Name(), AvatarAnimator::guestAvatarName);
+    EXPECT_EQ(shared.BoneTransform(HumanBone::Hips)->Parent(), &rig->GetTransform());
+    EXPECT_EQ(Skeletons(), 1);
+
+    Wear();
+    EXPECT_EQ(Skeletons(), 1) << "the old skeleton went with the old body";
+    EXPECT_EQ(shared.BoneTransform(HumanBone::Hips)->Parent(), &rig->GetTransform());
+
+    prefab->Deactivate();
+    animator->ResetAvatar();
+    Step();
+    EXPECT_EQ(Skeletons(), 0);
+    EXPECT_EQ(rig->Children().size(), 0u);
+}
+
+} // namespace
+} // namespace Marovane::Actors

@@ -2,6 +2,8 @@
 
 #include "engine/base/EnumNames.h"
 #include "framework/platform/vroid/VRoid.h"
+#include "framework/services/localization/Localizer.h"
+#include "game/saving/options/PlayerOptions.h"
 
 namespace Marovane::Actors {
 
@@ -49,6 +51,84 @@ void LODAvatar::Deactivate() {
     for (const Handle<GameObject>& piece : modelPieces)
         if (piece)
             piece->SetActive(false);
+}
+
+// --- A body of ours --------------------------------------------------------------------------------------------
+
+namespace {
+
+void FollowPlayersLanguage() {
+    Localizer::SetIsFixed(false);
+    if (const auto changed = Localizer::ChangeLanguage({Saving::PlayerOptions::Language().Value().value});
+        !changed.IsValid())
+        Log::Warning("The player's language could not be restored: {}", EnumName(changed.ResultCode()));
+}
+
+} // namespace
+
+void PrefabAvatar::Describe(TypeBuilder<PrefabAvatar>& type) {
+    type.Base<CharacterAvatar>();
+    type.Field("avatarAnimator", &PrefabAvatar::avatarAnimator).Required();
+    type.Field("body", &PrefabAvatar::body).Required();
+    type.Field("rigParent", &PrefabAvatar::rigParent).Required();
+    type.Field("forceLanguage", &PrefabAvatar::forceLanguage);
+}
+
+Routine PrefabAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard>,
+                                        std::shared_ptr<AvatarLoadInstruction> load) {
+    // Templates are loaded with the data, so the body is ready at once.
+    load->SetProgress(1);
+    load->Finish();
+    while (!load->IsCommited())
+        co_await NextFrame{};
+    if (load->IsCancelled())
+        co_return;
+
+    if (forceLanguage) {
+        Localizer::ChangeLanguage({forceLanguage->code});
+        Localizer::SetIsFixed(true);
+    }
+    avatarAnimator->ResetAvatar();
+    // The old body goes with its skeleton, which was moved out of it.
+    DestroyInstance();
+    instance = &body->Instantiate({.parent = &rigParent->Owner()});
+
+    Animator* model = instance->GetComponentInChildren<Animator>();
+    if (!model || !model->GetAvatar()) {
+        Log::Info("No Animator or Animator lacks avatar ({})", instance->Name());
+        co_return;
+    }
+    Transform* rootBone = model->BoneTransform(HumanBone::Hips);
+    while (rootBone && rootBone->Parent() && !rootBone->Parent()->Owner().GetComponent<Animator>())
+        rootBone = rootBone->Parent();
+    loadedModelRootBone = rootBone;
+    if (rootBone)
+        rootBone->Owner().SetParent(&rigParent->Owner(), Keep::World);
+    model->SetEnabled(false);
+    avatarAnimator->SetAvatar(model->GetAvatar());
+}
+
+void PrefabAvatar::DestroyInstance() {
+    if (loadedModelRootBone) {
+        GameObject& bone = loadedModelRootBone->Owner();
+        bone.SetParent(nullptr);
+        bone.Destroy();
+    }
+    if (instance)
+        instance->Destroy();
+    instance = nullptr;
+    loadedModelRootBone = nullptr;
+}
+
+void PrefabAvatar::Deactivate() {
+    if (forceLanguage)
+        FollowPlayersLanguage();
+    DestroyInstance();
+}
+
+void PrefabAvatar::OnDestroy() {
+    if (forceLanguage && Localizer::IsFixed())
+        FollowPlayersLanguage();
 }
 
 // --- The player's own model ----------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Template.h"
+#include "framework/services/localization/LocalizationEntry.h"
 #include "game/actors/avatars/AvatarAnimator.h"
 #include "game/actors/avatars/AvatarSelection.h"
 #include "game/contracts/avatars/IAvatar.h"
@@ -46,6 +48,30 @@ protected:
 
 private:
     Handle<AvatarAnimator> animator;
+};
+
+/// A body made from a template of ours, such as the guest's, that may hold the game to one language.
+class PrefabAvatar final : public CharacterAvatar {
+public:
+    Handle<AvatarAnimator> avatarAnimator;
+    Ref<Template> body;
+    Handle<Transform> rigParent;                            ///< Where the body and its skeleton are placed.
+    Ref<Tolvex::Services::LocalizationEntry> forceLanguage; ///< None: the player's language stays.
+
+    static void Describe(TypeBuilder<PrefabAvatar>& type);
+
+    void Deactivate() override;
+
+protected:
+    void OnDestroy() override;
+    Routine LoadAndMakeActive(std::shared_ptr<IBlackboard> blackboard,
+                              std::shared_ptr<AvatarLoadInstruction> loadInstruction) override;
+
+private:
+    void DestroyInstance();
+
+    Handle<GameObject> instance;
+    Handle<Transform> loadedModelRootBone;
 };
 
 /// A model of the player's own, loaded through their account by the id that the choice's metadata holds.
