@@ -1,7 +1,14 @@
 #include "Harness.h"
+#include "engine/base/Folders.h"
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/models/ModelImport.h"
+#include "framework/platform/vroid/VRoidModules.h"
+#include "framework/services/ServiceMonitor.h"
+#include "game/actors/avatars/CharacterAvatars.h"
+#include "game/saving/files/MetadataBlackboard.h"
 #include "support/FigurineVrm.h"
+
+#include <malloc.h>
 
 // The parser alone, as the engine builds it.
 #define TINYGLTF_NO_STB_IMAGE
@@ -71,7 +78,50 @@ void Import(benchmark::State& state) {
     Bench::Time(state, import);
 }
 
+/// Putting the player's own model on and taking it off again, 50 times: the memory in use afterwards, against
+/// before, once a first switch has filled what is kept for the whole run.
+void Switch(benchmark::State& state) {
+    const Bench::Stage stage;
+    auto& monitor = Services::ServiceMonitor::CreatePersistent();
+    Services::IServiceBuilder builder;
+    Tolvex::Platform::VRoidServiceModule().BuildServices(builder, monitor);
+    const Path folder = Folders::PersistentData() / "Avatars";
+    if (Files().CreateFolders(folder) || Files().WriteAll(folder / "clay.vrm", LargeFigurine()))
+        state.SkipWithError("The model could not be written.");
+
+    GameObject& player = GameObject::Create("Player");
+    player.AddComponent<Animator>();
+    auto& animator = player.AddComponent<Actors::AvatarAnimator>();
+    auto& vroid = player.AddComponent<Actors::VRoidAvatar>([&](Actors::VRoidAvatar& avatar) {
+        avatar.avatar = std::make_shared<Actors::AvatarSelection>();
+        avatar.animator = &animator;
+        avatar.vrmParent = &player.GetTransform();
+    });
+    auto metadata = std::make_shared<Saving::MetadataBlackboard>();
+    metadata->SetString(0, "clay.vrm");
+
+    const auto wearAndTakeOff = [&] {
+        const auto load = vroid.MakeActive(metadata);
+        while (load->KeepWaiting())
+            Bench::Stage::Step();
+        load->Commit();
+        Bench::Stage::Step(2);
+        vroid.Deactivate();
+        animator.ResetAvatar();
+        Bench::Stage::Step(2);
+    };
+    wearAndTakeOff();
+    const std::size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 50; ++i)
+        wearAndTakeOff();
+    const std::size_t after = mallinfo2().uordblks;
+    state.counters["growthKiB"] = (static_cast<double>(after) - static_cast<double>(before)) / 1024;
+    state.counters["inUseMiB"] = static_cast<double>(after) / (1 << 20);
+    Bench::Time(state, wearAndTakeOff);
+}
+
 MAROVANE_BENCHMARK("Avatars/Import", Import);
+MAROVANE_BENCHMARK("Avatars/Switch", Switch);
 
 } // namespace
 } // namespace Marovane
