@@ -1,5 +1,6 @@
 #include "engine/base/Folders.h"
 #include "framework/platform/vroid/VRoidModules.h"
+#include "framework/services/localization/Localizer.h"
 #include "game/actors/avatars/CharacterAvatars.h"
 #include "game/saving/files/MetadataBlackboard.h"
 #include "support/ActorStage.h"
@@ -153,6 +154,20 @@ TEST_F(WearingABodyOfOurs, EachWearingReplacesTheBodyAndItsSkeletonAndTakingItOf
     Step();
     EXPECT_EQ(Skeletons(), 0);
     EXPECT_EQ(rig->Children().size(), 0u);
+}
+
+TEST_F(WearingABodyOfOurs, ABodyThatNamesALanguageHoldsTheGameToItWhileWorn) {
+    BuildLocalization();
+    prefab->forceLanguage =
+        Assets::Load<Tolvex::Services::LocalizationEntry>("languages/Localization/English");
+    Wear();
+    EXPECT_EQ(Tolvex::Services::Localizer::ActiveLanguage().code, "en-gb");
+    EXPECT_TRUE(Tolvex::Services::Localizer::IsFixed());
+    EXPECT_FALSE(Tolvex::Services::Localizer::ChangeLanguage({"generated"}).IsValid());
+
+    prefab->Deactivate();
+    EXPECT_FALSE(Tolvex::Services::Localizer::IsFixed());
+    log.Take(LogLevel::Info);
 }
 
 } // namespace
