@@ -4,6 +4,7 @@
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SceneLighting.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/StaticBatch.h"
 #include "engine/graphics/TextureArray.h"
@@ -38,6 +39,7 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<LineRenderer>();
     registry.Add<Material>();
     registry.Add<MeshRenderer>();
+    registry.Add<SkinnedMeshRenderer>();
     registry.Add<Model>();
     registry.Add<ParticleSystem>();
     registry.Add<PostProcessVolume>();

@@ -5,6 +5,7 @@
 #include "framework/platform/attribution/PelloryModule.h"
 #include "framework/platform/desktop/DesktopModules.h"
 #include "framework/platform/telemetry/TelemetryProviders.h"
+#include "framework/platform/vroid/VRoidModules.h"
 
 namespace Tolvex::Platform {
 
@@ -24,6 +25,8 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<SteamDataAttributionModule>();
     registry.Add<SteamDataSuiteConfig>();
     registry.Add<SteamPathResolver>();
+    registry.Add<VRoidServiceModule>();
+    registry.Add<DebugVRoidModule>();
 }
 
 } // namespace Tolvex::Platform

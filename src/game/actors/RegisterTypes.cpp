@@ -7,7 +7,10 @@
 #include "game/actors/ProxyActorEntity.h"
 #include "game/actors/QuestActivationCondition.h"
 #include "game/actors/TransformNode.h"
+#include "game/actors/avatars/AvatarAnimator.h"
+#include "game/actors/avatars/CharacterAvatars.h"
 #include "game/actors/avatars/PlayerAvatarSelection.h"
+#include "game/actors/avatars/StoredUseCharacterCallback.h"
 #include "game/actors/brain/IdleActorBrain.h"
 #include "game/actors/brain/MovementResolvers.h"
 #include "game/actors/emotion/ActorEmotionBroadcaster.h"
@@ -32,6 +35,12 @@ void RegisterTypes(TypeRegistry& registry) {
 
     registry.Add<AvatarSelection>();
     registry.Add<PlayerAvatarSelection>();
+    registry.Add<StoredUseCharacterCallback>();
+    registry.Add<AvatarAnimator>();
+    registry.Add<LODAvatar>();
+    registry.Add<PrefabAvatar>();
+    registry.Add<VRoidAvatar>();
+    registry.Add<SwappableAvatar>();
     registry.Add<VroidAvatarSelectionMarshalling>();
 
     registry.Add<GenericMessageResolverConfig>();

@@ -1,6 +1,9 @@
 #include "engine/scene/Scenes.h"
 #include "game/actors/avatars/PlayerAvatarSelection.h"
+#include "game/actors/avatars/StoredUseCharacterCallback.h"
 #include "game/saving/Marshaller.h"
+#include "game/saving/SaveFile.h"
+#include "game/saving/SavingModules.h"
 #include "support/ActorStage.h"
 
 namespace Marovane::Actors {
@@ -99,6 +102,42 @@ TEST_F(AvatarChoice, NobodyWaitsForAnUnknownIdOrAProviderThatIsGone) {
     ReplaceProvider();
     Step();
     EXPECT_FALSE(loading->KeepWaiting());
+}
+
+TEST_F(AvatarChoice, UsingAModelStoresTheChoiceWithItsIdAndTellsTheControl) {
+    auto& callback = SpawnYaml("components: [!StoredUseCharacterCallback {vroidAvatarSelection: {id: 3}}]")
+                         .RequireComponent<StoredUseCharacterCallback>();
+    std::vector<std::string> heard;
+    const auto use = [&] {
+        callback.UseCharacterModel(
+            "heron.vrm", [&](float progress) { heard.push_back(fmt::format("{}", progress)); },
+            [&] { heard.push_back("done"); },
+            [&](std::string message) { heard.push_back("error " + message); });
+    };
+
+    // Global data that cannot be read is no reason to leave the control waiting.
+    use();
+    EXPECT_EQ(heard, std::vector<std::string>{"error Disabled"});
+    EXPECT_EQ(own.load, nullptr);
+
+    Build(Saving::InMemorySaveFileModule());
+    heard.clear();
+    use();
+    EXPECT_EQ(log.Take(LogLevel::Info, "UseCharacter Avatar Load[3] heron.vrm"), 1);
+    ASSERT_NE(own.load, nullptr);
+    EXPECT_EQ(own.modelId, "heron.vrm");
+    own.load->SetProgress(0.5f);
+    mirror.load->SetProgress(0.5f);
+    Step(2);
+    own.load->Finish();
+    mirror.load->Finish();
+    Step(3);
+    EXPECT_NE(std::ranges::find(heard, "0.5"), heard.end());
+    EXPECT_EQ(heard.back(), "done");
+
+    const Saving::SaveFileGlobalData global = Saving::SaveFile::GetGlobalData(true).Data();
+    EXPECT_EQ(global.avatarSelection, ownModel);
+    EXPECT_EQ(global.avatarSelectionMetadata->GetString(ownModel.id), "heron.vrm");
 }
 
 } // namespace

@@ -52,6 +52,12 @@ struct Settings {
         static inline std::string TrackingKey;
     };
 
+    /// The section [vroid]: the account service's application keys. Secrets, as those of [attribution] are.
+    struct VRoid {
+        static inline std::string Credentials;
+        static inline std::string AppPassword;
+    };
+
     /// The section [meta].
     struct Meta {
         static inline bool CopyLocalSettings = true;

@@ -43,6 +43,8 @@ constexpr SettingField fields[] = {
     {"attribution", "UWPAppID", &Settings::Attribution::UWPAppID},
     {"attribution", "MacOSAppID", &Settings::Attribution::MacOSAppID},
     {"attribution", "TrackingKey", &Settings::Attribution::TrackingKey},
+    {"vroid", "Credentials", &Settings::VRoid::Credentials},
+    {"vroid", "AppPassword", &Settings::VRoid::AppPassword},
     {"meta", "CopyLocalSettings", &Settings::Meta::CopyLocalSettings},
     {"meta", "CopyLocalDebugSettings", &Settings::Meta::CopyLocalDebugSettings},
     {"meta", "CopyLocalPlayerOptions", &Settings::Meta::CopyLocalPlayerOptions},
@@ -53,8 +55,10 @@ constexpr SettingField fields[] = {
 /// What the unnamed section is called on the command line.
 constexpr std::string_view mainSectionName = "settings";
 
-/// Its values are keys, which must stay out of the log.
-constexpr std::string_view secretSection = "attribution";
+/// Their values are keys, which must stay out of the log.
+bool IsSecret(std::string_view section) {
+    return section == "attribution" || section == "vroid";
+}
 
 template<class... Cases>
 struct Overloaded : Cases... {
@@ -217,7 +221,7 @@ std::span<const SettingField> Fields() {
 std::string GetValues() {
     std::string text;
     for (const SettingField& field : fields) {
-        if (field.section != secretSection)
+        if (!IsSecret(field.section))
             text += fmt::format("{}={}\n", field.name, TextOf(field));
     }
     return text;
