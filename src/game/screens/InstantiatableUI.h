@@ -47,6 +47,7 @@ protected:
 
     // Without the delay, and without touching `isShowing`.
     void ShowAtOnce() { InstantiatableUIBase::Show(); }
+    void CancelHide() { showHideController.CancelHide(); }
     void HideAtOnce() { InstantiatableUIBase::Hide(); }
 
     [[noreturn]] static void FailToInstantiate(const AddressableCacheKey& key, ServiceResultCode code);

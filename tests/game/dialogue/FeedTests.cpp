@@ -1,4 +1,6 @@
 #include "app/RegisterTypes.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/core/application/CoroutineHosts.h"
 #include "game/dialogue/feed/FeedWindows.h"
@@ -27,13 +29,17 @@ protected:
 
     /// A visitor's window, taken.
     std::shared_ptr<IDialogueInstance> Window() {
-        const auto window = std::make_shared<ComboGalleryDialogueInstance>(
+        const auto window = UntakenWindow();
+        window->Take();
+        return window;
+    }
+
+    std::shared_ptr<IDialogueInstance> UntakenWindow() {
+        return std::make_shared<ComboGalleryDialogueInstance>(
             std::make_shared<CommentFeedDialogueInstance>(Card<UI::CommentCanvas>("Comment"),
                                                           Scenes::Active(), feed, 5.0f, 2.0f),
             std::make_shared<BidFeedDialogueInstance>(Card<UI::BidCanvas>("Bid"), Scenes::Active(), feed,
                                                       20.0f));
-        window->Take();
-        return window;
     }
 
     UI::BidCanvas* ShownBid() const {
@@ -98,6 +104,31 @@ TEST_F(Feed, ACardThatIsUsedAgainAtOnceStaysAndAnswersOnlyItsNewBid) {
     window->Release();
     EXPECT_EQ(first->Result(), BidQueryResult::Reject);
     EXPECT_EQ(second->Result(), BidQueryResult::Accept);
+}
+
+TEST_F(Feed, ACardThatWaitsItsTurnIsNeverSeen) {
+    const auto talker = Window();
+    talker->Comment({});
+    Step(2);
+
+    // Taken in the middle of a frame, as a visitor's graph does, before the animators run.
+    const auto waiting = UntakenWindow();
+    struct Taker : Trackable {
+    } taker;
+    FrameLoop::On(FramePhase::Navigation).Add(&taker, [&] {
+        waiting->Take();
+        FrameLoop::On(FramePhase::Navigation).RemoveAllOf(taker);
+    });
+
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame == 10)
+            waiting->Bid({});
+        Step();
+        for (const GameObject* root : Scenes::Active().Roots()) {
+            if (root->IsActiveSelf() && root->GetComponent<UI::BidCanvas>())
+                ASSERT_EQ(root->RequireComponent<CanvasGroup>().Alpha(), 0.0f) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(Feed, InTheMinimizedModeABidArrivesFolded) {

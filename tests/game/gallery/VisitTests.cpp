@@ -295,9 +295,14 @@ TEST_F(Visits, AnInventoryLendsEachCopyOnce) {
     first->ReturnToken();
     EXPECT_TRUE(tracker.IsAnyFree());
 
+    EXPECT_FALSE(GalleryTokenTracker::GetRandomFree()->IsValid());
+
     ActorInventoryTokenAccess single(guest, nullptr);
-    EXPECT_NE(single.GetToken(), nullptr);
+    const SlotTokenPtr only = single.GetToken();
+    ASSERT_NE(only, nullptr);
     EXPECT_EQ(single.GetToken(), nullptr);
+    single.Return(*only);
+    EXPECT_EQ(single.CountAvailableTokensForActor(), 1);
 
     Of(Buyer).Clear();
     EXPECT_FALSE(second->IsValid() || tracker.HasAny());

@@ -64,9 +64,10 @@ void GalleryDialogueStyleBuilder::Populate(Scene& scene, std::vector<DialogueIns
     if (!identifier || !bids || !comments)
         return;
 
+    // The bid's window is made first, in a statement of its own: the order of arguments is not fixed.
     const auto createBoth = [bids, comments] {
-        return std::make_shared<ComboGalleryDialogueInstance>(comments->createInstance(),
-                                                              bids->createInstance());
+        auto bid = bids->createInstance();
+        return std::make_shared<ComboGalleryDialogueInstance>(comments->createInstance(), std::move(bid));
     };
     output.push_back({identifier->Id(), createBoth});
 }

@@ -120,6 +120,23 @@ std::vector<ItemStack> ActorInventoryTokenAccess::Available() const {
     return stacks;
 }
 
+namespace {
+
+class InvalidToken final : public IGallerySlotAccessToken {
+public:
+    bool IsValid() const override { return false; }
+    IActor* Actor() const override { return nullptr; }
+    IInteractable* Interactable() const override { return nullptr; }
+    ItemId Item() const override { return ItemId::Invalid(); }
+    void ReturnToken() override {}
+};
+
+} // namespace
+
+SlotTokenPtr GalleryTokenTracker::GetRandomFree() {
+    return std::make_shared<InvalidToken>();
+}
+
 bool GalleryTokenTracker::IsAnyFree() const {
     return std::ranges::any_of(tokenAccesses,
                                [](const auto& display) { return !display.ListFreeTokens().empty(); });

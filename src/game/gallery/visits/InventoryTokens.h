@@ -30,6 +30,7 @@ public:
     int CountActive(ItemId item) const;
     int CountPossibleTokens() const;
     SlotTokenPtr GetToken(ItemId item);
+    void Return(IGallerySlotAccessToken& token) { token.ReturnToken(); }
     void ReturnAll();
 
 private:
@@ -48,9 +49,11 @@ public:
 
     bool HasAvailableToken() const { return CountAvailableTokens() > 0; }
     int CountAvailableTokens() const { return static_cast<int>(Available().size()); }
+    int CountAvailableTokensForActor() const { return CountAvailableTokens(); }
 
     /// For the first painting that is not lent, or null.
     SlotTokenPtr GetToken();
+    void Return(IGallerySlotAccessToken& token) { accessor.Return(token); }
     void ReturnAll() { accessor.ReturnAll(); }
 
 private:
@@ -67,6 +70,9 @@ public:
 
     bool IsAnyFree() const;
     bool HasAny() const;
+
+    /// A token for nothing: never valid, and returning it does nothing.
+    static SlotTokenPtr GetRandomFree();
 
     // Null when there is none.
     SlotTokenPtr TryGetRandomFreeForActor(ActorId actor) {

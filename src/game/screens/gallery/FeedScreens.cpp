@@ -35,9 +35,10 @@ PaintingBidUI* PaintingBidUI::Instance() {
 }
 
 void BidUI::Show() {
-    const bool wasShowing = Data().isShowing;
-    InstantiatableUI::Show();
-    Data().isShowing = wasShowing;
+    // Never true for a moment: a card that waits its turn is switched on while it should not be seen, and its
+    // template would already start fading in as a screen of its own.
+    CancelHide();
+    ShowAtOnce();
 }
 
 void BidUI::SetParent(Transform* parent) {
