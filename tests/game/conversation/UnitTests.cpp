@@ -205,6 +205,13 @@ TEST_F(Units, APaintingThatCannotBeJudgedFailsAfterAWhileAndPricesRoundUp) {
     EXPECT_EQ(UVS::ArtEvaluation::Evaluate(pia->Id(), ItemId(1)).askPrice, 13);
 }
 
+TEST_F(Units, ManagingToolsStopsItsFlowWithAnError) {
+    Talk("talk: [{ManageActorTools: ~, Complete: $Note('managed')}, $Note('after')]");
+    Step(2);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(log.Take(LogLevel::Error, "not implemented"), 1);
+}
+
 TEST_F(Units, ARefusedSaleIsNoSuccess) {
     const auto reply = std::make_shared<MessageReply<BuyItemReplyData>>();
     const UVS::BuyItemReplyWaitable sale(reply);

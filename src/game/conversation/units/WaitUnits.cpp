@@ -130,6 +130,20 @@ private:
     ControlOutput done;
 };
 
+/// Has its ports so that graphs can be wired up with it, but does nothing yet: entering it ends the flow.
+class ManageActorTools final : public Unit {
+public:
+    void Define(UnitPorts& ports) override { ports.Output("Complete", complete); }
+
+    Routine Run(GraphFlow&) const override {
+        throw std::logic_error("ManageActorTools is not implemented");
+        co_return;
+    }
+
+private:
+    ControlOutput complete;
+};
+
 } // namespace
 
 void RegisterWaitUnits(TypeRegistry& registry) {
@@ -138,6 +152,7 @@ void RegisterWaitUnits(TypeRegistry& registry) {
     registry.Add<WaitForYieldInstruction>();
     registry.Add<WaitForCoroutine>();
     registry.Add<StartCinematicEvent>();
+    registry.Add<ManageActorTools>();
 }
 
 } // namespace Marovane::UVS
