@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace Marovane::Easel {
 namespace {
 
@@ -107,13 +109,25 @@ protected:
             GiveItems(Stand(), canvas, TakeItems(Player(), canvas, 1));
 
         Inject::Get<IEaselPaintingRunner>()->Begin(Player(), Stand(), mode);
+        // On a busy machine the career may still be repainting behind the curtains, with the town's camera
+        // off, and the screen's template still loading.
+        for (int frame = 0; frame < 6000 && !FindScreen(); ++frame)
+            Step();
         for (int frame = 0; frame < 6000 && Shown() && !Shown()->GetPaintMaterial()->IsPaintable(); ++frame)
             Step();
         Step(10);
     }
 
+    static PaintingInterfaceMobileCanvas* FindScreen() {
+        const Camera* const camera = Camera::Main();
+        return camera ? camera->Owner().GetComponentInChildren<PaintingInterfaceMobileCanvas>() : nullptr;
+    }
+
     static PaintingInterfaceMobileCanvas& Screen() {
-        return *Camera::Main()->Owner().GetComponentInChildren<PaintingInterfaceMobileCanvas>();
+        PaintingInterfaceMobileCanvas* const screen = FindScreen();
+        if (!screen)
+            throw std::runtime_error("The painting screen never opened");
+        return *screen;
     }
 
     static ISpawnedPainting* Shown() { return Screen().Owner().GetComponentInChildren<ISpawnedPainting>(); }
