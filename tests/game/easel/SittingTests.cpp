@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
 #include "game/contracts/actors/IActorDictionary.h"
+#include "game/contracts/conversation/IActorConversationTracker.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
 #include "game/contracts/interaction/IInteractable.h"
 #include "game/contracts/items/IInventoryDictionary.h"
@@ -20,6 +21,7 @@
 #include "game/easel/bindings/ChoiceBindings.h"
 #include "game/easel/loading/PaintingPocketWatchers.h"
 #include "game/easel/popup/PopupPlacer.h"
+#include "game/easel/popup/PopupResolvers.h"
 #include "game/easel/poses/PaintingPosesController.h"
 #include "game/easel/rendering/DrawPaintCursorPassFeature.h"
 #include "game/easel/runner/EaselRunnerConfigs.h"
@@ -31,6 +33,8 @@
 #include "game/venue/Venue.h"
 #include "support/FakeDevices.h"
 #include "support/Listening.h"
+#include "support/Repainting.h"
+#include "support/Sketch.h"
 #include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -74,10 +78,13 @@ protected:
         EXPECT_EQ(log.Take(LogLevel::Error), std::vector<std::string>());
     }
 
-    void Launch(auto enterCareer, std::optional<AudioOutput> output = std::nullopt) {
+    void Launch(auto enterCareer, std::optional<AudioOutput> output = std::nullopt,
+                const std::function<void()>& alterData = {}) {
         game.reset();
         Folders::RedirectUserFolders(folder.path);
         game.emplace(GameOptions{.window = Window::Kind::Offscreen});
+        if (alterData)
+            alterData();
         if (output)
             AudioSystem::Get().output = output;
         Window::SkipDrawing(true);
@@ -522,6 +529,83 @@ TEST_F(Sitting, WhatThePainterCannotCarryStaysOnTheEasel) {
     EXPECT_EQ(endings, std::vector{true});
     EXPECT_EQ(OnEasel(), painting);
     EXPECT_EQ(CountItems(laden, load), 1);
+}
+
+TEST_F(Sitting, NothingIsDrawnBeforeThePaintingHasLoaded) {
+    // Never stored, so it is repainted from its long stream, a little every frame.
+    Painting::Sketch sketch;
+    sketch.Use(Painting::BrushNamed("Round"), Color(0.2f, 0.3f, 0.6f), 0.03f);
+    sketch.Curve(40000, [](float t) { return Vec2(0.5f + 0.4f * std::sin(600.0f * t), 0.1f + 0.3f * t); });
+    const ItemId painting = Inject::Get<IItemDatabase>()->GeneratePainting(wideCanvas);
+    PaintingData data = DataOf(painting);
+    data.inputStream = sketch.Stream();
+    data.ApplyChanges();
+    GiveItems(Stand(), painting, 1);
+
+    Inject::Get<IEaselPaintingRunner>()->Begin(Player(), Stand(), easelMode);
+    Step(3);
+    Stroke({{200, 300}, {400, 320}, {420, 400}});
+    ASSERT_FALSE(DataOf(painting).IsPaintable()) << "the stroke must come while it loads";
+    for (int frame = 0; frame < 6000 && !DataOf(painting).IsPaintable(); ++frame)
+        Step();
+    const std::size_t repainted = StampsOf(DataOf(painting).stampData).size();
+    Step(10);
+    Tap("Leave");
+
+    EXPECT_TRUE(*DataOf(painting).inputStream == *sketch.Stream())
+        << "a stroke made while it loaded was kept";
+    EXPECT_EQ(StampsOf(DataOf(painting).stampData).size(), repainted);
+}
+
+TEST_F(Sitting, ASwapThatThePainterHasNoRoomForLeavesTheEaselAsItWas) {
+    // The player's canvas pocket gets room for one stack. The assets end with the game.
+    Launch([](SaveFileHandle slot) { return VenueFlow::Venue::NewGame(slot); }, std::nullopt,
+           [] {
+               const auto pocket = Assets::Load<SubInventoryDefinition>("items/Pockets/Canvases");
+               const_cast<SubInventoryDefinition&>(*pocket).maxStackCount = 1;
+           });
+    ASSERT_EQ(CountItems(Player(), tallCanvas), 0) << "the second starting canvas found no room";
+
+    Begin(wideCanvas);
+    const ItemId painted = OnEasel();
+    Stroke({CentreOf("Easel"), CentreOf("Easel") + 50.0f});
+    GiveItems(Player(), tallCanvas, 2);
+    SwapTo(0);
+
+    EXPECT_EQ(OnEasel(), painted);
+    EXPECT_EQ(CountItems(Player(), tallCanvas), 2);
+    EXPECT_EQ(CountItems(Player(), painted), 0);
+    EXPECT_TRUE(Shown());
+
+    // Taking the last canvas of the stack makes the room.
+    TakeItems(Player(), tallCanvas, 1);
+    SwapTo(0);
+    EXPECT_EQ(CountItems(Player(), painted), 1);
+    EXPECT_EQ(DataOf(OnEasel()).Template(), tallCanvas);
+}
+
+TEST_F(Sitting, APlacementThatFindsNoSpotStartsNoConversation) {
+    auto& placing =
+        *dynamic_cast<Component&>(Player()).Owner().GetComponentInChildren<PlaceItemResolverBehaviour>();
+    const PopupObjectId table = Assets::Load<PopupObjectDefinition>("easel/Popups/Table")->Id();
+    const ItemId pass = Assets::Load<ItemEntryBase>("items/Tokens/PortableTable")->Reference();
+    auto& conversations = *Inject::Get<IActorConversationTracker>();
+    const auto place = [&] {
+        const auto reply = placing.Resolve({table});
+        for (int frame = 0; frame < 600 && !reply->IsDone(); ++frame)
+            Step();
+        EXPECT_TRUE(reply->IsDone());
+        Step(3);
+    };
+
+    // The table stands only for a painter who carries it.
+    TakeItems(Player(), pass, 1);
+    place();
+    EXPECT_FALSE(conversations.IsInConversation(Player().Id()));
+
+    GiveItems(Player(), pass, 1);
+    place();
+    EXPECT_TRUE(conversations.IsInConversation(Player().Id())) << "it asks for a painting once it stands";
 }
 
 TEST_F(Sitting, TheBrushIsHeardWhileItMoves) {
