@@ -13,6 +13,7 @@
 #include "game/world/props/CollectiveCurtain.h"
 #include "game/world/regions/BusinessCarRegionTrigger.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
+#include "game/world/regions/PortalRegions.h"
 #include "game/world/regions/RegionPropTriggers.h"
 #include "game/world/regions/RegionReactions.h"
 #include "game/world/regions/RegionShapes.h"
@@ -49,7 +50,9 @@ void RegisterTypes(TypeRegistry& registry) {
 
     registry.Add<Loitering::CubeRegion>();
     registry.Add<Loitering::MonoActorRegionTracker>();
+    registry.Add<Loitering::OneWayPortalRegion>();
     registry.Add<Loitering::SphereRegion>();
+    registry.Add<Loitering::TwoWayPortalRegion>();
     registry.Add<Loitering::ViewFrustrumRegion>();
     registry.Add<BusinessCarRegionTrigger>();
     registry.Add<GenericRegionBlocker>();
