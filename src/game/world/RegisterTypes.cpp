@@ -4,8 +4,10 @@
 #include "game/world/RegisterAtmosphereTypes.h"
 #include "game/world/cameras/Blends.h"
 #include "game/world/cameras/CameraControllers.h"
+#include "game/world/cameras/CameraShakeLayers.h"
 #include "game/world/cameras/CameraTargets.h"
 #include "game/world/cameras/ConversationTranspose.h"
+#include "game/world/cameras/GenericRegionCameraShake.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/cameras/Viewports.h"
 #include "game/world/homes/Home.h"
@@ -25,9 +27,15 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterAtmosphereTypes(registry);
 
     registry.Add<BlendId>();
+    registry.Add<CameraShakeDirectionalLayer>();
+    registry.Add<CameraShakeDirectionalRotationLayer>();
+    registry.Add<CameraShakeFOVLayer>();
+    registry.Add<CameraShakeLerpLayer>();
+    registry.Add<CameraShakeRotationLayer>();
     registry.Add<Blends>();
     registry.Add<ConversationTranspose>();
     registry.Add<FixedBlendId>();
+    registry.Add<GenericRegionCameraShake>();
     registry.Add<InterpolatedGalleryCameraTarget>();
     registry.Add<lookaheadTargetControl>();
     registry.Add<MainViewport>();
