@@ -13,6 +13,7 @@
 #include "game/world/homes/Home.h"
 #include "game/world/homes/MonoHomeTracker.h"
 #include "game/world/props/CollectiveCurtain.h"
+#include "game/world/props/LiftHouses.h"
 #include "game/world/regions/BusinessCarRegionTrigger.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/PortalRegions.h"
@@ -49,6 +50,10 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<VistaneTargetGroupBlender>();
 
     registry.Add<CollectiveCurtain>();
+    registry.Add<GenericRegionLiftHouse>();
+    registry.Add<GenericRegionLiftHouseCode>();
+    registry.Add<SpecialLiftHouseIntro>();
+    registry.Add<StudioSpecialRegionLiftHouse>();
     registry.Add<VirtualCameraLocationModifier>();
 
     registry.Add<ActorHomeSettings>();
