@@ -22,6 +22,8 @@ components:
     bounceTime: 0.5
     bounceAplitude: 0.3
     rotationAmplitude: 4
+    upLoop: !EventPlayableAudio town/lift-rising
+    downLoop: !EventPlayableAudio town/lift-sinking
     close: !EventPlayableAudio town/lift-landing
 )")
                      .RequireComponent<GenericRegionLiftHouse>();
@@ -37,10 +39,12 @@ TEST_F(LiftHouses, AHouseCaughtHalfWayGoesBackAtTheSameSpeedAndBouncesOnLanding)
     house->SetLiftState(true);
     StepSeconds(0.5);
     EXPECT_NEAR(Height(), 1.0f, 0.1f);
-    EXPECT_EQ(log.Take(LogLevel::Info, "Start Lift"), 0) << "it has no loop to start";
+    EXPECT_EQ(log.Take(LogLevel::Info, "Start Lift True"), 1);
 
     house->SetLiftState(false);
-    StepSeconds(0.25);
+    Step();
+    EXPECT_EQ(log.Take(LogLevel::Info, "Start Lowering True"), 1);
+    StepSeconds(0.24);
     EXPECT_NEAR(Height(), 0.5f, 0.1f) << "half the way down takes half the time";
 
     StepSeconds(0.35);
