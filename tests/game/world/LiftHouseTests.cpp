@@ -94,3 +94,38 @@ components:
 
 } // namespace
 } // namespace Marovane::World
+
+namespace Marovane::World {
+namespace {
+
+TEST_F(LiftHouses, AStudioHouseRisesWhenItsQuestUnlocksForWhoeverStandsNear) {
+    SpawnYaml("{components: [!MonoQuestTracker {}, !MonoActorRegionTracker {}]}");
+    auto& studio = SpawnYaml(R"(
+position: [-6, 0, 6]
+components:
+  - !CubeRegion {region: town/Regions/Studio, size: 6}
+  - !StudioSpecialRegionLiftHouse
+    regionEntries: [town/Regions/Studio]
+    isBlacklist: true
+    questEntryToUnlock: quests/Pennants/Quest
+    questStateToUnlock: quests/States/Active
+    upCurve: [[0, 0, 1, 1], [1, 1, 1, 1]]
+    liftheight: 2
+    liftTime: 1
+)")
+                       .RequireComponent<StudioSpecialRegionLiftHouse>();
+    Place("townspeople/Pia", {-6, 0, 6});
+    BeginCareer();
+    StepSeconds(1);
+    EXPECT_FALSE(studio.IsLifting()) << "still locked";
+
+    Inject::Get<IQuestTracker>()->SetQuestState(
+        Assets::Load<QuestIdDefinition>("quests/Pennants/Quest")->Id(),
+        Assets::Load<QuestStateConfig>("quests/States/Active")->State());
+    StepSeconds(1.2);
+    EXPECT_TRUE(studio.IsLifting());
+    EXPECT_NEAR(studio.GetTransform().Position().y, 2.0f, 0.1f);
+}
+
+} // namespace
+} // namespace Marovane::World
