@@ -13,6 +13,7 @@
 #include "game/world/homes/Home.h"
 #include "game/world/homes/MonoHomeTracker.h"
 #include "game/world/props/CollectiveCurtain.h"
+#include "game/world/props/CookieClickerMiniGame.h"
 #include "game/world/props/HangingCable.h"
 #include "game/world/props/LiftHouses.h"
 #include "game/world/regions/BusinessCarRegionTrigger.h"
@@ -51,6 +52,8 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<VistaneTargetGroupBlender>();
 
     registry.Add<CollectiveCurtain>();
+    registry.Add<CookieClickerMiniGame>();
+    registry.Add<UpgradeButton>();
     registry.Add<GenericRegionLiftHouse>();
     registry.Add<HangingCable>();
     registry.Add<GenericRegionLiftHouseCode>();
