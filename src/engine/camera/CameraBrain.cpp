@@ -25,7 +25,7 @@ void CameraBrain::Describe(TypeBuilder<CameraBrain>& type) {
 
 void CameraBrain::OnEnable() {
     state = {.rawPosition = GetTransform().Position(), .rawOrientation = GetTransform().Rotation()};
-    if (const auto* camera = Owner().GetComponent<Camera>())
+    if (const auto* camera = Owner().GetComponentInChildren<Camera>())
         state.fieldOfView = camera->fieldOfView;
 
     FrameLoop::On(FramePhase::Cameras).Add(this, &CameraBrain::Update);
@@ -60,7 +60,7 @@ void CameraBrain::Update() {
     state = IsBlending() ? CameraState::Blend(outgoingState, live->State(), share) : live->State();
 
     GetTransform().SetPositionAndRotation(state.FinalPosition(), state.FinalOrientation());
-    if (auto* camera = Owner().GetComponent<Camera>())
+    if (auto* camera = Owner().GetComponentInChildren<Camera>())
         camera->fieldOfView = state.fieldOfView;
 }
 

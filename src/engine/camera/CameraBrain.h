@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-/// Moves its object, and sets its Camera's field of view, to show the live VirtualCamera, after the late
-/// updates. It cuts to the first, blends to each later one, and holds still while there is none.
+/// Moves its object, and sets the field of view of the first Camera on it or below it, to show the live
+/// VirtualCamera, after the late updates. It cuts to the first, blends to each later one, and holds still
+/// while there is none. Objects between it and the camera may add offsets of their own, such as a shake.
 class CameraBrain : public Component {
 public:
     CameraBlend defaultBlend;

@@ -45,6 +45,19 @@ void MeshData::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::u
     indices.insert(indices.end(), {a, b, c, a, c, d});
 }
 
+void MeshData::ComputeNormals() {
+    normals.assign(positions.size(), Vec3(0.0f));
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        // Clockwise from the front in a left-handed space: this cross product points out of the front.
+        const Vec3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+        for (const std::uint32_t vertex : {a, b, c})
+            normals[vertex] += face;
+    }
+    for (Vec3& normal : normals)
+        normal = LengthSquared(normal) > 0.0f ? glm::normalize(normal) : Vec3(0.0f, 0.0f, -1.0f);
+}
+
 void MeshData::Append(const MeshData& source, SubMesh range, const Mat4& placement) {
     constexpr std::uint32_t unused = std::numeric_limits<std::uint32_t>::max();
 

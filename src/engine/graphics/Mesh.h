@@ -49,6 +49,10 @@ struct MeshData {
     /// Adds the two triangles between four vertices that run clockwise.
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
+    /// Sets each vertex's normal to the area-weighted mean of its triangles' faces, so that a shape whose
+    /// triangles share vertices looks smooth.
+    void ComputeNormals();
+
     SubMesh AllIndices() const { return {0, static_cast<std::uint32_t>(indices.size())}; }
 
     /// Appends a sub-mesh of `source`, moved by `placement`, with its normals, colours and UVs.

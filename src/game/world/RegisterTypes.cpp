@@ -4,15 +4,21 @@
 #include "game/world/RegisterAtmosphereTypes.h"
 #include "game/world/cameras/Blends.h"
 #include "game/world/cameras/CameraControllers.h"
+#include "game/world/cameras/CameraShakeLayers.h"
 #include "game/world/cameras/CameraTargets.h"
 #include "game/world/cameras/ConversationTranspose.h"
+#include "game/world/cameras/GenericRegionCameraShake.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/cameras/Viewports.h"
 #include "game/world/homes/Home.h"
 #include "game/world/homes/MonoHomeTracker.h"
 #include "game/world/props/CollectiveCurtain.h"
+#include "game/world/props/CookieClickerMiniGame.h"
+#include "game/world/props/HangingCable.h"
+#include "game/world/props/LiftHouses.h"
 #include "game/world/regions/BusinessCarRegionTrigger.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
+#include "game/world/regions/PortalRegions.h"
 #include "game/world/regions/RegionPropTriggers.h"
 #include "game/world/regions/RegionReactions.h"
 #include "game/world/regions/RegionShapes.h"
@@ -24,9 +30,15 @@ void RegisterTypes(TypeRegistry& registry) {
     RegisterAtmosphereTypes(registry);
 
     registry.Add<BlendId>();
+    registry.Add<CameraShakeDirectionalLayer>();
+    registry.Add<CameraShakeDirectionalRotationLayer>();
+    registry.Add<CameraShakeFOVLayer>();
+    registry.Add<CameraShakeLerpLayer>();
+    registry.Add<CameraShakeRotationLayer>();
     registry.Add<Blends>();
     registry.Add<ConversationTranspose>();
     registry.Add<FixedBlendId>();
+    registry.Add<GenericRegionCameraShake>();
     registry.Add<InterpolatedGalleryCameraTarget>();
     registry.Add<lookaheadTargetControl>();
     registry.Add<MainViewport>();
@@ -40,6 +52,13 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<VistaneTargetGroupBlender>();
 
     registry.Add<CollectiveCurtain>();
+    registry.Add<CookieClickerMiniGame>();
+    registry.Add<UpgradeButton>();
+    registry.Add<GenericRegionLiftHouse>();
+    registry.Add<HangingCable>();
+    registry.Add<GenericRegionLiftHouseCode>();
+    registry.Add<SpecialLiftHouseIntro>();
+    registry.Add<StudioSpecialRegionLiftHouse>();
     registry.Add<VirtualCameraLocationModifier>();
 
     registry.Add<ActorHomeSettings>();
@@ -49,7 +68,9 @@ void RegisterTypes(TypeRegistry& registry) {
 
     registry.Add<Loitering::CubeRegion>();
     registry.Add<Loitering::MonoActorRegionTracker>();
+    registry.Add<Loitering::OneWayPortalRegion>();
     registry.Add<Loitering::SphereRegion>();
+    registry.Add<Loitering::TwoWayPortalRegion>();
     registry.Add<Loitering::ViewFrustrumRegion>();
     registry.Add<BusinessCarRegionTrigger>();
     registry.Add<GenericRegionBlocker>();

@@ -227,7 +227,7 @@ TEST_F(Regions, EachShapeHoldsWhatItShould) {
         region.Refresh();
         pia->GetTransform().SetPosition(c.point);
 
-        EXPECT_EQ(region.Contains(c.point), c.inPass);
+        EXPECT_EQ(region.Contains(ActorTrackable(*pia), false), c.inPass);
         EXPECT_EQ(shape.Contains(ActorTrackable(*pia), false), c.directly);
     }
 }

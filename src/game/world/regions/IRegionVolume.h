@@ -16,7 +16,11 @@ public:
     /// Tests one entity against the volume as it stands in the scene now.
     virtual bool Contains(const Loitering::ITrackable& entity, bool isAlreadyInside) const = 0;
 
-    // The form that the tracker tests.
+    /// Without one, the tracker calls Contains for each actor, on the main thread, and only then may a
+    /// volume know whether the actor was inside before.
+    virtual bool HasJobForm() const { return true; }
+
+    // The form that the tracker tests, for a volume that has one.
     virtual Created CreateVolume() = 0;
     virtual Loitering::BaseVolume UpdateVolume() = 0;
 };

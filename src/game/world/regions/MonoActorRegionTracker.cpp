@@ -103,7 +103,7 @@ void MonoActorRegionTracker::FindCrossings(std::size_t first, std::size_t stride
         auto firstLeave = std::ssize(crossings);
         for (std::size_t i = first; i < tracked.size(); i += stride) {
             const Entity& entity = tracked[i];
-            const bool isInside = region.Contains(entity.trackable.Position());
+            const bool isInside = region.Contains(entity.trackable, entity.IsIn(region.Id()));
             if (isInside == entity.IsIn(region.Id()))
                 continue;
 

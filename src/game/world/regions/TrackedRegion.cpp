@@ -3,7 +3,7 @@
 namespace Marovane::Loitering {
 
 void TrackedRegion::Add(IRegionVolume& volume) {
-    pieces.push_back({.source = &volume});
+    pieces.push_back({.source = &volume, .hasJobForm = volume.HasJobForm()});
     forceRecalc = true;
 }
 
@@ -20,6 +20,8 @@ void TrackedRegion::Refresh() {
     std::erase_if(pieces, [](const Piece& piece) { return !piece.source; });
 
     for (Piece& piece : pieces) {
+        if (!piece.hasJobForm)
+            continue;
         if (forceRecalc)
             piece.isStatic = piece.source->CreateVolume().isStatic;
         if (forceRecalc || !piece.isStatic)
@@ -28,10 +30,15 @@ void TrackedRegion::Refresh() {
     forceRecalc = false;
 }
 
-bool TrackedRegion::Contains(Vec3 point) const {
-    return std::ranges::any_of(pieces, [&](const Piece& piece) {
-        return std::visit([&](const auto& volume) { return volume.Contains(point); }, piece.volume);
+bool TrackedRegion::Contains(const ITrackable& entity, bool wasInside) const {
+    const Vec3 point = entity.Position();
+    const bool inJobForm = std::ranges::any_of(pieces, [&](const Piece& piece) {
+        return piece.hasJobForm &&
+               std::visit([&](const auto& volume) { return volume.Contains(point); }, piece.volume);
     });
+    return inJobForm || std::ranges::any_of(pieces, [&](const Piece& piece) {
+               return !piece.hasJobForm && piece.source->Contains(entity, wasInside);
+           });
 }
 
 } // namespace Marovane::Loitering

@@ -19,14 +19,15 @@ public:
 
     /// Reads the volumes that move, and all of them after an Add or a Remove.
     void Refresh();
-    /// As of the latest Refresh.
-    bool Contains(Vec3 point) const;
+    /// Volumes with a job form as of the latest Refresh, the others as they stand now.
+    bool Contains(const ITrackable& entity, bool wasInside) const;
 
 private:
     struct Piece {
         Handle<IRegionVolume> source;
         BaseVolume volume;
         bool isStatic = false;
+        bool hasJobForm = true;
     };
 
     RegionId id;

@@ -53,6 +53,9 @@ bool FrustVolume::Contains(Vec3 point) const {
 CubeVolume::CubeVolume(const Transform& transform, Vec3 origin, Vec3 size, bool is2D)
     : worldToLocal(transform.WorldToLocal()), origin(origin), size(size * 0.5f), is2D(is2D) {}
 
+CubeVolume::CubeVolume(const Mat4& localToWorld, Vec3 origin, Vec3 size, bool is2D)
+    : worldToLocal(glm::inverse(localToWorld)), origin(origin), size(size * 0.5f), is2D(is2D) {}
+
 bool CubeVolume::Contains(Vec3 point, float* zDot) const {
     const Vec3 local = Flattened(TransformPoint(worldToLocal, point) - origin, is2D);
     if (zDot)

@@ -43,6 +43,7 @@ using BaseVolume = std::variant<CubVolume, FrustVolume>;
 class CubeVolume {
 public:
     CubeVolume(const Transform& transform, Vec3 origin, Vec3 size, bool is2D);
+    CubeVolume(const Mat4& localToWorld, Vec3 origin, Vec3 size, bool is2D);
 
     /// `zDot`, if given, receives the point's local z, or 0 for a point that is far outside.
     bool Contains(Vec3 point, float* zDot = nullptr) const;

@@ -1,0 +1,131 @@
+#include "WorldStage.h"
+#include "game/world/props/LiftHouses.h"
+#include "support/AudioTest.h"
+
+namespace Marovane::World {
+namespace {
+
+/// A house at (0, 0, 10) that lifts 2 in 1 s along straight lines, and bounces for 0.5 s on landing.
+class LiftHouses : public WorldStage {
+protected:
+    LiftHouses() {
+        AudioSystem::Get().output = AudioOutput::Loopback;
+        house = &SpawnYaml(R"(
+position: [0, 0, 10]
+components:
+  - !GenericRegionLiftHouse
+    upCurve: [[0, 0, 1, 1], [1, 1, 1, 1]]
+    downCurve: [[0, 0, 1, 1], [1, 1, 1, 1]]
+    bounceCurve: [[0, 0], [0.5, 1], [1, 0]]
+    liftheight: 2
+    liftTime: 1
+    bounceTime: 0.5
+    bounceAplitude: 0.3
+    rotationAmplitude: 4
+    upLoop: !EventPlayableAudio town/lift-rising
+    downLoop: !EventPlayableAudio town/lift-sinking
+    close: !EventPlayableAudio town/lift-landing
+)")
+                     .RequireComponent<GenericRegionLiftHouse>();
+        StepSeconds(1); // Nothing raised it, so it lands and bounces at once.
+    }
+
+    float Height() const { return house->GetTransform().Position().y; }
+
+    GenericRegionLiftHouse* house = nullptr;
+};
+
+TEST_F(LiftHouses, AHouseCaughtHalfWayGoesBackAtTheSameSpeedAndBouncesOnLanding) {
+    house->SetLiftState(true);
+    StepSeconds(0.5);
+    EXPECT_NEAR(Height(), 1.0f, 0.1f);
+    EXPECT_EQ(log.Take(LogLevel::Info, "Start Lift True"), 1);
+
+    house->SetLiftState(false);
+    Step();
+    EXPECT_EQ(log.Take(LogLevel::Info, "Start Lowering True"), 1);
+    StepSeconds(0.24);
+    EXPECT_NEAR(Height(), 0.5f, 0.1f) << "half the way down takes half the time";
+
+    StepSeconds(0.35);
+    EXPECT_GT(Height(), 0.05f) << "landed and bouncing";
+    StepSeconds(0.5);
+    EXPECT_EQ(Height(), 0.0f);
+    EXPECT_EQ(house->GetTransform().LocalRotation(), noRotation) << "on the ground it does not wobble";
+}
+
+TEST_F(LiftHouses, EnteringDuringTheBounceEndsItAndRises) {
+    house->SetLiftState(true);
+    StepSeconds(1.2);
+    house->SetLiftState(false);
+    StepSeconds(1.1);
+    ASSERT_GT(Height(), 0.05f);
+
+    house->SetLiftState(true);
+    StepSeconds(0.2);
+    const float early = Height();
+    StepSeconds(0.2);
+    EXPECT_GT(Height(), early) << "rising, not bouncing";
+
+    StepSeconds(1);
+    EXPECT_NEAR(Height(), 2.0f, 0.1f);
+    EXPECT_NE(house->GetTransform().LocalRotation(), noRotation) << "at the top it wobbles";
+}
+
+TEST_F(LiftHouses, ASimpleHouseSlidesAtASteadySpeed) {
+    auto& slider = SpawnYaml(R"(
+position: [-6, 0, 6]
+components:
+  - !MonoActorRegionTracker {}
+  - !GenericRegionLiftHouseCode {regionEntries: [town/Regions/Square], isBlacklist: true, speed: 2, targetPosOffset: [0, 3, 0]}
+  - !CubeRegion {region: town/Regions/Square, size: 8}
+)");
+    auto& pia = Place("townspeople/Pia", {-6, 0, 6});
+    BeginCareer();
+    StepSeconds(1);
+    EXPECT_NEAR(slider.GetTransform().Position().y, 2.0f, 0.25f);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(slider.GetTransform().Position().y, 3.0f);
+
+    Put(pia, {6, 0, -6});
+    StepSeconds(2);
+    EXPECT_FLOAT_EQ(slider.GetTransform().Position().y, 0.0f);
+}
+
+} // namespace
+} // namespace Marovane::World
+
+namespace Marovane::World {
+namespace {
+
+TEST_F(LiftHouses, AStudioHouseRisesWhenItsQuestUnlocksForWhoeverStandsNear) {
+    SpawnYaml("{components: [!MonoQuestTracker {}, !MonoActorRegionTracker {}]}");
+    auto& studio = SpawnYaml(R"(
+position: [-6, 0, 6]
+components:
+  - !CubeRegion {region: town/Regions/Studio, size: 6}
+  - !StudioSpecialRegionLiftHouse
+    regionEntries: [town/Regions/Studio]
+    isBlacklist: true
+    questEntryToUnlock: quests/Pennants/Quest
+    questStateToUnlock: quests/States/Active
+    upCurve: [[0, 0, 1, 1], [1, 1, 1, 1]]
+    liftheight: 2
+    liftTime: 1
+)")
+                       .RequireComponent<StudioSpecialRegionLiftHouse>();
+    Place("townspeople/Pia", {-6, 0, 6});
+    BeginCareer();
+    StepSeconds(1);
+    EXPECT_FALSE(studio.IsLifting()) << "still locked";
+
+    Inject::Get<IQuestTracker>()->SetQuestState(
+        Assets::Load<QuestIdDefinition>("quests/Pennants/Quest")->Id(),
+        Assets::Load<QuestStateConfig>("quests/States/Active")->State());
+    StepSeconds(1.2);
+    EXPECT_TRUE(studio.IsLifting());
+    EXPECT_NEAR(studio.GetTransform().Position().y, 2.0f, 0.1f);
+}
+
+} // namespace
+} // namespace Marovane::World
