@@ -4,6 +4,7 @@
 #include "engine/base/Text.h"
 #include "engine/os/Application.h"
 #include "engine/scene/Scenes.h"
+#include "runner/Monkey.h"
 #include "runner/Sight.h"
 #include "support/FakeDevices.h"
 
@@ -259,6 +260,7 @@ const std::map<std::string, Step> steps{
     {"hold", Hold},
     {"include", Include},
     {"key", PressKey},
+    {"monkey", PlayMonkey},
     {"removeFile", RemoveFile},
     {"resize", Resize},
     {"restart", Restart},
@@ -292,8 +294,8 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys({"at", "holds", "name", "on", "path", "place", "release", "seconds", "text",
-                             "through", "within"});
+            value.AllowKeys({"at", "back", "frames", "holds", "name", "on", "path", "place", "release",
+                             "seed", "seconds", "text", "through", "until", "within"});
 
         try {
             FindStep(name)(play, value);

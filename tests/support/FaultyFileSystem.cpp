@@ -50,6 +50,14 @@ auto FaultyFileSystem::Attempt(Operation operation) -> decltype(operation()) {
     return operation();
 }
 
+template<typename Operation>
+auto FaultyFileSystem::AttemptChange(Operation operation) -> decltype(operation()) {
+    if (const std::scoped_lock lock(mutex); isReadOnly)
+        return std::make_error_code(std::errc::read_only_file_system);
+
+    return Attempt(operation);
+}
+
 class FaultyFileSystem::OpenFile final : public File {
 public:
     OpenFile(FaultyFileSystem& files, std::shared_ptr<Node> node, FileMode mode, FileAccess access)
@@ -129,8 +137,16 @@ bool FaultyFileSystem::HasFaulted() const {
     return hasFaulted;
 }
 
+void FaultyFileSystem::MakeReadOnly() {
+    const std::scoped_lock lock(mutex);
+    isReadOnly = true;
+}
+
 void FaultyFileSystem::Restart() {
     FailOperation(0, Fault::Once);
+
+    const std::scoped_lock lock(mutex);
+    isReadOnly = false;
 }
 
 void FaultyFileSystem::CutPowerAndRestart() {
@@ -148,7 +164,7 @@ void FaultyFileSystem::CutPowerKeepingNamesAndRestart() {
 }
 
 FileResult<std::unique_ptr<File>> FaultyFileSystem::Open(const Path& path, FileMode mode, FileAccess access) {
-    return Attempt([&]() -> FileResult<std::unique_ptr<File>> {
+    const auto open = [&]() -> FileResult<std::unique_ptr<File>> {
         const auto folder = FindFolder(path.parent_path());
         auto node = Find(path);
         if (!folder || (!node && (mode == FileMode::Open || mode == FileMode::Truncate)))
@@ -163,7 +179,8 @@ FileResult<std::unique_ptr<File>> FaultyFileSystem::Open(const Path& path, FileM
         if (mode == FileMode::Create || mode == FileMode::Truncate)
             node->content.clear();
         return {std::make_unique<OpenFile>(*this, node, mode, access)};
-    });
+    };
+    return mode == FileMode::Open && access == FileAccess::Read ? Attempt(open) : AttemptChange(open);
 }
 
 FileResult<FileStatus> FaultyFileSystem::Status(const Path& path) {
@@ -191,7 +208,7 @@ FileResult<std::vector<std::string>> FaultyFileSystem::Entries(const Path& folde
 }
 
 std::error_code FaultyFileSystem::Rename(const Path& from, const Path& to) {
-    return Attempt([&] {
+    return AttemptChange([&] {
         const auto node = Find(from);
         const auto targetFolder = FindFolder(to.parent_path());
         if (!node || !targetFolder)
@@ -204,7 +221,7 @@ std::error_code FaultyFileSystem::Rename(const Path& from, const Path& to) {
 }
 
 std::error_code FaultyFileSystem::Remove(const Path& path) {
-    return Attempt([&] {
+    return AttemptChange([&] {
         const auto node = Find(path);
         if (!node)
             return NotFound;
@@ -217,7 +234,7 @@ std::error_code FaultyFileSystem::Remove(const Path& path) {
 }
 
 std::error_code FaultyFileSystem::CreateFolder(const Path& folder) {
-    return Attempt([&] {
+    return AttemptChange([&] {
         const auto parent = FindFolder(folder.parent_path());
         if (Find(folder))
             return AlreadyThere;

@@ -30,6 +30,9 @@ public:
     void FailOperation(int n, Fault fault);
     bool HasFaulted() const;
 
+    /// From now on, until a restart, whatever would change the disk fails as on a read-only file system.
+    void MakeReadOnly();
+
     /// Each ends the faults. This keeps everything, as the crash of a process does.
     void Restart();
 
@@ -55,6 +58,10 @@ private:
     template<typename Operation>
     auto Attempt(Operation operation) -> decltype(operation());
 
+    /// The same, for an operation that would change the disk.
+    template<typename Operation>
+    auto AttemptChange(Operation operation) -> decltype(operation());
+
     std::shared_ptr<Node> Find(const Path& path) const;
     std::shared_ptr<Node> FindFolder(const Path& path) const;
 
@@ -63,6 +70,7 @@ private:
     int operationsUntilFault = 0;
     Fault fault = Fault::Once;
     bool hasFaulted = false;
+    bool isReadOnly = false;
 };
 
 } // namespace Marovane

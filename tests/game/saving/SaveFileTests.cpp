@@ -105,6 +105,19 @@ TEST_F(SaveFiles, AFailedSaveClearsUpAfterItself) {
     ForgetExpectedComplaints();
 }
 
+TEST_F(SaveFiles, AReadOnlyFolderKeepsTheCareerAndLeavesNothingBehind) {
+    ASSERT_EQ(Save(older), Success);
+    files.MakeReadOnly();
+    EXPECT_EQ(Save(newer), IOFailure);
+    EXPECT_EQ(log.Take(LogLevel::Error, "Read-only file system"), 1);
+    EXPECT_THAT(log.Take(LogLevel::Warning), IsEmpty());
+
+    files.Restart();
+    EXPECT_EQ(Load(), older);
+    EXPECT_THAT(TemporaryFiles(), IsEmpty());
+    ForgetExpectedComplaints();
+}
+
 TEST_F(SaveFiles, ACareerThatCannotBeReadNeverLooksLikeAnEmptySlot) {
     const int faults = ForEachFault([&](FaultCase& fault) {
         StartSaveFiles();

@@ -20,7 +20,8 @@ bool IsNotFound(std::error_code error) {
 AtomicFileStream::TemporaryFile::TemporaryFile(const Path& folder) : path(folder / (NewGuid() + ".tmp")) {}
 
 AtomicFileStream::TemporaryFile::~TemporaryFile() {
-    if (path.empty())
+    // A read-only disk refuses to remove even a file that was never made there.
+    if (path.empty() || Files().Status(path).IsNotFound())
         return;
 
     if (const auto error = Files().Remove(path); error && !IsNotFound(error))
