@@ -83,9 +83,13 @@ void CollisionWorld::Refresh(Collider& collider) {
     }
 }
 
-void CollisionWorld::RefreshAll() {
-    for (Collider* collider : colliders)
-        Refresh(*collider);
+void CollisionWorld::RefreshAll(Filter filter) {
+    // A query sees only what its filter admits, so the rest may catch up later: a foot's ray down to the
+    // ground then passes over every walker's body.
+    for (Collider* collider : colliders) {
+        if (filter.Admits(*collider))
+            Refresh(*collider);
+    }
 }
 
 std::optional<RaycastHit> CollisionWorld::Cast(const Ray& ray, float radius, float maxDistance,
@@ -94,7 +98,7 @@ std::optional<RaycastHit> CollisionWorld::Cast(const Ray& ray, float radius, flo
     if (!precise)
         return std::nullopt;
 
-    RefreshAll();
+    RefreshAll(filter);
     FindAlong(*precise, radius, maxDistance, filter);
     CollisionBody atStart(CapsuleShape{ray.origin, ray.origin, radius});
 
@@ -115,7 +119,7 @@ std::optional<RaycastHit> CollisionWorld::Cast(const Ray& ray, float radius, flo
 }
 
 std::span<Collider* const> CollisionWorld::Overlapping(CollisionBody& volume, Filter filter) {
-    RefreshAll();
+    RefreshAll(filter);
     if (!volume.IsSolid())
         return {};
 

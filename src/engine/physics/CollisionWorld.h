@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-/// The enabled colliders of all scenes. Every query first catches up with those that have moved.
+/// The enabled colliders of all scenes. Every query first catches up with those that have moved and that it
+/// can see.
 class CollisionWorld : public Trackable {
 public:
     struct Filter {
@@ -35,7 +36,7 @@ public:
     std::span<Collider* const> Overlapping(CollisionBody& volume, Filter filter);
 
 private:
-    void RefreshAll();
+    void RefreshAll(Filter filter);
     void StepTriggers();
     bool Touches(CollisionBody& first, CollisionBody& second);
 

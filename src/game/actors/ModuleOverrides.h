@@ -14,6 +14,8 @@ public:
 
     void SetBase(std::shared_ptr<IActorMotor> motor) { motors.front() = std::move(motor); }
     const std::shared_ptr<IActorMotor>& Current() const { return motors.back(); }
+    /// The first met walking the stack from the top down, which is the current one too.
+    const std::shared_ptr<IActorMotor>& Base() const { return Current(); }
 
     /// A handle onto this stack, which changes nothing by itself and may outlive it.
     std::unique_ptr<IModuleOverride> Push();

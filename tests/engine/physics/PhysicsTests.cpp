@@ -104,6 +104,14 @@ TEST_F(PhysicsTest, TheNearestAdmittedColliderIsHitAsThingsStandNow) {
     EXPECT_EQ(FirstHit(Physics::allLayers), &ignored);
     EXPECT_EQ(FirstHit(Physics::defaultRaycastLayers, Physics::Triggers::Ignore), &far);
 
+    // A query that cannot see a moved collider leaves it for the next one that can.
+    ignored.GetTransform().SetPosition({0, 0, 20});
+    EXPECT_EQ(FirstHit(Physics::defaultRaycastLayers, Physics::Triggers::Ignore), &far);
+    EXPECT_EQ(FirstHit(Physics::allLayers, Physics::Triggers::Ignore), &far);
+    ignored.GetTransform().SetPosition({0, 0, 3});
+    EXPECT_EQ(FirstHit(Physics::defaultRaycastLayers), &trigger);
+    EXPECT_EQ(FirstHit(Physics::allLayers), &ignored);
+
     trigger.SetEnabled(false);
     EXPECT_EQ(FirstHit(), &far);
     trigger.SetEnabled(true);

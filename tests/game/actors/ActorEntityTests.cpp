@@ -3,6 +3,7 @@
 #include "game/activation/SceneReadiness.h"
 #include "game/actors/TransformNode.h"
 #include "game/actors/motion/SimpleMotors.h"
+#include "game/contracts/actors/IActorDatabase.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/messages/MovementMessages.h"
 #include "game/contracts/quests/IQuestTracker.h"
@@ -113,6 +114,7 @@ TEST_F(Actor, TheRegistryKeepsItsOrderAndForgetsTheDestroyed) {
     EXPECT_EQ(log.Take(LogLevel::Warning), std::vector<std::string>{"Actor [0] is not being tracked"});
     EXPECT_EQ(nobody.Persona().DisplayName().Value(), "Bench");
     EXPECT_TRUE(nobody.SendMessage(HaltMessage{})->IsCancelled());
+    EXPECT_EQ(&NullActorDatabase::Constant().GetInventory(bakerId), &NullInventory::Constant());
 
     std::vector<const IActor*> listed;
     for (IActor* actor : actors->GetIterator())

@@ -34,6 +34,7 @@ void NavAgentActorMotorConfig::Describe(TypeBuilder<NavAgentActorMotorConfig>& t
     type.Field("quality", &Config::quality);
     type.Field("priority", &Config::priority);
     type.Field("autoRepath", &Config::autoRepath);
+    type.Field("autoTraverseOffMeshLink", &Config::autoTraverseOffMeshLink);
     type.Field("areaMask", &Config::areaMask);
     type.Field("locomotion", &Config::locomotion);
 }

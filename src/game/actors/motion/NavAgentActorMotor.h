@@ -24,6 +24,7 @@ struct NavAgentMotorSettings {
     AvoidanceQuality quality = AvoidanceQuality::High;
     int priority = 50;
     bool autoRepath = true;
+    bool autoTraverseOffMeshLink = true; ///< Kept with the rest; the agent always crosses links by itself.
     std::uint32_t areaMask = 7;
 
     /// Without one the agent moves the body directly, and the motor never counts as stopped.
