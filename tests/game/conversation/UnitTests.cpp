@@ -209,7 +209,7 @@ TEST_F(Units, ManagingToolsStopsItsFlowWithAnError) {
     Talk("talk: [{ManageActorTools: ~, Complete: $Note('managed')}, $Note('after')]");
     Step(2);
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(log.Take(LogLevel::Error, "not implemented"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Error, "has no behaviour"), 1);
 }
 
 TEST_F(Units, ARefusedSaleIsNoSuccess) {

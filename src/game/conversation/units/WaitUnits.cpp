@@ -130,13 +130,14 @@ private:
     ControlOutput done;
 };
 
-/// Has its ports so that graphs can be wired up with it, but does nothing yet: entering it ends the flow.
+/// Has its ports so that graphs can be wired up with it, and no behaviour: entering it is an error that ends the
+/// flow.
 class ManageActorTools final : public Unit {
 public:
     void Define(UnitPorts& ports) override { ports.Output("Complete", complete); }
 
     Routine Run(GraphFlow&) const override {
-        throw std::logic_error("ManageActorTools is not implemented");
+        throw std::logic_error("ManageActorTools has no behaviour, so it ends its flow");
         co_return;
     }
 
