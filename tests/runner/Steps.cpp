@@ -7,6 +7,7 @@
 #include "runner/Monkey.h"
 #include "runner/Sight.h"
 #include "support/FakeDevices.h"
+#include "support/FigurineVrm.h"
 
 namespace Marovane::Runner {
 namespace {
@@ -171,6 +172,17 @@ void WriteFile(Playthrough&, const DataNode& step) {
     Check(Files().WriteAll(path, AsBytes(step.At("text").Text())));
 }
 
+/// A model of the player's own, made from our clay figurine as any program that follows the format would.
+void WriteFigurine(Playthrough&, const DataNode& step) {
+    const Path path = Folders::PersistentData() / step.At("path").Text();
+    const DataNode* title = step.Find("title");
+    const DataNode* version = step.Find("version");
+    const FigurineVrm figurine = FigurineVrm::Make(version ? static_cast<int>(version->Number()) : 1,
+                                                   title ? title->Text() : "Clay Figure");
+    Check(Files().CreateFolders(path.parent_path()));
+    Check(Files().WriteAll(path, figurine.Write()));
+}
+
 void RemoveFile(Playthrough&, const DataNode& step) {
     const Path path = Folders::PersistentData() / step.Text();
     if (!Files().Exists(path))
@@ -271,6 +283,7 @@ const std::map<std::string, Step> steps{
     {"waitFor", [](Playthrough& play, const DataNode& step) { AwaitSighting(play, step); }},
     {"waitUntilGone", WaitUntilGone},
     {"wheel", Wheel},
+    {"writeFigurine", WriteFigurine},
     {"writeFile", WriteFile},
 };
 
@@ -295,7 +308,7 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& value = entry.items.front();
         if (value.IsMap())
             value.AllowKeys({"at", "back", "frames", "holds", "name", "on", "path", "place", "release",
-                             "seed", "seconds", "text", "through", "until", "within"});
+                             "seed", "seconds", "text", "through", "title", "until", "version", "within"});
 
         try {
             FindStep(name)(play, value);
