@@ -7,6 +7,7 @@
 #include "game/saving/SaveFile.h"
 #include "game/venue/VenueStage.h"
 #include "game/venue/menu/MainMenuFSMContext.h"
+#include "game/widgets/avatars/VRoidButton.h"
 #include "support/FigurineVrm.h"
 
 namespace Marovane::Menus {
@@ -104,6 +105,12 @@ TEST_F(VRoidMenu, ChoosingAModelStoresItForNewCareersAndWearsIt) {
         Update();
         return Inject::Get<IPlayerAvatarSelection>()->Current().id == ownModelId && !screen.isLoadingModel;
     }));
+
+    // Closed and opened again within one frame, the screen ends up showing.
+    screen.onClose.Raise();
+    settings.onOpenVRoidMenu.Raise();
+    Update();
+    EXPECT_TRUE(IsShowing());
 
     screen.onClose.Raise();
     Update();
@@ -205,6 +212,25 @@ TEST_F(VRoidMenu, TheButtonStaysHiddenWhileAGuestFixesTheLanguage) {
     Localizer::SetIsFixed(false);
     Update();
     EXPECT_TRUE(settings.showVRoidButton);
+}
+
+TEST_F(VRoidMenu, TheAccountButtonStandsOnlyWhileNoAvatarFixesTheLanguage) {
+    Localizer::SetIsFixed(true);
+    GameObject& account = SpawnYaml("{name: Account, components: [!Button3D {}, !VRoidButton {}]}");
+    StepSeconds(2);
+    EXPECT_FALSE(account.IsActiveSelf());
+
+    // This computer's account has no screen of its own to show, which the button reports.
+    Localizer::SetIsFixed(false);
+    StepSeconds(2);
+    EXPECT_TRUE(account.IsActiveSelf());
+    EXPECT_EQ(log.Take(LogLevel::Error, "Failed to instantiate VRoid SDK UI"), 1);
+    EXPECT_FALSE(account.RequireComponent<UI::VRoidButton>().HasScreen());
+    account.RequireComponent<UI::Button3D>().onClick.Raise(); // Nothing to show, and nothing fails.
+
+    Localizer::SetIsFixed(true);
+    StepSeconds(2);
+    EXPECT_FALSE(account.IsActiveSelf());
 }
 
 } // namespace

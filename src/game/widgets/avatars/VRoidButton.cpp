@@ -12,6 +12,9 @@ void VRoidButton::OnCreate() {
     button = &Owner().RequireComponent<Button3D>();
     button->onClick.Add(this, &VRoidButton::OnClick);
     Activation::Activator::Register(*this, *this, ActivationOrderIdConsts::OrderMisc);
+
+    // Hidden until the activator finds it eligible.
+    Owner().SetActive(false);
 }
 
 void VRoidButton::OnDestroy() {
