@@ -154,6 +154,18 @@ TEST_F(VRoidMenu, ModelsComePageByPageInTheOrderAsked) {
     screen.onModelSelected.Trigger(22);
     Update();
     EXPECT_EQ(ModelIdIn(Global()), "model-22.vrm");
+
+    // Opened again, after only its first page was seen, the list starts from the beginning.
+    screen.onClose.Raise();
+    Update();
+    Open();
+    screen.onClose.Raise();
+    Update();
+    Open();
+    ASSERT_EQ(screen.modelOptions.size(), 10u);
+    screen.onModelSelected.Trigger(0);
+    Update();
+    EXPECT_EQ(ModelIdIn(Global()), "model-00.vrm");
 }
 
 TEST_F(VRoidMenu, ClearingTheModelStoresAndWearsThePainter) {
