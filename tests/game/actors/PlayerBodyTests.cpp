@@ -103,6 +103,7 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
     Await(selection->LoadDefaultAvatar());
     ASSERT_TRUE(IsPainterWorn());
     GameObject& brush = *Model().FindChild("BrushHold");
+    GameObject& backpack = *Model().FindChild("Pack");
 
     struct Case {
         AvatarSelectionId id;
@@ -121,6 +122,10 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
         EXPECT_EQ(Bodies().Children().front()->Name(), body.wornName);
         EXPECT_TRUE(IsWornBody(HumanBone::Hips) && IsWornBody(HumanBone::LeftHand));
         EXPECT_FALSE(PainterRig()->IsActiveInHierarchy());
+        // Our own bodies carry their own; a model of the player's own is given the painter's.
+        EXPECT_EQ(backpack.IsActiveInHierarchy(), body.id == ownModel);
+        if (body.id == ownModel)
+            EXPECT_EQ(backpack.Parent(), &Shared().BoneTransform(HumanBone::Chest)->Owner());
         EXPECT_EQ(Shared().GetInteger("poseMode"), 2) << "the animator keeps its parameters";
         EXPECT_EQ(Shared().GetFloat("pace"), 1.35f);
 
@@ -144,6 +149,8 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
     Step();
     EXPECT_TRUE(IsPainterWorn());
     EXPECT_EQ(Scenes::FindObject("Clay Friend"), nullptr);
+    EXPECT_EQ(backpack.Parent(), &Model());
+    EXPECT_FALSE(backpack.IsActiveInHierarchy());
 }
 
 TEST_F(PlayerBodies, TheChoiceIsWornAgainAfterARestartAndAModelDeletedSinceGivesThePainter) {
