@@ -153,6 +153,28 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
     EXPECT_FALSE(backpack.IsActiveInHierarchy());
 }
 
+TEST_F(PlayerBodies, TheWornHeadTurnsToWhoeverStandsInFront) {
+    // The player looks only at those who are there when it arrives.
+    Scenes::FindObject("Yard")->DestroyNow();
+    Step();
+    BuildYard();
+    Place("townspeople/Zenobia", {2, 0, -2});
+    Arrive();
+    Await(selection->LoadDefaultAvatar());
+    const auto turn = [&] {
+        StepSeconds(1);
+        const Vec3 gaze = Shared().BoneTransform(HumanBone::Head)->Forward();
+        return SignedAngle(player->GetTransform().Forward(), ProjectOnPlane(gaze, Axis::up), Axis::up);
+    };
+
+    const float painters = turn();
+    EXPECT_GT(painters, 15.0f);
+    for (const auto& [id, modelId] : {std::pair{guest, ""}, std::pair{ownModel, "clay.vrm"}}) {
+        ASSERT_FALSE(Wear(id, modelId)->IsError());
+        EXPECT_NEAR(turn(), painters, 5.0f) << id.id;
+    }
+}
+
 TEST_F(PlayerBodies, TheChoiceIsWornAgainAfterARestartAndAModelDeletedSinceGivesThePainter) {
     Await(selection->LoadDefaultAvatar());
     ASSERT_FALSE(Wear(ownModel, "clay.vrm")->IsError());
