@@ -172,15 +172,12 @@ void WriteFile(Playthrough&, const DataNode& step) {
     Check(Files().WriteAll(path, AsBytes(step.At("text").Text())));
 }
 
-/// A model of the player's own, made from our clay figurine as any program that follows the format would.
-void WriteFigurine(Playthrough&, const DataNode& step) {
+/// A model of the player's own: our figurine, written as another program would write it.
+void WriteModel(Playthrough&, const DataNode& step) {
     const Path path = Folders::PersistentData() / step.At("path").Text();
-    const DataNode* title = step.Find("title");
-    const DataNode* version = step.Find("version");
-    const FigurineVrm figurine = FigurineVrm::Make(version ? static_cast<int>(version->Number()) : 1,
-                                                   title ? title->Text() : "Clay Figure");
+    const std::string title = Option<std::string>(step, "name", "Clay Figure");
     Check(Files().CreateFolders(path.parent_path()));
-    Check(Files().WriteAll(path, figurine.Write()));
+    Check(Files().WriteAll(path, FigurineVrm::Make(1, title).Write()));
 }
 
 void RemoveFile(Playthrough&, const DataNode& step) {
@@ -283,8 +280,8 @@ const std::map<std::string, Step> steps{
     {"waitFor", [](Playthrough& play, const DataNode& step) { AwaitSighting(play, step); }},
     {"waitUntilGone", WaitUntilGone},
     {"wheel", Wheel},
-    {"writeFigurine", WriteFigurine},
     {"writeFile", WriteFile},
+    {"writeModel", WriteModel},
 };
 
 Step FindStep(const DataNode& name) {
@@ -308,7 +305,7 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& value = entry.items.front();
         if (value.IsMap())
             value.AllowKeys({"at", "back", "frames", "holds", "name", "on", "path", "place", "release",
-                             "seed", "seconds", "text", "through", "title", "until", "version", "within"});
+                             "seed", "seconds", "text", "through", "until", "within"});
 
         try {
             FindStep(name)(play, value);
