@@ -1,7 +1,9 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/contracts/DeclareAliases.h"
+#include "game/core/injection/Inject.h"
 #include "game/widgets/navigation/ScrollviewSelectionAutoScroll.h"
 #include "game/widgets/navigation/SelectNewOnDisable.h"
 #include "game/widgets/space/UI_ScrollSlider.h"
@@ -147,6 +149,53 @@ TEST_F(SceneComponents, AScrollViewFollowsItsSelectionAndSaysWhereItsBarBringsIt
         EXPECT_NEAR(scroll.GetValue(true), c.up, 1e-4f);
         EXPECT_NEAR(scroll.GetValue(false), c.down, 1e-4f);
     }
+}
+
+TEST_F(SceneComponents, WithAGamepadTheScrollViewBringsTheSelectionIntoView) {
+    struct Gamepad final : IActuationSelector {
+        ActuationScheme Current() override { return ActuationScheme::Gamepad; }
+    } gamepad;
+
+    std::string rows;
+    for (int i = 0; i < 10; ++i)
+        rows += fmt::format("            - {{name: Row {}, rect: {{height: 100}}, components: [!Panel {{}}, "
+                            "!Button {{}}]}}\n",
+                            i);
+    ShowScreen(R"(- name: List
+  template: ui/ScrollView
+  rect: {anchor: Center, size: [300, 400]}
+  components: [!ScrollviewSelectionAutoScroll {content: Content, viewport: Viewport, padding: 0}]
+  overrides:
+    Content:
+      components: [!ColumnLayout {padding: 0, spacing: 0}]
+      children:
+)" + rows);
+    auto& bar = Find("Scrollbar").RequireComponent<Scrollbar>();
+    const auto& scroll = Get<ScrollviewSelectionAutoScroll>("List");
+    ASSERT_NEAR(bar.Value(), 1.0f, 1e-4f) << "it starts at the top";
+
+    // With the pointer nothing moves.
+    Get<Selectable>("Row 9").Select();
+    StepSeconds(1);
+    EXPECT_NEAR(bar.Value(), 1.0f, 1e-4f);
+
+    Inject::OverrideAlias<IActuationSelector>(&gamepad);
+    Get<Selectable>("Row 8").Select();
+    StepSeconds(3);
+    EXPECT_NEAR(bar.Value(), scroll.GetValue(false), 1e-4f);
+    EXPECT_LT(bar.Value(), 0.2f) << "the ninth of ten rows lies near the bottom";
+    EXPECT_TRUE(ScreenArea("Viewport").Contains(CenterOf("Row 8"))) << "the content followed its bar";
+
+    // A row that is in view already moves nothing.
+    const float shown = bar.Value();
+    Get<Selectable>("Row 7").Select();
+    StepSeconds(1);
+    EXPECT_NEAR(bar.Value(), shown, 1e-4f);
+
+    Get<Selectable>("Row 0").Select();
+    StepSeconds(3);
+    EXPECT_NEAR(bar.Value(), 1.0f, 1e-4f);
+    Inject::ClearAlias<IActuationSelector>(&gamepad);
 }
 
 } // namespace
