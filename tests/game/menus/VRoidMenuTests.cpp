@@ -1,4 +1,5 @@
 #include "engine/scene/Template.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/platform/vroid/VRoid.h"
 #include "framework/services/localization/Localizer.h"
 #include "game/contracts/blackboard/HotInitializingBlackboard.h"
@@ -8,6 +9,7 @@
 #include "game/venue/VenueStage.h"
 #include "game/venue/menu/MainMenuFSMContext.h"
 #include "game/widgets/avatars/VRoidButton.h"
+#include "game/widgets/avatars/VRoidModelFlowComponent.h"
 #include "support/FigurineVrm.h"
 
 namespace Marovane::Menus {
@@ -133,6 +135,27 @@ TEST_F(VRoidMenu, AClickThatNoLongerNamesAListedModelIsIgnored) {
         EXPECT_FALSE(Global().avatarSelection.IsValid()) << "nothing was chosen, so nothing is stored";
         EXPECT_FALSE(screen.isLoadingModel);
     }
+}
+
+TEST_F(VRoidMenu, ADamagedFileIsMarkedAndCannotBeChosen) {
+    PutModels(1);
+    WriteFile(Folders::PersistentData() / "Avatars" / "broken.vrm", "glTF, and then nothing");
+    Build();
+    Open();
+    ASSERT_EQ(Screen().modelOptions.size(), 2u);
+    EXPECT_EQ(log.Take(LogLevel::Warning, "The model was refused"), 1);
+
+    std::vector<bool> choosable;
+    std::vector<bool> marked;
+    for (const auto* tile : Scenes::FindComponents<UI::VRoidModelFlowComponent>()) {
+        choosable.push_back(tile->Owner().RequireComponent<Button>().IsInteractable());
+        const auto children = tile->Owner().Children();
+        const auto refused = std::ranges::find(children, "Refused", &GameObject::Name);
+        marked.push_back(refused != children.end() && (*refused)->IsActiveSelf());
+    }
+    // The listing goes by name: the damaged file comes first.
+    EXPECT_EQ(marked, (std::vector<bool>{true, false}));
+    EXPECT_EQ(choosable, (std::vector<bool>{false, true}));
 }
 
 TEST_F(VRoidMenu, ModelsComePageByPageInTheOrderAsked) {

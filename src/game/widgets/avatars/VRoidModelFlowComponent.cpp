@@ -12,6 +12,7 @@ void VRoidModelFlowComponent::Describe(TypeBuilder<VRoidModelFlowComponent>& typ
     type.Field("onSelected", &VRoidModelFlowComponent::onSelected);
     type.Field("portrait", &VRoidModelFlowComponent::portrait).Required();
     type.Field("waiting", &VRoidModelFlowComponent::waiting);
+    type.Field("refused", &VRoidModelFlowComponent::refused);
 }
 
 void VRoidModelFlowComponent::OnCreate() {
@@ -19,11 +20,20 @@ void VRoidModelFlowComponent::OnCreate() {
 }
 
 void VRoidModelFlowComponent::OnChanged() {
-    const Ref<Texture> picture = GetData<DataFetchRequest<Ref<Texture>>>(model).BestData();
+    const auto request = GetData<DataFetchRequest<Ref<Texture>>>(model);
+    const Ref<Texture> picture = request.BestData();
+
+    // Reading the portrait reads the file: a model that has none is still fine, a file that is damaged is not.
+    const bool isRefused = request.IsFinished() && !request.HasData() &&
+                           request.RelevantCode() != ServiceResultCode::FileNotFound;
+    Owner().RequireComponent<Button>().SetInteractable(!isRefused);
+
     portrait->RequireComponent<RawImage>().SetTexture(picture);
     portrait->SetActive(picture != nullptr);
     if (waiting)
-        waiting->SetActive(picture == nullptr);
+        waiting->SetActive(picture == nullptr && !(isRefused && refused));
+    if (refused)
+        refused->SetActive(isRefused);
 }
 
 } // namespace Marovane::UI
