@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/platform/vroid/VRoidModules.h"
 #include "game/actors/avatars/CharacterAvatars.h"
+#include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/contracts/messages/MovementMessages.h"
 #include "game/saving/Marshaller.h"
 #include "game/saving/files/MetadataBlackboard.h"
@@ -173,6 +174,20 @@ TEST_F(PlayerBodies, TheWornHeadTurnsToWhoeverStandsInFront) {
         ASSERT_FALSE(Wear(id, modelId)->IsError());
         EXPECT_NEAR(turn(), painters, 5.0f) << id.id;
     }
+}
+
+TEST_F(PlayerBodies, TheGuestsOwnFaceShowsThePlayersMood) {
+    ASSERT_FALSE(Wear(guest)->IsError());
+    GameObject& worn = *Bodies().FindChild("hips");
+    GameObject& grin = *worn.FindDescendant("mouth.grin");
+    EXPECT_FALSE(grin.IsActiveInHierarchy());
+
+    constexpr EmotionSource conversation{4, 30};
+    Inject::Get<IActorEmotionalStates>()->PushEmotion(player->Id(), EmotionIdConsts::EmotionHappy,
+                                                      conversation);
+    StepSeconds(1);
+    EXPECT_TRUE(grin.IsActiveInHierarchy());
+    EXPECT_FALSE(worn.FindDescendant("mouth")->IsActiveInHierarchy());
 }
 
 TEST_F(PlayerBodies, TheChoiceIsWornAgainAfterARestartAndAModelDeletedSinceGivesThePainter) {
