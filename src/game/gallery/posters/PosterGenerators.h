@@ -6,7 +6,7 @@
 #include "engine/graphics/Light.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture.h"
-#include "framework/core/text/Stringable.h"
+#include "framework/services/localization/LocalizedString.h" // Reads a Stringable from data.
 #include "game/actors/avatars/AvatarSelection.h"
 #include "game/contracts/avatars/IPlayerAvatarSelection.h"
 #include "game/contracts/gallery/IPosterGenerator.h"
