@@ -138,14 +138,15 @@ TEST_F(WorldPainting, DoneAndLeaveBothKeepTheStrokesAndHaveTheWallAppraised) {
     EXPECT_EQ(endings, (std::vector{true, false}));
 }
 
-TEST_F(WorldPainting, TheWallKeepsItsStrokesAcrossARestart) {
+// Closing the window in the middle of a sitting ends it, which stores the strokes before the last save.
+TEST_F(WorldPainting, TheWallKeepsItsStrokesWhenTheGameIsClosedInMidSitting) {
     Begin(mural);
     StrokeOverWall();
-    Raise(FindScreen()->Data().onExit);
+    Application::FinishQuitting();
     const std::size_t stamps = WallStamps();
     ASSERT_GT(stamps, 0u);
+    EXPECT_EQ(endings, std::vector{false});
 
-    Application::FinishQuitting();
     Launch(VenueFlow::Venue::LoadGame);
     EXPECT_EQ(WallStamps(), stamps);
 }
