@@ -18,6 +18,7 @@
 #include "game/easel/rendering/RenderBlurredBackground.h"
 #include "game/easel/runner/EaselRunnerConfigs.h"
 #include "game/easel/runner/MonoEaselPaintingRunner.h"
+#include "game/easel/runner/WorldPaintingRunnerConfig.h"
 #include "game/easel/screens/OmniDirRotationMobile.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
 #include "game/easel/screens/PaintingInterfaceUI.h"
@@ -38,6 +39,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<PaintingPreloading>();
     registry.Add<ScreenSpacePaintingRunnerConfig>();
     registry.Add<TutorialPaintingRunnerConfig>();
+    registry.Add<WorldPaintingRunnerConfig>();
 
     // Screens
     registry.Add<PaintingInterfaceCanvas>();

@@ -10,12 +10,18 @@
 #include "game/gallery/analysis/Roughness.h"
 #include "game/gallery/evaluation/MonoArtEvaluator.h"
 #include "game/gallery/evaluation/PreferenceKinds.h"
+#include "game/gallery/posters/PosterGenerators.h"
 #include "game/gallery/spots/IdlePoints.h"
 
 namespace Marovane::Galleries {
 
 void RegisterTypes(TypeRegistry& registry) {
     registry.Add<ArtAnalysisConfig>();
+    registry.Add<MonoPosterGenerator>();
+    registry.Add<PosterGeneration>();
+    registry.Add<PosterGroup>();
+    registry.Add<PosterTarget>();
+    registry.Add<PosterVariant>();
     registry.Add<BrushBucket>();
     registry.Add<BrushContributionAnalyserConfig>();
     registry.Add<ColorComplexityAnalyserConfig>();

@@ -7,7 +7,8 @@ namespace Marovane::Easel {
 
 void PaintingDisplayAdapter::Connect() {
     data.showCanvasSwapperButton = presentation.showCanvasSwapper;
-    data.showConfirmButton = presentation.showConfirmButton;
+    data.showConfirmButton = presentation.showConfirmButton && !presentation.showWorldPaintingToolPanel;
+    data.showConfirmAtOnceButton = presentation.showConfirmButton && presentation.showWorldPaintingToolPanel;
 
     data.onBrushToolSelectionChange.Add(this, [this](int) { onBrushSelectionChanged.Raise(); });
     data.onSelectedColorChanged.Add(this, [this](int) { onColorSelectionChanged.Raise(); });

@@ -45,7 +45,11 @@ public:
     void SetIsSlowMode(bool isSlow) override { data.slowModeEnabled = isSlow; }
     int RotationIndex() const override { return data.rotIndex; }
     void SetRotationIndex(int index) override { data.rotIndex = index; }
-    void SetIsShowingConfirmButton(bool isShowing) override { data.showConfirmButton = isShowing; }
+    /// A painting in the town keeps its name, so its button confirms without asking for one.
+    void SetIsShowingConfirmButton(bool isShowing) override {
+        data.showConfirmButton = isShowing && !presentation.showWorldPaintingToolPanel;
+        data.showConfirmAtOnceButton = isShowing && presentation.showWorldPaintingToolPanel;
+    }
     void ShowEmptyEasel() override { data.isEaselEmpty = true; }
 
     // Neither screen has a switch for these.

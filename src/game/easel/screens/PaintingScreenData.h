@@ -55,6 +55,7 @@ struct PaintingScreenData : FlowObject {
     bool FLOW_FIELD(canChangeName);
     UI::InputFieldData FLOW_FIELD(currentName);
     bool FLOW_FIELD(showConfirmButton);
+    bool FLOW_FIELD(showConfirmAtOnceButton); ///< Instead of the one that asks for a name first.
     Event<> FLOW_FIELD(onOpenConfirmPopup);
     bool FLOW_FIELD(showExitButton);
     Event<> FLOW_FIELD(onExit);
