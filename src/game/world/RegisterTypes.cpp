@@ -22,6 +22,9 @@
 #include "game/world/regions/RegionPropTriggers.h"
 #include "game/world/regions/RegionReactions.h"
 #include "game/world/regions/RegionShapes.h"
+#include "game/world/regions/StoryRegionTriggers.h"
+#include "game/world/teleports/TeleportQuestTriggers.h"
+#include "game/world/teleports/TeleportResolvers.h"
 #include "game/world/time/MonoGameTime.h"
 
 namespace Marovane::World {
@@ -84,6 +87,23 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<GenericRegionSetActive>();
     registry.Add<GenericRegionVirtualCamera>();
     registry.Add<RegionStopCar>();
+
+    registry.Add<GenericRegionTriggerQuestTeleporter>();
+    registry.Add<GenericRegionTriggerSetNewHome>();
+    registry.Add<GenericRegionTriggerSetQuest>();
+    registry.Add<GenericRegionTriggerTeleporter>();
+    registry.Add<MonoCharacterBlockerRegion>();
+    registry.Add<MonoRegionLeaveMuseumHandler>();
+    registry.Add<MonoStudioCTATrigger>();
+    registry.Add<RegionStartConversationIfQuestState>();
+    registry.Add<SpecialQuestTeleporter>();
+
+    registry.Add<BoatTeleportResolverBehaviour>();
+    registry.Add<MarovaneTeleportResolverBehaviour>();
+    registry.Add<MonoIntroBoatQuestListener>();
+    registry.Add<MonoMarovaneTeleporter>();
+    registry.Add<MonoTeleportCompanionIfBoatIsStolen>();
+    registry.Add<MonoTeleportOnQuestAchieved>();
 }
 
 } // namespace Marovane::World
