@@ -23,6 +23,7 @@
 #include "game/world/regions/RegionReactions.h"
 #include "game/world/regions/RegionShapes.h"
 #include "game/world/regions/StoryRegionTriggers.h"
+#include "game/world/teleports/MuseumTriggers.h"
 #include "game/world/teleports/TeleportQuestTriggers.h"
 #include "game/world/teleports/TeleportResolvers.h"
 #include "game/world/time/MonoGameTime.h"
@@ -101,9 +102,12 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<BoatTeleportResolverBehaviour>();
     registry.Add<MarovaneTeleportResolverBehaviour>();
     registry.Add<MonoIntroBoatQuestListener>();
+    registry.Add<MonoLeaveMuseumQuestTrigger>();
     registry.Add<MonoMarovaneTeleporter>();
     registry.Add<MonoTeleportCompanionIfBoatIsStolen>();
     registry.Add<MonoTeleportOnQuestAchieved>();
+    registry.Add<MuseumGateRegionDoorUnlocker>();
+    registry.Add<MuseumGateRegionStealKeyCloseDoor>();
 }
 
 } // namespace Marovane::World
