@@ -4,6 +4,7 @@
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorHomeTracker.h"
 #include "game/world/regions/StoryRegionTriggers.h"
+#include "game/world/teleports/TeleportQuestTriggers.h"
 
 namespace Marovane::World {
 namespace {
@@ -187,6 +188,72 @@ TEST_F(StoryRegions, AQuestStepComesOnlyFromItsStateUnlessTheCompareIsLossy) {
     };
     const Actors::ActorEntity* tobbin = Play(cases, "townspeople/Tobbin");
     EXPECT_LT(glm::distance(tobbin->Position(), SpotAt(4) + Vec3(2, 0, 3)), 0.2f);
+}
+
+/// Counts the holds on the clock.
+struct Clock final : InjectObject, DefaultGameTime {
+    Clock() : InjectObject(true) { DefineAs<IGameTime>(this); }
+    void PushFixedState(DayCyclePhaseId) override { ++holds; }
+    void PopFixedState(DayCyclePhaseId) override { --holds; }
+    int holds = 0;
+};
+
+TEST_F(StoryRegions, TheIsletHoldsTheClockWhileItsVisitorIsThereAndNoLonger) {
+    Clock clock;
+    GameObject& islet = SpawnYaml(R"(
+position: [6, 0, 6]
+components:
+  - !CubeRegion {region: town/Regions/Square, size: 3}
+  - !MonoIntroBoatQuestListener
+    questEntry: quests/Mossback/Quest
+    questState: quests/States/Done
+    actorDefinition: people/Actors/Pia
+    introRegion: town/Regions/Square
+    introPhase: town/Phases/Day
+)");
+    auto& pia = Place("townspeople/Pia", {-6, 0, -6});
+    BeginCareer();
+
+    Put(pia, {6, 0, 6});
+    EXPECT_EQ(clock.holds, 1);
+    Put(pia, {-6, 0, -6});
+    EXPECT_EQ(clock.holds, 0);
+
+    Put(pia, {6, 0, 6});
+    islet.SetActive(false);
+    EXPECT_EQ(clock.holds, 0)
+        << "switched off with her still there, it reports no leave, but lets go all the same";
+}
+
+TEST_F(StoryRegions, TheStudioCallToActionComesOnceAFrameAfterTheLeave) {
+    SpawnYaml(R"(
+position: [6, 0, 6]
+components:
+  - !CubeRegion {region: town/Regions/Square, size: 3}
+  - !MonoStudioCTATrigger
+    regionEntries: [town/Regions/Square]
+    isBlacklist: true
+    questEntry: quests/Mossback/Quest
+    stateCriteria: quests/States/Active
+    stateToSetTo: quests/States/Ready
+)");
+    auto& pia = Place("townspeople/Pia", {-6, 0, -6});
+    BeginCareer();
+    SetTrip("Active");
+
+    Put(pia, {6, 0, 6});
+    EXPECT_EQ(Inject::Get<IQuestTracker>()->GetQuestState(Trip()), State("Active"))
+        << "entering does nothing";
+    pia.Motor().Teleport({-6, 0, -6}, noRotation, true);
+    ASSERT_TRUE(
+        StepUntil([] { return Inject::Get<IQuestTracker>()->GetQuestState(Trip()) == State("Ready"); },
+                  framesForRegions));
+
+    SetTrip("Active");
+    Put(pia, {6, 0, 6});
+    Put(pia, {-6, 0, -6});
+    EXPECT_EQ(Inject::Get<IQuestTracker>()->GetQuestState(Trip()), State("Active"))
+        << "once in the scene's life";
 }
 
 } // namespace
