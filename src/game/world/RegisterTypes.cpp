@@ -16,6 +16,7 @@
 #include "game/world/props/CookieClickerMiniGame.h"
 #include "game/world/props/HangingCable.h"
 #include "game/world/props/LiftHouses.h"
+#include "game/world/props/PaintingAlias.h"
 #include "game/world/regions/BusinessCarRegionTrigger.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/PortalRegions.h"
@@ -60,6 +61,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<UpgradeButton>();
     registry.Add<GenericRegionLiftHouse>();
     registry.Add<HangingCable>();
+    registry.Add<PaintingAlias>();
     registry.Add<GenericRegionLiftHouseCode>();
     registry.Add<SpecialLiftHouseIntro>();
     registry.Add<StudioSpecialRegionLiftHouse>();
