@@ -1,8 +1,10 @@
 #include "WorldStage.h"
 #include "engine/scene/Scenes.h"
+#include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/conversation/IActorConversationTracker.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorHomeTracker.h"
+#include "game/items/actors/ActorInventory.h"
 #include "game/world/regions/StoryRegionTriggers.h"
 #include "game/world/teleports/TeleportQuestTriggers.h"
 
@@ -37,6 +39,7 @@ struct Registrar final : InjectObject, DefaultDayPhaseHomeSetter, DefaultActorCo
 class StoryRegions : public WorldStage {
 protected:
     StoryRegions() {
+        SpawnYaml("{template: items/Providers}");
         SpawnYaml(R"(
 components:
   - !MonoActorRegionTracker {}
@@ -57,7 +60,8 @@ components:
 
     /// Each case's trigger stands at a spot of its own, which its region covers and no other.
     /// Returns whoever else was placed, if anybody.
-    Actors::ActorEntity* Play(std::span<const Case> cases, const std::string& other = "") {
+    Actors::ActorEntity* Play(std::span<const Case> cases, const std::string& other = "",
+                              const std::function<void(Actors::ActorEntity&)>& prepare = {}) {
         static const char* regions[] = {"Square", "Street", "Shop", "Lakeside", "Gallery", "Studio"};
         EXPECT_LE(cases.size(), std::size(regions));
         for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -73,6 +77,8 @@ components:
         auto& pia = Place("townspeople/Pia", {-8, 0, -8});
         Actors::ActorEntity* someoneElse = other.empty() ? nullptr : &Place(other, {8, 0, -8});
         BeginCareer();
+        if (prepare && someoneElse)
+            prepare(*someoneElse);
 
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
@@ -104,6 +110,10 @@ components:
         return fmt::format("[{}, 0, {}]", spot.x, spot.z);
     }
 
+    static ActorId Person(const std::string& name) {
+        return Assets::Load<ActorIdDefinition>("people/Actors/" + name)->Id();
+    }
+    static ItemId Money() { return Assets::Load<ItemEntryBase>("items/Tokens/Money")->Reference(); }
     static QuestId Trip() { return Assets::Load<QuestIdDefinition>("quests/Mossback/Quest")->Id(); }
     static QuestState State(const std::string& name) {
         return Assets::Load<QuestStateConfig>("quests/States/" + name)->State();
@@ -254,6 +264,32 @@ components:
     Put(pia, {-6, 0, -6});
     EXPECT_EQ(Inject::Get<IQuestTracker>()->GetQuestState(Trip()), State("Active"))
         << "once in the scene's life";
+}
+
+TEST_F(StoryRegions, ASpecialJourneyTakesTheFareAndGivesWhatItCan) {
+    const Case cases[] = {
+        {"the fare is taken, a pocket that Tobbin lacks is skipped, and the rest is given",
+         "SpecialQuestTeleporter {questEntryToCheck: quests/Mossback/Quest, requiredQuestStateToTeleport: "
+         "quests/States/Active, actorToTeleport: people/Actors/Tobbin, itemsToTake: [items/Tokens/Money], "
+         "itemsToGive: [{item: items/Tokens/Sold, inventory: items/Pockets/Display}, {item: "
+         "items/Tokens/Sold}]}",
+         "Active", 0, "Active"},
+        {"whoever comes in is moved", "GenericRegionTriggerTeleporter {destinationTransform: Destination}",
+         "Active", 0, "Active"},
+    };
+    const auto giveFare = [](Actors::ActorEntity& tobbin) {
+        Items::ActorInventory::GiveItems(tobbin, Money(), 2);
+    };
+    const Actors::ActorEntity* tobbin = Play(cases, "townspeople/Tobbin", giveFare);
+
+    const ItemId token = Assets::Load<ItemEntryBase>("items/Tokens/Sold")->Reference();
+    EXPECT_EQ(Items::ActorInventory::CountItems(*tobbin, Money()), 1);
+    EXPECT_EQ(Items::ActorInventory::CountItems(*tobbin, token), 1);
+    EXPECT_EQ(log.Take(LogLevel::Error, "No subInventory 'Display' found on actor"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Info, "Failed to set Home, is the NewHome or DayPhase null?"), 1);
+    EXPECT_LT(glm::distance(Inject::Get<IActorDictionary>()->FindActor(Person("Pia"))->Position(),
+                            SpotAt(1) + Vec3(2, 0, 3)),
+              0.2f);
 }
 
 } // namespace
