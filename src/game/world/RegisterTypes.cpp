@@ -16,12 +16,17 @@
 #include "game/world/props/CookieClickerMiniGame.h"
 #include "game/world/props/HangingCable.h"
 #include "game/world/props/LiftHouses.h"
+#include "game/world/props/PaintingAlias.h"
 #include "game/world/regions/BusinessCarRegionTrigger.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/PortalRegions.h"
 #include "game/world/regions/RegionPropTriggers.h"
 #include "game/world/regions/RegionReactions.h"
 #include "game/world/regions/RegionShapes.h"
+#include "game/world/regions/StoryRegionTriggers.h"
+#include "game/world/teleports/MuseumTriggers.h"
+#include "game/world/teleports/TeleportQuestTriggers.h"
+#include "game/world/teleports/TeleportResolvers.h"
 #include "game/world/time/MonoGameTime.h"
 
 namespace Marovane::World {
@@ -56,6 +61,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<UpgradeButton>();
     registry.Add<GenericRegionLiftHouse>();
     registry.Add<HangingCable>();
+    registry.Add<PaintingAlias>();
     registry.Add<GenericRegionLiftHouseCode>();
     registry.Add<SpecialLiftHouseIntro>();
     registry.Add<StudioSpecialRegionLiftHouse>();
@@ -84,6 +90,26 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<GenericRegionSetActive>();
     registry.Add<GenericRegionVirtualCamera>();
     registry.Add<RegionStopCar>();
+
+    registry.Add<GenericRegionTriggerQuestTeleporter>();
+    registry.Add<GenericRegionTriggerSetNewHome>();
+    registry.Add<GenericRegionTriggerSetQuest>();
+    registry.Add<GenericRegionTriggerTeleporter>();
+    registry.Add<MonoCharacterBlockerRegion>();
+    registry.Add<MonoRegionLeaveMuseumHandler>();
+    registry.Add<MonoStudioCTATrigger>();
+    registry.Add<RegionStartConversationIfQuestState>();
+    registry.Add<SpecialQuestTeleporter>();
+
+    registry.Add<BoatTeleportResolverBehaviour>();
+    registry.Add<MarovaneTeleportResolverBehaviour>();
+    registry.Add<MonoIntroBoatQuestListener>();
+    registry.Add<MonoLeaveMuseumQuestTrigger>();
+    registry.Add<MonoMarovaneTeleporter>();
+    registry.Add<MonoTeleportCompanionIfBoatIsStolen>();
+    registry.Add<MonoTeleportOnQuestAchieved>();
+    registry.Add<MuseumGateRegionDoorUnlocker>();
+    registry.Add<MuseumGateRegionStealKeyCloseDoor>();
 }
 
 } // namespace Marovane::World
