@@ -7,6 +7,7 @@
 #include "runner/Monkey.h"
 #include "runner/Sight.h"
 #include "support/FakeDevices.h"
+#include "support/FigurineVrm.h"
 
 namespace Marovane::Runner {
 namespace {
@@ -171,6 +172,14 @@ void WriteFile(Playthrough&, const DataNode& step) {
     Check(Files().WriteAll(path, AsBytes(step.At("text").Text())));
 }
 
+/// A model of the player's own: our figurine, written as another program would write it.
+void WriteModel(Playthrough&, const DataNode& step) {
+    const Path path = Folders::PersistentData() / step.At("path").Text();
+    const std::string title = Option<std::string>(step, "name", "Clay Figure");
+    Check(Files().CreateFolders(path.parent_path()));
+    Check(Files().WriteAll(path, FigurineVrm::Make(1, title).Write()));
+}
+
 void RemoveFile(Playthrough&, const DataNode& step) {
     const Path path = Folders::PersistentData() / step.Text();
     if (!Files().Exists(path))
@@ -272,6 +281,7 @@ const std::map<std::string, Step> steps{
     {"waitUntilGone", WaitUntilGone},
     {"wheel", Wheel},
     {"writeFile", WriteFile},
+    {"writeModel", WriteModel},
 };
 
 Step FindStep(const DataNode& name) {

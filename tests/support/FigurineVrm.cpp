@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 
 namespace Engine {
 
@@ -98,6 +99,24 @@ struct Part {
     }
 };
 
+/// A block at each joint, large enough to be seen as a figure and small enough that every vertex lies within a
+/// fifth of a unit of its bone.
+std::array<float, 3> HalfSize(std::string_view bone) {
+    static const std::map<std::string_view, std::array<float, 3>> sizes{
+        {"hips", {0.12f, 0.07f, 0.08f}},         {"spine", {0.11f, 0.07f, 0.075f}},
+        {"chest", {0.13f, 0.08f, 0.085f}},       {"neck", {0.04f, 0.05f, 0.04f}},
+        {"head", {0.11f, 0.11f, 0.1f}},          {"leftUpperArm", {0.07f, 0.045f, 0.045f}},
+        {"leftLowerArm", {0.07f, 0.04f, 0.04f}}, {"leftHand", {0.045f, 0.04f, 0.03f}},
+        {"leftUpperLeg", {0.06f, 0.08f, 0.06f}}, {"leftLowerLeg", {0.055f, 0.1f, 0.055f}},
+        {"leftFoot", {0.05f, 0.035f, 0.08f}},
+    };
+    std::string side(bone);
+    if (side.starts_with("right"))
+        side = "left" + side.substr(5);
+    const auto found = sizes.find(side);
+    return found != sizes.end() ? found->second : std::array{0.04f, 0.04f, 0.04f};
+}
+
 } // namespace
 
 const std::vector<FigurineBone>& FigurineBones() {
@@ -151,9 +170,7 @@ FigurineVrm FigurineVrm::Make(int version, const std::string& title) {
     for (std::size_t bone = 0; bone < bones.size(); ++bone) {
         std::array<float, 3> centre = worlds[bone];
         const bool isHead = std::string{bones[bone].name} == "head";
-        (isHead ? face : clay)
-            .Box(centre, isHead ? std::array{0.1f, 0.1f, 0.1f} : std::array{0.04f, 0.04f, 0.04f},
-                 static_cast<int>(bone), isHead);
+        (isHead ? face : clay).Box(centre, HalfSize(bones[bone].name), static_cast<int>(bone), isHead);
     }
     for (Part* part : {&clay, &face}) {
         const bool isFace = part == &face;

@@ -18,6 +18,7 @@
 #include "game/easel/rendering/RenderBlurredBackground.h"
 #include "game/easel/runner/EaselRunnerConfigs.h"
 #include "game/easel/runner/MonoEaselPaintingRunner.h"
+#include "game/easel/screens/OmniDirRotationMobile.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
 #include "game/easel/screens/PaintingInterfaceUI.h"
 #include "game/easel/screens/PaintingPanelMobileSpawner.h"
@@ -42,6 +43,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<PaintingInterfaceCanvas>();
     registry.Add<PaintingInterfaceMobileCanvas>();
     registry.Add<PaintingPanelMobileSpawner>();
+    registry.Add<OmniDirRotationMobile>();
     registry.Add<PaintingPanelRotaterInfo>();
     registry.Add<PaintingPanelSizeSetter>();
     registry.Add<PaintingPanelSpawner>();

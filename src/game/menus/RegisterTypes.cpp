@@ -12,6 +12,7 @@
 #include "game/menus/studio/MonoColorMixer.h"
 #include "game/menus/studio/StudioProps.h"
 #include "game/menus/studio/TrashCanInventoryManager.h"
+#include "game/menus/vroid/VRoidFSMDisplayConfig.h"
 
 namespace Marovane::Menus {
 
@@ -54,6 +55,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<SpriteNamePair>();
     registry.Add<JoyConGuideController>();
     registry.Add<SteamDeckInputFieldAdapter>();
+    registry.Add<VRoidFSMDisplayConfig>();
 }
 
 } // namespace Marovane::Menus

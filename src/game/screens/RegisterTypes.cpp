@@ -12,6 +12,7 @@
 #include "game/screens/menu/ListSavesUI.h"
 #include "game/screens/menu/MainMenuUI.h"
 #include "game/screens/menu/SettingsUI.h"
+#include "game/screens/menu/VRoidUI.h"
 #include "game/screens/notices/FPSCounterUI.h"
 #include "game/screens/notices/FixedScreens.h"
 #include "game/screens/notices/JoyConGuideUI.h"
@@ -51,6 +52,7 @@ void RegisterScreenTypes(TypeRegistry& registry) {
     registry.Add<RelocationPromptCanvas>();
     registry.Add<SavingFeedbackCanvas>();
     registry.Add<SettingsCanvas>();
+    registry.Add<VRoidCanvas>();
     registry.Add<ShopCanvas>();
     registry.Add<SplashScreenCanvas>();
     registry.Add<StorePrizeDisplayCanvas>();

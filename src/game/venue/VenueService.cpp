@@ -3,6 +3,7 @@
 #include "engine/os/Application.h"
 #include "engine/scene/Scenes.h"
 #include "framework/platform/telemetry/Telemetry.h"
+#include "framework/platform/vroid/VRoid.h"
 #include "framework/services/cache/AddressableCache.h"
 #include "framework/services/settings/Settings.h"
 #include "game/activation/Activator.h"
@@ -194,6 +195,9 @@ Routine VenueService::StartUp() {
 
     co_await SaveFile::Initialize();
     co_await AddressableCache::Initialize();
+    // A failure only leaves the player's own models unoffered.
+    if (Tolvex::Platform::VRoid::IsAvailable())
+        co_await Tolvex::Platform::VRoid::Initialize();
     co_await Preload(isInGame ? config.gameScene : config.menuScene);
     if (!isInGame && scene != "MainMenu")
         co_await LoadScene();

@@ -1,5 +1,7 @@
 #include "game/widgets/RegisterTypes.h"
 
+#include "game/widgets/avatars/VRoidButton.h"
+#include "game/widgets/avatars/VRoidModelFlowComponent.h"
 #include "game/widgets/bindings/AnimatorBindings.h"
 #include "game/widgets/bindings/ButtonBindings.h"
 #include "game/widgets/bindings/ColorBindings.h"
@@ -49,18 +51,23 @@
 #include "game/widgets/labels/PreviewText.h"
 #include "game/widgets/labels/SliderLabels.h"
 #include "game/widgets/navigation/AutoSelect.h"
+#include "game/widgets/navigation/EnforceBottomInHierarchy.h"
 #include "game/widgets/navigation/NavigationModes.h"
 #include "game/widgets/navigation/PageTabs.h"
+#include "game/widgets/navigation/ScrollviewSelectionAutoScroll.h"
+#include "game/widgets/navigation/SelectNewOnDisable.h"
 #include "game/widgets/settings/SettingsInputField.h"
 #include "game/widgets/settings/SettingsRows.h"
 #include "game/widgets/settings/SettingsSlider.h"
 #include "game/widgets/settings/SettingsToggle.h"
+#include "game/widgets/space/DisableChildShadowcasting.h"
 #include "game/widgets/space/FastGraphicsRaycaster.h"
 #include "game/widgets/space/FittedMeshes.h"
 #include "game/widgets/space/Graphics3D.h"
 #include "game/widgets/space/MonoWorldCanvasStore.h"
 #include "game/widgets/space/UICameras.h"
 #include "game/widgets/space/UIOmniCanvasRotater.h"
+#include "game/widgets/space/UI_ScrollSlider.h"
 #include "game/widgets/space/ViewportFollowers.h"
 
 namespace Marovane::UI {
@@ -237,6 +244,14 @@ void RegisterFeedback(TypeRegistry& registry) {
     registry.Add<UIStateDefinition>();
     registry.Add<UIToggleRotate>();
     registry.Add<VRoidTabButtonSelectionVisuals>();
+    registry.Add<VRoidModelFlowComponent>();
+    registry.Add<VRoidButton>();
+    registry.Add<EnforceBottomInHierarchy>();
+    registry.Add<UI_ScrollSlider>();
+    registry.Add<DisableChildShadowcasting>();
+    registry.Add<DisableFakeAOMobile>();
+    registry.Add<ScrollviewSelectionAutoScroll>();
+    registry.Add<SelectNewOnDisable>();
 }
 
 } // namespace

@@ -93,6 +93,7 @@ DataFetchRequest<VRoidModelInfoList> LocalVRoidProvider::ListModels(VRoidModelLi
     for (; listed < files.size() && std::ssize(page.modelInfo) < modelsPerPoll; ++listed) {
         const std::string name = files[listed].filename().string();
         page.modelInfo.push_back({name, name});
+        shown.insert(name);
     }
     page.hasMore = listed < files.size();
     if (!page.hasMore)
@@ -125,6 +126,10 @@ LocalVRoidProvider::FetchModelPortrait(VRoidModelInfo modelInfo) {
 
 OperationResult<> LocalVRoidProvider::ReleaseModelPortrait(VRoidModelInfo modelInfo) {
     portraits.erase(modelInfo.thumbnail);
+
+    // A menu releases what it listed when it is left; the next one to open asks for the first page.
+    if (shown.erase(modelInfo.id) && shown.empty())
+        listed = 0;
     return {};
 }
 

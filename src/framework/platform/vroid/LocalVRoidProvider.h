@@ -5,6 +5,7 @@
 #include "framework/services/IServiceMonitor.h"
 
 #include <map>
+#include <set>
 
 namespace Tolvex::Platform {
 
@@ -43,7 +44,8 @@ private:
     std::shared_ptr<const IStringable> listingName;
     int modelsPerPoll;
     bool isLoggedOn = false;
-    std::size_t listed = 0; ///< How many models the listing has handed out so far.
+    std::size_t listed = 0;      ///< How many models the listing has handed out so far.
+    std::set<std::string> shown; ///< Listed, and not yet released: once none is, the listing starts again.
     std::map<std::string, std::shared_ptr<const Texture>> portraits;
 };
 

@@ -133,10 +133,17 @@ void PrefabAvatar::OnDestroy() {
 
 // --- The player's own model ----------------------------------------------------------------------------------
 
+void AvatarBackpackConfig::Describe(TypeBuilder<AvatarBackpackConfig>& type) {
+    type.Field("backpack", &AvatarBackpackConfig::backpack);
+    type.Field("attachBone", &AvatarBackpackConfig::attachBone);
+    type.Field("offsetBone", &AvatarBackpackConfig::offsetBone);
+}
+
 void VRoidAvatar::Describe(TypeBuilder<VRoidAvatar>& type) {
     type.Base<CharacterAvatar>();
     type.Field("animator", &VRoidAvatar::animator).Required();
     type.Field("vrmParent", &VRoidAvatar::vrmParent).Required();
+    type.Field("backpackConfig", &VRoidAvatar::backpackConfig);
 }
 
 void VRoidAvatar::OnCreate() {
@@ -166,6 +173,27 @@ void VRoidAvatar::DestroyExistingModel() {
     }
     loadedModel = nullptr;
     loadedModelRootBone = nullptr;
+
+    // Before the model goes at the frame's end, so that the backpack does not go with it.
+    if (const Handle<Transform>& backpack = backpackConfig.backpack) {
+        backpack->Owner().SetParent(&Owner(), Keep::Local);
+        backpack->Owner().SetActive(false);
+    }
+}
+
+void VRoidAvatar::HangBackpack(Animator& model) {
+    Transform& backpack = *backpackConfig.backpack;
+    Transform* attach = model.BoneTransform(backpackConfig.attachBone);
+    Transform* offset = model.BoneTransform(backpackConfig.offsetBone);
+    if (!attach || !offset) {
+        Log::Warning("Missing bone for Backpack to rebind to. attach: '{}', offset: '{}'",
+                     attach ? attach->Owner().Name() : "", offset ? offset->Owner().Name() : "");
+        return;
+    }
+
+    backpack.Owner().SetParent(&attach->Owner(), Keep::Local);
+    backpack.SetPosition(offset->Position());
+    backpack.Owner().SetActive(true);
 }
 
 Routine VRoidAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard> blackboard,
@@ -208,6 +236,8 @@ Routine VRoidAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard> blackboard,
             if (rootBone)
                 rootBone->Owner().SetParent(&vrmParent->Owner(), Keep::World);
             animator->SetAvatar(modelAnimator.GetAvatar());
+            if (backpackConfig.backpack)
+                HangBackpack(modelAnimator);
             modelAnimator.SetEnabled(false);
         }
     }

@@ -74,11 +74,21 @@ private:
     Handle<Transform> loadedModelRootBone;
 };
 
+/// Where the painter's backpack goes on a model of the player's own: hung from one bone, placed at another.
+struct AvatarBackpackConfig {
+    Handle<Transform> backpack; ///< None: no backpack is worn. It is switched off while no model is.
+    HumanBone attachBone = HumanBone::Chest;
+    HumanBone offsetBone = HumanBone::Neck;
+
+    static void Describe(TypeBuilder<AvatarBackpackConfig>& type);
+};
+
 /// A model of the player's own, loaded through their account by the id that the choice's metadata holds.
 class VRoidAvatar final : public CharacterAvatar {
 public:
     Handle<AvatarAnimator> animator;
     Handle<Transform> vrmParent; ///< Where the model and its skeleton are placed.
+    AvatarBackpackConfig backpackConfig;
 
     static void Describe(TypeBuilder<VRoidAvatar>& type);
 
@@ -97,6 +107,7 @@ private:
     using Load = std::shared_ptr<Tolvex::Services::IAsyncOperation<Handle<GameObject>>>;
 
     void DestroyExistingModel();
+    void HangBackpack(Animator& model);
 
     Handle<GameObject> loadedModel;
     Handle<Transform> loadedModelRootBone;

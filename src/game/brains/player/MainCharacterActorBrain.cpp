@@ -208,8 +208,8 @@ void MainCharacterActorBrain::AddInteraction(Builder& builder, const FSMStatePtr
 }
 
 void MainCharacterActorBrain::AddPause(Builder& builder, const FSMStatePtr& free) {
-    const auto pause =
-        builder.AddState<PauseMenuState>(*modules.motor, brainData, config.settingsDisplayConfig.get());
+    const auto pause = builder.AddState<PauseMenuState>(
+        *modules.motor, brainData, config.settingsDisplayConfig.get(), config.vRoidFSMDisplayConfig.get());
     builder.AddBidirectionalTransition([this] { return brainData.isPaused; }, free, pause);
 }
 

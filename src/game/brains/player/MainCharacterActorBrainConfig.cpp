@@ -2,6 +2,7 @@
 
 #include "engine/graphics/effects/ParticleSystem.h"
 #include "game/brains/player/MainCharacterActorBrain.h"
+#include "game/menus/vroid/VRoidFSMDisplayConfig.h"
 #include "game/venue/settings/SettingsPages.h"
 
 namespace Marovane::Brains {
@@ -18,6 +19,7 @@ void MainCharacterActorBrainConfig::Describe(TypeBuilder<MainCharacterActorBrain
     type.Field("clickParticle", &Config::clickParticle);
     type.Field("resolverConfig", &Config::resolverConfig).Required();
     type.Field("settingsDisplayConfig", &Config::settingsDisplayConfig);
+    type.Field("vRoidFSMDisplayConfig", &Config::vRoidFSMDisplayConfig);
 
     type.Field("currency", &Config::currency);
     type.Field("easel", &Config::easel);

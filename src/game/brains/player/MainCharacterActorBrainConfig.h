@@ -18,6 +18,10 @@ namespace Marovane::VenueFlow {
 struct SettingsDisplayConfig;
 }
 
+namespace Marovane::Menus {
+struct VRoidFSMDisplayConfig;
+}
+
 namespace Marovane::Brains {
 
 /// Makes the player's brain. Every reference but `resolverConfig` may be left out, and its feature with it.
@@ -35,6 +39,7 @@ public:
     Handle<ParticleSystem> clickParticle;
     Ref<Actors::ResolverConfig> resolverConfig;
     Ref<VenueFlow::SettingsDisplayConfig> settingsDisplayConfig;
+    Ref<Menus::VRoidFSMDisplayConfig> vRoidFSMDisplayConfig;
 
     Ref<ItemEntryBase> currency;
     Ref<ItemEntryBase> easel;

@@ -27,14 +27,20 @@ bool PlayerCanPauseState::OnTogglePause(bool) {
 }
 
 PauseMenuState::PauseMenuState(IActorMotor& motor, MainCharacterActorBrainData& brainData,
-                               const VenueFlow::SettingsDisplayConfig* settingsDisplayConfig)
+                               const VenueFlow::SettingsDisplayConfig* settingsDisplayConfig,
+                               const Menus::VRoidFSMDisplayConfig* vRoidFSMDisplayConfig)
     : motor(motor), brainData(brainData) {
-    auto builder = FSMMachine::Build();
+    FSMStatePtr pages = std::make_shared<EmptyFSMState>();
     if (settingsDisplayConfig)
-        builder.AddState<SubstateFSMState>(
+        pages = std::make_shared<SubstateFSMState>(
             settingsDisplayConfig->CreatePagesMachine(context, VenueFlow::SettingsHost::PauseMenu));
+
+    auto builder = FSMMachine::Build();
+    if (vRoidFSMDisplayConfig)
+        builder.AddState(ComposeStates(
+            pages, std::make_shared<SubstateFSMState>(vRoidFSMDisplayConfig->CreateFSM(context.settingsUi))));
     else
-        builder.AddState<EmptyFSMState>();
+        builder.AddState(pages);
     fsm = builder.Finish();
 }
 

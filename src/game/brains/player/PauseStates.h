@@ -3,6 +3,7 @@
 #include "game/brains/player/MainCharacterActorBrainData.h"
 #include "game/contracts/actors/IActorMotor.h"
 #include "game/core/fsm/FSMMachine.h"
+#include "game/menus/vroid/VRoidFSMDisplayConfig.h"
 #include "game/screens/walking/PauseUI.h"
 #include "game/screens/walking/TraversalMenuUI.h"
 #include "game/venue/settings/SettingsPages.h"
@@ -37,9 +38,11 @@ public:
 /// The pause menu and the settings behind it. Leaving the settings, either way, closes both. Game time goes on.
 class PauseMenuState final : public IFSMState, public Trackable {
 public:
-    /// Without a `settingsDisplayConfig` the settings have no pages.
+    /// Without a `settingsDisplayConfig` the settings have no pages, and without a `vRoidFSMDisplayConfig` they
+    /// offer no avatar screen.
     PauseMenuState(IActorMotor& motor, MainCharacterActorBrainData& brainData,
-                   const VenueFlow::SettingsDisplayConfig* settingsDisplayConfig);
+                   const VenueFlow::SettingsDisplayConfig* settingsDisplayConfig,
+                   const Menus::VRoidFSMDisplayConfig* vRoidFSMDisplayConfig);
 
     void Enter() override;
     void Update(float delta) override { fsm->Update(delta); }

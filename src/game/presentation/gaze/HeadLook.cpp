@@ -39,11 +39,13 @@ void HeadLookAtInterestPoint::Describe(TypeBuilder<HeadLookAtInterestPoint>& typ
 }
 
 Transform* HeadLookAtInterestPoint::Head() {
-    if (!headJoint) {
-        if (auto* animator = Owner().GetComponentInChildren<Animator>(Inactive::Include))
-            headJoint = animator->BoneTransform(HumanBone::Head);
-    }
-    return headJoint.Get();
+    if (headJoint)
+        return headJoint.Get();
+
+    // Asked each time, since the player may put on another body, with another head.
+    if (!animator)
+        animator = Owner().GetComponentInChildren<Animator>(Inactive::Include);
+    return animator ? animator->BoneTransform(HumanBone::Head) : nullptr;
 }
 
 void HeadLookAtInterestPoint::OnStart() {

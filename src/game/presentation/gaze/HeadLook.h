@@ -40,6 +40,7 @@ private:
     std::vector<Ref<ActorDefinition>>
         actorsToLookAt; ///< Those who are not registered at the start are left out.
 
+    Handle<Animator> animator; ///< Whose head is turned, when no head joint is given.
     Handle<Actors::IActorEmotionBroadcaster> emotionBroadcaster;
     std::vector<Handle<HeadLookAtInterestPoint>> actorHeads;
     float speedMod = 1.0f;

@@ -11,6 +11,7 @@ namespace Marovane::VenueFlow {
 void MainMenuController::Describe(TypeBuilder<MainMenuController>& type) {
     type.Field("logoAnim", &MainMenuController::logoAnim);
     type.Field("settingsDisplayConfig", &MainMenuController::settingsDisplayConfig).Required();
+    type.Field("vRoidFSMDisplayConfig", &MainMenuController::vRoidFSMDisplayConfig);
     type.Field("saveSlotDisplayConfig", &MainMenuController::saveSlotDisplayConfig).Required();
     type.Field("curtainWaitTime", &MainMenuController::curtainWaitTime);
     type.Field("logoWaitTime", &MainMenuController::logoWaitTime);
@@ -94,8 +95,12 @@ FSMStatePtr MainMenuController::CreateMainPage() {
 
 FSMStatePtr MainMenuController::CreateSettings() {
     const FSMMachinePtr pages = settingsDisplayConfig->CreatePagesMachine(*context, SettingsHost::MainMenu);
-    return ComposeStates(std::make_shared<DisplaySettingsFSMState>(*context, logoAnim),
-                         std::make_shared<SubstateFSMState>(pages));
+    auto display = std::make_shared<DisplaySettingsFSMState>(*context, logoAnim);
+    if (!vRoidFSMDisplayConfig)
+        return ComposeStates(display, std::make_shared<SubstateFSMState>(pages));
+    return ComposeStates(
+        display, std::make_shared<SubstateFSMState>(pages),
+        std::make_shared<SubstateFSMState>(vRoidFSMDisplayConfig->CreateFSM(context->settingsUi)));
 }
 
 } // namespace Marovane::VenueFlow

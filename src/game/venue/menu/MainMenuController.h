@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/contracts/activation/IActivator.h"
+#include "game/menus/vroid/VRoidFSMDisplayConfig.h"
 #include "game/venue/menu/DisplaySaveSlotsState.h"
 #include "game/venue/settings/SettingsPages.h"
 
@@ -35,6 +36,8 @@ private:
 
     Handle<Animator> logoAnim;
     Ref<SettingsDisplayConfig> settingsDisplayConfig;
+    Ref<Menus::VRoidFSMDisplayConfig>
+        vRoidFSMDisplayConfig; ///< Without one the settings offer no avatar screen.
     Ref<SaveSlotDisplayConfig> saveSlotDisplayConfig;
     float curtainWaitTime = 4.0f;
     float logoWaitTime = 4.0f; ///< No longer than the wait above, or the logo never comes.
