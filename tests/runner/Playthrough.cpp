@@ -75,10 +75,15 @@ bool Playthrough::WaitUntil(const std::function<bool()>& condition, double secon
 void Playthrough::Screenshot(const std::string& name) {
     RunFrame(true);
 
-    const Path path = shotsFolder / (name + ".png");
+    // A picture for the docs is wanted small, and is named with its kind.
+    constexpr int jpegQuality = 85;
+    const bool isJpeg = name.ends_with(".jpg");
+    const Path path = shotsFolder / (isJpeg ? name : name + ".png");
     std::error_code error = DiskFiles().CreateFolders(shotsFolder);
-    if (!error)
-        error = DiskFiles().WriteAll(path, Graphics::Screenshot().EncodePng());
+    if (!error) {
+        const Bitmap shot = Graphics::Screenshot();
+        error = DiskFiles().WriteAll(path, isJpeg ? shot.EncodeJpeg(jpegQuality) : shot.EncodePng());
+    }
     if (error)
         throw StepFailure(fmt::format("could not write {}: {}", path.string(), error.message()));
 }

@@ -124,4 +124,45 @@ std::vector<std::uint8_t> Bitmap::EncodePng() const {
     return {file.get(), file.get() + size};
 }
 
+std::vector<std::uint8_t> Bitmap::EncodeJpeg(int quality) const {
+    if (IsEmpty())
+        return {};
+
+    Bitmap topFirst = *this;
+    topFirst.FlipRows();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topFirst.pixels.data(), width, height, 32,
+                                                             width * static_cast<int>(sizeof(Color32)),
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface)
+        throw std::runtime_error(std::string("cannot encode a JPEG: ") + SDL_GetError());
+
+    // SDL_image writes to a stream of a known size only, so the file is written into a growing buffer.
+    std::vector<std::uint8_t> file;
+    SDL_RWops* writer = SDL_AllocRW();
+    if (!writer)
+        throw std::runtime_error(std::string("cannot encode a JPEG: ") + SDL_GetError());
+    writer->hidden.unknown.data1 = &file;
+    writer->write = [](SDL_RWops* context, const void* data, std::size_t size, std::size_t count) {
+        auto& bytes = *static_cast<std::vector<std::uint8_t>*>(context->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), first, first + size * count);
+        return count;
+    };
+    writer->size = [](SDL_RWops* context) {
+        return static_cast<Sint64>(
+            static_cast<std::vector<std::uint8_t>*>(context->hidden.unknown.data1)->size());
+    };
+    writer->seek = [](SDL_RWops* context, Sint64, int) { return context->size(context); };
+    writer->read = [](SDL_RWops*, void*, std::size_t, std::size_t) { return std::size_t{0}; };
+    writer->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+
+    if (IMG_SaveJPG_RW(surface.get(), writer, 1, std::clamp(quality, 1, 100)) != 0)
+        throw std::runtime_error(std::string("cannot encode a JPEG: ") + IMG_GetError());
+    return file;
+}
+
 } // namespace Engine

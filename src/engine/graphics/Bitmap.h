@@ -31,6 +31,9 @@ public:
 
     /// Empty for an empty bitmap.
     std::vector<std::uint8_t> EncodePng() const;
+    /// Lossy and without alpha, for a picture that is to be small; `quality` runs from 1 to 100. Empty for an
+    /// empty bitmap.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -42,6 +42,29 @@ TEST(Bitmap, ADamagedPngNeverDecodesToAnotherPicture) {
     }
 }
 
+TEST(Bitmap, AJpegKeepsTheRowsInOrderAndTheColoursNearly) {
+    // Smooth halves, red above blue, as a photograph of the town is smooth.
+    Bitmap picture(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.At(x, y) = y < 16 ? Color32{20, 40, static_cast<std::uint8_t>(200 + x / 2), 255}
+                                      : Color32{static_cast<std::uint8_t>(200 + x / 2), 30, 20, 255};
+
+    const std::vector<std::uint8_t> file = picture.EncodeJpeg(85);
+    const std::optional<Bitmap> decoded = Bitmap::DecodeJpeg(file);
+
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->Size(), picture.Size());
+    for (const Vec2i pixel : {Vec2i(3, 3), Vec2i(60, 28), Vec2i(30, 8), Vec2i(30, 24)}) {
+        SCOPED_TRACE(pixel.y);
+        const Color32 was = picture.At(pixel.x, pixel.y);
+        const Color32 is = decoded->At(pixel.x, pixel.y);
+        EXPECT_NEAR(is.r, was.r, 12);
+        EXPECT_NEAR(is.b, was.b, 12);
+    }
+    EXPECT_TRUE(Bitmap().EncodeJpeg(85).empty());
+}
+
 TEST_F(Sprites, AVectorPictureIsCrispAtAnySize) {
     const auto sprite = Sprite::Decode("icon.svg", BytesOf(redOverNothing));
 

@@ -80,6 +80,13 @@ TEST_F(LocalizedLabels, TextAndFontFollowTheLanguageWhileEnabled) {
     EXPECT_EQ(translated.Text(), "Play");
 }
 
+TEST_F(LocalizedLabels, ATextThatAPartialLanguageLacksIsTheFirstLanguagesOne) {
+    Localizer::ChangeLanguage({"curly"});
+    const Label& unwritten = Show("!Label {}, !LocalizedText long");
+    EXPECT_EQ(unwritten.Text(), "A rather long way of saying the same");
+    EXPECT_EQ(Show("!Label {}, !LocalizedText play").Text(), "Go");
+}
+
 TEST_F(LocalizedLabels, AFilledPatternKeepsItsArgumentsThroughASwitchAndABadCall) {
     const Label& label = Show("!Label {text: '{0}'}, !ReplaceableText {}, !LocalizedText purse");
     auto& text = label.Owner().RequireComponent<ReplaceableText>();

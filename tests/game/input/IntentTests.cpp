@@ -1,5 +1,6 @@
 #include "InputFixture.h"
 #include "engine/base/Rotation.h"
+#include "engine/physics/Colliders.h"
 #include "engine/ui/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
 #include "game/input/intents/GamepadIntentBroadcaster.h"
@@ -64,6 +65,21 @@ TEST_F(Intents, ATapWalksUsesOrDoesNothingByWhatItLandsOn) {
 
     Fake::KeyDown(SDL_SCANCODE_P);
     EXPECT_THAT(Hear(), ElementsAre("scan"));
+}
+
+TEST_F(Intents, ATapGoesThroughTheWalkersOwnBodyToWhatStandsBehindIt) {
+    GameObject& body = GameObject::Create("body");
+    body.GetTransform().SetPosition({30, 0, 30});
+    for (const float height : {1.0f, 1.6f})
+        GameObject::Create("Part", &body).AddComponent<BoxCollider>().SetShape(Axis::up * height, Vec3(0.3f));
+    Drive(touch);
+
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("no target", testing::StartsWith("walk 30,")));
+
+    touch.SeeThrough(body.GetTransform());
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
 }
 
 TEST_F(Intents, AHeldFingerSteersAndOnlyALongHoldStopsOnRelease) {

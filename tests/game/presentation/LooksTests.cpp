@@ -9,6 +9,7 @@
 #include "game/presentation/gaze/HeadLook.h"
 #include "game/presentation/gestures/GestureResolvers.h"
 #include "game/presentation/hints/ActorHoverName.h"
+#include "game/presentation/hints/MonoActorHoverName.h"
 #include "game/presentation/items/NewItemAnimationController.h"
 #include "game/presentation/sounds/AudioPlayers.h"
 #include "game/presentation/steps/CharacterAnimationEventBroadcaster.h"
@@ -187,6 +188,34 @@ TEST_F(Looks, LabelsComeBackVisibleAndFlashesLeaveNoColour) {
     EXPECT_EQ(shownLabels()[0]->Text(), "Pia");
     EXPECT_EQ(shownLabels()[0]->GetColor(), Color::white);
     EXPECT_GT(shownLabels()[0]->GetTransform().Position().y, 2.0f);
+}
+
+TEST(HoverNames, StayWithinTheViewAndTheUpperOfTwoRisesClearOfTheLower) {
+    // A world that lies flat on the view, a unit of it to a viewport unit.
+    const auto at = [](float x, float y) {
+        return HoverName::Footprint{.position = {x, y, 0.0f},
+                                    .centre = {x, y},
+                                    .half = {0.05f, 0.02f},
+                                    .right = Axis::right,
+                                    .up = Axis::up,
+                                    .isInView = true};
+    };
+    std::vector<HoverName::Footprint> names{at(0.99f, 0.3f), at(0.5f, 0.995f), at(0.2f, 0.5f),
+                                            at(0.5f, 0.5f),  at(0.52f, 0.51f), at(0.48f, 0.505f)};
+    LayOutHoverNames(names);
+
+    const auto find = [&](float x) {
+        return *std::ranges::find_if(names,
+                                     [&](const auto& name) { return std::abs(name.centre.x - x) < 0.01f; });
+    };
+    EXPECT_NEAR(find(0.935f).position.x, 0.935f, 1e-5f) << "into the right edge";
+    EXPECT_NEAR(find(0.935f).centre.y, 0.3f, 1e-5f);
+    EXPECT_NEAR(names.back().centre.y, 0.965f, 1e-5f) << "under the top edge";
+    EXPECT_NEAR(find(0.2f).centre.y, 0.5f, 1e-5f) << "one that is clear of the others stays";
+    EXPECT_NEAR(find(0.5f).centre.y, 0.5f, 1e-5f) << "the lowest of a crowd stays";
+    EXPECT_NEAR(find(0.48f).centre.y, 0.544f, 1e-5f);
+    EXPECT_NEAR(find(0.52f).centre.y, 0.588f, 1e-5f) << "it rose past both of the others";
+    EXPECT_NEAR(find(0.52f).position.y, 0.588f, 1e-5f);
 }
 
 TEST_F(Looks, OnlyThePlayerHearsTheGroundChange) {

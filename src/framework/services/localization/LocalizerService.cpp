@@ -16,20 +16,27 @@ LocalizerService::LocalizerService(IServiceMonitor& monitor, std::unique_ptr<ILo
     Log::Info("Build LocalizerService with provider: {}, map: {}", TypeId::OfObject(*this->provider).Name(),
               TypeId::OfObject(*this->localizationMap).Name());
 
-    if (ChangeLanguage(defaultLanguage).IsValid())
-        return;
-
-    const std::vector<LanguageCode> available = GetAvailableLanguages().ValueOrDefault();
-    if (!available.empty())
-        ChangeLanguage(available.front());
+    if (!ChangeLanguage(defaultLanguage).IsValid()) {
+        const std::vector<LanguageCode> available = GetAvailableLanguages().ValueOrDefault();
+        if (!available.empty())
+            ChangeLanguage(available.front());
+    }
+    if (isActiveLoaded)
+        firstLanguage = ActiveLanguage();
 }
 
 OperationResult<> LocalizerService::ChangeLanguage(const LanguageCode& code) {
     LogInfo("Switch Language " + code.code);
 
     localizationMap->SwitchLanguage(code);
-    if (!provider->LoadLanguage(code, *localizationMap).IsValid())
+    isActiveLoaded = provider->LoadLanguage(code, *localizationMap).IsValid();
+    if (!isActiveLoaded)
         return OperationResult<>::Fail();
+
+    if (!firstLanguage.code.empty() && code.code != firstLanguage.code && !firstTexts.CanPerformRequests()) {
+        firstTexts.SwitchLanguage(firstLanguage);
+        provider->LoadLanguage(firstLanguage, firstTexts);
+    }
 
     overrideFont = provider->GetLanguageOverrideFont(code);
     NotifyReceivers();
@@ -38,6 +45,8 @@ OperationResult<> LocalizerService::ChangeLanguage(const LanguageCode& code) {
 
 OperationResult<std::string> LocalizerService::LocalizeText(std::string_view id) const {
     if (const std::string* text = localizationMap->TryGetLocalizedValue(id))
+        return *text;
+    if (const std::string* text = isActiveLoaded ? firstTexts.TryGetLocalizedValue(id) : nullptr)
         return *text;
 
     return OperationResult<std::string>::Fail();

@@ -2,6 +2,7 @@
 
 #include "framework/services/ServiceBase.h"
 #include "framework/services/localization/ILocalizationProvider.h"
+#include "framework/services/localization/LocalizationMapProviders.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +17,8 @@ public:
     virtual void OnLanguageChanged() = 0;
 };
 
-/// Turns text ids into the texts of the active language. Game code reaches it through Localizer.
+/// Turns text ids into the texts of the active language. Game code reaches it through Localizer. A text
+/// that a loaded language lacks is the one of the language that the service came up in.
 class LocalizerService final : public ServiceBase {
 public:
     /// Comes up in the default language or, when that fails to load, in the first available one.
@@ -50,6 +52,11 @@ private:
     std::unique_ptr<ILocalizationProvider> provider;
     std::unique_ptr<ILocalizationMapProvider> localizationMap;
     Ref<Font> overrideFont;
+    bool isActiveLoaded = false;
+
+    /// The texts of the first language, read again only once another one is active.
+    LanguageCode firstLanguage;
+    DictionaryLocalizationMapProvider firstTexts;
 
     std::vector<Registration> onLanguageChangedReceivers;
     std::size_t nextReceiver = 0; ///< The place of NotifyReceivers in the list.

@@ -77,6 +77,8 @@ MainCharacterActorBrain::MainCharacterActorBrain(const MainCharacterActorBrainCo
       camera(CreateCamera(config, actor.Position())),
       table(table),
       resolver(table) {
+    if (auto* body = dynamic_cast<Component*>(&actor))
+        intentBroadcaster.SeeThrough(body->GetTransform());
     fsm = BuildOuterMachine();
 }
 

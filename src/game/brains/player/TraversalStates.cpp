@@ -16,6 +16,8 @@ namespace {
 constexpr PopupObjectId easelPopup{1};
 constexpr PopupObjectId tablePopup{2};
 constexpr float tutorialDelay = 1.1f;
+/// How long a pointer stays up while the player walks about; after that it counts as read.
+constexpr float tutorialShownFor = 20.0f;
 
 bool IsIntroPlaying() {
     return Inject::Get<ISceneIntro>()->IsIntroPlaying();
@@ -91,8 +93,9 @@ void TraversalUIDisplayState::UpdateTutorial(Popup& popup) {
         return;
 
     popup.tutorialTimer += Time::Delta();
-    popup.tutorialShowing = popup.tutorialTimer > tutorialDelay && !popup.toggle.isOn;
-    if (popup.toggle.isOn)
+    const bool isRead = popup.toggle.isOn || popup.tutorialTimer > tutorialDelay + tutorialShownFor;
+    popup.tutorialShowing = popup.tutorialTimer > tutorialDelay && !isRead;
+    if (isRead)
         quests->SetQuestState(popup.tutorialQuest, ids.completedState);
 }
 

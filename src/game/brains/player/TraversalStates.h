@@ -27,7 +27,7 @@ struct TraversalIds {
 };
 
 /// While the player is free: keeps the two toggles true to what stands in the world, turns a change of one
-/// into a message to the player's own actor, and points each out until it has been used.
+/// into a message to the player's own actor, and points each out until it has been used or long enough seen.
 class TraversalUIDisplayState final : public IFSMState, public Trackable {
 public:
     TraversalUIDisplayState(IActor& actor, UI::TraversalMenuUI& traversalUi, const TraversalIds& ids);

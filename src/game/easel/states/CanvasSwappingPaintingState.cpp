@@ -118,7 +118,8 @@ std::vector<UI::InventoryItemUIData> CanvasSwappingPaintingState::ListCanvases()
         if (!painting)
             continue;
 
-        options.push_back({.name = painting->Name(), .itemStack = stack});
+        const bool isNamed = !Trim(painting->Name().Value()).empty();
+        options.push_back({.name = isNamed ? painting->Name() : defaultName, .itemStack = stack});
         if (IsLoading(*painting))
             PaintMaterialCache::ReprioritizePendingMaterial(stack.reference,
                                                             PaintMaterialCache::PriorityCritical);

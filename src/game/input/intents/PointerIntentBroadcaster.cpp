@@ -9,6 +9,9 @@ namespace {
 /// A shorter press is a tap, after which the character walks on to where it was sent.
 constexpr int longPressFrames = 30;
 
+/// A body has a few colliders at most; beyond these the pointer stops at it.
+constexpr int seenThroughColliders = 4;
+
 } // namespace
 
 std::optional<PointerIntentBroadcaster::Pointed> PointerIntentBroadcaster::Point() const {
@@ -16,10 +19,23 @@ std::optional<PointerIntentBroadcaster::Pointed> PointerIntentBroadcaster::Point
     if (!cursor)
         return std::nullopt;
 
-    const auto hit = Physics::Raycast(viewport->ViewportPointToRay(viewport->ScreenToViewportPoint(*cursor)));
+    Ray ray = viewport->ViewportPointToRay(viewport->ScreenToViewportPoint(*cursor));
+    auto hit = Physics::Raycast(ray);
+    // A ray that starts inside a collider does not hit it, so the next one starts just within this one.
+    for (int skipped = 0; hit && skipped < seenThroughColliders && IsSeenThrough(*hit->collider); ++skipped) {
+        ray.origin = hit->point + ray.direction * 1e-3f;
+        hit = Physics::Raycast(ray);
+    }
     if (!hit)
         return std::nullopt;
     return Pointed{hit->point, FindInteractable(*hit->collider)};
+}
+
+bool PointerIntentBroadcaster::IsSeenThrough(const Collider& collider) const {
+    for (const Transform* transform = &collider.GetTransform(); transform; transform = transform->Parent())
+        if (transform == seenThrough.Get())
+            return true;
+    return false;
 }
 
 void PointerIntentBroadcaster::NotePress() {

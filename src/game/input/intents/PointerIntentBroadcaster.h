@@ -7,6 +7,11 @@ namespace Marovane::InputManagement {
 /// What touching and clicking share: a ray through the pointer, a destination that follows a held press, and
 /// a stop when a long one ends.
 class PointerIntentBroadcaster : public StyleIntentBroadcaster {
+public:
+    /// The pointer goes through the colliders of this object and its children, as through the walker's own
+    /// body, which stands between the camera and whoever it has just talked to.
+    void SeeThrough(Transform& body) { seenThrough = &body; }
+
 protected:
     struct Pointed {
         Vec3 point;
@@ -25,7 +30,10 @@ protected:
     void StopIfLongPressEnded();
 
 private:
+    bool IsSeenThrough(const Collider& collider) const;
+
     int lastPressFrame = 0;
+    Handle<Transform> seenThrough;
 };
 
 } // namespace Marovane::InputManagement

@@ -6,6 +6,9 @@
 #include "game/contracts/view/IViewport.h"
 #include "game/core/injection/Inject.h"
 
+#include <algorithm>
+#include <span>
+
 namespace Marovane::Presentation {
 
 void HoverName::SetNewFocus(Transform* focus, bool isActive, std::string_view text, float aboveOffset,
@@ -31,13 +34,84 @@ void HoverName::SetTextColor(Color color) const {
         gradient->color.a = Clamp01(2.0f * color.a);
 }
 
-void HoverName::Update() const {
+std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport) const {
     if (!title || !title->IsEnabled() || !targetTransform || !transform)
-        return;
+        return std::nullopt;
 
     const Vec3 focus = targetTransform->Position();
-    const Vec3 direction = Normalized(focus - Inject::Get<IViewport>()->Position());
-    transform->SetPositionAndRotation(focus + Axis::up * offset, LookRotation(direction));
+    Footprint footprint{.label = this,
+                        .position = focus + Axis::up * offset,
+                        .rotation = LookRotation(Normalized(focus - viewport.Position()))};
+    if (glm::dot(footprint.position - viewport.Position(), viewport.Direction()) <= 0.0f)
+        return footprint;
+
+    // The text's own size, not its rectangle's, which is wider than any name.
+    const float scale = title->GetTransform().LossyScale().x;
+    const float width = title->PreferredWidth();
+    const Vec2 halfInWorld = 0.5f * scale * Vec2(width, title->PreferredHeight(width));
+    const Vec3 right = footprint.rotation * Axis::right * halfInWorld.x;
+    const Vec3 up = footprint.rotation * Axis::up * halfInWorld.y;
+
+    const Vec2 centre = viewport.WorldToViewportPoint(footprint.position);
+    const float across = viewport.WorldToViewportPoint(footprint.position + right).x - centre.x;
+    const float upwards = viewport.WorldToViewportPoint(footprint.position + up).y - centre.y;
+    if (std::abs(across) < 1e-6f || std::abs(upwards) < 1e-6f)
+        return footprint;
+
+    footprint.isInView = true;
+    footprint.centre = centre;
+    footprint.half = {std::abs(across), std::abs(upwards)};
+    footprint.right = right / across;
+    footprint.up = up / upwards;
+    return footprint;
+}
+
+void HoverName::Place(const Footprint& footprint) {
+    footprint.label->transform->SetPositionAndRotation(footprint.position, footprint.rotation);
+}
+
+void LayOutHoverNames(std::vector<HoverName::Footprint>& footprints) {
+    // A share of the view, kept clear at its edges and between two names.
+    constexpr float margin = 0.015f;
+    constexpr float gap = 0.004f;
+
+    const auto move = [](HoverName::Footprint& footprint, Vec2 centre) {
+        const Vec2 step = centre - footprint.centre;
+        footprint.position += footprint.right * step.x + footprint.up * step.y;
+        footprint.centre = centre;
+    };
+    const auto within = [](float centre, float half) {
+        const float low = margin + half;
+        const float high = 1.0f - margin - half;
+        return low > high ? 0.5f : std::clamp(centre, low, high);
+    };
+    // Names that just touch, as one that has risen does the one below it, do not overlap.
+    const auto overlap = [](const HoverName::Footprint& one, const HoverName::Footprint& other) {
+        constexpr float touch = 1e-5f;
+        return std::abs(one.centre.x - other.centre.x) < one.half.x + other.half.x + gap - touch &&
+               std::abs(one.centre.y - other.centre.y) < one.half.y + other.half.y + gap - touch;
+    };
+
+    // Those out of view keep their places, and take up none.
+    const auto inView = std::ranges::partition(footprints, &HoverName::Footprint::isInView).begin();
+    const std::span shown(footprints.begin(), inView);
+    for (HoverName::Footprint& footprint : shown)
+        move(footprint,
+             {within(footprint.centre.x, footprint.half.x), within(footprint.centre.y, footprint.half.y)});
+
+    std::ranges::stable_sort(shown, {},
+                             [](const HoverName::Footprint& footprint) { return footprint.centre.y; });
+    for (auto current = shown.begin(); current != shown.end(); ++current) {
+        // Each rise clears one lower name; rising past all of them takes at most as many.
+        for (std::size_t rises = 0; rises < shown.size(); ++rises) {
+            const auto below = std::find_if(shown.begin(), current, [&](const HoverName::Footprint& lower) {
+                return overlap(*current, lower);
+            });
+            if (below == current)
+                break;
+            move(*current, {current->centre.x, below->centre.y + below->half.y + current->half.y + gap});
+        }
+    }
 }
 
 /// One loan of a label. Once it has ended it no longer touches the label, which somebody else may have.
@@ -118,9 +192,18 @@ HoverName MonoActorHoverName::CreateLabel() const {
 }
 
 void MonoActorHoverName::OnLateUpdate() {
-    baseHoverName.Update();
-    for (const HoverName& label : hoverNames)
-        label.Update();
+    const auto viewport = Inject::Get<IViewport>();
+    footprints.clear();
+    const auto measure = [&](const HoverName& label) {
+        if (const auto footprint = label.Measure(*viewport))
+            footprints.push_back(*footprint);
+    };
+    measure(baseHoverName);
+    std::ranges::for_each(hoverNames, measure);
+
+    LayOutHoverNames(footprints);
+    for (const HoverName::Footprint& footprint : footprints)
+        HoverName::Place(footprint);
 }
 
 } // namespace Marovane::Presentation

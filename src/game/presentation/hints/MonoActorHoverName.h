@@ -2,6 +2,7 @@
 
 #include "engine/base/Curve.h"
 #include "game/contracts/interaction/IActorHoverName.h"
+#include "game/contracts/view/IViewport.h"
 #include "game/core/injection/InjectBehaviour.h"
 
 namespace Engine {
@@ -13,10 +14,26 @@ namespace Marovane::Presentation {
 
 /// One floating label, which stands above its focus and faces the view. Any of its parts may be missing.
 struct HoverName {
+    /// Where a shown label falls on the view, in viewport units, and how the world moves it there.
+    struct Footprint {
+        const HoverName* label = nullptr;
+        Vec3 position{0.0f}; ///< Above the focus.
+        Quat rotation;
+        Vec2 centre{0.0f};
+        Vec2 half{0.0f};
+        Vec3 right{0.0f};      ///< The world step that moves it one viewport unit to the right.
+        Vec3 up{0.0f};         ///< The same, upwards.
+        bool isInView = false; ///< Else it stands above its focus, and the rest means nothing.
+    };
+
     void SetNewFocus(Transform* focus, bool isActive, std::string_view text, float aboveOffset,
                      bool showHotkey);
     void SetTextColor(Color color) const;
-    void Update() const;
+
+    /// None while it is hidden.
+    std::optional<Footprint> Measure(const IViewport& viewport) const;
+    /// Puts it where its footprint now says.
+    static void Place(const Footprint& footprint);
 
     Handle<Transform> transform;
     Handle<Label> title;
@@ -27,7 +44,12 @@ struct HoverName {
     float offset = 0.0f;
 };
 
-/// Owns the scene's name labels, and lends them out. A loan may outlive it.
+/// Moves labels within the edges of the view, and apart where they would cover one another: a lower one
+/// keeps its place, and the one above it rises.
+void LayOutHoverNames(std::vector<HoverName::Footprint>& footprints);
+
+/// Owns the scene's name labels, and lends them out. A loan may outlive it. The shown ones are laid out
+/// together, every frame.
 class MonoActorHoverName final : public InjectBehaviour, public IActorHoverName {
 public:
     static void Describe(TypeBuilder<MonoActorHoverName>& type);
@@ -53,7 +75,8 @@ private:
 
     HoverName baseHoverName;
     std::vector<HoverName> hoverNames;
-    std::vector<std::size_t> pool; ///< Which of them are not on loan.
+    std::vector<std::size_t> pool;                ///< Which of them are not on loan.
+    std::vector<HoverName::Footprint> footprints; ///< This frame's, kept for the room.
 };
 
 } // namespace Marovane::Presentation

@@ -8,7 +8,7 @@ class Label;
 
 namespace Tolvex::Services {
 
-/// Keeps the Label of its object in the active language and its font. Where the language lacks the id, the
+/// Keeps the Label of its object in the active language and its font. Where no language has the id, the
 /// label keeps the text it has. Beside a ReplaceableText, the translation becomes that one's pattern.
 class LocalizedText final : public Component, public ILanguageChangedReceiver, public ILocalizedString {
 public:
