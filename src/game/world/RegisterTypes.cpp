@@ -10,6 +10,9 @@
 #include "game/world/cameras/GenericRegionCameraShake.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/cameras/Viewports.h"
+#include "game/world/cat/CatActivationCondition.h"
+#include "game/world/cat/CatTeaseHoverName.h"
+#include "game/world/cat/CatTeaseSequence.h"
 #include "game/world/homes/Home.h"
 #include "game/world/homes/MonoHomeTracker.h"
 #include "game/world/props/CollectiveCurtain.h"
@@ -50,6 +53,11 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<VistaneBrainBlendConfigAssigner>();
     registry.Add<VistaneMainViewport>();
     registry.Add<VistaneTargetGroupBlender>();
+
+    registry.Add<CatActivationCondition>();
+    registry.Add<CatInteractable>();
+    registry.Add<CatTeaseHoverName>();
+    registry.Add<CatTeaseSequence>();
 
     registry.Add<CollectiveCurtain>();
     registry.Add<CookieClickerMiniGame>();
