@@ -5,6 +5,8 @@
 #include "game/conversation/gossip/GossipConversationTriggerer.h"
 #include "game/conversation/gossip/GossipPoller.h"
 
+#include <set>
+
 namespace Marovane::Gossiping {
 namespace {
 
@@ -195,6 +197,68 @@ activationRulesets:
     EXPECT_EQ(id.id, 7ull * (1ull << 32) + 2);
     EXPECT_EQ(id.ToString(), fmt::format("[{} (7 | 2)]", id.id));
     EXPECT_EQ(GossipId(0xFFFFFFFFu, 0x80000001u).ToString(), "[18446744071562067969 (4294967295 | 1)]");
+}
+
+TEST_F(Gossip, ABarkTriggerLetsOneActorSpeakToItselfAndNobodyWhoIsAbsent) {
+    auto& bark = SpawnYaml(R"(
+components:
+  - !MonoCustomBarkTrigger
+    config: {idDefinition: gossip/GossipId}
+    actorDefinition: people/Actors/Pia
+    conversationTrigger: {graph: gossip/Lines, customEventName: bread}
+)")
+                     .RequireComponent<MonoCustomBarkTrigger>();
+    bark.StartBarkConversation();
+    Step(1);
+    EXPECT_EQ(Shown(), "bread");
+
+    bark.actorDefinition = Assets::Load<ActorDefinition>("people/Actors/Corvin");
+    bark.StartBarkConversation();
+    Step(1);
+    EXPECT_EQ(Shown(), "") << "Corvin is not in the scene";
+}
+
+/// Who is indoors, as the test says.
+struct Indoors final : IActorRegionChangeBroadcaster {
+    void PollCurrentState(const OnActorInRegion&, bool) override {}
+    void PollCurrentState(const OnActorInRegion&, RegionId) override {}
+    bool IsActorInRegion(ActorId actor, RegionId) override { return inside.contains(actor); }
+
+    std::set<ActorId> inside;
+};
+
+TEST_F(Gossip, PeopleGossipOnlyOnThePlayersSideOfTheIndoorsRegion) {
+    Indoors indoors;
+    Inject::OverrideAlias<IActorRegionChangeBroadcaster>(&indoors);
+    SpawnPoller("cooldownSettings: [{group: gossip/Idle}]");
+    auto& triggerer = SpawnTriggerer();
+    triggerer.gossipIndoorsRegion = Assets::Load<RegionEntry>("town/Regions/Shop");
+    triggerer.mainCharacter = Assets::Load<ActorDefinition>("people/Actors/Player");
+    isWalking = false;
+
+    const struct {
+        const char* name;
+        bool piaInside, tobbinInside, playerInside, gossips;
+    } cases[] = {
+        {"one in, one out", true, false, false, false},
+        {"one in, one out, with the player in", true, false, true, false},
+        {"both out, the player in", false, false, true, false},
+        {"both out with the player", false, false, false, true},
+        {"all three in", true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        indoors.inside.clear();
+        if (c.piaInside)
+            indoors.inside.insert(pia->Id());
+        if (c.tobbinInside)
+            indoors.inside.insert(tobbin->Id());
+        if (c.playerInside)
+            indoors.inside.insert(player->Id());
+        EXPECT_EQ(triggerer.Poll(), c.gossips);
+    }
+    triggerer.SetEnabled(false);
+    Inject::ClearAlias<IActorRegionChangeBroadcaster>(&indoors);
 }
 
 } // namespace
