@@ -21,6 +21,11 @@ void GossipConversationTriggerer::Describe(TypeBuilder<GossipConversationTrigger
     type.Field("mainCharacter", &GossipConversationTriggerer::mainCharacter);
 }
 
+void GossipConversationTriggerer::OnCreate() {
+    if (config && std::ranges::count(config->gossipEntries, nullptr) > 0)
+        Log::Error("The gossip of '{}' has an empty slot among its entries", Owner().Name());
+}
+
 void GossipConversationTriggerer::OnEnable() {
     regionChangeBroadcaster->onActorEnterRegion.Add(this, &GossipConversationTriggerer::OnEnter);
     regionChangeBroadcaster->onActorLeaveRegion.Add(this, &GossipConversationTriggerer::OnLeave);
@@ -73,6 +78,8 @@ bool GossipConversationTriggerer::Poll() {
 
     const Conversations::ActivationContext context{.questId = QuestId()};
     for (const Ref<GossipEntry>& entry : config->gossipEntries) {
+        if (!entry)
+            continue; // Refused as the data loaded.
         if (!debugIgnoreEligibility && !entry->IsEligibleForActivation(context))
             continue;
 

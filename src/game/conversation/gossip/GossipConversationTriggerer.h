@@ -51,6 +51,7 @@ public:
 private:
     static constexpr int framesBetweenPasses = 5;
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
