@@ -22,6 +22,7 @@ void GossipConversationTriggerer::Describe(TypeBuilder<GossipConversationTrigger
 }
 
 void GossipConversationTriggerer::OnCreate() {
+    actorsInRange.reserve(expectedCrowd);
     if (config && std::ranges::count(config->gossipEntries, nullptr) > 0)
         Log::Error("The gossip of '{}' has an empty slot among its entries", Owner().Name());
 }
@@ -45,13 +46,13 @@ bool GossipConversationTriggerer::IsWatched(const IActor& actor, RegionId region
 }
 
 void GossipConversationTriggerer::OnEnter(IActor& actor, RegionId region) {
-    if (IsWatched(actor, region))
-        actorsInRange.insert(actor.Id());
+    if (IsWatched(actor, region) && !IsPresent(actor.Id()))
+        actorsInRange.push_back(actor.Id());
 }
 
 void GossipConversationTriggerer::OnLeave(IActor& actor, RegionId region) {
     if (IsWatched(actor, region))
-        actorsInRange.erase(actor.Id());
+        std::erase(actorsInRange, actor.Id());
 }
 
 void GossipConversationTriggerer::OnUpdate() {

@@ -8,7 +8,8 @@
 #include "game/conversation/gossip/GossipConversation.h"
 #include "game/conversation/gossip/GossipEntry.h"
 
-#include <set>
+#include <algorithm>
+#include <span>
 
 namespace Marovane::Gossiping {
 
@@ -46,10 +47,12 @@ public:
     /// One pass, as a 5th frame runs it. Answers whether a gossip started.
     bool Poll();
 
-    const std::set<ActorId>& ActorsInRange() const { return actorsInRange; }
+    /// In the order in which they came.
+    std::span<const ActorId> ActorsInRange() const { return actorsInRange; }
 
 private:
     static constexpr int framesBetweenPasses = 5;
+    static constexpr std::size_t expectedCrowd = 64;
 
     void OnCreate() override;
     void OnEnable() override;
@@ -60,7 +63,9 @@ private:
     void OnLeave(IActor& actor, RegionId region);
     bool IsWatched(const IActor& actor, RegionId region) const;
 
-    bool IsPresent(ActorId actor) const { return !actor.IsValid() || actorsInRange.contains(actor); }
+    bool IsPresent(ActorId actor) const {
+        return !actor.IsValid() || std::ranges::find(actorsInRange, actor) != actorsInRange.end();
+    }
     bool MatchesIndoors(const EligbleGossipConversation& gossip);
 
     InjectReference<IActorDictionary> actorDictionary;
@@ -71,7 +76,8 @@ private:
     InjectReference<IPlayerControlledState> playerControlledState;
     InjectReference<IActorConversationTracker> conversationTracker;
 
-    std::set<ActorId> actorsInRange;
+    // A plain list, kept between comings and goings, so that a busy square allocates nothing.
+    std::vector<ActorId> actorsInRange;
     std::vector<EligbleGossipConversation> eligibleGossips;
 };
 
