@@ -25,6 +25,9 @@ public:
     /// Lit only by the lights whose own mask shares a bit with this one.
     std::uint32_t renderingLayerMask = 1;
 
+    /// When set, lamps are chosen as if the renderer stood at this point rather than where its bounds are.
+    Handle<Transform> lightAnchor;
+
     static void Describe(TypeBuilder<Renderer>& type);
 
     /// The enabled renderers, in the order in which they were enabled.

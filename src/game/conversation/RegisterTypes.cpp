@@ -7,6 +7,8 @@
 #include "game/conversation/commands/EaselPaintingDialogConfig.h"
 #include "game/conversation/commands/MotorCommandments.h"
 #include "game/conversation/commands/SpeakingCommands.h"
+#include "game/conversation/gossip/GossipConversationTriggerer.h"
+#include "game/conversation/gossip/GossipPoller.h"
 #include "game/conversation/operations/ActorBindings.h"
 #include "game/conversation/operations/ConversationBindings.h"
 #include "game/conversation/operations/GalleryVisitationRules.h"
@@ -65,6 +67,12 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<MonoActorConversationTracker>();
     registry.Add<StandardConversationConfig>();
     registry.Add<StartConversationConfig>();
+
+    registry.Add<Gossiping::GossipEntry>();
+    registry.Add<Gossiping::GossipPoller>();
+    registry.Add<Gossiping::GossipConversationTriggererConfig>();
+    registry.Add<Gossiping::GossipConversationTriggerer>();
+    registry.Add<Gossiping::MonoCustomBarkTrigger>();
 
     registry.Add<ConversationTriggerInteractable>();
     registry.Add<ConversationVCamRotationRetainer>();

@@ -10,13 +10,20 @@
 #include "game/world/cameras/GenericRegionCameraShake.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/cameras/Viewports.h"
+#include "game/world/cat/CatActivationCondition.h"
+#include "game/world/cat/CatTeaseHoverName.h"
+#include "game/world/cat/CatTeaseSequence.h"
 #include "game/world/homes/Home.h"
 #include "game/world/homes/MonoHomeTracker.h"
+#include "game/world/lod/LODScript.h"
 #include "game/world/props/CollectiveCurtain.h"
 #include "game/world/props/CookieClickerMiniGame.h"
 #include "game/world/props/HangingCable.h"
 #include "game/world/props/LiftHouses.h"
 #include "game/world/props/PaintingAlias.h"
+#include "game/world/props/RigidbodySpawner.h"
+#include "game/world/props/ScenePostProcessing.h"
+#include "game/world/props/SetQuestStateOnButtonPress.h"
 #include "game/world/regions/BusinessCarRegionTrigger.h"
 #include "game/world/regions/MonoActorRegionTracker.h"
 #include "game/world/regions/PortalRegions.h"
@@ -27,6 +34,7 @@
 #include "game/world/teleports/MuseumTriggers.h"
 #include "game/world/teleports/TeleportQuestTriggers.h"
 #include "game/world/teleports/TeleportResolvers.h"
+#include "game/world/scripts/ColorRangeGenerator.h"
 #include "game/world/time/MonoGameTime.h"
 
 namespace Marovane::World {
@@ -56,7 +64,43 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<VistaneMainViewport>();
     registry.Add<VistaneTargetGroupBlender>();
 
+    registry.Add<CatActivationCondition>();
+    registry.Add<CatInteractable>();
+    registry.Add<CatTeaseHoverName>();
+    registry.Add<CatTeaseSequence>();
+
     registry.Add<CollectiveCurtain>();
+    registry.Add<BirdController>();
+    registry.Add<DisableOnStart>();
+    registry.Add<RigidbodySpawner>();
+    registry.Add<ScenePostProcessing>();
+    registry.Add<SetQuestStateOnButtonPress>();
+
+    registry.Add<LODScript_DiscardGameObject>();
+    registry.Add<LODScript_DoNotDiscardGameObject>();
+    registry.Add<LODScript_ReplaceWithGameObject>();
+    registry.Add<LODScript_RemoveComponent>();
+    registry.Add<LODScript_ReplaceAnimator>();
+    registry.Add<LODScript_ReplaceVolumeProfile>();
+    registry.Add<LODScript_SetActive>();
+    registry.Add<LODScript_ModifySkinnedMeshBounds>();
+    registry.Add<LODScript_VistaneVirtualCamera>();
+    registry.Add<LODScript_Collider>();
+    registry.Add<LODScript_ExpandRegions>();
+    registry.Add<LODScript_Lightmapping>();
+    registry.Add<LODScript_MeshRendererLighting>();
+    registry.Add<LODScript_MeshRendererStaticShadowCasting>();
+    registry.Add<LODScript_MeshReplacer>();
+    registry.Add<LODScript_OverrideLight>();
+    registry.Add<LODScript_UpdateTransform>();
+    registry.Add<LODScript_UseKesmarLightGroup>();
+    registry.Add<ReplaceMaterial>();
+    registry.Add<AspectRatioTransformLerper>();
+    registry.Add<GeneratedMaterialReplacement>();
+
+    registry.Add<ColorRangeGenerator>();
+    registry.Add<RemoveShadowsFromMesh>();
+    registry.Add<SetLightProbesAnchorFromMainMenu>();
     registry.Add<CookieClickerMiniGame>();
     registry.Add<UpgradeButton>();
     registry.Add<GenericRegionLiftHouse>();

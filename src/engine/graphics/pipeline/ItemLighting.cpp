@@ -5,6 +5,7 @@
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/pipeline/Frustum.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 
@@ -112,7 +113,9 @@ void ItemLighting::ChooseLamps(const DrawItem& item) {
     int count = 0;
     lampVectors.clear();
     for (const Lamp& lamp : lamps) {
-        const float gap = glm::distance(item.bounds.ClosestPoint(lamp.position), lamp.position);
+        const Transform* anchor = item.renderer->lightAnchor.Get();
+        const Vec3 nearest = anchor ? anchor->Position() : item.bounds.ClosestPoint(lamp.position);
+        const float gap = glm::distance(nearest, lamp.position);
         if (gap >= lamp.light->range || !lamp.light->Reaches(item.layer, item.renderer->renderingLayerMask))
             continue;
 
