@@ -246,15 +246,18 @@ void TownAutosave(benchmark::State& state) {
     FrameSeries series;
     const AsyncOperationPtr<> save = Venue::SaveGame();
     VenueFlow::ShowSavingFeedback(save);
-    int frames = 0;
-    while (save->KeepWaiting() || frames < 240) {
+    const double start = Engine::Time::WallSeconds();
+    double saveSeconds = 0.0;
+    for (int frame = 0; save->KeepWaiting() || frame < 240; ++frame) {
         walker.Walk(series, 1);
-        ++frames;
+        if (save->KeepWaiting())
+            saveSeconds = Engine::Time::WallSeconds() - start;
     }
 
     for ([[maybe_unused]] auto iteration : state)
         series.Report(state);
     state.counters["saved"] = save->Result().IsValid() ? 1.0 : 0.0;
+    state.counters["save_ms"] = saveSeconds * 1000.0;
 }
 
 /// Seated at the easel in the square, with a fresh canvas.
