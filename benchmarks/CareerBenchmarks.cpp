@@ -43,7 +43,7 @@ double RunUntil(Condition isDone) {
     const double start = Engine::Time::WallSeconds();
     double elapsed = 1.0 / 60.0;
     while (!isDone())
-        elapsed = std::min(DrawnFrame(elapsed), 0.1);
+        elapsed = DrawnFrame(elapsed);
     return Engine::Time::WallSeconds() - start;
 }
 
