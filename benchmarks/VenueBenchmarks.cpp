@@ -69,10 +69,6 @@ void Rounds(benchmark::State& state) {
             // Memory is read in a settled menu: the driver frees a texture only once a later frame has finished.
             Stage::Step(300);
             DrawOneFrame();
-            {
-                const struct mallinfo2 h = mallinfo2();
-                fprintf(stderr, "ROUND %d %zu\n", round, h.uordblks);
-            }
             if (round == 2)
                 afterSecond = BytesInUse();
         }

@@ -1,0 +1,413 @@
+#include "Harness.h"
+#include "engine/base/Jobs.h"
+#include "engine/base/Time.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Quality.h"
+#include "engine/os/Application.h"
+#include "engine/scene/assets/Assets.h"
+#include "game/contracts/actors/IActor.h"
+#include "game/contracts/actors/IActorDictionary.h"
+#include "game/contracts/easel/IEaselPaintingRunner.h"
+#include "game/contracts/gallery/IArtworkAnalyser.h"
+#include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/items/ItemEntryBase.h"
+#include "game/items/actors/ActorInventory.h"
+#include "game/venue/Venue.h"
+#include "game/venue/saving/MonoAutoSaver.h"
+#include "support/FakeDevices.h"
+#include "support/SamplePaintings.h"
+
+#include <ctime>
+#include <fstream>
+
+/// Frames as a player gets them: drawn at 1280 x 720, at the level that the game picks for this machine, each
+/// waited for until its pixels are done, as a window's swap would.
+namespace Marovane::Bench {
+namespace {
+
+using VenueFlow::Venue;
+
+constexpr double aimSeconds = 1.0 / 30.0;
+
+/// The drawn frame, from its events to its last pixel, in seconds.
+double DrawnFrame(double elapsed = 1.0 / 60.0) {
+    const double start = Engine::Time::WallSeconds();
+    Application::RunFrame(elapsed);
+    Graphics::Finish();
+    return Engine::Time::WallSeconds() - start;
+}
+
+/// Steps in real time, as the game's own loop does, until the condition holds. Returns the seconds taken.
+template<class Condition>
+double RunUntil(Condition isDone) {
+    const double start = Engine::Time::WallSeconds();
+    double elapsed = 1.0 / 60.0;
+    while (!isDone())
+        elapsed = DrawnFrame(elapsed);
+    return Engine::Time::WallSeconds() - start;
+}
+
+void Await(const AsyncOperationPtr<>& operation) {
+    RunUntil([&] { return !operation->KeepWaiting(); });
+}
+
+/// Asks again while the venue is still busy with the last change, as a second tap would.
+template<class Start>
+void AwaitSuccess(Start start) {
+    AsyncOperationPtr<> operation;
+    RunUntil([&] {
+        if (!operation || !operation->KeepWaiting()) {
+            if (operation && operation->Result().IsValid())
+                return true;
+            operation = start();
+        }
+        return false;
+    });
+}
+
+double LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    double load = 0.0;
+    file >> load;
+    return load;
+}
+
+/// Of /proc/self/status, in MB.
+double MemoryFigure(std::string_view field) {
+    std::ifstream file("/proc/self/status");
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size() + 1)) / 1024.0;
+    }
+    return 0.0;
+}
+
+/// Frame times across one activity: `ratio` is the median over a thirtieth of a second, and `spike` the worst
+/// frame over the median. The processor times are what a frame costs whatever else the machine runs.
+class FrameSeries {
+public:
+    /// Draws a frame and counts it.
+    void Draw(double elapsed = 1.0 / 60.0) {
+        const std::clock_t process = std::clock();
+        const double thread = ThreadSeconds();
+        frames.push_back(DrawnFrame(elapsed));
+        processSeconds += static_cast<double>(std::clock() - process) / CLOCKS_PER_SEC;
+        threadSeconds += ThreadSeconds() - thread;
+    }
+
+    double Median() const {
+        std::vector<double> sorted = frames;
+        std::ranges::nth_element(sorted, sorted.begin() + sorted.size() / 2);
+        return sorted[sorted.size() / 2];
+    }
+
+    void Report(benchmark::State& state) const {
+        const double median = Median();
+        const auto worst = std::ranges::max_element(frames);
+        const double count = static_cast<double>(frames.size());
+
+        state.counters["frames"] = count;
+        state.counters["median_ms"] = median * 1000.0;
+        state.counters["worst_ms"] = *worst * 1000.0;
+        state.counters["worst_frame"] = static_cast<double>(worst - frames.begin());
+        state.counters["fps"] = 1.0 / median;
+        state.counters["ratio"] = median / aimSeconds;
+        state.counters["spike"] = *worst / median;
+        state.counters["cpu_ms"] = processSeconds * 1000.0 / count;
+        state.counters["main_thread_ms"] = threadSeconds * 1000.0 / count;
+        state.counters["level"] = Quality::Level();
+        state.counters["load"] = LoadAverage();
+    }
+
+private:
+    static double ThreadSeconds() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    }
+
+    std::vector<double> frames;
+    double processSeconds = 0.0;
+    double threadSeconds = 0.0;
+};
+
+IActor& FindActor(int id) {
+    return *Inject::Get<IActorDictionary>()->FindActor(ActorId(id));
+}
+
+/// A new career in the first slot, with the intro over and the player in the square.
+void EnterTown(Stage& stage) {
+    Window::SkipDrawing(true);
+    stage.game.Start();
+    AwaitSuccess([] { return Venue::NewGame(SaveFileHandle(0)); });
+    Window::SkipDrawing(false);
+    for (int frame = 0; frame < 120; ++frame)
+        DrawnFrame();
+}
+
+/// Holds a finger on the ground ahead, to one side for two seconds and then to the other, as a player walks.
+class Walker {
+public:
+    void Walk(FrameSeries& series, int frames) {
+        constexpr int framesAWay = 120;
+        const Vec2 size(Window::Size());
+        const std::array<Vec2, 2> ends{Vec2(0.15f, 0.3f) * size, Vec2(0.85f, 0.36f) * size};
+
+        for (int i = 0; i < frames; ++i, ++frame) {
+            const Vec2 end = ends[frame / framesAWay % 2];
+            if (frame % framesAWay == 0)
+                Fake::FingerDown(0, end);
+            else if (frame % framesAWay == framesAWay - 1)
+                Fake::FingerUp(0, end);
+            else
+                Fake::FingerMove(0, end + Vec2(0.0f, static_cast<float>(frame % 7)));
+            series.Draw();
+
+            const Vec3 position = FindActor(1).Position();
+            metres += glm::distance(position, std::exchange(last, position));
+        }
+    }
+
+    float metres = 0.0f;
+
+private:
+    int frame = 0;
+    Vec3 last = FindActor(1).Position();
+};
+
+/// Painted as by an easel, in a few styles, so that a career's save holds real strokes.
+void AddPaintings(int count) {
+    struct Style {
+        PaintStreamBytes stream;
+        StampData stamps;
+    };
+    std::vector<Style> styles;
+    for (const Painting::SamplePainting& sample : Painting::SamplePaintings()) {
+        if (sample.seconds > 100.0f)
+            styles.push_back({sample.sketch.Stream(), sample.Stamps()});
+    }
+
+    const auto items = Inject::Get<IItemDatabase>();
+    const ItemId canvas = Assets::Load<ItemEntryBase>("items/Canvases/Landscape")->Reference();
+    for (int i = 0; i < count; ++i) {
+        PaintingData painting = items->GetPaintingData(items->GeneratePainting(canvas));
+        const Style& style = styles[i % styles.size()];
+        painting.inputStream = style.stream;
+        painting.stampData = style.stamps;
+        painting.timeSpent = 180.0f;
+        painting.SetName(ConstString(fmt::format("Harbour study {}", i)));
+        painting.SetIsAuthored(true);
+        painting.ApplyChanges();
+    }
+}
+
+void TownWalk(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+    const int picked = Quality::Level();
+    const int lower = std::max(picked - 1, 0);
+
+    // In turns with the level below, which a warm-up has already compiled for.
+    Walker walker;
+    FrameSeries warming;
+    FrameSeries series;
+    FrameSeries lowerSeries;
+    Quality::SetLevel(lower);
+    walker.Walk(warming, 60);
+    for (int block = 0; block < 3; ++block) {
+        Quality::SetLevel(picked);
+        walker.Walk(warming, 10);
+        walker.Walk(series, 200);
+        Quality::SetLevel(lower);
+        walker.Walk(warming, 10);
+        walker.Walk(lowerSeries, 100);
+    }
+    Quality::SetLevel(picked);
+
+    for ([[maybe_unused]] auto iteration : state)
+        series.Report(state);
+    state.counters["lower_median_ms"] = lowerSeries.Median() * 1000.0;
+    state.counters["lower_ratio"] = lowerSeries.Median() / aimSeconds;
+    state.counters["metres"] = walker.metres;
+    state.counters["resident_mb"] = MemoryFigure("VmRSS:");
+    state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");
+    state.counters["memory_ratio"] = MemoryFigure("VmRSS:") / 600.0;
+}
+
+/// The autosave's own work and feedback, in a career of 200 paintings, while the player walks on.
+void TownAutosave(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+    AddPaintings(200);
+    Walker walker;
+    FrameSeries warming;
+    walker.Walk(warming, 240);
+
+    FrameSeries series;
+    const AsyncOperationPtr<> save = Venue::SaveGame();
+    VenueFlow::ShowSavingFeedback(save);
+    const double start = Engine::Time::WallSeconds();
+    double saveSeconds = 0.0;
+    for (int frame = 0; save->KeepWaiting() || frame < 240; ++frame) {
+        walker.Walk(series, 1);
+        if (save->KeepWaiting())
+            saveSeconds = Engine::Time::WallSeconds() - start;
+    }
+
+    for ([[maybe_unused]] auto iteration : state)
+        series.Report(state);
+    state.counters["saved"] = save->Result().IsValid() ? 1.0 : 0.0;
+    state.counters["save_ms"] = saveSeconds * 1000.0;
+}
+
+/// Seated at the easel in the square, with a fresh canvas.
+ItemId SitDownAtEasel() {
+    IActor& easel = FindActor(50);
+    Items::ActorInventory::GiveItems(easel, ItemId(100), 1);
+    Inject::Get<IEaselPaintingRunner>()->Begin(FindActor(1), easel, PaintingModeId(1));
+    for (int frame = 0; frame < 180; ++frame)
+        DrawnFrame();
+
+    auto held = Items::ActorInventory::IterateItems(easel);
+    return held.MoveNext() ? held.Current().reference : ItemId();
+}
+
+/// A stroke across the canvas, a few pixels a frame, as a finger draws it.
+void Stroke(FrameSeries& series, int index) {
+    constexpr int framesAStroke = 30;
+    const Vec2 size(Window::Size());
+    const Vec2 start = size * Vec2(0.3f + 0.05f * static_cast<float>(index % 5), 0.3f + 0.06f * (index % 7));
+    const Vec2 step(size.x * 0.012f, size.y * 0.004f * static_cast<float>(index % 3 - 1));
+
+    Fake::FingerDown(0, start);
+    for (int frame = 1; frame < framesAStroke; ++frame) {
+        series.Draw();
+        Fake::FingerMove(0, start + step * static_cast<float>(frame));
+    }
+    Fake::FingerUp(0, start + step * static_cast<float>(framesAStroke));
+    series.Draw();
+    series.Draw();
+}
+
+void EaselStroke(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+    SitDownAtEasel();
+    FrameSeries warming;
+    for (int stroke = 0; stroke < 5; ++stroke)
+        Stroke(warming, stroke);
+
+    FrameSeries series;
+    for (int stroke = 0; stroke < 20; ++stroke)
+        Stroke(series, stroke);
+    for ([[maybe_unused]] auto iteration : state)
+        series.Report(state);
+}
+
+/// The measuring of a painting as it is finished, from the capture of its pixels to the last measure.
+void EaselAppraisal(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+    const ItemId painting = SitDownAtEasel();
+    FrameSeries warming;
+    for (int stroke = 0; stroke < 20; ++stroke)
+        Stroke(warming, stroke);
+
+    const auto analyser = Inject::Get<IArtworkAnalyser>();
+    FrameSeries series;
+    for (int frame = 0; frame < 60; ++frame)
+        series.Draw();
+    analyser->GenerateAnalysis(painting);
+    int framesMeasuring = 0;
+    while (!analyser->TryObtainAnalysis(painting) && framesMeasuring < 600) {
+        series.Draw();
+        ++framesMeasuring;
+    }
+    for (int frame = 0; frame < 60; ++frame)
+        series.Draw();
+
+    for ([[maybe_unused]] auto iteration : state)
+        series.Report(state);
+    state.counters["appraised"] = analyser->TryObtainAnalysis(painting) ? 1.0 : 0.0;
+    state.counters["frames_measuring"] = framesMeasuring;
+}
+
+/// A career in the slot, saved, and the title again.
+void PrepareCareer(int slot, int paintings) {
+    AwaitSuccess([slot] { return Venue::NewGame(SaveFileHandle(slot)); });
+    AddPaintings(paintings);
+    Await(Venue::SaveGame());
+    Await(Venue::QuitToMenu());
+    RunUntil([] { return Venue::IsSceneReady().Data(); });
+}
+
+int AuthoredPaintings() {
+    const auto items = Inject::Get<IItemDatabase>();
+    int count = 0;
+    for (const ItemId item : items->IterateCatalog()) {
+        if (items->IsPainting(item) && items->GetPaintingData(item).IsAuthored())
+            ++count;
+    }
+    return count;
+}
+
+struct Continued {
+    double seconds = 0.0;
+    int paintings = 0;
+};
+
+/// From the title's Continue until the player has control in the town, in real time and drawn; then back.
+Continued ContinueCareer(int slot) {
+    const AsyncOperationPtr<> operation = Venue::LoadGame(SaveFileHandle(slot));
+    const Continued continued{.seconds = RunUntil([&] { return !operation->KeepWaiting(); }),
+                              .paintings = AuthoredPaintings()};
+    if (!operation->Result().IsValid())
+        throw std::runtime_error(fmt::format("The career in slot {} did not continue", slot));
+
+    Await(Venue::QuitToMenu());
+    RunUntil([] { return Venue::IsSceneReady().Data(); });
+    for (int frame = 0; frame < 60; ++frame)
+        DrawnFrame();
+    return continued;
+}
+
+/// `ratio`: continuing a career of 200 paintings over continuing one of 2, in turns, the median of each.
+void Continue(benchmark::State& state) {
+    Stage stage;
+    Window::SkipDrawing(true);
+    stage.game.Start();
+    PrepareCareer(0, 2);
+    PrepareCareer(1, 200);
+    Window::SkipDrawing(false);
+
+    constexpr int rounds = 3;
+    std::vector<double> few;
+    std::vector<double> many;
+    int paintings = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int round = 0; round < rounds; ++round) {
+            few.push_back(ContinueCareer(0).seconds);
+            const Continued continued = ContinueCareer(1);
+            many.push_back(continued.seconds);
+            paintings = continued.paintings;
+        }
+    }
+
+    std::ranges::sort(few);
+    std::ranges::sort(many);
+    state.counters["seconds_2"] = few[rounds / 2];
+    state.counters["seconds_200"] = many[rounds / 2];
+    state.counters["ratio"] = many[rounds / 2] / few[rounds / 2];
+    state.counters["paintings"] = paintings;
+    state.counters["load"] = LoadAverage();
+}
+
+} // namespace
+
+MAROVANE_BENCHMARK("Career/TownWalk", TownWalk)->Iterations(1);
+MAROVANE_BENCHMARK("Career/TownAutosave", TownAutosave)->Iterations(1);
+MAROVANE_BENCHMARK("Career/EaselStroke", EaselStroke)->Iterations(1);
+MAROVANE_BENCHMARK("Career/EaselAppraisal", EaselAppraisal)->Iterations(1);
+MAROVANE_BENCHMARK("Career/Continue", Continue)->Iterations(1);
+
+} // namespace Marovane::Bench
