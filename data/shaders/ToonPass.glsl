@@ -39,6 +39,11 @@
 // The edge between the lit side and the shade, in the sun's cosine: narrow, so that it reads as a painted band.
 const float shadowEdge = 0.06;
 
+// The lit side takes the sun in full, without a gradient. The converter tones a model's main colour down
+// (0.6 in sRGB, about a third in linear light), for shaders brighter than ours; this raises it again, so that
+// a figure stands level with the townspeople beside it. The shade colour is not toned, and not raised.
+const float exposure = 2.4;
+
 #pragma pass
 VARYING vec2 uv;
 VARYING vec4 vertexColor;
@@ -116,9 +121,10 @@ void main() {
     facing = min(facing, SunVisibility(shadowCoordinate) * 2.0 - 1.0);
 #endif
     float lit = _UseShadow > 0.5 ? smoothstep(-shadowEdge, shadowEdge, facing) : 1.0;
-    vec3 shade = mix(base.rgb, _ShadowColor.rgb * texture(_ShadowColorTex, uv).rgb, _ShadowStrength);
+    vec3 albedo = base.rgb * exposure;
+    vec3 shade = mix(albedo, _ShadowColor.rgb * texture(_ShadowColorTex, uv).rgb, _ShadowStrength);
     vec3 light = AmbientLight(normal) + _SunColor + LampLight(worldPosition, normal);
-    vec3 color = mix(shade, base.rgb, lit) * light;
+    vec3 color = mix(shade, albedo, lit) * light;
 
     if (_UseRim > 0.5) {
         float fresnel = pow(1.0 - clamp(dot(normal, toCamera), 0.0, 1.0), max(_RimFresnelPower, 0.01));
