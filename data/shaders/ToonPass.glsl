@@ -27,6 +27,7 @@
 #pragma property _UseBumpMap float 0
 #pragma property _BumpMap texture clear
 #pragma property _BumpScale float 1
+#pragma property _Cull float 2
 // For the outline, which the outlined variants draw as a second pass.
 #pragma property _OutlineColor color #000000
 #pragma property _OutlineTex texture white
@@ -45,6 +46,9 @@ const float shadowEdge = 0.06;
 const float exposure = 2.4;
 
 #pragma pass
+// Which faces are left out is the material's own (_Cull: 0 none, 1 the front, 2 the back), as models need
+// both sides of hair and hems; the pass keeps them all and the fragment decides.
+#pragma cull Off
 VARYING vec2 uv;
 VARYING vec4 vertexColor;
 VARYING vec3 worldPosition;
@@ -89,6 +93,7 @@ uniform sampler2D _MatCapTex;
 uniform float _UseBumpMap;
 uniform sampler2D _BumpMap;
 uniform float _BumpScale;
+uniform float _Cull;
 
 // A normal map without tangents: the frame comes from how position and uv change across the pixel.
 vec3 MappedNormal(vec3 normal) {
@@ -105,6 +110,8 @@ vec3 MappedNormal(vec3 normal) {
 }
 
 void main() {
+    if ((_Cull > 1.5 && !gl_FrontFacing) || (_Cull > 0.5 && _Cull < 1.5 && gl_FrontFacing))
+        discard;
     vec4 base = _Color * texture(_MainTex, uv) * vertexColor;
 #ifdef CUTOUT
     if (base.a < _Cutoff)

@@ -298,6 +298,17 @@ TEST_F(Rendering, AToonOutlineRingsTheFigureInItsOwnColourAndOnlyInTheOutlinedSh
     }
 }
 
+TEST_F(Rendering, AToonMaterialShowsTheSidesThatItsCullLeaves) {
+    const Color32 background = Seen();
+    auto& card = AddCard({0, 0, 0}, Color::white, "Toon");
+    card.GetTransform().SetLocalRotation(FromEuler({0, 180, 0}));
+    const std::vector<std::pair<float, bool>> cases{{0, true}, {1, true}, {2, false}};
+    for (const auto& [cull, isSeen] : cases) {
+        card.OwnMaterial()->SetFloat("_Cull", cull);
+        EXPECT_EQ(Seen() != background, isSeen) << "the back of a card, culling " << cull;
+    }
+}
+
 TEST_F(Rendering, EveryShaderCompiles) {
     for (const std::string& key : Assets::AllKeys()) {
         if (key.ends_with(".shader"))
