@@ -193,6 +193,27 @@ TEST_F(ConvertingMaterials, StandardMaterialsBecomeOurLitOnesEachWithItsOwnValue
     EXPECT_EQ(log.Take(LogLevel::Error), std::vector<std::string>{"Fancy/Velvet shader is not supported"});
 }
 
+TEST_F(ConvertingMaterials, MissingTemplatesAreReportedAndTheirMaterialsKept) {
+    const VexloamConverter toon("materials/Nowhere");
+    const ZUVConverter standard("materials/Nowhere");
+    EXPECT_EQ(log.Take(LogLevel::Error), (std::vector<std::string>{
+                                             "[VexloamConverter] _vexLoamOpaque is Missing",
+                                             "[VexloamConverter] _vexLoamCutout is Missing",
+                                             "[VexloamConverter] _vexLoamTransparent is Missing",
+                                             "[VexloamConverter] _vexLoamOpaqueOutline is Missing",
+                                             "[VexloamConverter] _vexLoamCutoutOutline is Missing",
+                                             "[VexloamConverter] _vexLoamTransparentOutline is Missing",
+                                             "[VexloamConverter] _zuvOpaque is Missing",
+                                             "[VexloamConverter] _zuvCutout is Missing",
+                                             "[VexloamConverter] _zuvTransparent is Missing",
+                                         }));
+    const std::shared_ptr<Material> old = Old("VRM/MToon");
+    old->SetColor("_Color", Color::red);
+    EXPECT_EQ(toon.Convert(old), old);
+    const Ref<Material> kept = standard.Convert(Old("Standard"));
+    EXPECT_EQ(kept->ShaderName(), "Standard");
+}
+
 TEST_F(ConvertingMaterials, AnImportedModelIsDrawnWithOurToonShadersInEitherVersion) {
     for (const int version : {0, 1}) {
         const ModelImport imported = ImportModel(FigurineVrm::Make(version).Write());

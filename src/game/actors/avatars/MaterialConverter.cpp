@@ -27,8 +27,8 @@ bool IsSameColor(const Color& a, const Color& b) {
     return dr * dr + dg * dg + db * db + da * da < 9.9999994e-11f;
 }
 
-Ref<Material> LoadTemplate(std::string_view name, std::string_view field) {
-    Ref<Material> found = Assets::Find<Material>(fmt::format("materials/ForInstance/{}", name));
+Ref<Material> LoadTemplate(std::string_view folder, std::string_view name, std::string_view field) {
+    Ref<Material> found = Assets::Find<Material>(fmt::format("{}/{}", folder, name));
     if (!found && !field.empty())
         Log::Error("[VexloamConverter] {} is Missing", field);
     return found;
@@ -44,13 +44,14 @@ void CopyTexture(Material& to, PropertyId name, const Ref<Texture>& texture) {
 
 // --- Toon materials --------------------------------------------------------------------------------------------
 
-VexloamConverter::VexloamConverter()
-    : vexLoamOpaque(LoadTemplate("VexLoamOpaque", "_vexLoamOpaque")),
-      vexLoamCutout(LoadTemplate("VexLoamCutout", "_vexLoamCutout")),
-      vexLoamTransparent(LoadTemplate("VexLoamTransparent", "_vexLoamTransparent")),
-      vexLoamOpaqueOutline(LoadTemplate("VexLoamOpaqueOutline", "_vexLoamOpaqueOutline")),
-      vexLoamCutoutOutline(LoadTemplate("VexLoamCutoutOutline", "_vexLoamCutoutOutline")),
-      vexLoamTransparentOutline(LoadTemplate("VexLoamTransparentOutline", "_vexLoamTransparentOutline")) {}
+VexloamConverter::VexloamConverter(std::string_view folder)
+    : vexLoamOpaque(LoadTemplate(folder, "VexLoamOpaque", "_vexLoamOpaque")),
+      vexLoamCutout(LoadTemplate(folder, "VexLoamCutout", "_vexLoamCutout")),
+      vexLoamTransparent(LoadTemplate(folder, "VexLoamTransparent", "_vexLoamTransparent")),
+      vexLoamOpaqueOutline(LoadTemplate(folder, "VexLoamOpaqueOutline", "_vexLoamOpaqueOutline")),
+      vexLoamCutoutOutline(LoadTemplate(folder, "VexLoamCutoutOutline", "_vexLoamCutoutOutline")),
+      vexLoamTransparentOutline(
+          LoadTemplate(folder, "VexLoamTransparentOutline", "_vexLoamTransparentOutline")) {}
 
 Ref<Material> VexloamConverter::Convert(const Ref<Material>& oldMaterial) const {
     const Material& old = *oldMaterial;
@@ -174,10 +175,10 @@ Ref<Material> VexloamConverter::Convert(const Ref<Material>& oldMaterial) const 
 
 // --- Standard and unlit materials -------------------------------------------------------------------------------
 
-ZUVConverter::ZUVConverter()
-    : zuvOpaque(LoadTemplate("ZUVOpaque", "_zuvOpaque")),
-      zuvCutout(LoadTemplate("ZUVCutout", "_zuvCutout")),
-      zuvTransparent(LoadTemplate("ZUVTransparent", "_zuvTransparent")) {}
+ZUVConverter::ZUVConverter(std::string_view folder)
+    : zuvOpaque(LoadTemplate(folder, "ZUVOpaque", "_zuvOpaque")),
+      zuvCutout(LoadTemplate(folder, "ZUVCutout", "_zuvCutout")),
+      zuvTransparent(LoadTemplate(folder, "ZUVTransparent", "_zuvTransparent")) {}
 
 Ref<Material> ZUVConverter::Convert(const Ref<Material>& material) const {
     const std::string shader = material->ShaderName();

@@ -15,8 +15,11 @@ public:
     enum class RenderMode { Opaque = 0, Cutout = 1, Transparent = 2 };
     enum class MToonOutlineWidthMode { None = 0, WorldCoordinates = 1, ScreenCoordinates = 2 };
 
+    /// The folder of the templates in the data.
+    static constexpr std::string_view templateFolder = "materials/ForInstance";
+
     /// Loads the templates, reporting each that is missing.
-    VexloamConverter();
+    explicit VexloamConverter(std::string_view folder = templateFolder);
 
     /// A new material made from the template that suits the old one. Without that template, the old one.
     Ref<Material> Convert(const Ref<Material>& oldMaterial) const;
@@ -35,7 +38,7 @@ class ZUVConverter {
 public:
     enum class BlendMode { Opaque = 0, Cutout = 1, Fade = 2, Transparent = 3 };
 
-    ZUVConverter();
+    explicit ZUVConverter(std::string_view folder = VexloamConverter::templateFolder);
 
     /// A shader that is neither keeps its material, with an error.
     Ref<Material> Convert(const Ref<Material>& material) const;
