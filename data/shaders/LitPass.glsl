@@ -78,6 +78,9 @@ void main() {
 
 #pragma fragment
 uniform sampler2D _BaseMap;
+#ifdef CUTOUT
+uniform float _Cutoff;
+#endif
 
 void main() {
     vec4 color = inShade;
@@ -91,6 +94,10 @@ void main() {
 #endif
 #ifdef BASE_MAP
     color = color * texture(_BaseMap, uv) + vec4(addedLight, 0.0);
+#endif
+#ifdef CUTOUT
+    if (color.a < _Cutoff)
+        discard;
 #endif
     outColor = color;
 }

@@ -189,6 +189,7 @@ FigurineVrm FigurineVrm::Make(int version, const std::string& title) {
     document["meshes"][0]["name"] = "Body";
     document["meshes"][0]["extras"] = {{"targetNames", {"smile"}}};
 
+    json materialProperties = json::array();
     Bitmap skin(4, 4, Color32{230, 190, 160, 255});
     skin.At(1, 2) = skin.At(2, 2) = Color32{40, 30, 30, 255};
     const int faceImage = builder.Image(skin);
@@ -196,6 +197,65 @@ FigurineVrm FigurineVrm::Make(int version, const std::string& title) {
     document["materials"] = {
         {{"name", "Clay"}, {"pbrMetallicRoughness", {{"baseColorFactor", {0.8, 0.5, 0.3, 1.0}}}}},
         {{"name", "Face"}, {"pbrMetallicRoughness", {{"baseColorTexture", {{"index", faceImage}}}}}}};
+    // Both parts are toon materials: the clay with an outline and a rim, the face flat and without either.
+    // Version 0 repeats each material as its shader's properties, with colours in sRGB; 1.0 extends the
+    // glTF material, with linear factors and widths in metres.
+    const auto srgb = [](std::initializer_list<float> linear) {
+        json colour = json::array();
+        for (const float channel : linear)
+            colour.push_back(colour.size() < 3 ? LinearToSrgb(channel) : channel);
+        return colour;
+    };
+    if (version == 0) {
+        materialProperties = {
+            {{"name", "Clay"},
+             {"shader", "VRM/MToon"},
+             {"renderQueue", 2000},
+             {"floatProperties",
+              {{"_Cutoff", 0.5},
+               {"_ShadeShift", 0.1},
+               {"_ShadeToony", 0.9},
+               {"_CullMode", 2},
+               {"_OutlineWidthMode", 1},
+               {"_OutlineWidth", 0.4},
+               {"_RimLightingMix", 0.5}}},
+             {"vectorProperties",
+              {{"_Color", srgb({0.8f, 0.5f, 0.3f, 1})},
+               {"_ShadeColor", srgb({0.45f, 0.2f, 0.12f, 1})},
+               {"_RimColor", srgb({0.35f, 0.3f, 0.25f, 1})},
+               {"_OutlineColor", srgb({0.12f, 0.06f, 0.04f, 1})},
+               {"_EmissionColor", {0, 0, 0, 1}},
+               {"_MainTex", {0, 0, 1, 1}}}},
+             {"textureProperties", json::object()},
+             {"keywordMap", json::object()},
+             {"tagMap", {{"RenderType", "Opaque"}}}},
+            {{"name", "Face"},
+             {"shader", "VRM/MToon"},
+             {"renderQueue", 2000},
+             {"floatProperties", {{"_ShadeShift", 0.0}, {"_CullMode", 2}, {"_OutlineWidthMode", 0}}},
+             {"vectorProperties",
+              {{"_Color", {1, 1, 1, 1}},
+               {"_ShadeColor", srgb({0.7f, 0.5f, 0.45f, 1})},
+               {"_RimColor", {0, 0, 0, 1}}}},
+             {"textureProperties", {{"_MainTex", faceImage}, {"_ShadeTexture", faceImage}}},
+             {"keywordMap", json::object()},
+             {"tagMap", {{"RenderType", "Opaque"}}}}};
+    } else {
+        document["materials"][0]["extensions"]["VRMC_materials_mtoon"] = {
+            {"specVersion", "1.0"},
+            {"shadeColorFactor", {0.45, 0.2, 0.12}},
+            {"shadingShiftFactor", 0.1},
+            {"shadingToonyFactor", 0.9},
+            {"parametricRimColorFactor", {0.35, 0.3, 0.25}},
+            {"rimLightingMixFactor", 0.5},
+            {"outlineWidthMode", "worldCoordinates"},
+            {"outlineWidthFactor", 0.004},
+            {"outlineColorFactor", {0.12, 0.06, 0.04}}};
+        document["materials"][1]["extensions"]["VRMC_materials_mtoon"] = {
+            {"specVersion", "1.0"},
+            {"shadeColorFactor", {0.7, 0.5, 0.45}},
+            {"shadeMultiplyTexture", {{"index", faceImage}}}};
+    }
 
     std::vector<float> inverseBinds;
     json joints = json::array();
@@ -224,6 +284,7 @@ FigurineVrm FigurineVrm::Make(int version, const std::string& title) {
         document["extensionsUsed"] = {"VRM"};
         document["extensions"]["VRM"] = {
             {"specVersion", "0.0"},
+            {"materialProperties", materialProperties},
             {"meta", {{"title", title}, {"author", "Studio Test"}, {"texture", 1}}},
             {"humanoid", {{"humanBones", humanBones}}},
             {"blendShapeMaster",
@@ -233,7 +294,7 @@ FigurineVrm FigurineVrm::Make(int version, const std::string& title) {
                  {"binds", {{{"mesh", 0}, {"index", 0}, {"weight", 100}}}}},
                 {{"name", "Wink"}, {"presetName", "unknown"}, {"binds", json::array()}}}}}}};
     } else {
-        document["extensionsUsed"] = {"VRMC_vrm"};
+        document["extensionsUsed"] = {"VRMC_vrm", "VRMC_materials_mtoon"};
         document["extensions"]["VRMC_vrm"] = {
             {"specVersion", "1.0"},
             {"meta", {{"name", title}, {"authors", {"Studio Test"}}, {"thumbnailImage", portrait}}},

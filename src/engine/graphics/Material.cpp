@@ -62,6 +62,23 @@ void Material::CopyPropertiesFrom(const Material& other) {
     PropertyBlock::operator=(other);
     enabledKeywords = other.enabledKeywords;
     queue = other.queue;
+    overrideTags = other.overrideTags;
+}
+
+std::string_view Material::GetTag(std::string_view tag) const {
+    if (const auto found = overrideTags.find(tag); found != overrideTags.end())
+        return found->second;
+    return shader ? shader->PassTag(0, tag) : std::string_view{};
+}
+
+void Material::SetOverrideTag(std::string_view tag, std::string_view value) {
+    overrideTags.insert_or_assign(std::string{tag}, std::string{value});
+}
+
+std::string Material::ShaderName() const {
+    if (!authoredShader.empty())
+        return authoredShader;
+    return shader ? shader->Name() : std::string{};
 }
 
 void Material::SetKeyword(PropertyId keyword, bool isEnabled) {

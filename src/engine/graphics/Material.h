@@ -24,7 +24,7 @@ public:
 
     std::shared_ptr<Material> Clone() const;
 
-    /// Replaces every property and keyword, and the queue; the shader stays.
+    /// Replaces every property and keyword, the queue and the tags; the shader stays.
     void CopyPropertiesFrom(const Material& other);
 
     const Ref<Shader>& GetShader() const { return shader; }
@@ -37,10 +37,21 @@ public:
     void SetQueue(int value) { queue = value; }
     bool IsTransparent() const { return Queue() > RenderQueue::LastOpaque; }
 
+    /// Tags that a pass would otherwise answer, as "RenderType". Empty when neither has one.
+    std::string_view GetTag(std::string_view tag) const;
+    void SetOverrideTag(std::string_view tag, std::string_view value);
+
+    /// The shader that the material was made for: the name that a model file of another program gives, when
+    /// it came from one, else the name of our own shader's file ("Lit.shader").
+    std::string ShaderName() const;
+    void SetAuthoredShaderName(std::string name) { authoredShader = std::move(name); }
+
     void OnLoaded() override;
 
 private:
     Ref<Shader> shader;
+    std::string authoredShader;
+    std::map<std::string, std::string, std::less<>> overrideTags;
     int queue = -1;
     std::vector<std::string> keywords;
     std::map<std::string, float> floats;

@@ -105,7 +105,83 @@ TEST_P(ImportingEitherVersion, ACardHoldsTheTitleAndPortraitAlone) {
     EXPECT_FALSE(ImportModel(vrm.Write(), ImportDepth::Card));
 }
 
+TEST_P(ImportingEitherVersion, ToonMaterialsKeepTheirPropertiesUnderTheSameNames) {
+    const ModelImport imported = ImportModel(FigurineVrm::Make(GetParam()).Write());
+    ASSERT_TRUE(imported) << imported.error;
+    const ImportedModel& model = *imported.model;
+    const ImportedMaterial& clay = model.materials.at(0);
+    const ImportedMaterial& face = model.materials.at(1);
+    const auto near = [](const Vec4& a, const Vec4& b) { return glm::length(a - b) < 1e-3f; };
+    const auto srgb = [](Color linear) {
+        const Color c = linear.Srgb();
+        return Vec4{c.r, c.g, c.b, c.a};
+    };
+
+    EXPECT_EQ(clay.shader, "VRM/MToon");
+    EXPECT_EQ(clay.renderQueue, 2000);
+    EXPECT_FLOAT_EQ(clay.floats.at("_OutlineWidthMode"), 1);
+    EXPECT_NEAR(clay.floats.at("_OutlineWidth"), 0.4f, 1e-5f) << "centimetres in both";
+    EXPECT_FLOAT_EQ(clay.floats.at("_ShadeShift"), 0.1f);
+    EXPECT_FLOAT_EQ(clay.floats.at("_RimLightingMix"), 0.5f);
+    EXPECT_FLOAT_EQ(clay.floats.at("_CullMode"), 2);
+    EXPECT_PRED2(near, clay.vectors.at("_Color"), srgb({0.8f, 0.5f, 0.3f, 1}));
+    EXPECT_PRED2(near, clay.vectors.at("_ShadeColor"), srgb({0.45f, 0.2f, 0.12f, 1}));
+    EXPECT_PRED2(near, clay.vectors.at("_RimColor"), srgb({0.35f, 0.3f, 0.25f, 1}));
+    EXPECT_TRUE(clay.keywords.empty());
+
+    EXPECT_EQ(face.shader, "VRM/MToon");
+    EXPECT_EQ(face.textures.at("_MainTex"), face.image);
+    EXPECT_EQ(face.textures.at("_ShadeTexture"), face.image);
+    EXPECT_FLOAT_EQ(face.floats.at("_OutlineWidthMode"), 0);
+    EXPECT_PRED2(near, face.vectors.at("_RimColor"), (Vec4{0, 0, 0, 1}));
+    EXPECT_TRUE(model.corrections.empty()) << model.corrections.front();
+}
+
 INSTANTIATE_TEST_SUITE_P(Vrm, ImportingEitherVersion, testing::Values(0, 1));
+
+TEST(ImportingMaterials, EachKindOfMaterialIsNamedForItsShaderAndBadValuesAreCorrected) {
+    // 1.0: cut out, with an outline in screen widths and a mode that no version has.
+    FigurineVrm vrm1 = FigurineVrm::Make(1);
+    json& clay1 = vrm1.document["materials"][0];
+    clay1["alphaMode"] = "MASK";
+    clay1["alphaCutoff"] = 0.3;
+    clay1["extensions"]["VRMC_materials_mtoon"]["outlineWidthMode"] = "screenCoordinates";
+    clay1["extensions"]["VRMC_materials_mtoon"]["renderQueueOffsetNumber"] = 40;
+    vrm1.document["materials"][1]["extensions"] = {{"KHR_materials_unlit", json::object()}};
+    ModelImport imported = ImportModel(vrm1.Write());
+    ASSERT_TRUE(imported) << imported.error;
+    const ImportedMaterial& cut = imported.model->materials[0];
+    EXPECT_EQ(cut.keywords, std::vector<std::string>{"_ALPHATEST_ON"});
+    EXPECT_FLOAT_EQ(cut.floats.at("_Cutoff"), 0.3f);
+    EXPECT_FLOAT_EQ(cut.floats.at("_OutlineWidthMode"), 2);
+    EXPECT_EQ(cut.renderQueue, 2450 + 9) << "the offset is kept within its range";
+    EXPECT_EQ(cut.tags.at("RenderType"), "TransparentCutout");
+    EXPECT_EQ(imported.model->materials[1].shader, importedUnlitShader);
+
+    // 0.x: a plain glTF material, and values that no shader could hold.
+    FigurineVrm vrm0 = FigurineVrm::Make(0);
+    json& properties = vrm0.document["extensions"]["VRM"]["materialProperties"];
+    properties[1]["shader"] = "VRM_USE_GLTFSHADER";
+    properties[0]["floatProperties"]["_OutlineWidth"] = 1e30;
+    properties[0]["floatProperties"]["_ShadeShift"] = "dark";
+    properties[0]["vectorProperties"]["_RimColor"] = {1, 2, 3, 4, 5, 6};
+    properties[0]["renderQueue"] = -40;
+    imported = ImportModel(vrm0.Write());
+    ASSERT_TRUE(imported) << imported.error;
+    const ImportedMaterial& clay0 = imported.model->materials[0];
+    EXPECT_FLOAT_EQ(clay0.floats.at("_OutlineWidth"), 1e6f);
+    EXPECT_FALSE(clay0.floats.contains("_ShadeShift"));
+    EXPECT_FALSE(clay0.vectors.contains("_RimColor"));
+    EXPECT_EQ(clay0.renderQueue, 0);
+    const std::vector<std::string>& corrections = imported.model->corrections;
+    ASSERT_EQ(corrections.size(), 4u);
+    EXPECT_EQ(corrections[0], "material \"Clay\"'s render queue -40 was clamped to 0");
+    const ImportedMaterial& face0 = imported.model->materials[1];
+    EXPECT_EQ(face0.shader, importedStandardShader);
+    EXPECT_EQ(face0.textures.at("_MainTex"), face0.image);
+    EXPECT_FLOAT_EQ(face0.floats.at("_Mode"), 0);
+    EXPECT_FLOAT_EQ(face0.floats.at("_Glossiness"), 0) << "glTF's roughness defaults to 1";
+}
 
 struct Damage {
     const char* what;
@@ -187,6 +263,18 @@ TEST(ImportingDamage, RefusesAModelThatIsBrokenOrReachesOutsideItselfAndSaysWhy)
              std::fill_n(vrm.binary.begin() + static_cast<std::ptrdiff_t>(offset) + 8, 16, 0);
          },
          "image 1 is damaged"},
+        {"a toon picture that 0.x lacks", 0,
+         [](FigurineVrm& vrm) {
+             vrm.document["extensions"]["VRM"]["materialProperties"][1]["textureProperties"]
+                         ["_ShadeTexture"] = 9;
+         },
+         "_ShadeTexture names texture 9"},
+        {"a toon picture that 1.0 lacks", 1,
+         [](FigurineVrm& vrm) {
+             vrm.document["materials"][0]["extensions"]["VRMC_materials_mtoon"]["rimMultiplyTexture"] = {
+                 {"index", 9}};
+         },
+         "rimMultiplyTexture names texture 9"},
     };
     for (const Damage& damage : cases) {
         FigurineVrm vrm = FigurineVrm::Make(damage.version);
@@ -215,6 +303,21 @@ class ShowingAnImport : public GraphicsTest {
 protected:
     ShowingAnImport() : GraphicsTest({160, 160}) {}
 };
+
+TEST_F(ShowingAnImport, ItsMaterialsCarryWhatTheFileSaysOfItsShaders) {
+    const ModelImport imported = ImportModel(FigurineVrm::Make(1).Write());
+    ASSERT_TRUE(imported) << imported.error;
+    const ImportedModel& model = *imported.model;
+    GameObject& holder = SpawnYaml("{}");
+    const ImportedObjects objects = AddImportedModel(holder, model, "Model");
+    const auto& renderer = *holder.GetComponentsInChildren<SkinnedMeshRenderer>().at(0);
+    const Ref<Material>& worn = renderer.SharedMaterial(0);
+    EXPECT_EQ(worn->ShaderName(), "VRM/MToon");
+    EXPECT_FLOAT_EQ(worn->GetFloat("_OutlineWidth"), 0.4f);
+    EXPECT_NEAR(worn->GetColor("_ShadeColor").r, LinearToSrgb(0.45f), 1e-5f);
+    EXPECT_EQ(worn->Queue(), 2000);
+    EXPECT_NE(renderer.SharedMaterial(1)->GetTexture("_ShadeTexture"), nullptr);
+}
 
 TEST_F(ShowingAnImport, TheFigurineStandsFacingTheCameraInItsOwnColours) {
     const ModelImport imported = ImportModel(FigurineVrm::Make(0).Write());

@@ -4,6 +4,7 @@
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/effects/VolumeEffects.h"
+#include "engine/graphics/models/Model.h"
 #include "engine/os/Window.h"
 #include "support/GraphicsTest.h"
 
@@ -269,6 +270,43 @@ TEST_F(Rendering, SpritesAndLinesShowInTheirColours) {
 
     EXPECT_EQ(Seen(), red);
     EXPECT_EQ(Seen({3, -1, 0}), green);
+}
+
+TEST_F(Rendering, AToonOutlineRingsTheFigureInItsOwnColourAndOnlyInTheOutlinedShader) {
+    const auto ball = LoadYaml<Model>("!Model {shapes: [{sphere: 2}]}");
+    const Color32 background = Seen({1.15f, 0, 0});
+    for (const char* shader : {"Toon", "ToonOutline"}) {
+        SCOPED_TRACE(shader);
+        const auto material = Material::Create(shader);
+        material->SetColor("_Color", Color::blue);
+        material->SetColor("_OutlineColor", Color::red);
+        material->SetFloat("_OutlineWidth", 30);
+        auto& figure = GameObject::Create("Figure").AddComponent<MeshRenderer>();
+        figure.SetSharedMesh(ball);
+        figure.SetSharedMaterial(material);
+
+        const Color32 middle = Seen();
+        EXPECT_GT(middle.b, middle.r) << "the outline is drawn behind, not over the figure";
+        const Color32 edge = Seen({1.15f, 0, 0});
+        if (std::string_view(shader) == "Toon") {
+            EXPECT_EQ(edge, background);
+        } else {
+            EXPECT_GT(edge.r, 2 * std::max(edge.g, edge.b));
+            EXPECT_EQ(Seen({1.5f, 0, 0}), background) << "and no wider than asked";
+        }
+        figure.Owner().DestroyNow();
+    }
+}
+
+TEST_F(Rendering, AToonMaterialShowsTheSidesThatItsCullLeaves) {
+    const Color32 background = Seen();
+    auto& card = AddCard({0, 0, 0}, Color::white, "Toon");
+    card.GetTransform().SetLocalRotation(FromEuler({0, 180, 0}));
+    const std::vector<std::pair<float, bool>> cases{{0, true}, {1, true}, {2, false}};
+    for (const auto& [cull, isSeen] : cases) {
+        card.OwnMaterial()->SetFloat("_Cull", cull);
+        EXPECT_EQ(Seen() != background, isSeen) << "the back of a card, culling " << cull;
+    }
 }
 
 TEST_F(Rendering, EveryShaderCompiles) {

@@ -1,4 +1,5 @@
 #include "engine/base/Folders.h"
+#include "engine/graphics/SkinnedMeshRenderer.h"
 #include "framework/platform/vroid/VRoidModules.h"
 #include "framework/services/localization/Localizer.h"
 #include "game/actors/avatars/CharacterAvatars.h"
@@ -66,6 +67,10 @@ TEST_F(WearingAModel, ACommittedModelTakesOverTheAnimatorAndOneNotSwappedInIsDes
         << "the skeleton sits under the player";
     EXPECT_NE(shared.BoneTransform(HumanBone::LeftHand), nullptr);
     EXPECT_EQ(Models(), 1);
+    // Its toon materials were made ours as it loaded.
+    const auto skins = shared.GetTransform().Owner().GetComponentsInChildren<SkinnedMeshRenderer>();
+    ASSERT_FALSE(skins.empty());
+    EXPECT_EQ(skins[0]->SharedMaterial(0)->ShaderName(), "ToonOutline.shader");
 
     // Cancelled after it loaded, a second copy goes, and the worn one stays.
     const auto cancelled = Prepare("clay.vrm");

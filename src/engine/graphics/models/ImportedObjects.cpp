@@ -5,28 +5,59 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 namespace Engine {
 
 namespace {
 
+/// Plain materials that draw the model as it is, carrying what the file says of its own shaders for the game
+/// to convert.
 std::vector<Ref<Material>> MakeMaterials(const ImportedModel& model) {
-    std::vector<Ref<Texture>> textures(model.images.size());
+    // Normal maps are data, not colour: the same picture may be wanted both ways.
+    std::map<std::pair<int, bool>, Ref<Texture>> textures;
+    const auto texture = [&](int image, bool isColor) -> Ref<Texture> {
+        if (image < 0 || model.images[image].IsEmpty())
+            return nullptr;
+        Ref<Texture>& made = textures[{image, isColor}];
+        if (!made)
+            made = std::make_shared<Texture>(model.images[image],
+                                             isColor ? TextureFormat::SrgbRgba8 : TextureFormat::Rgba8,
+                                             TextureDescription::allMips);
+        return made;
+    };
+
     std::vector<Ref<Material>> materials;
     for (const ImportedMaterial& source : model.materials) {
         const bool isBlended = source.alpha == ImportedMaterial::Alpha::Blended;
         std::shared_ptr<Material> material =
             (isBlended ? Material::PlainTransparent() : Material::Plain())->Clone();
+        material->SetName(source.name);
+        material->SetAuthoredShaderName(source.shader);
         material->SetColor("_BaseColor", source.color);
         material->SetColor("_Color", source.color);
-        if (source.image >= 0 && !model.images[source.image].IsEmpty()) {
-            Ref<Texture>& texture = textures[source.image];
-            if (!texture)
-                texture = std::make_shared<Texture>(model.images[source.image], TextureFormat::SrgbRgba8,
-                                                    TextureDescription::allMips);
-            material->SetTexture("_BaseMap", texture);
+        if (Ref<Texture> picture = texture(source.image, true))
+            material->SetTexture("_BaseMap", std::move(picture));
+        for (const auto& [name, value] : source.floats)
+            material->SetFloat(name, value);
+        for (const auto& [name, value] : source.vectors) {
+            // The shaders that files are made for keep colours in properties whose names say so.
+            if (name.ends_with("Color"))
+                material->SetColor(name, Color{value.x, value.y, value.z, value.w});
+            else
+                material->SetVector(name, value);
         }
+        for (const auto& [name, image] : source.textures)
+            if (Ref<Texture> picture = texture(image, name != "_BumpMap"))
+                material->SetTexture(name, std::move(picture));
+        for (const std::string& keyword : source.keywords)
+            material->SetKeyword(keyword, true);
+        for (const auto& [tag, value] : source.tags)
+            material->SetOverrideTag(tag, value);
+        if (source.renderQueue >= 0)
+            material->SetQueue(source.renderQueue);
+
         materials.push_back(std::move(material));
     }
     return materials;

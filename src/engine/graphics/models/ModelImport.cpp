@@ -1,5 +1,7 @@
 #include "engine/graphics/models/ModelImport.h"
 
+#include "engine/graphics/RenderState.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <set>
 
 // Images are decoded by our own Bitmap, and files are reached only through the callbacks below, which open none.
@@ -32,6 +35,10 @@ constexpr std::array requiredBones{
 struct Refusal {
     std::string reason;
 };
+
+/// Beyond these a property holds no sensible value: a file that gives more has them clamped.
+constexpr float maxPropertyMagnitude = 1e6f;
+constexpr int maxRenderQueue = 5000;
 
 [[noreturn]] void Refuse(std::string reason) {
     throw Refusal{std::move(reason)};
@@ -625,8 +632,253 @@ struct Importer {
                                        ? std::clamp(static_cast<float>(source.alphaCutoff), 0.0f, 1.0f)
                                        : 0.5f;
             material.isDoubleSided = source.doubleSided;
+            if (const auto toon = source.extensions.find("VRMC_materials_mtoon");
+                toon != source.extensions.end())
+                ReadToon1(source, toon->second, material, what);
+            else if (source.extensions.contains("KHR_materials_unlit"))
+                material.shader = importedUnlitShader;
+            else
+                ReadStandard(source, material, what);
             model.materials.push_back(std::move(material));
         }
+        if (const auto vrm0 = file.extensions.find("VRM"); vrm0 != file.extensions.end()) {
+            // A 0.x file describes its materials a second time, in the same order, as its shaders see them.
+            const Value& properties = Member(vrm0->second, "materialProperties");
+            for (std::size_t i = 0; properties.IsArray() && i < properties.ArrayLen(); ++i)
+                if (i < model.materials.size())
+                    ReadProperties0(properties.Get(static_cast<int>(i)), model.materials[i]);
+        }
+    }
+
+    void Correct(std::string line) const { model.corrections.push_back(std::move(line)); }
+
+    /// A number within what any shader property sensibly holds, or none after a correction.
+    std::optional<float> PropertyNumber(const Value& value, std::string_view what) const {
+        if (!value.IsNumber()) {
+            Correct(fmt::format("{} is not a number, and was left out", what));
+            return std::nullopt;
+        }
+        const double number = value.GetNumberAsDouble();
+        if (!std::isfinite(number)) {
+            Correct(fmt::format("{} is not finite, and was left out", what));
+            return std::nullopt;
+        }
+        if (std::abs(number) > maxPropertyMagnitude) {
+            Correct(fmt::format("{} is {}, and was clamped to {}", what, number,
+                                std::copysign(maxPropertyMagnitude, number)));
+            return static_cast<float>(std::copysign(maxPropertyMagnitude, number));
+        }
+        return static_cast<float>(number);
+    }
+
+    void SetQueue(ImportedMaterial& material, double queue, std::string_view what) const {
+        const double clamped = std::clamp(std::isfinite(queue) ? queue : 0.0, 0.0, double{maxRenderQueue});
+        if (clamped != queue)
+            Correct(fmt::format("{}'s render queue {} was clamped to {}", what, queue, clamped));
+        material.renderQueue = static_cast<int>(clamped);
+    }
+
+    /// A plain glTF material under the names of the standard shader's properties.
+    void ReadStandard(const tinygltf::Material& source, ImportedMaterial& material,
+                      const std::string& what) const {
+        material.shader = importedStandardShader;
+        const Color main = material.color;
+        material.vectors["_Color"] = Vec4{main.r, main.g, main.b, main.a};
+        const auto setTexture = [&](int texture, const char* name) {
+            if (const int image = TextureImage(texture, fmt::format("{}'s {}", what, name)); image >= 0)
+                material.textures[name] = image;
+        };
+        const auto unit = [](double value, float fallback) {
+            return std::isfinite(value) ? std::clamp(static_cast<float>(value), 0.0f, 1.0f) : fallback;
+        };
+        const auto& pbr = source.pbrMetallicRoughness;
+        setTexture(pbr.baseColorTexture.index, "_MainTex");
+        material.floats["_Mode"] = material.alpha == ImportedMaterial::Alpha::Cutout    ? 1.0f
+                                   : material.alpha == ImportedMaterial::Alpha::Blended ? 3.0f
+                                                                                        : 0.0f;
+        material.floats["_Cutoff"] = material.alphaCutoff;
+        material.floats["_Metallic"] = unit(pbr.metallicFactor, 1);
+        material.floats["_Glossiness"] = 1 - unit(pbr.roughnessFactor, 1);
+        material.floats["_GlossMapScale"] = 1 - unit(pbr.roughnessFactor, 1);
+        setTexture(pbr.metallicRoughnessTexture.index, "_MetallicGlossMap");
+        if (source.normalTexture.index >= 0) {
+            setTexture(source.normalTexture.index, "_BumpMap");
+            material.floats["_BumpScale"] = std::isfinite(source.normalTexture.scale)
+                                                ? std::clamp(static_cast<float>(source.normalTexture.scale),
+                                                             -maxPropertyMagnitude, maxPropertyMagnitude)
+                                                : 1.0f;
+        }
+        if (source.occlusionTexture.index >= 0) {
+            setTexture(source.occlusionTexture.index, "_OcclusionMap");
+            material.floats["_OcclusionStrength"] = unit(source.occlusionTexture.strength, 1);
+        }
+        if (source.emissiveFactor.size() == 3) {
+            const Color emission = Color{unit(source.emissiveFactor[0], 0), unit(source.emissiveFactor[1], 0),
+                                         unit(source.emissiveFactor[2], 0), 1}
+                                       .Srgb();
+            material.vectors["_EmissionColor"] = Vec4{emission.r, emission.g, emission.b, 1};
+        }
+        setTexture(source.emissiveTexture.index, "_EmissionMap");
+    }
+
+    void ReadProperties0(const Value& source, ImportedMaterial& material) {
+        const std::string what = fmt::format("material \"{}\"", material.name);
+        // This name asks for the glTF material itself, which has been read already.
+        const std::string shader = AsString(Member(source, "shader"));
+        if (shader.empty() || shader == "VRM_USE_GLTFSHADER")
+            return;
+        material.shader = shader;
+        material.floats.clear();
+        material.vectors.clear();
+        material.textures.clear();
+        if (const Value& queue = Member(source, "renderQueue"); queue.IsNumber())
+            SetQueue(material, queue.GetNumberAsDouble(), what);
+
+        const auto each = [](const Value& object, auto&& take) {
+            if (!object.IsObject())
+                return;
+            for (const std::string& key : object.Keys())
+                take(key, object.Get(key));
+        };
+        each(Member(source, "floatProperties"), [&](const std::string& name, const Value& value) {
+            if (const auto number = PropertyNumber(value, fmt::format("{}'s {}", what, name)))
+                material.floats[name] = *number;
+        });
+        each(Member(source, "vectorProperties"), [&](const std::string& name, const Value& value) {
+            const std::string property = fmt::format("{}'s {}", what, name);
+            if (!value.IsArray() || value.ArrayLen() < 1 || value.ArrayLen() > 4) {
+                Correct(fmt::format("{} is not a list of one to four numbers, and was left out", property));
+                return;
+            }
+            Vec4 vector{0, 0, 0, 1};
+            for (std::size_t k = 0; k < value.ArrayLen(); ++k) {
+                const auto number = PropertyNumber(value.Get(static_cast<int>(k)), property);
+                if (!number)
+                    return;
+                vector[static_cast<int>(k)] = *number;
+            }
+            material.vectors[name] = vector;
+        });
+        each(Member(source, "textureProperties"), [&](const std::string& name, const Value& value) {
+            const int texture = AsIndex(value);
+            if (texture < 0) {
+                Correct(fmt::format("{}'s {} names no texture, and was left out", what, name));
+                return;
+            }
+            if (const int image = TextureImage(texture, fmt::format("{}'s {}", what, name)); image >= 0)
+                material.textures[name] = image;
+        });
+        each(Member(source, "keywordMap"), [&](const std::string& name, const Value& value) {
+            if (value.IsBool() && value.Get<bool>())
+                material.keywords.push_back(name);
+        });
+        each(Member(source, "tagMap"), [&](const std::string& name, const Value& value) {
+            if (value.IsString())
+                material.tags[name] = value.Get<std::string>();
+        });
+    }
+
+    /// The toon extension of 1.0 under the names of the 0.x shader's properties, which the rest of the game reads.
+    void ReadToon1(const tinygltf::Material& source, const Value& toon, ImportedMaterial& material,
+                   const std::string& what) {
+        material.shader = "VRM/MToon";
+        const auto number = [&](const Value& value, std::string_view name, float fallback) {
+            if (value.Type() == tinygltf::NULL_TYPE)
+                return fallback;
+            return PropertyNumber(value, fmt::format("{}'s {}", what, name)).value_or(fallback);
+        };
+        const auto setFloat = [&](const char* member, const char* name, float fallback) {
+            material.floats[name] = number(Member(toon, member), member, fallback);
+        };
+        // Factors of 1.0 are linear; the 0.x properties hold what the author picked, in sRGB.
+        const auto colour = [&](const Value& value, std::string_view name, Vec4 fallback) {
+            Vec4 linear = fallback;
+            if (value.IsArray() && (value.ArrayLen() == 3 || value.ArrayLen() == 4)) {
+                for (std::size_t k = 0; k < value.ArrayLen(); ++k)
+                    linear[static_cast<int>(k)] = std::clamp(
+                        number(value.Get(static_cast<int>(k)), name, fallback[static_cast<int>(k)]), 0.0f,
+                        k < 3 ? maxPropertyMagnitude : 1.0f);
+            } else if (value.Type() != tinygltf::NULL_TYPE) {
+                Correct(fmt::format("{}'s {} is not a colour, and was left out", what, name));
+            }
+            const Color srgb = Color{linear.x, linear.y, linear.z, linear.w}.Srgb();
+            return Vec4{srgb.r, srgb.g, srgb.b, srgb.a};
+        };
+        const auto setColor = [&](const char* member, const char* name, Vec4 fallback) {
+            material.vectors[name] = colour(Member(toon, member), member, fallback);
+        };
+        const auto setTexture = [&](const char* member, const char* name) {
+            const Value& info = Member(toon, member);
+            if (info.Type() == tinygltf::NULL_TYPE)
+                return;
+            if (const int image =
+                    TextureImage(AsIndex(Member(info, "index")), fmt::format("{}'s {}", what, member));
+                image >= 0)
+                material.textures[name] = image;
+        };
+        const auto setGltfTexture = [&](int texture, const char* name) {
+            if (const int image = TextureImage(texture, fmt::format("{}'s {}", what, name)); image >= 0)
+                material.textures[name] = image;
+        };
+
+        const Color main = material.color;
+        material.vectors["_Color"] = Vec4{main.r, main.g, main.b, main.a};
+        setGltfTexture(source.pbrMetallicRoughness.baseColorTexture.index, "_MainTex");
+        int queue = RenderQueue::Opaque;
+        if (material.alpha == ImportedMaterial::Alpha::Cutout) {
+            material.keywords.push_back("_ALPHATEST_ON");
+            material.floats["_Cutoff"] = material.alphaCutoff;
+            material.tags["RenderType"] = "TransparentCutout";
+            queue = RenderQueue::Cutout;
+        } else if (material.alpha == ImportedMaterial::Alpha::Blended) {
+            material.keywords.push_back("_ALPHABLEND_ON");
+            material.tags["RenderType"] = "Transparent";
+            queue = RenderQueue::Transparent;
+        }
+        if (const Value& offset = Member(toon, "renderQueueOffsetNumber"); offset.IsNumber())
+            queue += static_cast<int>(std::clamp(number(offset, "renderQueueOffsetNumber", 0), -9.0f, 9.0f));
+        SetQueue(material, queue, what);
+        material.floats["_CullMode"] = material.isDoubleSided ? 0.0f : 2.0f;
+
+        if (source.emissiveFactor.size() == 3) {
+            Value::Array factor;
+            for (const double channel : source.emissiveFactor)
+                factor.emplace_back(channel);
+            material.vectors["_EmissionColor"] =
+                colour(Value(std::move(factor)), "emissiveFactor", {0, 0, 0, 1});
+        }
+        setGltfTexture(source.emissiveTexture.index, "_EmissionMap");
+        if (source.normalTexture.index >= 0) {
+            setGltfTexture(source.normalTexture.index, "_BumpMap");
+            material.floats["_BumpScale"] = std::isfinite(source.normalTexture.scale)
+                                                ? static_cast<float>(source.normalTexture.scale)
+                                                : 1.0f;
+        }
+
+        setColor("shadeColorFactor", "_ShadeColor", {0, 0, 0, 1});
+        setTexture("shadeMultiplyTexture", "_ShadeTexture");
+        setFloat("shadingShiftFactor", "_ShadeShift", 0);
+        setFloat("shadingToonyFactor", "_ShadeToony", 0.9f);
+        setTexture("matcapTexture", "_SphereAdd");
+        setColor("parametricRimColorFactor", "_RimColor", {0, 0, 0, 1});
+        setTexture("rimMultiplyTexture", "_RimTexture");
+        setFloat("rimLightingMixFactor", "_RimLightingMix", 1);
+        setFloat("parametricRimFresnelPowerFactor", "_RimFresnelPower", 5);
+        setFloat("parametricRimLiftFactor", "_RimLift", 0);
+
+        const std::string mode = AsString(Member(toon, "outlineWidthMode"));
+        material.floats["_OutlineWidthMode"] = mode == "worldCoordinates"    ? 1.0f
+                                               : mode == "screenCoordinates" ? 2.0f
+                                                                             : 0.0f;
+        if (!mode.empty() && mode != "none" && mode != "worldCoordinates" && mode != "screenCoordinates")
+            Correct(fmt::format("{}'s outline width mode \"{}\" is not known, and was taken as none", what,
+                                mode));
+        // 1.0 gives the width in metres or as a share of the screen's height; 0.x in centimetres or per cent.
+        material.floats["_OutlineWidth"] =
+            std::clamp(number(Member(toon, "outlineWidthFactor"), "outlineWidthFactor", 0), 0.0f, 1.0f) * 100;
+        setTexture("outlineWidthMultiplyTexture", "_OutlineWidthTexture");
+        setColor("outlineColorFactor", "_OutlineColor", {0, 0, 0, 1});
+        setFloat("outlineLightingMixFactor", "_OutlineLightingMix", 1);
     }
 
     // --- The humanoid --------------------------------------------------------------------------------------------

@@ -30,6 +30,11 @@ struct ImportedSkin {
     std::vector<Mat4> inverseBinds;
 };
 
+/// The shader names that the importer gives a material that the file describes only as glTF: one unlit, and one
+/// lit by metal and roughness.
+inline constexpr const char* importedUnlitShader = "VRM/Unlit";
+inline constexpr const char* importedStandardShader = "Standard";
+
 struct ImportedMaterial {
     enum class Alpha { Opaque, Cutout, Blended };
 
@@ -39,6 +44,18 @@ struct ImportedMaterial {
     Alpha alpha = Alpha::Opaque;
     float alphaCutoff = 0.5f;
     bool isDoubleSided = false;
+
+    /// What the file says its author's toon or standard shader made of the material, under that shader's own
+    /// property names: "VRM/MToon" with "_ShadeColor", "_OutlineWidthMode" and so on, or "Standard". A 1.0
+    /// file's toon extension is given the same names, so that either version reads alike. A plain
+    /// glTF material is described under the names of importedStandardShader, or is importedUnlitShader.
+    std::string shader;
+    int renderQueue = -1; ///< -1 when the file gives none.
+    std::map<std::string, float> floats;
+    std::map<std::string, Vec4> vectors; ///< Colours among them are sRGB, as the shader's author saw them.
+    std::map<std::string, int> textures; ///< Into ImportedModel::images.
+    std::vector<std::string> keywords;   ///< Those switched on.
+    std::map<std::string, std::string> tags;
 };
 
 /// A mesh with a sub-mesh for each part that the file draws with its own material.
@@ -82,6 +99,9 @@ struct ImportedModel {
 
     /// The node of each human bone that the file names, by the file's bone name ("hips", "leftUpperArm").
     std::map<std::string, int> humanBones;
+
+    /// Values that were out of range or of the wrong kind, and were clamped or left out: one line each.
+    std::vector<std::string> corrections;
 };
 
 /// Answers the model, or why it was refused.

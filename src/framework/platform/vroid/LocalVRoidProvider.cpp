@@ -171,6 +171,8 @@ Routine LocalVRoidProvider::Load(RequestResultPtr<Handle<GameObject>> result, Pa
         progress(0.8f);
 
     const ImportedModel& model = *read.imported.model;
+    for (const std::string& correction : model.corrections)
+        Log::Warning("The model \"{}\" was mended: {}.", path.filename().string(), correction);
     GameObject& root = GameObject::Create(model.title.empty() ? path.stem().string() : model.title);
     const ImportedObjects objects = AddImportedModel(root, model, "Model");
     auto& animator = root.AddComponent<Animator>();

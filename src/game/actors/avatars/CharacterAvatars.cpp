@@ -147,6 +147,7 @@ void VRoidAvatar::Describe(TypeBuilder<VRoidAvatar>& type) {
 }
 
 void VRoidAvatar::OnCreate() {
+    mToonConverter.emplace();
     Deactivate();
 }
 
@@ -213,6 +214,9 @@ Routine VRoidAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard> blackboard,
         load->Fail(EnumName(operation->Result().ResultCode()));
     } else {
         const Handle<GameObject> model = operation->Result().Data();
+        // The model's toon and standard materials become ours before it is seen.
+        if (model && mToonConverter)
+            mToonConverter->StartConvert(*model);
         load->SetProgress(1);
         load->Finish();
         // A load superseded while it waits for the commit is given up too.

@@ -4,6 +4,7 @@
 #include "framework/services/localization/LocalizationEntry.h"
 #include "game/actors/avatars/AvatarAnimator.h"
 #include "game/actors/avatars/AvatarSelection.h"
+#include "game/actors/avatars/MaterialConverter.h"
 #include "game/contracts/avatars/IAvatar.h"
 #include "game/contracts/avatars/IPlayerAvatarSelection.h"
 #include "game/core/injection/Inject.h"
@@ -112,6 +113,7 @@ private:
     Handle<GameObject> loadedModel;
     Handle<Transform> loadedModelRootBone;
     Load asyncOp;
+    std::optional<Converter> mToonConverter; ///< Made with the body, so that its templates are read once.
 };
 
 /// Registers the bodies of one character with the player's avatar selection.

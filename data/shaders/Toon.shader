@@ -1,0 +1,3 @@
+// A player's own model, opaque or cut out (CUTOUT).
+
+#include "ToonPass.glsl"

@@ -1,0 +1,4 @@
+// As Toon, with an outline.
+
+#include "ToonPass.glsl"
+#include "ToonOutlinePass.glsl"
