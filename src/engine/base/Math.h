@@ -81,11 +81,6 @@ constexpr T WrappingAdd(T a, std::type_identity_t<T> b) {
     return static_cast<T>(static_cast<unsigned long long>(a) + static_cast<unsigned long long>(b));
 }
 
-template<std::integral T>
-constexpr T WrappingMultiply(T a, std::type_identity_t<T> b) {
-    return static_cast<T>(static_cast<unsigned long long>(a) * static_cast<unsigned long long>(b));
-}
-
 // These saturate at the limits of int and give 0 for NaN. Halves round to even.
 int RoundToInt(float value);
 int FloorToInt(float value);
@@ -97,7 +92,6 @@ bool Approximately(float a, float b);
 
 /// Wraps a value into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 
 /// The shortest turn from one angle to another, in degrees from -180 to 180.
 float DeltaAngle(float from, float to);

@@ -178,15 +178,6 @@ GameObject* Scenes::FindObject(std::string_view name, Inactive inactive) {
     return nullptr;
 }
 
-std::vector<GameObject*> Scenes::FindWithTag(std::string_view tag) {
-    std::vector<GameObject*> matches;
-    for (const Transform* transform : FindComponents<Transform>()) {
-        if (transform->Owner().Tag() == tag)
-            matches.push_back(&transform->Owner());
-    }
-    return matches;
-}
-
 void Scenes::AdvanceChanges() {
     SceneList& scenes = Global<SceneList>();
     for (std::size_t i = 0, count = scenes.changes.size(); i < count; ++i)

@@ -72,7 +72,6 @@ Event<Scene&, LoadMode>& OnLoaded();
 std::vector<GameObject*> Roots(Inactive inactive = Inactive::Skip);
 
 GameObject* FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
-std::vector<GameObject*> FindWithTag(std::string_view tag);
 
 template<class T>
 T* FindComponent(Inactive inactive = Inactive::Skip) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/assets/Asset.h"
 #include "engine/scene/data/TypeBuilder.h"
+#include "game/core/IdentityOf.h"
 
 namespace Marovane::Menus {
 
@@ -15,11 +16,5 @@ public:
 };
 
 enum class ItemPageStyle { Item, Brush, Palette, Canvas };
-
-/// The id of an optional definition: the invalid one without it.
-template<class Definition>
-auto IdOf(const Ref<Definition>& definition) {
-    return definition ? definition->Id() : decltype(definition->Id())();
-}
 
 } // namespace Marovane::Menus

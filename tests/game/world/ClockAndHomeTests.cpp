@@ -2,6 +2,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/graphics/Light.h"
 #include "engine/scene/Template.h"
+#include "game/contracts/interaction/IActorSpotlight.h"
+#include "game/core/injection/InjectBehaviour.h"
 #include "game/saving/Marshaller.h"
 #include "game/world/homes/MonoHomeTracker.h"
 #include "game/world/music/MonoJukebox.h"
@@ -167,6 +169,23 @@ TEST_F(TownDay, TheLightAndTheMusicAgreeWithTheClockHoweverFastItMoves) {
     EXPECT_EQ(weathers.back(), WeatherId(1));
     EXPECT_EQ(jukebox->CurrentEnviroState(), "Day");
     EXPECT_EQ(jukebox->CurrentEventState(), "Default");
+}
+
+// The weather switches the town's lamps by the phase; a light that stands for a service must not go with them.
+TEST_F(TownDay, NoPhaseSwitchesOffAService) {
+    Step(2);
+    const std::vector<InjectBehaviour*> providers = Scenes::FindComponents<InjectBehaviour>();
+    ASSERT_NE(Inject::AliasOf<IActorSpotlight>().OverrideInstance(), nullptr);
+
+    for (int phase = 0; phase < 4; ++phase) {
+        SCOPED_TRACE(Inject::Get<IGameTime>()->CurrentPhase().ToString());
+        for (const InjectBehaviour* provider : providers)
+            EXPECT_TRUE(provider->IsActiveAndEnabled()) << provider->Owner().Name();
+        EXPECT_NE(Inject::AliasOf<IActorSpotlight>().OverrideInstance(), nullptr);
+
+        Skip(1);
+        StepSeconds(1);
+    }
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "engine/audio/synthesis/Notation.h"
 
+#include "engine/base/Text.h"
+
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -13,18 +14,10 @@ namespace {
 
 constexpr double longestNote = 256.0;
 
-std::optional<double> ParseNumber(std::string_view text) {
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<double> ParseLength(std::string_view text) {
     const std::size_t slash = text.find('/');
-    const auto numerator = ParseNumber(text.substr(0, slash));
-    const auto denominator = slash == text.npos ? 1.0 : ParseNumber(text.substr(slash + 1));
+    const auto numerator = ParseReal(text.substr(0, slash));
+    const auto denominator = slash == text.npos ? 1.0 : ParseReal(text.substr(slash + 1));
     if (!numerator || !denominator || *denominator == 0.0)
         return std::nullopt;
 
