@@ -31,10 +31,10 @@
 #include "game/world/regions/RegionReactions.h"
 #include "game/world/regions/RegionShapes.h"
 #include "game/world/regions/StoryRegionTriggers.h"
+#include "game/world/scripts/ColorRangeGenerator.h"
 #include "game/world/teleports/MuseumTriggers.h"
 #include "game/world/teleports/TeleportQuestTriggers.h"
 #include "game/world/teleports/TeleportResolvers.h"
-#include "game/world/scripts/ColorRangeGenerator.h"
 #include "game/world/time/MonoGameTime.h"
 
 namespace Marovane::World {
