@@ -143,6 +143,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<MonoRegionLeaveMuseumHandler>();
     registry.Add<MonoStudioCTATrigger>();
     registry.Add<RegionStartConversationIfQuestState>();
+    registry.Add<RegionBarkTrigger>();
     registry.Add<SpecialQuestTeleporter>();
 
     registry.Add<BoatTeleportResolverBehaviour>();

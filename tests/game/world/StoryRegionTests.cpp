@@ -200,6 +200,38 @@ TEST_F(StoryRegions, AQuestStepComesOnlyFromItsStateUnlessTheCompareIsLossy) {
     EXPECT_LT(glm::distance(tobbin->Position(), SpotAt(4) + Vec3(2, 0, 3)), 0.2f);
 }
 
+TEST_F(StoryRegions, ABarkSpeaksOnceAndOnlyWhileItsQuestAllows) {
+    SpawnYaml(R"(
+components:
+  - !CubeRegion {region: town/Regions/Lakeside, size: 3}
+  - !MonoCustomBarkTrigger
+    config: {idDefinition: conversations/Kinds/GossipId}
+    actorDefinition: people/Actors/Pia
+    conversationTrigger: {graph: town/Mossback/Lines, customEventName: planks}
+  - !RegionBarkTrigger
+    regionEntries: [town/Regions/Lakeside]
+    triggerActors: [people/Actors/Pia]
+    needsQuestState: true
+    questEntry: quests/Mossback/Quest
+    questState: quests/States/Ready
+)");
+    auto& pia = Place("townspeople/Pia", {-8, 0, -8});
+    BeginCareer();
+
+    const auto walkInAndOut = [&] {
+        Put(pia, {0, 0, 0});
+        Put(pia, {-8, 0, -8});
+    };
+    SetTrip("Active");
+    walkInAndOut();
+    EXPECT_TRUE(registrar.talks.empty()) << "the quest is not yet where the bark wants it";
+
+    SetTrip("Ready");
+    walkInAndOut();
+    walkInAndOut();
+    EXPECT_EQ(registrar.talks, std::vector<ActorId>{Person("Pia")}) << "one bark, and never again";
+}
+
 /// Counts the holds on the clock.
 struct Clock final : InjectObject, DefaultGameTime {
     Clock() : InjectObject(true) { DefineAs<IGameTime>(this); }

@@ -8,6 +8,7 @@
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorHomeTracker.h"
 #include "game/conversation/commands/MotorCommandments.h"
+#include "game/conversation/gossip/GossipConversationTriggerer.h"
 #include "game/core/IdentityOf.h"
 #include "game/core/injection/Inject.h"
 #include "game/items/actors/ActorInventory.h"
@@ -290,6 +291,25 @@ void MonoStudioCTATrigger::ExitRegionBehaviour(IActor&) {
 Routine MonoStudioCTATrigger::SetNextFrame() {
     co_await NextFrame{};
     SetState(questEntry, stateToSetTo);
+}
+
+void RegionBarkTrigger::Describe(TypeBuilder<RegionBarkTrigger>& type) {
+    type.Base<GenericRegionTrigger>();
+    type.Field("needsQuestState", &RegionBarkTrigger::needsQuestState);
+    type.Field("questEntry", &RegionBarkTrigger::questEntry);
+    type.Field("questState", &RegionBarkTrigger::questState);
+}
+
+void RegionBarkTrigger::Trigger() {
+    if (hasBeenPlayed || (needsQuestState && !IsInState(questEntry, questState)))
+        return;
+    auto* barkTrigger = Owner().GetComponent<Gossiping::MonoCustomBarkTrigger>();
+    if (!barkTrigger) {
+        Log::Error("'{}' has a region bark trigger but nothing to bark with", Owner().Name());
+        return;
+    }
+    barkTrigger->StartBarkConversation();
+    hasBeenPlayed = true;
 }
 
 } // namespace Marovane::World

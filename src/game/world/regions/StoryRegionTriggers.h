@@ -157,6 +157,24 @@ private:
     void Trigger() const;
 };
 
+/// Has the bark trigger beside it speak, the first time that somebody comes or goes while the quest allows it.
+/// It speaks once in the life of the component: a scene loaded anew may hear it again.
+class RegionBarkTrigger final : public GenericRegionTrigger {
+public:
+    bool needsQuestState = false;
+    Ref<QuestIdDefinition> questEntry;
+    Ref<QuestStateConfig> questState;
+
+    static void Describe(TypeBuilder<RegionBarkTrigger>& type);
+
+private:
+    void EnterRegionBehaviour(IActor&) override { Trigger(); }
+    void ExitRegionBehaviour(IActor&) override { Trigger(); }
+    void Trigger();
+
+    bool hasBeenPlayed = false;
+};
+
 /// Whenever anybody comes in, moves a character away and into a new home, unless it lives there already.
 class MonoCharacterBlockerRegion final : public GenericRegionTrigger {
 public:
