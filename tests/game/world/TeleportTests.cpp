@@ -162,7 +162,8 @@ TEST_F(Journeys, ATripCutShortLetsGoOfEverythingOnce) {
         EXPECT_TRUE(reply->IsDone()) << "whoever waits on the trip goes on";
         EXPECT_FALSE(IsSplashUp());
 
-        ferry.Destroy();
+        if (!c.isDestroyed) // A destroyed ferry is gone by now.
+            ferry.Destroy();
         Step();
     }
     log.Take(LogLevel::Info, "GOT THE MESSAGE");
