@@ -78,7 +78,7 @@ TEST_F(Cameras, TheFollowCameraTakesARegionsSettingsAndLeadsAWalk) {
     EXPECT_THAT(Offset(), IsNear(Vec3(0, 5, -7)));
 }
 
-TEST_F(Cameras, TheConversationCameraKeepsOffTheSpeakersLine) {
+TEST_F(Cameras, TheConversationCameraKeepsOffTheSpeakersLineAndLooksAtThem) {
     Actors::ActorEntity& partner = Place("townspeople/Tobbin", {-8, 0, -6});
     GameObject& rig = SpawnYaml(R"(
 active: false
@@ -100,6 +100,8 @@ components: [!VirtualCamera {}, !ConversationTranspose {lookBetween: 0.5, viewDi
         rig.GetTransform().SetPosition(at(c.from));
         Step();
         EXPECT_THAT(rig.GetTransform().Position(), IsNear(at(c.to))) << c.from;
+        const Vec3 sight = Normalized(focus + Vec3(0, 1.2f, 0) - at(c.to));
+        EXPECT_THAT(rig.GetTransform().Rotation() * Axis::forward, IsNear(sight)) << c.from;
     }
 
     player->onConversationStart.Raise(player);

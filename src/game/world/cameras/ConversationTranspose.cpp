@@ -16,6 +16,7 @@ void ConversationTranspose::Describe(TypeBuilder<ConversationTranspose>& type) {
     type.Field("viewDistance", &ConversationTranspose::viewDistance);
     type.Field("pitch", &ConversationTranspose::pitch);
     type.Field("minAngle", &ConversationTranspose::minAngle);
+    type.Field("lookHeight", &ConversationTranspose::lookHeight);
 }
 
 void ConversationTranspose::OnCreate() {
@@ -39,6 +40,10 @@ void ConversationTranspose::MutateCameraState(CameraState& state, float deltaTim
     const Vec3 focus = Lerp(me->Position(), other->Position(), lookBetween);
     const Quat raised = LookRotation(Bearing(state.rawPosition, focus)) * AngleAxis(-pitch, Axis::right);
     state.rawPosition = focus + raised * Axis::forward * viewDistance;
+
+    const Vec3 sight = Normalized(focus + Axis::up * lookHeight - state.rawPosition);
+    if (sight != Vec3(0.0f))
+        state.rawOrientation = LookRotation(sight);
 }
 
 Vec3 ConversationTranspose::Bearing(Vec3 camera, Vec3 focus) const {
