@@ -245,6 +245,16 @@ TEST_F(PlayerBrain, WalksUpStopsAndTalksOnceWithAutosavesBlocked) {
     EXPECT_EQ(talker.conversations, 1);
 }
 
+TEST_F(PlayerBrain, GoesAfterSomebodyWhoWalksOnAfterTheTap) {
+    Begin();
+    Talker& talker = AddTalker();
+    Tap(8, 8);
+    StepSeconds(0.5);
+    talker.GetTransform().SetPosition({4, 0, 10});
+    ASSERT_TRUE(StepUntil([&] { return talker.conversations > 0; }, 600));
+    EXPECT_LT(glm::distance(player->Position(), Vec3(4, 0, 10)), 2.0f);
+}
+
 TEST_F(PlayerBrain, TwoBoatTripsInAConversationAreBothMadeAndItGoesOn) {
     Begin();
     const Talker& talker = AddTalker();

@@ -16,6 +16,9 @@ namespace {
 /// Keeps the tap that ended one conversation from starting the next.
 constexpr float conversationDelay = 0.02f;
 
+/// How far a tapped person may walk on before the player turns after them.
+constexpr float followSlack = 0.5f;
+
 bool CanWalkToAndUse(const IInteractable& interactable, Vec3 from) {
     NavPath path;
     return interactable.IsInteractable() &&
@@ -69,7 +72,10 @@ void PlayerControlledActorState::Update(float delta) {
         interactTarget = nullptr;
         motor.Stop(false);
     }
-    TryReachInteractTarget();
+    // A person may walk on after the tap: the player goes after them.
+    if (!TryReachInteractTarget() && interactTarget &&
+        glm::distance(interactTarget->CalculateInteractionPoint(motor.Position()), interactAim) > followSlack)
+        WalkToInteractTarget();
 
     FadeHints();
     hintWaveFSM->Update(delta);
@@ -123,7 +129,7 @@ bool PlayerControlledActorState::WantInteract(IInteractable& target) {
     target.OnWantIntercat();
     interactTarget = &target;
     if (!TryReachInteractTarget())
-        motor.SetTarget(target.CalculateInteractionPoint(motor.Position()));
+        WalkToInteractTarget();
     return true;
 }
 
@@ -189,6 +195,11 @@ bool PlayerControlledActorState::TryReachInteractTarget() {
 
     brainData.interactable = std::exchange(interactTarget, nullptr);
     return true;
+}
+
+void PlayerControlledActorState::WalkToInteractTarget() {
+    interactAim = interactTarget->CalculateInteractionPoint(motor.Position());
+    motor.SetTarget(interactAim);
 }
 
 void PlayerControlledActorState::FadeHints() {

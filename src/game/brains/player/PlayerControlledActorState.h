@@ -62,6 +62,7 @@ private:
     void OnProximityTargetLost(const Handle<IInteractable>& target);
 
     bool TryReachInteractTarget();
+    void WalkToInteractTarget();
     void FadeHints();
     void MarkDestination(Vec3 destination) const;
 
@@ -76,6 +77,7 @@ private:
     std::vector<ProximityHint> proximityHints;
     Handle<IInteractable> currentTarget;  ///< Whose hint is showing.
     Handle<IInteractable> interactTarget; ///< To which the player is walking.
+    Vec3 interactAim{0.0f};               ///< Where the walk to it leads.
     Stopwatch conversationDelayStopwatch = Stopwatch::Create();
     bool isCurrentState = false;
 };
