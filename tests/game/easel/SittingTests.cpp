@@ -1,6 +1,5 @@
-#include "app/Game.h"
+#include "CareerStage.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/base/Folders.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
@@ -35,7 +34,6 @@
 #include "support/Listening.h"
 #include "support/Repainting.h"
 #include "support/Sketch.h"
-#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,45 +65,8 @@ int LargestDifference(const Bitmap& first, const Bitmap& second) {
 }
 
 /// A new career in the real game, with the player at the square's easel.
-class Sitting : public testing::Test {
+class Sitting : public CareerStage {
 protected:
-    void SetUp() override {
-        Launch([](SaveFileHandle slot) { return VenueFlow::Venue::NewGame(slot); });
-    }
-
-    void TearDown() override {
-        game.reset();
-        EXPECT_EQ(log.Take(LogLevel::Error), std::vector<std::string>());
-    }
-
-    void Launch(auto enterCareer, std::optional<AudioOutput> output = std::nullopt,
-                const std::function<void()>& alterData = {}) {
-        game.reset();
-        Folders::RedirectUserFolders(folder.path);
-        game.emplace(GameOptions{.window = Window::Kind::Offscreen});
-        if (alterData)
-            alterData();
-        if (output)
-            AudioSystem::Get().output = output;
-        Window::SkipDrawing(true);
-        game->Start();
-
-        // The title refuses until it has been loaded.
-        AsyncOperationPtr<> entering;
-        for (int frame = 0; frame < 6000 && (!entering || !entering->Result().IsValid()); ++frame) {
-            if (!entering || !entering->KeepWaiting())
-                entering = enterCareer(SaveFileHandle(0));
-            Step();
-        }
-        Inject::Get<IEaselPaintingRunner>()->onFinish.Add(
-            [this](bool wantsTake) { endings.push_back(wantsTake); });
-    }
-
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            Application::RunFrame(1.0 / 60.0);
-    }
-
     static IActor& Player() { return *Inject::Get<IActorDictionary>()->FindActor(ActorId(1)); }
     static IActor& Stand() { return *Inject::Get<IActorDictionary>()->FindActor(ActorId(50)); }
     static ItemId OnEasel() { return IterateItems(Stand()).ToArray().at(0).reference; }
@@ -200,11 +161,6 @@ protected:
 
         return count > 0.0f ? std::optional(sum / count) : std::nullopt;
     }
-
-    TemporaryFolder folder;
-    LogCapture log;
-    std::optional<Game> game;
-    std::vector<bool> endings;
 };
 
 TEST_F(Sitting, PaintLandsUnderThePointerInTheFrameOfItsInput) {

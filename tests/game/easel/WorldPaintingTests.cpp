@@ -1,5 +1,4 @@
-#include "app/Game.h"
-#include "engine/base/Folders.h"
+#include "CareerStage.h"
 #include "engine/graphics/Camera.h"
 #include "engine/os/Application.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +12,6 @@
 #include "game/items/actors/ActorInventory.h"
 #include "game/venue/Venue.h"
 #include "support/FakeDevices.h"
-#include "support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,39 +27,8 @@ constexpr ActorId mural{73};
 constexpr PaintingModeId muralMode{4};
 
 /// A new career in the real game, with the square's wall in view.
-class WorldPainting : public testing::Test {
+class WorldPainting : public CareerStage {
 protected:
-    void SetUp() override {
-        Launch([](SaveFileHandle slot) { return VenueFlow::Venue::NewGame(slot); });
-    }
-
-    void TearDown() override {
-        game.reset();
-        EXPECT_EQ(log.Take(LogLevel::Error), std::vector<std::string>());
-    }
-
-    void Launch(auto enterCareer) {
-        game.reset();
-        Folders::RedirectUserFolders(folder.path);
-        game.emplace(GameOptions{.window = Window::Kind::Offscreen});
-        Window::SkipDrawing(true);
-        game->Start();
-
-        AsyncOperationPtr<> entering;
-        for (int frame = 0; frame < 6000 && (!entering || !entering->Result().IsValid()); ++frame) {
-            if (!entering || !entering->KeepWaiting())
-                entering = enterCareer(SaveFileHandle(0));
-            Step();
-        }
-        Inject::Get<IEaselPaintingRunner>()->onFinish.Add(
-            [this](bool wantsTake) { endings.push_back(wantsTake); });
-    }
-
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            Application::RunFrame(1.0 / 60.0);
-    }
-
     static IActor& Actor(ActorId id) { return *Inject::Get<IActorDictionary>()->FindActor(id); }
     static PaintingData Wall() { return Inject::Get<IItemDatabase>()->GetPaintingData(squareWall); }
     static std::size_t WallStamps() { return StampsOf(Wall().stampData).size(); }
@@ -103,11 +70,6 @@ protected:
         event.Raise();
         Step(3);
     }
-
-    TemporaryFolder folder;
-    LogCapture log;
-    std::optional<Game> game;
-    std::vector<bool> endings;
 };
 
 TEST_F(WorldPainting, DoneAndLeaveBothKeepTheStrokesAndHaveTheWallAppraised) {

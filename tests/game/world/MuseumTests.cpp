@@ -36,14 +36,7 @@ struct HomeKeeper final : InjectObject, DefaultDayPhaseHomeSetter {
 class Museum : public WorldStage {
 protected:
     Museum() {
-        SpawnYaml("{template: items/Providers}");
-        SpawnYaml(R"(
-components:
-  - !MonoActorRegionTracker {}
-  - !MonoQuestTracker
-    stateProgressionOrder:
-      [quests/States/Unstarted, quests/States/Offered, quests/States/Active, quests/States/Ready, quests/States/Done]
-)");
+        SpawnStoryTrackers();
     }
 
     static void SetState(const char* quest, const char* state) {

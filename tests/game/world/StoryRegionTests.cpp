@@ -39,14 +39,7 @@ struct Registrar final : InjectObject, DefaultDayPhaseHomeSetter, DefaultActorCo
 class StoryRegions : public WorldStage {
 protected:
     StoryRegions() {
-        SpawnYaml("{template: items/Providers}");
-        SpawnYaml(R"(
-components:
-  - !MonoActorRegionTracker {}
-  - !MonoQuestTracker
-    stateProgressionOrder:
-      [quests/States/Unstarted, quests/States/Offered, quests/States/Active, quests/States/Ready, quests/States/Done]
-)");
+        SpawnStoryTrackers();
     }
 
     struct Case {
