@@ -19,6 +19,13 @@ std::shared_ptr<AvatarLoadInstruction> CharacterAvatar::MakeActive(std::shared_p
     return instruction;
 }
 
+Routine CharacterAvatar::FinishAndAwaitCommit(std::shared_ptr<AvatarLoadInstruction> load) {
+    load->SetProgress(1);
+    load->Finish();
+    while (!load->IsCommited())
+        co_await NextFrame{};
+}
+
 // --- Our own painter -----------------------------------------------------------------------------------------
 
 void LODAvatar::Describe(TypeBuilder<LODAvatar>& type) {
@@ -32,10 +39,7 @@ void LODAvatar::OnCreate() {
 
 Routine LODAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard>,
                                      std::shared_ptr<AvatarLoadInstruction> load) {
-    load->SetProgress(1);
-    load->Finish();
-    while (!load->IsCommited())
-        co_await NextFrame{};
+    co_await FinishAndAwaitCommit(load);
     if (load->IsCancelled())
         co_return;
     Log::Info("Activate {}", Owner().Name());
@@ -77,10 +81,7 @@ void PrefabAvatar::Describe(TypeBuilder<PrefabAvatar>& type) {
 Routine PrefabAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard>,
                                         std::shared_ptr<AvatarLoadInstruction> load) {
     // Templates are loaded with the data, so the body is ready at once.
-    load->SetProgress(1);
-    load->Finish();
-    while (!load->IsCommited())
-        co_await NextFrame{};
+    co_await FinishAndAwaitCommit(load);
     if (load->IsCancelled())
         co_return;
 

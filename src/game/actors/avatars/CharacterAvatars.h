@@ -31,6 +31,9 @@ public:
 protected:
     virtual Routine LoadAndMakeActive(std::shared_ptr<IBlackboard> blackboard,
                                       std::shared_ptr<AvatarLoadInstruction> loadInstruction) = 0;
+
+    /// For a body that is ready at once: says so, and waits until the selection commits or cancels.
+    static Routine FinishAndAwaitCommit(std::shared_ptr<AvatarLoadInstruction> load);
 };
 
 /// Pieces of our own painter that are only switched on and off.
