@@ -35,9 +35,7 @@ struct HomeKeeper final : InjectObject, DefaultDayPhaseHomeSetter {
 /// A visit of three, which ends when the trip to Mossback is done; the review's quest says who went home.
 class Museum : public WorldStage {
 protected:
-    Museum() {
-        SpawnStoryTrackers();
-    }
+    Museum() { SpawnStoryTrackers(); }
 
     static void SetState(const char* quest, const char* state) {
         Inject::Get<IQuestTracker>()->SetQuestState(Assets::Load<QuestIdDefinition>(quest)->Id(),

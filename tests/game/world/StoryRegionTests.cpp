@@ -38,9 +38,7 @@ struct Registrar final : InjectObject, DefaultDayPhaseHomeSetter, DefaultActorCo
 /// Pia walks into one trigger's region after another, each trigger with a region of its own.
 class StoryRegions : public WorldStage {
 protected:
-    StoryRegions() {
-        SpawnStoryTrackers();
-    }
+    StoryRegions() { SpawnStoryTrackers(); }
 
     struct Case {
         const char* name;
