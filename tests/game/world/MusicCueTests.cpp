@@ -216,13 +216,22 @@ TEST_F(TownMusic, TheEndOfTheStoryPlaysTheClosingThemeOnceOverTheTown) {
     Step(10);
     EXPECT_EQ(jukebox->CurrentEventState(), "Default");
 
+    AudioSystem::Get().Capture(0.1);
     Inject::Get<IQuestTracker>()->SetQuestState(review, done);
-    Step(120);
-    EXPECT_EQ(jukebox->CurrentEventState(), "Track");
-    EXPECT_EQ(TownVolume(), 0.0f) << "the town's music went on under the closing theme";
-    EXPECT_GT(Listening::Loudness(AudioSystem::Get().Capture(0.5)), 0.01f);
-
-    Step(static_cast<int>(42 / frameSeconds));
+    Samples heard;
+    for (int frame = 0; frame < static_cast<int>(42.5 / frameSeconds); ++frame) {
+        Step();
+        Listening::Append(heard, AudioSystem::Get().Capture(frameSeconds));
+        if (frame == 120) {
+            EXPECT_EQ(jukebox->CurrentEventState(), "Track");
+            EXPECT_EQ(TownVolume(), 0.0f) << "the town's music went on under the closing theme";
+        }
+    }
+    for (double second = 1.0; second < 34.0; second += 1.0)
+        EXPECT_GT(Listening::Loudness(Listening::Excerpt(heard, second, second + 1)), 0.005f)
+            << "a gap at " << second;
+    EXPECT_LT(std::ranges::max(heard.values), 0.7f);
+    EXPECT_LT(Listening::LargestStep(heard), 0.1f);
     EXPECT_EQ(jukebox->CurrentEventState(), "Default");
     EXPECT_EQ(TownVolume(), 1.0f);
 
