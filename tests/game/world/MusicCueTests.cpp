@@ -241,8 +241,9 @@ TEST_F(TownMusic, TheEndOfTheStoryPlaysTheClosingThemeOnceOverTheTown) {
     EXPECT_EQ(jukebox->CurrentEventState(), "Default") << "a loaded career heard the end again";
 }
 
-// Up by the islet's bench the town's music steps back, for the player only, and comes forward again after.
-TEST_F(TownMusic, TheIsletsBenchHushesTheMusicWhileThePlayerSitsThere) {
+// Up by the islet's bench the town's music steps back, for the player only, and comes forward again after; and
+// out on the islet the lake is heard, as it is on the lakeside.
+TEST_F(TownMusic, TheIsletsBenchHushesTheMusicWhileThePlayerSitsThereAndTheLakeIsHeardAllRound) {
     constexpr Vec3 bench{5, 0, 5}, away{-6, 0, -6};
     GameObject& islet = Assets::Load<Template>("town/Mossback/Islet")->Instantiate();
     islet.GetTransform().SetPosition(bench - islet.FindDescendant("Bench")->GetTransform().LocalPosition());
@@ -256,6 +257,20 @@ TEST_F(TownMusic, TheIsletsBenchHushesTheMusicWhileThePlayerSitsThere) {
     EXPECT_EQ(jukebox->CurrentModifiers(), "[1]:0.70");
     Put(player, away);
     EXPECT_EQ(jukebox->CurrentModifiers(), "[1]");
+
+    AudioTest::AwaitRendering("ambience/lake");
+    const auto heard = [] {
+        AudioSystem::Get().Capture(0.1);
+        float loudest = 0.0f;
+        for (int frame = 0; frame < 240; ++frame) {
+            Step();
+            loudest = std::max(loudest, Listening::Loudness(AudioSystem::Get().Capture(frameSeconds)));
+        }
+        return loudest;
+    };
+    EXPECT_LT(heard(), 0.001f);
+    Put(player, bench);
+    EXPECT_GT(heard(), 0.004f);
 }
 
 } // namespace
