@@ -200,6 +200,16 @@ TEST_F(Widgets, TheCreditsRollByThemselvesAndTheStickScrollsThemBothWays) {
     EXPECT_LT(bar.Value(), rolled - 0.1f);
     hold(SDL_SCANCODE_I, 3);
     EXPECT_NEAR(bar.Value(), 1.0f, 0.01f);
+
+    // Shown again, they start again from the top.
+    StepSeconds(2);
+    ASSERT_LT(bar.Value(), 0.99f);
+    GameObject& panel = *Find("List").Parent()->Parent();
+    panel.SetActive(false);
+    Step();
+    panel.SetActive(true);
+    Step();
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.01f);
 }
 
 TEST_F(Widgets, ASettingsRowTakesTheKindOfItsValueAndWritesBackOnlyThePlayersEdits) {
