@@ -1,9 +1,14 @@
 #include "ConversationStage.h"
+#include "game/contracts/quests/IQuestTracker.h"
+#include "game/conversation/quests/QuestEntry.h"
 
 namespace Marovane::Conversations {
 namespace {
 
+using testing::AllOf;
 using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
 
 using Greetings = ConversationStage;
 
@@ -38,6 +43,84 @@ TEST_F(Greetings, EveryTownspersonHasWordsForEachTopicAndAGoodbye) {
             Shown();
         }
     }
+}
+
+/// The hour that the talk is told.
+struct Clock final : Provided<IGameTime, DefaultGameTime> {
+    DayCyclePhaseId CurrentPhase() const override { return phase; }
+
+    DayCyclePhaseId phase;
+};
+
+/// Everybody's home is one spot, and a step or so around it.
+struct Spot final : Provided<IActorHomeTracker> {
+    struct Home final : IActorHome {
+        HomeId Id() const override { return {}; }
+        bool IsInLocation(Vec3 position, float tolerance) const override {
+            return glm::distance(position, spot) <= tolerance;
+        }
+        Vec3 GetPointInLocation(Vec3) const override { return spot; }
+        Quat GetLookRotation() const override { return noRotation; }
+
+        Vec3 spot{0.0f};
+    };
+
+    std::shared_ptr<IActorHome> GetHome(ActorId) override { return home; }
+    std::shared_ptr<IActorHome> GetHomeAtPhase(ActorId, const DayCyclePhaseDefinition&) override {
+        return home;
+    }
+
+    std::shared_ptr<Home> home = std::make_shared<Home>();
+};
+
+// A few topics wait for an hour of the day, for the person to stand where they belong at that hour, or for a
+// turn of the story, and go again once it has passed.
+TEST_F(Greetings, SomeTopicsWaitForTheirHourTheirPlaceOrTheStory) {
+    BuildLocalization();
+    SpawnYaml(R"(components:
+  - !MonoQuestTracker
+    defaultQuestState: quests/States/Unstarted
+    stateProgressionOrder: [quests/States/Unstarted, quests/States/Active, quests/States/Done]
+  - !MonoDialogueOptionSelector {collection: dialogue/Options, maxOptions: 9})");
+    IActor& lisandre = Place("townspeople/Lisandre", {0, 0, -3});
+    IActor& corvin = Place("townspeople/Corvin", {5, 0, -6});
+    BeginCareer();
+    Clock clock;
+    Spot homes;
+    homes.home->spot = corvin.Position();
+    const DayCyclePhaseId morning = Assets::Load<DayCyclePhaseDefinition>("town/Phases/Morning")->Id();
+    const DayCyclePhaseId evening = Assets::Load<DayCyclePhaseDefinition>("town/Phases/Evening")->Id();
+    clock.phase = morning;
+
+    // What the person offers to talk about; the goodbye, which ends it, is the last of the given number.
+    const auto offers = [&](IActor& person, int options) {
+        const ConversationTrigger trigger{Assets::Load<ScriptGraph>("conversations/Talk"), "talk"};
+        tracker->StartConversation(nullptr, *Assets::Load<IConversationConfig>("kinds/Talk"), *player, person,
+                                   trigger);
+        Step(10);
+        const std::string shown = Shown();
+        Choose(options - 1);
+        EXPECT_FALSE(tracker->IsInConversation(person.Id())) << shown;
+        Shown();
+        return shown;
+    };
+
+    EXPECT_THAT(offers(lisandre, 4),
+                AllOf(HasSubstr("the house in the yard?"), Not(HasSubstr("my studio?"))));
+    EXPECT_THAT(offers(corvin, 3), Not(HasSubstr("Catching anything?")));
+    EXPECT_THAT(offers(*pia, 3), Not(HasSubstr("Done for the day?")));
+
+    clock.phase = evening;
+    EXPECT_THAT(offers(corvin, 4), HasSubstr("Catching anything?"));
+    EXPECT_THAT(offers(*pia, 4), HasSubstr("Done for the day?"));
+    homes.home->spot = corvin.Position() + Vec3(3, 0, 0);
+    EXPECT_THAT(offers(corvin, 3), Not(HasSubstr("Catching anything?")));
+
+    Inject::Get<IQuestTracker>()->SetQuestState(
+        Assets::Load<QuestEntry>("quests/Studio/Quest")->Id(),
+        Assets::Load<QuestStateConfig>("quests/States/Done")->State());
+    EXPECT_THAT(offers(lisandre, 4),
+                AllOf(HasSubstr("my studio?"), Not(HasSubstr("the house in the yard?"))));
 }
 
 } // namespace
