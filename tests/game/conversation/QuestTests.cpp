@@ -1,3 +1,6 @@
+#include "engine/animation/Animator.h"
+#include "engine/graphics/effects/ParticleSystem.h"
+#include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/conversation/RegisterStoryTypes.h"
 #include "game/conversation/fame/FameTrackers.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
@@ -128,6 +131,38 @@ children: [{name: Flag}, {name: Lamp}]
 
     quests->SetQuestState(errand, offered);
     EXPECT_FALSE(live.Child(1).IsActiveSelf());
+}
+
+// The studio's board goes, its flag goes up and its chimney smokes once it is the painter's, and Brunna keeps a
+// smile for her pennants; a town put up after the change, as a load puts it up, shows the same.
+TEST_F(Quests, TheStoryLeavesItsMarksOnTheTown) {
+    const ActorId brunna = Assets::Load<ActorDefinition>("people/Actors/Brunna")->Id();
+    const auto emotion = [&] { return Inject::Get<IActorEmotionalStates>()->GetActorEmotion(brunna).id; };
+    const auto marks = [](const GameObject& changes, const GameObject& studio) {
+        return std::tuple{changes.FindDescendant("Board")->IsActiveSelf(),
+                          changes.FindDescendant("Studio Flag")->RequireComponent<Animator>().GetBool("hoistFlag"),
+                          studio.FindDescendant("Puffs")->RequireComponent<ParticleSystem>().IsEnabled()};
+    };
+    Place("townspeople/Brunna", {2, 0, -5});
+    const GameObject& changes = SpawnYaml("template: quests/TownChanges");
+    const GameObject& studio = SpawnYaml("template: town/scenery/Studio");
+    BeginCareer();
+    EXPECT_EQ(marks(changes, studio), std::tuple(true, false, false));
+    EXPECT_EQ(emotion(), EmotionIdConsts::EmotionNormal);
+
+    quests->SetQuestState(QuestId(6), active);
+    quests->SetQuestState(QuestId(2), done);
+    Step();
+    EXPECT_EQ(marks(changes, studio), std::tuple(true, false, false));
+    EXPECT_EQ(emotion(), EmotionIdConsts::EmotionHappy);
+
+    quests->SetQuestState(QuestId(6), done);
+    EXPECT_EQ(marks(changes, studio), std::tuple(false, true, true));
+
+    const GameObject& loadedChanges = SpawnYaml("template: quests/TownChanges");
+    const GameObject& loadedStudio = SpawnYaml("template: town/scenery/Studio");
+    StepSeconds(1.0);
+    EXPECT_EQ(marks(loadedChanges, loadedStudio), std::tuple(false, true, true));
 }
 
 } // namespace
