@@ -1,4 +1,5 @@
 #include "ConversationStage.h"
+#include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/conversation/quests/QuestEntry.h"
 
@@ -121,6 +122,43 @@ TEST_F(Greetings, SomeTopicsWaitForTheirHourTheirPlaceOrTheStory) {
         Assets::Load<QuestStateConfig>("quests/States/Done")->State());
     EXPECT_THAT(offers(lisandre, 4),
                 AllOf(HasSubstr("my studio?"), Not(HasSubstr("the house in the yard?"))));
+}
+
+using TownTalk = ConversationStage;
+
+// Brunna turns to watch her pennants go up, and one teased in gossip shows it for
+// a moment after the words. Pia and the painter stand in for the two.
+TEST_F(TownTalk, PeopleTurnToWatchAndShowItWhenTheyAreTeased) {
+    BuildLocalization();
+    SpawnYaml(R"(components:
+  - !MonoQuestTracker
+    defaultQuestState: quests/States/Unstarted
+    stateProgressionOrder: [quests/States/Unstarted, quests/States/Active, quests/States/Done])");
+    const auto start = [&](const char* graph, const char* event) {
+        tracker->StartConversation(nullptr, *Assets::Load<IConversationConfig>("kinds/Talk"), *player, *pia,
+                                   {Assets::Load<ScriptGraph>(graph), event});
+    };
+    const auto faces = [&](Vec3 point) {
+        const Vec3 ahead = pia->Owner().GetTransform().Forward();
+        const Vec3 towards = point - pia->Position();
+        return glm::dot(glm::normalize(Vec3(ahead.x, 0, ahead.z)),
+                        glm::normalize(Vec3(towards.x, 0, towards.z))) > 0.97f;
+    };
+    const Vec3 pennants(0, 4.6f, 6.2f);
+
+    pia->Owner().GetTransform().SetRotation(FromEuler({0, -90, 0}));
+    start("quests/Pennants/Script", "deliver");
+    EXPECT_TRUE(StepUntil([&] { return faces(pennants); }));
+    EXPECT_TRUE(StepUntil([&] { return !tracker->IsInConversation(pia->Id()); }));
+    EXPECT_THAT(Shown(), HasSubstr("There. Pennants!"));
+    EXPECT_EQ(log.Take(LogLevel::Error, "No inventory found"), 1) << "the stage's painter has no purse";
+
+    const auto mood = [&] { return Inject::Get<IActorEmotionalStates>()->GetActorEmotion(player->Id()).id; };
+    start("town/Gossip/Lines", "pennants");
+    EXPECT_TRUE(StepUntil([&] { return mood() == EmotionIdConsts::EmotionShocked; }));
+    EXPECT_THAT(Shown(), HasSubstr("You did weep"));
+    StepSeconds(2.5);
+    EXPECT_NE(mood(), EmotionIdConsts::EmotionShocked);
 }
 
 } // namespace

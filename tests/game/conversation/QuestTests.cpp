@@ -139,9 +139,10 @@ TEST_F(Quests, TheStoryLeavesItsMarksOnTheTown) {
     const ActorId brunna = Assets::Load<ActorDefinition>("people/Actors/Brunna")->Id();
     const auto emotion = [&] { return Inject::Get<IActorEmotionalStates>()->GetActorEmotion(brunna).id; };
     const auto marks = [](const GameObject& changes, const GameObject& studio) {
-        return std::tuple{changes.FindDescendant("Board")->IsActiveSelf(),
-                          changes.FindDescendant("Studio Flag")->RequireComponent<Animator>().GetBool("hoistFlag"),
-                          studio.FindDescendant("Puffs")->RequireComponent<ParticleSystem>().IsEnabled()};
+        return std::tuple{
+            changes.FindDescendant("Board")->IsActiveSelf(),
+            changes.FindDescendant("Studio Flag")->RequireComponent<Animator>().GetBool("hoistFlag"),
+            studio.FindDescendant("Puffs")->RequireComponent<ParticleSystem>().IsEnabled()};
     };
     Place("townspeople/Brunna", {2, 0, -5});
     const GameObject& changes = SpawnYaml("template: quests/TownChanges");
