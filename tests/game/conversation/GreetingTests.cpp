@@ -15,6 +15,7 @@ using Greetings = ConversationStage;
 
 TEST_F(Greetings, EveryTownspersonHasWordsForEachTopicAndAGoodbye) {
     BuildLocalization();
+    SpawnYaml("template: items/Providers"); // The painter's purse, which Tobbin looks at.
     const ConversationTrigger trigger{Assets::Load<ScriptGraph>("conversations/Talk"), "talk"};
 
     for (const char* name :
