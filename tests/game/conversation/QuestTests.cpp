@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/effects/ParticleSystem.h"
+#include "framework/platform/achievements/AchievementModules.h"
+#include "game/contracts/conversation/ICinematicEventBroadcaster.h"
 #include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/conversation/RegisterStoryTypes.h"
 #include "game/conversation/fame/FameTrackers.h"
@@ -164,6 +166,22 @@ TEST_F(Quests, TheStoryLeavesItsMarksOnTheTown) {
     const GameObject& loadedStudio = SpawnYaml("template: town/scenery/Studio");
     StepSeconds(1.0);
     EXPECT_EQ(marks(loadedChanges, loadedStudio), std::tuple(false, true, true));
+}
+
+// The town's watchers unlock an achievement as the review goes to print, and for no other flourish.
+TEST_F(Quests, TheReviewGoingToPrintUnlocksItsAchievement) {
+    Build(Platform::DebugLogAchievementModule());
+    SpawnYaml("components: [!MonoCinematicEventBroadcaster]");
+    SpawnYaml("template: achievements/Watchers");
+    const auto start = [](const char* key) {
+        Inject::Get<ICinematicEventBroadcaster>()->StartEvent(
+            Assets::Load<CinematicEventDefinition>(key)->Id());
+    };
+
+    start("quests/Pennants/Raised");
+    EXPECT_EQ(log.Take(LogLevel::Info, "UnlockAchievement"), 0);
+    start("quests/Review/Printed");
+    EXPECT_EQ(log.Take(LogLevel::Info, "UnlockAchievement (in_print)"), 1);
 }
 
 } // namespace
