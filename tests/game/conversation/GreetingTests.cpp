@@ -162,5 +162,25 @@ TEST_F(TownTalk, PeopleTurnToWatchAndShowItWhenTheyAreTeased) {
     EXPECT_NE(mood(), EmotionIdConsts::EmotionShocked);
 }
 
+// Once the review is given, the townspeople about clap for a few seconds; the critic, busy talking, does not.
+TEST_F(TownTalk, TheTownApplaudsTheReview) {
+    BuildLocalization();
+    SpawnYaml(R"(components:
+  - !MonoQuestTracker {defaultQuestState: quests/States/Unstarted, stateProgressionOrder: [quests/States/Unstarted]}
+children: [{template: items/Providers}])");
+    const IActor& ottavia = Place("townspeople/Ottavia", {0, 0, -3});
+    BeginCareer();
+    const auto mood = [](const IActor& actor) {
+        return Inject::Get<IActorEmotionalStates>()->GetActorEmotion(actor.Id()).id;
+    };
+
+    tracker->StartConversation(nullptr, *Assets::Load<IConversationConfig>("kinds/Talk"), *player, *pia,
+                               {Assets::Load<ScriptGraph>("quests/Review/Script"), "review"});
+    EXPECT_TRUE(StepUntil([&] { return mood(ottavia) == EmotionIdConsts::EmotionVernissageClap; }));
+    EXPECT_NE(mood(*pia), EmotionIdConsts::EmotionVernissageClap);
+    StepSeconds(3.5);
+    EXPECT_NE(mood(ottavia), EmotionIdConsts::EmotionVernissageClap);
+}
+
 } // namespace
 } // namespace Marovane::Conversations
