@@ -5,6 +5,8 @@
 #include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/conversation/RegisterStoryTypes.h"
 #include "game/conversation/fame/FameTrackers.h"
+#include "game/conversation/gossip/GossipConversationTriggerer.h"
+#include "game/conversation/gossip/GossipEntry.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
 #include "game/saving/Marshaller.h"
 #include "support/ActorStage.h"
@@ -182,6 +184,22 @@ TEST_F(Quests, TheReviewGoingToPrintUnlocksItsAchievement) {
     EXPECT_EQ(log.Take(LogLevel::Info, "UnlockAchievement"), 0);
     start("quests/Review/Printed");
     EXPECT_EQ(log.Take(LogLevel::Info, "UnlockAchievement (in_print)"), 1);
+}
+
+// The square's gossip takes up the painter's name once Brunna thinks well enough of them: the pennants alone
+// are not enough, the pennants and a first sale are.
+TEST_F(Quests, TheSquareTalksOfThePainterOnceBrunnaThinksWellOfThem) {
+    const auto renown = Assets::Load<Gossiping::GossipEntry>("town/Gossip/Renown");
+    const auto& square =
+        Assets::Load<Gossiping::GossipConversationTriggererConfig>("town/Gossip/SquareGossip");
+    EXPECT_TRUE(std::ranges::find(square->gossipEntries, renown) != square->gossipEntries.end());
+    const ActorId brunna = Assets::Load<ActorDefinition>("people/Actors/Brunna")->Id();
+    BeginCareer();
+
+    fame->IncrementFame(brunna, 0.05f);
+    EXPECT_FALSE(renown->IsEligibleForActivation({}));
+    fame->IncrementFame(brunna, 0.02f);
+    EXPECT_TRUE(renown->IsEligibleForActivation({}));
 }
 
 } // namespace
