@@ -7,7 +7,9 @@
 #include "game/conversation/fame/FameTrackers.h"
 #include "game/conversation/gossip/GossipConversationTriggerer.h"
 #include "game/conversation/gossip/GossipEntry.h"
+#include "game/conversation/operations/GalleryVisitationRules.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
+#include "game/conversation/quests/QuestEntry.h"
 #include "game/saving/Marshaller.h"
 #include "support/ActorStage.h"
 
@@ -200,6 +202,22 @@ TEST_F(Quests, TheSquareTalksOfThePainterOnceBrunnaThinksWellOfThem) {
     EXPECT_FALSE(renown->IsEligibleForActivation({}));
     fame->IncrementFame(brunna, 0.02f);
     EXPECT_TRUE(renown->IsEligibleForActivation({}));
+}
+
+// Zenobia comes to the painter's tables only once she has sent for the painter; the others come from the first.
+TEST_F(Quests, TheCriticVisitsOnlyOnceSheHasSentForThePainter) {
+    const auto who = Assets::Load<UVS::GalleryVisitationRules>("gallery/Visiting/Who");
+    const IActor& zenobia = Place("townspeople/Zenobia", {-4, 0, -4});
+    const IActor& lisandre = Place("townspeople/Lisandre", {4, 0, -4});
+    BeginCareer();
+    const QuestId review = Assets::Load<QuestEntry>("quests/Review/Quest")->Id();
+
+    EXPECT_FALSE(who->MayVisit(zenobia));
+    EXPECT_TRUE(who->MayVisit(lisandre));
+    quests->SetQuestState(review, offered);
+    EXPECT_TRUE(who->MayVisit(zenobia));
+    quests->SetQuestState(review, done);
+    EXPECT_TRUE(who->MayVisit(zenobia));
 }
 
 } // namespace
