@@ -147,10 +147,14 @@ TEST_F(TownTalk, PeopleTurnToWatchAndShowItWhenTheyAreTeased) {
     };
     const Vec3 pennants(0, 4.6f, 6.2f);
 
-    pia->Owner().GetTransform().SetRotation(FromEuler({0, -90, 0}));
+    // East of the pennants, and facing away from them.
+    pia->Owner().GetTransform().SetPosition({9, 0, 6});
+    pia->Owner().GetTransform().SetRotation(FromEuler({0, 90, 0}));
     start("quests/Pennants/Script", "deliver");
-    EXPECT_TRUE(StepUntil([&] { return faces(pennants); }));
-    EXPECT_TRUE(StepUntil([&] { return !tracker->IsInConversation(pia->Id()); }));
+    const auto isTalking = [&] { return tracker->IsInConversation(pia->Id()); };
+    EXPECT_TRUE(StepUntil([&] { return faces(pennants) || !isTalking(); }));
+    EXPECT_TRUE(faces(pennants) && isTalking()) << "she turns while the talk goes on";
+    EXPECT_TRUE(StepUntil([&] { return !isTalking(); }));
     EXPECT_THAT(Shown(), HasSubstr("There. Pennants!"));
     EXPECT_EQ(log.Take(LogLevel::Error, "No inventory found"), 1) << "the stage's painter has no purse";
 
