@@ -215,7 +215,8 @@ public:
     }
 
 private:
-    static constexpr TargetPlatform builtFor = TargetPlatform::Mobile;
+    // The one build there is runs on a desktop.
+    static constexpr TargetPlatform builtFor = TargetPlatform::Standalone;
 
     const ControlOutput& Choose(GraphFlow&) const override {
         const auto first = std::ranges::find(platforms, builtFor);
