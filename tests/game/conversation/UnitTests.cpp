@@ -119,8 +119,8 @@ TEST_F(Units, ChecksCompareExactly) {
         {"SwitchQuestState: [{quest: Errand, state: states/Now, invert: true}, {quest: Errand, state: "
          "states/Now}]",
          "1"},
-        {"Platform: [Mobile, Standalone, Standalone]", "Standalone"},
-        {"Platform: [Mobile, Switch]", "Default"},
+        {"Platform: [Standalone, Mobile, Mobile]", "Mobile"},
+        {"Platform: [Standalone, Switch]", "Default"},
     };
     for (const auto& [step, branch] : cases) {
         Talk(fmt::format("talk: {{{}, {}: $Note('taken')}}", step, branch));

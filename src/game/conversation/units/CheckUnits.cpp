@@ -215,8 +215,8 @@ public:
     }
 
 private:
-    // The one build there is runs on a desktop.
-    static constexpr TargetPlatform builtFor = TargetPlatform::Standalone;
+    // The game is the touch build, as the start-up's module lists are, on a phone or a desktop alike.
+    static constexpr TargetPlatform builtFor = TargetPlatform::Mobile;
 
     const ControlOutput& Choose(GraphFlow&) const override {
         const auto first = std::ranges::find(platforms, builtFor);
