@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 #include "engine/os/Window.h"
+#include "framework/services/startup/ServiceBuilder.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
 #include "game/gallery/evaluation/ArtEvaluatorConfig.h"
 #include "support/EngineTest.h"
@@ -40,6 +41,16 @@ TEST_F(Data, EveryCommissionIsJudgedForAQuestThatExists) {
     EXPECT_FALSE(market->questArtPreferences.empty());
     for (const auto& taste : market->questArtPreferences)
         EXPECT_THAT(quests, testing::Contains(taste->Quest())) << taste->Name();
+}
+
+// The other platforms' lists stand beside the phone's, for their own builds; this one must not take them.
+TEST_F(Data, TheTouchBuildRunsThePhonesModules) {
+    Window::Open(Window::Kind::Offscreen);
+    RegisterAllTypes(Types());
+
+    const auto builder = Assets::Load<Tolvex::Services::ServiceBuilder>("startup/ServiceBuilder");
+    const auto phone = Assets::Load<Tolvex::Services::ServiceBuilderBuildTarget>("startup/Modules");
+    EXPECT_EQ(builder->ChosenTarget(), phone.get());
 }
 
 } // namespace
