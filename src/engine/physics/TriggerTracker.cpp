@@ -19,11 +19,14 @@ void TriggerTracker::Observe(Collider& trigger, std::span<Collider* const> insid
 }
 
 void TriggerTracker::Notify() {
-    const auto tell = [](const Visit& visit, void (ITriggerListener::*message)(Collider&)) {
+    // A trigger that stays over something is told at every step, so the list of its listeners is kept.
+    const auto tell = [this](const Visit& visit, void (ITriggerListener::*message)(Collider&)) {
         if (!visit.trigger || !visit.trigger->IsActiveAndEnabled())
             return;
 
-        for (ITriggerListener* listener : visit.trigger->Owner().GetComponents<ITriggerListener>()) {
+        listeners.clear();
+        visit.trigger->Owner().AppendComponents(listeners);
+        for (ITriggerListener* listener : listeners) {
             if (visit.visitor)
                 Log::Guard([&] { (listener->*message)(*visit.visitor); });
         }

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Collider;
+class ITriggerListener;
 
 /// Remembers what is inside each trigger from one fixed step to the next, and tells its listeners.
 /// A step first observes every trigger and only then notifies, so listeners may change anything.
@@ -28,6 +29,7 @@ private:
 
     std::vector<Visit> previous;
     std::vector<Visit> current;
+    std::vector<ITriggerListener*> listeners;
 };
 
 } // namespace Engine

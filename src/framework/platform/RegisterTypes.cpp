@@ -24,6 +24,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<SteamAchievementModule>();
     registry.Add<SteamDataAttributionModule>();
     registry.Add<SteamDataSuiteConfig>();
+    registry.Add<SteamGalleryServiceModule>();
     registry.Add<SteamPathResolver>();
     registry.Add<VRoidServiceModule>();
     registry.Add<DebugVRoidModule>();

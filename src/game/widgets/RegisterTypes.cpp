@@ -44,6 +44,7 @@
 #include "game/widgets/hotkeys/ButtonHotkeys.h"
 #include "game/widgets/hotkeys/GridHotkeys.h"
 #include "game/widgets/hotkeys/StickHotkeys.h"
+#include "game/widgets/items/CanvasPicture.h"
 #include "game/widgets/items/ItemBindings.h"
 #include "game/widgets/items/ItemGridFlowComponent.h"
 #include "game/widgets/items/ItemTiles.h"
@@ -141,6 +142,7 @@ void RegisterDisplays(TypeRegistry& registry) {
 }
 
 void RegisterItemWidgets(TypeRegistry& registry) {
+    registry.Add<CanvasPicture>();
     registry.Add<DisplaySelectedItemNameFlowComponent>();
     registry.Add<EmptyItemListFlowComponent>();
     registry.Add<ImageOptionButtonFlowComponent>();

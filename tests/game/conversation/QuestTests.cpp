@@ -1,6 +1,15 @@
+#include "engine/animation/Animator.h"
+#include "engine/graphics/effects/ParticleSystem.h"
+#include "framework/platform/achievements/AchievementModules.h"
+#include "game/contracts/conversation/ICinematicEventBroadcaster.h"
+#include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/conversation/RegisterStoryTypes.h"
 #include "game/conversation/fame/FameTrackers.h"
+#include "game/conversation/gossip/GossipConversationTriggerer.h"
+#include "game/conversation/gossip/GossipEntry.h"
+#include "game/conversation/operations/GalleryVisitationRules.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
+#include "game/conversation/quests/QuestEntry.h"
 #include "game/saving/Marshaller.h"
 #include "support/ActorStage.h"
 
@@ -128,6 +137,87 @@ children: [{name: Flag}, {name: Lamp}]
 
     quests->SetQuestState(errand, offered);
     EXPECT_FALSE(live.Child(1).IsActiveSelf());
+}
+
+// The studio's board goes, its flag goes up and its chimney smokes once it is the painter's, and Brunna keeps a
+// smile for her pennants; a town put up after the change, as a load puts it up, shows the same.
+TEST_F(Quests, TheStoryLeavesItsMarksOnTheTown) {
+    const ActorId brunna = Assets::Load<ActorDefinition>("people/Actors/Brunna")->Id();
+    const auto emotion = [&] { return Inject::Get<IActorEmotionalStates>()->GetActorEmotion(brunna).id; };
+    const auto marks = [](const GameObject& changes, const GameObject& studio) {
+        return std::tuple{
+            changes.FindDescendant("Board")->IsActiveSelf(),
+            changes.FindDescendant("Studio Flag")->RequireComponent<Animator>().GetBool("hoistFlag"),
+            studio.FindDescendant("Puffs")->RequireComponent<ParticleSystem>().IsEnabled()};
+    };
+    Place("townspeople/Brunna", {2, 0, -5});
+    const GameObject& changes = SpawnYaml("template: quests/TownChanges");
+    const GameObject& studio = SpawnYaml("template: town/scenery/Studio");
+    BeginCareer();
+    EXPECT_EQ(marks(changes, studio), std::tuple(true, false, false));
+    EXPECT_EQ(emotion(), EmotionIdConsts::EmotionNormal);
+
+    quests->SetQuestState(QuestId(6), active);
+    quests->SetQuestState(QuestId(2), done);
+    Step();
+    EXPECT_EQ(marks(changes, studio), std::tuple(true, false, false));
+    EXPECT_EQ(emotion(), EmotionIdConsts::EmotionHappy);
+
+    quests->SetQuestState(QuestId(6), done);
+    EXPECT_EQ(marks(changes, studio), std::tuple(false, true, true));
+
+    const GameObject& loadedChanges = SpawnYaml("template: quests/TownChanges");
+    const GameObject& loadedStudio = SpawnYaml("template: town/scenery/Studio");
+    StepSeconds(1.0);
+    EXPECT_EQ(marks(loadedChanges, loadedStudio), std::tuple(false, true, true));
+}
+
+// The town's watchers unlock an achievement as the review goes to print, and for no other flourish.
+TEST_F(Quests, TheReviewGoingToPrintUnlocksItsAchievement) {
+    Build(Platform::DebugLogAchievementModule());
+    SpawnYaml("components: [!MonoCinematicEventBroadcaster]");
+    SpawnYaml("template: achievements/Watchers");
+    const auto start = [](const char* key) {
+        Inject::Get<ICinematicEventBroadcaster>()->StartEvent(
+            Assets::Load<CinematicEventDefinition>(key)->Id());
+    };
+
+    start("quests/Pennants/Raised");
+    EXPECT_EQ(log.Take(LogLevel::Info, "UnlockAchievement"), 0);
+    start("quests/Review/Printed");
+    EXPECT_EQ(log.Take(LogLevel::Info, "UnlockAchievement (in_print)"), 1);
+}
+
+// The square's gossip takes up the painter's name once Brunna thinks well enough of them: the pennants alone
+// are not enough, the pennants and a first sale are.
+TEST_F(Quests, TheSquareTalksOfThePainterOnceBrunnaThinksWellOfThem) {
+    const auto renown = Assets::Load<Gossiping::GossipEntry>("town/Gossip/Renown");
+    const auto& square =
+        Assets::Load<Gossiping::GossipConversationTriggererConfig>("town/Gossip/SquareGossip");
+    EXPECT_TRUE(std::ranges::find(square->gossipEntries, renown) != square->gossipEntries.end());
+    const ActorId brunna = Assets::Load<ActorDefinition>("people/Actors/Brunna")->Id();
+    BeginCareer();
+
+    fame->IncrementFame(brunna, 0.05f);
+    EXPECT_FALSE(renown->IsEligibleForActivation({}));
+    fame->IncrementFame(brunna, 0.02f);
+    EXPECT_TRUE(renown->IsEligibleForActivation({}));
+}
+
+// Zenobia comes to the painter's tables only once she has sent for the painter; the others come from the first.
+TEST_F(Quests, TheCriticVisitsOnlyOnceSheHasSentForThePainter) {
+    const auto who = Assets::Load<UVS::GalleryVisitationRules>("gallery/Visiting/Who");
+    const IActor& zenobia = Place("townspeople/Zenobia", {-4, 0, -4});
+    const IActor& lisandre = Place("townspeople/Lisandre", {4, 0, -4});
+    BeginCareer();
+    const QuestId review = Assets::Load<QuestEntry>("quests/Review/Quest")->Id();
+
+    EXPECT_FALSE(who->MayVisit(zenobia));
+    EXPECT_TRUE(who->MayVisit(lisandre));
+    quests->SetQuestState(review, offered);
+    EXPECT_TRUE(who->MayVisit(zenobia));
+    quests->SetQuestState(review, done);
+    EXPECT_TRUE(who->MayVisit(zenobia));
 }
 
 } // namespace

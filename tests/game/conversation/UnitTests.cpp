@@ -120,6 +120,7 @@ TEST_F(Units, ChecksCompareExactly) {
          "states/Now}]",
          "1"},
         {"Platform: [Standalone, Mobile, Mobile]", "Mobile"},
+        {"Platform: [Standalone, Switch]", "Default"},
     };
     for (const auto& [step, branch] : cases) {
         Talk(fmt::format("talk: {{{}, {}: $Note('taken')}}", step, branch));

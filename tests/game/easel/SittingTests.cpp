@@ -441,6 +441,26 @@ TEST_F(Sitting, TheSizeKeepsToTheBrushInHandAndTheListMarksWhatIsInUse) {
     EXPECT_EQ(name.RequireComponent<Label>().Text(), first);
 }
 
+TEST_F(Sitting, TheShoulderButtonsPushTheSizeAlongItsSlider) {
+    Begin(wideCanvas);
+    const UI::SliderData& size = Screen().Data().brushSizeSlider;
+    Fake::Controller pad;
+    const auto hold = [&pad](SDL_GameControllerButton button, int frames) {
+        pad.SetButton(button, true);
+        Step(frames);
+
+        pad.SetButton(button, false);
+        Step(20);
+    };
+    Step(2); // The pad is plugged in.
+
+    hold(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 150);
+    EXPECT_FLOAT_EQ(size.value, size.min);
+    hold(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 20);
+    EXPECT_GT(size.value, size.min);
+    EXPECT_LT(size.value, size.max) << "a short push goes part of the way";
+}
+
 TEST_F(Sitting, EmptyingOneWatchedPocketLetsGoOfItsPaintingsAlone) {
     auto& database = *Inject::Get<IItemDatabase>();
     const ItemId kept = database.GeneratePainting(wideCanvas);

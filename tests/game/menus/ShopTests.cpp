@@ -1,5 +1,7 @@
 #include "MenusTest.h"
+#include "engine/graphics/Graphics.h"
 #include "game/contracts/items/IStockpile.h"
+#include "game/items/world/PaintableCanvas.h"
 
 namespace Marovane::Menus {
 namespace {
@@ -87,6 +89,29 @@ TEST_F(Shop, BrushesSellOutFromTheEndOfTheListAndEarnFame) {
     shop.onClose.Raise();
     Step();
     EXPECT_FLOAT_EQ(visit->Resolve().fameToGain, 4 * 0.02f);
+}
+
+TEST_F(Shop, TheBrushOnOfferPaintsItsOwnSampleFromABlankScrap) {
+    const auto visit = Open(Brushes);
+    const auto scraps = FindAll<Items::PaintableCanvas>();
+    ASSERT_EQ(scraps.size(), 1u);
+    const auto painted = [&scraps] {
+        const Bitmap paint =
+            Graphics::ReadPixels(scraps[0]->GetTextureRead(TextureIdConsts::TextureIdPaintOutputRGBA));
+        return std::ranges::count_if(paint.Pixels(), [](Color32 pixel) { return pixel.a > 64; });
+    };
+
+    shop.onTier1ItemSelected.Raise(0);
+    Step(120);
+    const auto crayon = painted();
+    EXPECT_GT(crayon, 2000) << "the whole wave";
+
+    shop.onTier1ItemSelected.Raise(1);
+    Step(3);
+    EXPECT_LT(painted(), crayon / 4) << "the pen starts again from a clean scrap";
+    Step(120);
+    EXPECT_GT(painted(), 300);
+    EXPECT_NE(painted(), crayon) << "each brush paints its own stroke";
 }
 
 TEST_F(Shop, ABuyerWithoutRoomKeepsTheirMoney) {

@@ -1,6 +1,8 @@
 #include "MenusTest.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Template.h"
+#include "game/contracts/avatars/IPlayerAvatarSelection.h"
 #include "game/contracts/items/IStockpile.h"
 
 namespace Marovane::Menus {
@@ -173,6 +175,30 @@ components:
     Step(3 * 60);
     EXPECT_EQ(Of(Prop("Mixer")).GetIterator().Count(), 0);
     EXPECT_EQ(Of(Prop("BinStock")).GetIterator().Count(), stocked);
+}
+
+TEST_F(Studio, ThePaintersSpareBeretIsNotThereForUlvra) {
+    MeshRenderer* beret = nullptr;
+    for (MeshRenderer* renderer : FindAll<MeshRenderer>()) {
+        if (renderer->Owner().FullPath().ends_with("Studio/Beret"))
+            beret = renderer;
+    }
+    ASSERT_NE(beret, nullptr);
+    EXPECT_TRUE(beret->IsEnabled());
+
+    InjectReference<IPlayerAvatarSelection> selection;
+    const auto avatar = [](std::string_view name) {
+        return Assets::Load<IdentityAsset<AvatarSelectionId>>(fmt::format("people/Avatars/{}", name))->Id();
+    };
+    selection->LoadAvatar(avatar("Guest"), nullptr);
+    Step(60);
+    ASSERT_EQ(selection->Current(), avatar("Guest"));
+    EXPECT_FALSE(beret->IsEnabled());
+
+    selection->LoadAvatar(avatar("Painter"), nullptr);
+    Step(60);
+    ASSERT_EQ(selection->Current(), avatar("Painter"));
+    EXPECT_TRUE(beret->IsEnabled());
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 #include "engine/os/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Slider.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/flow/InstantiatableCanvas.h"
+#include "framework/services/RegisterTypes.h"
 #include "framework/services/ServiceMonitor.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/input/cursor/ScreenCursorModule.h"
@@ -173,6 +175,41 @@ TEST_F(Widgets, TheDPadWrapsRoundThePaletteAndSkipsColoursThatItLacks) {
         EXPECT_EQ(ChosenChildOf("Full"), move.full);
         EXPECT_EQ(ChosenChildOf("Small"), move.small);
     }
+}
+
+TEST_F(Widgets, TheCreditsRollByThemselvesAndTheStickScrollsThemBothWays) {
+    Tolvex::Services::RegisterTypes(Types());
+    ConnectHotkeys();
+    ShowScreen("- template: menu/Credits");
+    const auto& bar = Get<Scrollbar>("Scrollbar");
+    ASSERT_NEAR(bar.Value(), 1.0f, 0.01f) << "they open at the top";
+
+    StepSeconds(2);
+    const float rolled = bar.Value();
+    EXPECT_LT(rolled, 0.99f);
+    EXPECT_GT(rolled, 0.8f) << "slowly enough to read";
+
+    // Down, then up past the top, on the keys that stand in for the stick.
+    const auto hold = [](SDL_Scancode key, double seconds) {
+        Fake::KeyDown(key);
+        StepSeconds(seconds);
+        Fake::KeyUp(key);
+        Step(2);
+    };
+    hold(SDL_SCANCODE_K, 0.5);
+    EXPECT_LT(bar.Value(), rolled - 0.1f);
+    hold(SDL_SCANCODE_I, 3);
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.01f);
+
+    // Shown again, they start again from the top.
+    StepSeconds(2);
+    ASSERT_LT(bar.Value(), 0.99f);
+    GameObject& panel = *Find("List").Parent()->Parent();
+    panel.SetActive(false);
+    Step();
+    panel.SetActive(true);
+    Step();
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.01f);
 }
 
 TEST_F(Widgets, ASettingsRowTakesTheKindOfItsValueAndWritesBackOnlyThePlayersEdits) {

@@ -4,6 +4,7 @@
 #include "game/contracts/music/IJukebox.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/world/music/ActiveModifiers.h"
+#include "game/world/music/MonoJukebox.h"
 #include "game/world/music/MusicCues.h"
 #include "support/AudioTest.h"
 
@@ -124,9 +125,25 @@ class Stingers : public WorldStage {
 protected:
     Stingers() {
         AudioSystem::Get().output = AudioOutput::Loopback;
-        Assets::Load<Template>("quests/TownChanges")->Instantiate();
+        SpawnStoryTrackers();
+        town = &Assets::Load<Template>("quests/TownChanges")->Instantiate();
         BeginCareer();
     }
+
+    /// The same, for a change that the quest tracker makes.
+    static float HeardAfterSetting(QuestId quest, QuestState state) {
+        AudioSystem& audio = AudioSystem::Get();
+        audio.Capture(0.1);
+        Inject::Get<IQuestTracker>()->SetQuestState(quest, state);
+        float loudest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            loudest = std::max(loudest, Listening::Loudness(audio.Capture(frameSeconds)));
+        }
+        return loudest;
+    }
+
+    GameObject* town = nullptr;
 
     static float HeardAfter(QuestId quest, QuestState state) {
         AudioSystem& audio = AudioSystem::Get();
@@ -150,6 +167,110 @@ TEST_F(Stingers, AQuestThatIsDoneRingsOutAndNoOtherChangeDoes) {
     EXPECT_EQ(HeardAfter(lesson, done), 0.0f);
     EXPECT_GT(HeardAfter(firstSale, done), 0.02f);
     EXPECT_GT(HeardAfter(pennants, done), 0.02f);
+}
+
+TEST_F(Stingers, TheStudioRingsOutWhenTheFirstThingOfThePaintersIsInItButNotAgainOnALoad) {
+    constexpr QuestId studio(6);
+    constexpr QuestState active(3), ready(4);
+    AudioTest::AwaitRendering("music/done");
+
+    EXPECT_EQ(HeardAfterSetting(studio, active), 0.0f);
+    EXPECT_GT(HeardAfterSetting(studio, ready), 0.02f);
+    for (int frame = 0; frame < 300; ++frame) {
+        Step();
+        AudioSystem::Get().Capture(frameSeconds);
+    }
+
+    town->DestroyNow();
+    Assets::Load<Template>("quests/TownChanges")->Instantiate();
+    float loudest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        loudest = std::max(loudest, Listening::Loudness(AudioSystem::Get().Capture(frameSeconds)));
+    }
+    EXPECT_LT(loudest, 0.001f) << "a town put up over a furnished studio rang out";
+}
+
+/// The town's own music, with the player about.
+class TownMusic : public WorldStage {
+protected:
+    TownMusic() {
+        AudioSystem::Get().output = AudioOutput::Loopback;
+        SpawnStoryTrackers();
+        jukebox = &Assets::Load<Template>("town/Atmosphere")->Instantiate().RequireComponent<MonoJukebox>();
+    }
+
+    static float TownVolume() { return AudioSystem::Get().GetMixer().EffectiveVolume("master/music/town"); }
+
+    MonoJukebox* jukebox = nullptr;
+};
+
+// The review that ends the story brings the title's song home over the town's music, once: it ends by itself,
+// lets the town's music back, and a career loaded after the end does not hear it again.
+TEST_F(TownMusic, TheEndOfTheStoryPlaysTheClosingThemeOnceOverTheTown) {
+    constexpr QuestId review(7);
+    constexpr QuestState active(3), done(5);
+    AudioTest::AwaitRendering("music/finale");
+    BeginCareer();
+    Inject::Get<IQuestTracker>()->SetQuestState(review, active);
+    Step(10);
+    EXPECT_EQ(jukebox->CurrentEventState(), "Default");
+
+    AudioSystem::Get().Capture(0.1);
+    Inject::Get<IQuestTracker>()->SetQuestState(review, done);
+    Samples heard;
+    for (int frame = 0; frame < static_cast<int>(42.5 / frameSeconds); ++frame) {
+        Step();
+        Listening::Append(heard, AudioSystem::Get().Capture(frameSeconds));
+        if (frame == 120) {
+            EXPECT_EQ(jukebox->CurrentEventState(), "Track");
+            EXPECT_EQ(TownVolume(), 0.0f) << "the town's music went on under the closing theme";
+        }
+    }
+    for (double second = 1.0; second < 34.0; second += 1.0)
+        EXPECT_GT(Listening::Loudness(Listening::Excerpt(heard, second, second + 1)), 0.005f)
+            << "a gap at " << second;
+    EXPECT_LT(std::ranges::max(heard.values), 0.7f);
+    EXPECT_LT(Listening::LargestStep(heard), 0.1f);
+    EXPECT_EQ(jukebox->CurrentEventState(), "Default");
+    EXPECT_EQ(TownVolume(), 1.0f);
+
+    jukebox->Owner().DestroyNow();
+    jukebox = &Assets::Load<Template>("town/Atmosphere")->Instantiate().RequireComponent<MonoJukebox>();
+    Step(10);
+    EXPECT_EQ(jukebox->CurrentEventState(), "Default") << "a loaded career heard the end again";
+}
+
+// Up by the islet's bench the town's music steps back, for the player only, and comes forward again after; and
+// out on the islet the lake is heard, as it is on the lakeside.
+TEST_F(TownMusic, TheIsletsBenchHushesTheMusicWhileThePlayerSitsThereAndTheLakeIsHeardAllRound) {
+    constexpr Vec3 bench{5, 0, 5}, away{-6, 0, -6};
+    GameObject& islet = Assets::Load<Template>("town/Mossback/Islet")->Instantiate();
+    islet.GetTransform().SetPosition(bench - islet.FindDescendant("Bench")->GetTransform().LocalPosition());
+    auto& player = Place("Player", away);
+    auto& pia = Place("townspeople/Pia", away);
+    BeginCareer();
+
+    Put(pia, bench);
+    EXPECT_EQ(jukebox->CurrentModifiers(), "");
+    Put(player, bench);
+    EXPECT_EQ(jukebox->CurrentModifiers(), "[1]:0.70");
+    Put(player, away);
+    EXPECT_EQ(jukebox->CurrentModifiers(), "[1]");
+
+    AudioTest::AwaitRendering("ambience/lake");
+    const auto heard = [] {
+        AudioSystem::Get().Capture(0.1);
+        float loudest = 0.0f;
+        for (int frame = 0; frame < 240; ++frame) {
+            Step();
+            loudest = std::max(loudest, Listening::Loudness(AudioSystem::Get().Capture(frameSeconds)));
+        }
+        return loudest;
+    };
+    EXPECT_LT(heard(), 0.001f);
+    Put(player, bench);
+    EXPECT_GT(heard(), 0.004f);
 }
 
 } // namespace

@@ -33,6 +33,12 @@ public:
     void BuildServices(Services::IServiceBuilder&, Services::IServiceMonitor&) const override {}
 };
 
+/// The desktop target keeps no gallery of its own: the gallery's facade answers Disabled.
+class SteamGalleryServiceModule final : public Services::ServiceModule {
+public:
+    void BuildServices(Services::IServiceBuilder&, Services::IServiceMonitor&) const override {}
+};
+
 class SteamPathResolver final : public Services::PathResolver {
 public:
     std::string Parse(std::string_view source) const override { return std::string(source); }

@@ -74,6 +74,11 @@ const ServiceBuilder::SBT* ServiceBuilder::ChooseTarget() const {
     return best;
 }
 
+const ServiceBuilderBuildTarget* ServiceBuilder::ChosenTarget() const {
+    const SBT* chosen = ChooseTarget();
+    return chosen ? chosen->builder.get() : nullptr;
+}
+
 void ServiceBuilder::SBT::Describe(TypeBuilder<SBT>& type) {
     type.Field("target", &SBT::target);
     type.Field("builder", &SBT::builder);

@@ -66,6 +66,9 @@ public:
 
     void BuildServices(IServiceMonitor& monitor) const override;
 
+    /// The modules that this build runs, or null when no target fits it.
+    const ServiceBuilderBuildTarget* ChosenTarget() const;
+
     static void Describe(TypeBuilder<ServiceBuilder>& type);
 
 private:

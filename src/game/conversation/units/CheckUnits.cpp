@@ -215,6 +215,7 @@ public:
     }
 
 private:
+    // The game is the touch build, as the start-up's module lists are, on a phone or a desktop alike.
     static constexpr TargetPlatform builtFor = TargetPlatform::Mobile;
 
     const ControlOutput& Choose(GraphFlow&) const override {

@@ -4,6 +4,11 @@
 
 namespace Marovane::UI {
 
+// A panel that is switched on to show the text has no opening button that is still pressed by then.
+void AutoScroll::OnEnable() {
+    Owner().RequireComponent<Scrollbar>().SetValue(1.0f);
+}
+
 void AutoScroll::OnUpdate() {
     auto& scrollbar = Owner().RequireComponent<Scrollbar>();
     const bool isShowing = animator && animator->GetBool("isShowing");

@@ -6,7 +6,7 @@
 namespace Marovane::UI {
 
 /// Rolls a long text, such as the credits, by its object's scroll bar. It goes back to the top when the
-/// button that opens it is pressed, and when the animator's "isShowing" turns true.
+/// button that opens it is pressed, when the animator's "isShowing" turns true, and when it is shown again.
 class AutoScroll final : public Component {
 public:
     static void Describe(TypeBuilder<AutoScroll>& type) {
@@ -17,6 +17,7 @@ public:
     }
 
 private:
+    void OnEnable() override;
     void OnUpdate() override;
 
     Handle<Selectable> openButton;
