@@ -83,7 +83,7 @@ public:
     std::vector<MessageReplyPtr<typename Message::Reply>> replies;
 };
 
-/// Starts a conversation with whoever comes within two units.
+/// Starts a conversation with whoever comes within two units, and is spoken to from `standOff` beside them.
 class Talker final : public Component, public IInteractable {
 public:
     bool IsInteractable() const override { return isWilling; }
@@ -98,7 +98,7 @@ public:
     bool IsCloseEnoughToInteract(Vec3 from) const override {
         return glm::distance(from, GetTransform().Position()) < 2.0f;
     }
-    Vec3 CalculateInteractionPoint(Vec3) const override { return GetTransform().Position(); }
+    Vec3 CalculateInteractionPoint(Vec3) const override { return GetTransform().Position() + standOff; }
 
     void OnInteract(IActor& interactor) override {
         ++conversations;
@@ -107,6 +107,7 @@ public:
 
     bool isWilling = true;
     int conversations = 0;
+    Vec3 standOff{0.0f};
 };
 
 class PlayerBrain : public Actors::ActorStage {
@@ -253,6 +254,19 @@ TEST_F(PlayerBrain, GoesAfterSomebodyWhoWalksOnAfterTheTap) {
     talker.GetTransform().SetPosition({4, 0, 10});
     ASSERT_TRUE(StepUntil([&] { return talker.conversations > 0; }, 600));
     EXPECT_LT(glm::distance(player->Position(), Vec3(4, 0, 10)), 2.0f);
+}
+
+TEST_F(PlayerBrain, StepsUpToSomebodyWhoShiftedTheSpotChosenAtTheTapOutOfReach) {
+    Begin();
+    Talker& talker = AddTalker();
+    talker.standOff = {-1.8f, 0.0f, 0.0f};
+    Tap(8, 8);
+    StepSeconds(0.5);
+
+    // Too little to count as walking on, but enough to leave the spot aimed for 2.25 units away.
+    talker.GetTransform().SetPosition({8.45f, 0.0f, 8.0f});
+    ASSERT_TRUE(StepUntil([&] { return talker.conversations > 0; }, 600));
+    EXPECT_LT(glm::distance(player->Position(), Vec3(8.45f, 0.0f, 8.0f)), 2.0f);
 }
 
 TEST_F(PlayerBrain, TwoBoatTripsInAConversationAreBothMadeAndItGoesOn) {

@@ -26,7 +26,7 @@ Color TintAbove(const RectTransform& root) {
     return state.tint;
 }
 
-/// Writes the vertex streams that Ui.shader reads.
+/// Writes the vertex streams that the canvas shaders read (UiPass.glsl).
 void Append(MeshData& data, const UiGeometry& geometry, const DrawState& state) {
     const Vec2 fade = glm::max(state.clipFade, 0.5f);
     for (const UiGeometry::Polygon& polygon : geometry.Polygons()) {

@@ -16,6 +16,8 @@ public:
     CsvExternalFileLocalizationProvider(const Path& folder, std::unique_ptr<ILocalizationProvider> fallback,
                                         LanguageTableFormat format);
 
+    /// The display name's id is the code, so that the language in use may name it; else it reads as the
+    /// table names itself (a row whose id is its code), the language's own name, or the file's name.
     OperationResult<LanguageDetails> GetLanguageDetails(const LanguageCode& code) const override;
 
     /// Answers IOFailure when the file has gone or cannot be read.
@@ -25,6 +27,7 @@ public:
 
 private:
     std::error_code FindTables(const Path& folder);
+    std::string ReadableName(const LanguageCode& code) const;
 
     std::map<LanguageCode, Path, LanguageCodeComparer> entries;
     LanguageTableFormat format;

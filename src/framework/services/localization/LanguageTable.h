@@ -2,6 +2,8 @@
 
 #include "framework/core/io/CsvReader.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Tolvex::Services {
@@ -19,5 +21,10 @@ struct LanguageTableFormat {
 /// A record that lacks one of the two columns, as an empty line does, is logged and skipped.
 void ReadLanguageTable(std::string_view table, const LanguageTableFormat& format,
                        ILocalizationMapProvider& destination);
+
+/// The first text of `id` in the table, if it has a text that is not empty. Bad records are passed over
+/// without a word: reading the table for its texts reports them.
+std::optional<std::string> FindInLanguageTable(std::string_view table, const LanguageTableFormat& format,
+                                               std::string_view id);
 
 } // namespace Tolvex::Services

@@ -19,6 +19,12 @@ constexpr float conversationDelay = 0.02f;
 /// How far a tapped person may walk on before the player turns after them.
 constexpr float followSlack = 0.5f;
 
+/// How near the spot aimed for the player counts as having got there.
+constexpr float arrivalSlack = 0.25f;
+
+/// Below this, a newly worked-out spot is the one already aimed for.
+constexpr float sameSpot = 0.05f;
+
 bool CanWalkToAndUse(const IInteractable& interactable, Vec3 from) {
     NavPath path;
     return interactable.IsInteractable() &&
@@ -72,9 +78,7 @@ void PlayerControlledActorState::Update(float delta) {
         interactTarget = nullptr;
         motor.Stop(false);
     }
-    // A person may walk on after the tap: the player goes after them.
-    if (!TryReachInteractTarget() && interactTarget &&
-        glm::distance(interactTarget->CalculateInteractionPoint(motor.Position()), interactAim) > followSlack)
+    if (!TryReachInteractTarget() && interactTarget && MustAimAgain())
         WalkToInteractTarget();
 
     FadeHints();
@@ -195,6 +199,17 @@ bool PlayerControlledActorState::TryReachInteractTarget() {
 
     brainData.interactable = std::exchange(interactTarget, nullptr);
     return true;
+}
+
+bool PlayerControlledActorState::MustAimAgain() const {
+    const Vec3 position = motor.Position();
+    const float shift = glm::distance(interactTarget->CalculateInteractionPoint(position), interactAim);
+
+    // A person may walk on after the tap: the player goes after them. One who has only shifted a little may
+    // still have left the spot worked out at the tap just out of their reach, and the player would stand
+    // there for good.
+    const bool hasArrived = glm::distance(position, interactAim) < arrivalSlack;
+    return shift > followSlack || (hasArrived && shift > sameSpot);
 }
 
 void PlayerControlledActorState::WalkToInteractTarget() {

@@ -62,6 +62,7 @@ private:
     void OnProximityTargetLost(const Handle<IInteractable>& target);
 
     bool TryReachInteractTarget();
+    bool MustAimAgain() const;
     void WalkToInteractTarget();
     void FadeHints();
     void MarkDestination(Vec3 destination) const;
