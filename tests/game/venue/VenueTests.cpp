@@ -1,7 +1,9 @@
 #include "VenueStage.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/core/injection/InjectObject.h"
 #include "game/screens/notices/SavingFeedbackUI.h"
+#include "game/world/scripts/ColorRangeGenerator.h"
 
 namespace Marovane::VenueFlow {
 namespace {
@@ -70,6 +72,19 @@ TEST_F(Venues, LeavingDuringTheIntroWaitsForItsEnd) {
 
     EXPECT_EQ(Await(Venue::QuitToMenu()), Success);
     EXPECT_EQ(Scenes::Active().Name(), "MainMenu");
+}
+
+TEST_F(Venues, TheTitlesLightProbeAnchorFindsTheCurtains) {
+    GameObject& anchor = SpawnYaml("name: anchorCurt");
+    SpawnYaml("components: [!SetLightProbesAnchorFromMainMenu {}]");
+    Step(1);
+
+    GameObject* curtains = Scenes::FindObject(World::SetLightProbesAnchorFromMainMenu::objectsName);
+    ASSERT_NE(curtains, nullptr) << "the curtains go by the name that the title's script looks for";
+    const auto cloths = curtains->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    ASSERT_FALSE(cloths.empty());
+    for (const MeshRenderer* cloth : cloths)
+        EXPECT_EQ(cloth->lightAnchor.Get(), &anchor.GetTransform());
 }
 
 struct ThrowingStreamer final : InjectObject, IEnvironmentStreamer {
