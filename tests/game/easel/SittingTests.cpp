@@ -315,6 +315,18 @@ TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
     EXPECT_EQ(endings, (std::vector{true, false, false}));
 }
 
+TEST_F(Sitting, ANameOfBlanksAloneIsNoName) {
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+    Tap("Done");
+    Tap("PaintingName");
+    Fake::Type("   ");
+    Step(3);
+    Tap("Finish");
+
+    EXPECT_EQ(DataOf(painting).Name().Value(), "Untitled");
+}
+
 TEST_F(Sitting, TheTutorialCanBeConfirmedAfterBothTasks) {
     Begin(wideCanvas, tutorialMode);
     EXPECT_FALSE(Screen().Data().showExitButton);

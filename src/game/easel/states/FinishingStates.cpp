@@ -1,5 +1,6 @@
 #include "game/easel/states/FinishingStates.h"
 
+#include "engine/base/Text.h"
 #include "game/contracts/easel/IUnviewedCanvasTracker.h"
 #include "game/contracts/gallery/IArtworkAnalyser.h"
 #include "game/contracts/items/IItemDatabase.h"
@@ -31,7 +32,8 @@ void ConfirmAndExitState::Sign(ItemId item) {
 
     PaintingData painting = Inject::Get<IItemDatabase>()->GetPaintingData(item);
     painting.timeSpent += data.TimeOnClock();
-    painting.SetName(ConstString(name.empty() ? options.defaultName.Value() : name));
+    // As when the canvas is swapped: a name of blanks alone is no name.
+    painting.SetName(ConstString(Trim(name).empty() ? options.defaultName.Value() : name));
     painting.SetIsAuthored(true);
     painting.ApplyChanges();
 }
