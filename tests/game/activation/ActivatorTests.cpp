@@ -73,6 +73,20 @@ TEST_F(Activating, APassSurvivesObjectsThatThrowLeaveOrDie) {
     EXPECT_EQ(log.Take(LogLevel::Error, "Fuse blown"), 1);
 }
 
+TEST_F(Activating, WhileShadersLogTheirCompilationWhatRegistersGoesOnAndStaysOn) {
+    a.isWanted = false;
+    Shader::SetLogsCompilation(true);
+    Activator::Register(a, a, OrderActors);
+    Shader::SetLogsCompilation(false);
+    Activator::Register(b, b, OrderActors);
+
+    Activator::ManualUpdate();
+    b.isWanted = false;
+    StepSeconds(2.5);
+
+    EXPECT_EQ(journal, "+a+b-b") << "a ignores its own wish to stay off, b follows its own";
+}
+
 TEST_F(Activating, AStreetOfLampsGoingOnAndOffAllocatesNothingOnceUnderWay) {
     journal.reserve(4096);
     Activator::Register(a, a, OrderActors);
