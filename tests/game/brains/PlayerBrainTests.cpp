@@ -345,11 +345,16 @@ TEST_F(PlayerBrain, TheEaselIsPointedOutPutUpAndFoldedOnLeavingItsRegion) {
 TEST_F(PlayerBrain, WithoutRegionsTheEaselStaysUpWhenThePlayerPauses) {
     town.isEaselUp = true;
     Begin();
+    // The brain's own pause button stays out of sight, whatever the pause menu does.
+    const auto* pauseButton = Scenes::FindComponent<UI::PauseOpenCanvas>(Inactive::Include);
+    ASSERT_NE(pauseButton, nullptr);
 
     PressEscape();
     EXPECT_TRUE(PauseMenu().isShowing);
+    EXPECT_FALSE(pauseButton->Owner().IsActiveSelf());
     PressEscape();
     EXPECT_TRUE(IsFree() && !PauseMenu().isShowing);
+    EXPECT_FALSE(pauseButton->Owner().IsActiveSelf());
     EXPECT_TRUE(pickups->replies.empty());
 }
 

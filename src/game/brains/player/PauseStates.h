@@ -18,6 +18,7 @@ public:
 
     void Enter() override;
     void Exit() override;
+    void Destroy() override { pauseOpenUi.Hide(); }
 
 private:
     void OnOpenPause() { brainData.isPaused = true; }
@@ -25,6 +26,7 @@ private:
 
     MainCharacterActorBrainData& brainData;
     UI::TraversalMenuUI& traversalMenuUI;
+    UI::PauseOpenUI pauseOpenUi; ///< Stays hidden: the player taps the traversal menu's pause button.
 };
 
 class PauseMenuFSMContext final : public VenueFlow::ISettingsPageContext {

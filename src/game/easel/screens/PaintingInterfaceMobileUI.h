@@ -28,6 +28,8 @@ struct PaintingInterfaceMobileObjectData : PaintingScreenData {
 
 class PaintingInterfaceMobileCanvas final : public InstantiatableCanvas<PaintingInterfaceMobileObjectData> {
 public:
+    PaintingInterfaceMobileCanvas() { disableDelay = 5.0f; }
+
     Handle<PaintingPanelMobileSpawner> spawner;
 
     static void Describe(TypeBuilder<PaintingInterfaceMobileCanvas>& type);

@@ -30,7 +30,10 @@ struct MainMenuObjectData : FlowObject {
     Event<> FLOW_FIELD(onDeclineHalvoStart);
 };
 
-class MainMenuCanvas final : public InstantiatableCanvas<MainMenuObjectData> {};
+class MainMenuCanvas final : public InstantiatableCanvas<MainMenuObjectData> {
+public:
+    MainMenuCanvas() { disableDelay = 4.0f; }
+};
 
 class MainMenuUI final : public InstantiatableUI<MainMenuCanvas> {
 public:

@@ -27,7 +27,7 @@ struct PauseOpenObjectData : FlowObject {
 
 class PauseOpenCanvas final : public InstantiatableCanvas<PauseOpenObjectData> {};
 
-/// A pause button by itself. The game uses the traversal menu's instead.
+/// A pause button by itself. The player's brain keeps one hidden, and uses the traversal menu's instead.
 class PauseOpenUI final : public InstantiatableUI<PauseOpenCanvas> {
 public:
     PauseOpenUI() : InstantiatableUI(CachableAssets::PauseOpenCanvas, {.isAnchored = true}) {}
