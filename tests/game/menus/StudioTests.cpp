@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "game/contracts/avatars/IPlayerAvatarSelection.h"
 #include "game/contracts/items/IStockpile.h"
+#include "game/menus/studio/MonoColorMixer.h"
 
 namespace Marovane::Menus {
 namespace {
@@ -150,6 +151,26 @@ TEST_F(Studio, TheMillKeepsItsProgressThroughARestartAndYieldsOneAStack) {
     Step(18 * 60);
     EXPECT_THAT(Of(Prop("Mixer")).GetIterator().ToArray(),
                 testing::ElementsAre(ItemStack(Item("Palettes/Woad"))));
+}
+
+TEST_F(Studio, ARecipeOrAFloorIsGivenOnceForEachPiece) {
+    const auto recipes = Assets::Load<ItemRecipes>("studio/Mixing/Recipes");
+    EXPECT_EQ(recipes->TryGet(Item("Pigments/Madder")), Item("Palettes/Madder"));
+    EXPECT_EQ(recipes->TryGet(Item("Palettes/Madder")), std::nullopt);
+
+    Assets::AddYaml("Muddled", R"(!ItemRecipes
+recipes:
+  - {input: items/Pigments/Madder, output: items/Palettes/Madder}
+  - {input: items/Pigments/Madder, output: items/Palettes/Woad})");
+    EXPECT_THROW(Assets::Load<ItemRecipes>("Muddled"), DataError);
+
+    Assets::AddYaml("Patchwork", R"(!Template
+components:
+  - !StudioInventoryFlooring
+    mapping:
+      - {item: items/Furnishings/Terracotta, material: studio/Floors/Terracotta}
+      - {item: items/Furnishings/Terracotta, material: studio/Floors/Chequers})");
+    EXPECT_THROW(Assets::Load<Template>("Patchwork")->Instantiate(), DataError);
 }
 
 TEST_F(Studio, TheBinAlwaysComesToHoldOneCanvas) {

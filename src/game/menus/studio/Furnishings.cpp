@@ -6,6 +6,8 @@
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/core/injection/Inject.h"
 
+#include <set>
+
 namespace Marovane::Menus {
 
 void Furnishing::Describe(TypeBuilder<Furnishing>& type) {
@@ -42,7 +44,14 @@ void StudioInventoryFlooring::Mapping::Describe(TypeBuilder<Mapping>& type) {
 
 void StudioInventoryFlooring::Describe(TypeBuilder<StudioInventoryFlooring>& type) {
     type.Base<SurfaceFurnishing>();
-    type.Field("mapping", &StudioInventoryFlooring::mapping);
+    type.Field("mapping", &StudioInventoryFlooring::mapping).Validate([](const std::vector<Mapping>& rows) {
+        std::set<ItemId> pieces;
+        for (const Mapping& row : rows) {
+            if (!pieces.insert(row.item->Reference()).second)
+                return fmt::format("names '{}' twice", row.item->Name());
+        }
+        return std::string();
+    });
 }
 
 void StudioInventoryFlooring::Show(ItemId item) {

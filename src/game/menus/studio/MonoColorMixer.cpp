@@ -15,12 +15,17 @@ void ItemRecipes::Describe(TypeBuilder<ItemRecipes>& type) {
 }
 
 std::optional<ItemId> ItemRecipes::TryGet(ItemId input) const {
-    for (const Recipe& recipe : recipes) {
-        if (recipe.input->Reference() == input)
-            return recipe.output->Reference();
-    }
+    const auto found = products.find(input);
+    return found == products.end() ? std::nullopt : std::optional(found->second);
+}
 
-    return std::nullopt;
+void ItemRecipes::OnLoaded() {
+    products.clear();
+    for (const Recipe& recipe : recipes) {
+        if (!products.emplace(recipe.input->Reference(), recipe.output->Reference()).second)
+            throw std::invalid_argument(
+                fmt::format("'{}' is the ingredient of two recipes", recipe.input->Name()));
+    }
 }
 
 void MonoColorMixer::Describe(TypeBuilder<MonoColorMixer>& type) {

@@ -5,6 +5,8 @@
 #include "game/core/timing/Stopwatch.h"
 #include "game/menus/studio/InventoryWatcher.h"
 
+#include <map>
+
 namespace Engine {
 class Animator;
 }
@@ -25,8 +27,12 @@ public:
 
     static void Describe(TypeBuilder<ItemRecipes>& type);
 
+    /// Refuses a book with two recipes for one ingredient.
+    void OnLoaded() override;
+
 private:
     std::vector<Recipe> recipes;
+    std::map<ItemId, ItemId> products;
 };
 
 /// Turns each stack in its actor's input into one product in its output, given time. The time is counted in
