@@ -87,6 +87,21 @@ TEST_F(Startup, LabelledAssetsArePreloadedOnce) {
     EXPECT_EQ(log.Take(LogLevel::Error, "colour"), 1);
 }
 
+TEST_F(Startup, ALabelThatNoAssetCarriesLeavesThePreloadToTheNextAction) {
+    Assets::AddYaml("shared", "!PathDefinition {assetLabels: [Early], colour: red}");
+    const auto misspelt =
+        LoadYaml<ServiceBuilderPostprocessActions>("!PreloadAssetsPostProcessAction {label: Erly}");
+    const auto right =
+        LoadYaml<ServiceBuilderPostprocessActions>("!PreloadAssetsPostProcessAction {label: Early}");
+
+    misspelt->Postprocess(Monitor());
+    right->Postprocess(Monitor());
+    Step();
+
+    EXPECT_EQ(log.Take(LogLevel::Info, "Preload Postprocess Label"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Error, "colour"), 1);
+}
+
 TEST_F(Startup, PathsResolveThroughTheirDefinition) {
     const auto playerData = Assets::Load<PathDefinition>("startup/Paths/PlayerData");
     const auto bare = LoadYaml<PathDefinition>("!PathDefinition {path: '%persistentData%'}");

@@ -17,9 +17,14 @@ void PreloadAssetsPostProcessAction::Postprocess(IServiceMonitor&) const {
     if (!enabled || label.empty() || preload.hasStarted)
         return;
 
+    // A label that no asset carries, as when it is misspelt, is no preload, and leaves it to a later action.
+    const std::vector<std::string> keys = Assets::KeysWithLabel(label);
+    if (keys.empty())
+        return;
+
     Log::Info("Preload Postprocess Label");
     preload.hasStarted = true;
-    for (const std::string& key : Assets::KeysWithLabel(label))
+    for (const std::string& key : keys)
         preload.loadedObjects.push_back(Assets::LoadAsync<Asset>(key));
 }
 

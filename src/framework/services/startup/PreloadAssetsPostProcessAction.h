@@ -5,7 +5,7 @@
 namespace Tolvex::Services {
 
 /// Starts loading every asset that has a label, so that none of them is read in the middle of play.
-/// Only the first such action of a run does anything.
+/// Only the first such action of a run whose label some asset carries does anything.
 class PreloadAssetsPostProcessAction final : public ServiceBuilderPostprocessActions {
 public:
     void Postprocess(IServiceMonitor& monitor) const override;
