@@ -247,7 +247,7 @@ TEST_F(Localization, TheSettingsCanSwapInTheGeneratedLanguage) {
     Build("languages/Localization/Testing");
 
     EXPECT_EQ(Offered(), "generated ");
-    EXPECT_THAT(Localizer::LocalizeText("language-en_gb").Data(), testing::StartsWith("["));
+    EXPECT_THAT(Localizer::LocalizeText("language-en_gb").Data(), testing::StartsWith("«"));
 }
 
 TEST_F(Localization, TheEnglishTableLoadsCleanlyAndHoldsEveryTextOfTheData) {
