@@ -1,5 +1,6 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Text.h"
+#include "framework/core/io/CsvReader.h"
 #include "framework/services/localization/Localizer.h"
 #include "framework/services/localization/RobberizedLocalizationProvider.h"
 #include "framework/services/settings/Settings.h"
@@ -247,7 +248,21 @@ TEST_F(Localization, TheSettingsCanSwapInTheGeneratedLanguage) {
     Build("languages/Localization/Testing");
 
     EXPECT_EQ(Offered(), "generated ");
-    EXPECT_THAT(Localizer::LocalizeText("language-en_gb").Data(), testing::StartsWith("«"));
+
+    // The table is written by scripts/generate-test-language, and must be written again when English gains a text.
+    const auto english = Files().ReadText(Folders::Data() / "languages/en-gb.csv");
+    ASSERT_TRUE(english);
+    CsvReader reader(*english);
+    std::vector<std::string> fields;
+    std::size_t checked = 0;
+    while (reader.ReadRecord(fields)) {
+        if (fields.empty() || fields[0].empty())
+            continue;
+        EXPECT_THAT(Localizer::LocalizeText(fields[0]).Data(), testing::StartsWith("«"))
+            << "generated.csv lacks " << fields[0] << ": run scripts/generate-test-language";
+        ++checked;
+    }
+    EXPECT_GT(checked, 500u);
 }
 
 TEST_F(Localization, TheEnglishTableLoadsCleanlyAndHoldsEveryTextOfTheData) {
