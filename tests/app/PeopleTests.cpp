@@ -3,6 +3,8 @@
 #include "engine/os/Window.h"
 #include "support/EngineTest.h"
 
+#include <cmath>
+
 namespace Marovane {
 namespace {
 
@@ -69,6 +71,23 @@ TEST_F(People, ABuyerTakesThePaintingOnceWhateverElseHappens) {
         EXPECT_EQ(listener->takes, 1);
         StepSeconds(3);
     }
+}
+
+TEST_F(People, TheyLeanIntoEveryChangeOfSpeedAndHeight) {
+    // Sampled a whole breath apart, so that only the lean tells the samples apart.
+    const auto lean = [&](float acc, float heightSpeed) {
+        animator->SetFloat("acc", acc);
+        animator->SetFloat("heightSpeed", heightSpeed);
+        StepSeconds(3.4);
+        return glm::degrees(std::asin(animator->BoneTransform(HumanBone::Spine)->Up().z));
+    };
+
+    const float upright = lean(0.0f, 0.0f);
+    EXPECT_GT(lean(-45.0f, 0.0f), upright + 8.0f) << "into a start";
+    EXPECT_LT(lean(45.0f, 0.0f), upright - 5.0f) << "back from a stop";
+    EXPECT_GT(lean(0.0f, 3.0f), upright + 5.0f) << "up a step";
+    EXPECT_LT(lean(0.0f, -3.0f), upright - 3.0f) << "down a step";
+    EXPECT_NEAR(lean(0.0f, 0.0f), upright, 0.01f);
 }
 
 } // namespace
