@@ -6,16 +6,9 @@
 #include "engine/graphics/Mesh.h"
 #include "engine/ui/drawing/Image.h"
 #include "game/contracts/painting/ICanvas.h"
-
-#include <glm/gtc/matrix_transform.hpp>
+#include "game/widgets/items/CanvasView.h"
 
 namespace Marovane::UI {
-
-namespace {
-
-constexpr float ViewDistance = 5.0f;
-
-} // namespace
 
 void CanvasPicture::Describe(TypeBuilder<CanvasPicture>& type) {
     type.Field("resolution", &CanvasPicture::resolution).Range(16, 2048);
@@ -39,16 +32,12 @@ void CanvasPicture::OnLateUpdate() {
     }
 
     // The paint changes while the stroke is replayed, so the picture is drawn again every frame it is shown.
-    PropertyBlock block;
-    block.SetFloat("_TrueColor", 1.0f);
-    block.SetVector("_CameraPosition", {0.0f, 0.0f, -ViewDistance, 1.0f});
-    const Mat4 view = glm::translate(glm::scale(Mat4(1.0f), {1.0f, 1.0f, -1.0f}), {0.0f, 0.0f, ViewDistance});
+    const PropertyBlock block = PaintFaceOn();
 
     CommandBuffer commands("Canvas picture");
     commands.SetRenderTarget(drawing);
     commands.ClearRenderTarget(false, true, Color::clear);
-    commands.SetViewProjection(
-        view, glm::orthoRH_NO(-halfSize.x, halfSize.x, -halfSize.y, halfSize.y, 0.1f, 2.0f * ViewDistance));
+    LookFaceOn(commands, halfSize);
     commands.DrawMesh(mesh, Mat4(1.0f), paint->MaterialInstance(), 0, 0, &block);
     Graphics::Execute(commands);
     Owner().RequireComponent<RawImage>().SetTexture(drawing);

@@ -9,6 +9,7 @@
 #include "engine/ui/drawing/Image.h"
 #include "game/items/entries/ItemEntry.h"
 #include "game/painting/PaintMaterialCache.h"
+#include "game/widgets/items/CanvasView.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,7 +17,6 @@ namespace Marovane::UI {
 namespace {
 
 constexpr float FrameWidth = 0.04f; // As a share of half the longer side.
-constexpr float ViewDistance = 5.0f;
 
 /// None for a painting made in play, whose entry is only the kind of its canvas.
 Ref<Sprite> IconOf(const PlainItemData& item) {
@@ -101,11 +101,8 @@ void ItemPicture::Draw(const PaintingData& painting) {
     const float reach = longer * (1.0f + 2.0f * FrameWidth);
     const Mat4 turned = glm::mat4_cast(FromEuler({0.0f, 0.0f, 90.0f * painting.RotIndex()}));
     const Mat4 framed = glm::scale(turned, Vec3(1.0f + longer * FrameWidth / halfSize, 1.0f));
-    const Mat4 view = glm::translate(glm::scale(Mat4(1.0f), {1.0f, 1.0f, -1.0f}), {0.0f, 0.0f, ViewDistance});
 
-    PropertyBlock paint;
-    paint.SetFloat("_TrueColor", 1.0f);
-    paint.SetVector("_CameraPosition", {0.0f, 0.0f, -ViewDistance, 1.0f});
+    const PropertyBlock paint = PaintFaceOn();
 
     // The frame is a larger copy of the canvas, bare and dyed, so that it suits any shape.
     PropertyBlock frame = paint;
@@ -117,8 +114,7 @@ void ItemPicture::Draw(const PaintingData& painting) {
     CommandBuffer commands("Item picture");
     commands.SetRenderTarget(drawing);
     commands.ClearRenderTarget(false, true, frameColor.Linear().WithAlpha(0.0f));
-    commands.SetViewProjection(view,
-                               glm::orthoRH_NO(-reach, reach, -reach, reach, 0.1f, 2.0f * ViewDistance));
+    LookFaceOn(commands, Vec2(reach));
     commands.DrawMesh(painting.Mesh(), framed, material, 0, 0, &frame);
     commands.DrawMesh(painting.Mesh(), turned, material, 0, 0, &paint);
     Graphics::Execute(commands);
