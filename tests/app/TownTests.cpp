@@ -1,4 +1,5 @@
 #include "app/RegisterTypes.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/os/Window.h"
 #include "engine/physics/Physics.h"
@@ -59,6 +60,28 @@ TEST_F(Town, HasNoIslandsAndTheFollowCameraStaysOutOfItsWalls) {
         }
     }
     EXPECT_GT(points, 1000);
+}
+
+// The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.
+TEST_F(Town, NothingMarkedStaticMoves) {
+    for (const char* part : {"items/Providers", "people/Providers", "town/Providers", "town/Toys/Table",
+                             "town/Angling", "town/Clicker", "town/Cat", "town/Places", "town/Mossback/Islet",
+                             "town/Mural/Wall", "studio/Interior", "gallery/Corner"})
+        SpawnYaml(fmt::format("{{template: {}}}", part));
+    StepSeconds(1);
+
+    std::vector<std::pair<Handle<Renderer>, Mat4>> placed;
+    for (Renderer* renderer : Renderer::All()) {
+        if (renderer->isStatic)
+            placed.emplace_back(renderer, renderer->GetTransform().LocalToWorld());
+    }
+    StepSeconds(4);
+
+    for (const auto& [renderer, matrix] : placed) {
+        if (renderer)
+            EXPECT_EQ(renderer->GetTransform().LocalToWorld(), matrix) << renderer->Owner().Name();
+    }
+    EXPECT_GT(placed.size(), 100u);
 }
 
 } // namespace
