@@ -190,6 +190,39 @@ TEST_F(Looks, LabelsComeBackVisibleAndFlashesLeaveNoColour) {
     EXPECT_GT(shownLabels()[0]->GetTransform().Position().y, 2.0f);
 }
 
+TEST_F(Looks, ANameFadesBehindAWallAndComesBackInTheOpen) {
+    const ActorEntity& baker = Place("townspeople/Pia", {0, 0, -4});
+    SpawnYaml("{position: [0, 1.8, -12], components: [!Camera {}, !MainViewport {}]}");
+    const auto wall = [] {
+        return &SpawnYaml(
+            "{layer: Walls, position: [0, 1.5, -8], components: [!BoxCollider {size: [4, 4, 0.3]}]}");
+    };
+    GameObject* standing = wall();
+    BeginCareer();
+
+    baker.Owner().RequireComponent<ActorHoverName>().ShowHoverName(false);
+    const auto shade = [] {
+        const auto named = [](Renderer* renderer) {
+            const auto* label = renderer->Owner().GetComponent<Label>();
+            return label && label->IsEnabled() && label->Text() == "Pia";
+        };
+        const auto found = std::ranges::find_if(Renderer::All(), named);
+        return found == Renderer::All().end() ? -1.0f : (*found)->Owner().GetComponent<Label>()->GetColor().a;
+    };
+    Step();
+    EXPECT_EQ(shade(), 0.0f) << "a name that is first shown behind a wall does not flash";
+
+    standing->Destroy();
+    StepSeconds(0.3);
+    EXPECT_EQ(shade(), 1.0f);
+
+    standing = wall();
+    Step();
+    EXPECT_GT(shade(), 0.9f) << "it fades, rather than blinks";
+    StepSeconds(0.3);
+    EXPECT_EQ(shade(), 0.0f);
+}
+
 TEST(HoverNames, StayWithinTheViewAndTheUpperOfTwoRisesClearOfTheLower) {
     // A world that lies flat on the view, a unit of it to a viewport unit.
     const auto at = [](float x, float y) {

@@ -1,6 +1,8 @@
 #include "game/presentation/hints/MonoActorHoverName.h"
 
+#include "engine/base/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/text/Label.h"
 #include "game/contracts/view/IViewport.h"
@@ -13,6 +15,8 @@ namespace Marovane::Presentation {
 
 void HoverName::SetNewFocus(Transform* focus, bool isActive, std::string_view text, float aboveOffset,
                             bool showHotkey) {
+    if (targetTransform != focus)
+        isSightKnown = false;
     targetTransform = focus;
     offset = aboveOffset;
 
@@ -27,11 +31,29 @@ void HoverName::SetNewFocus(Transform* focus, bool isActive, std::string_view te
         gradient->SetEnabled(isActive);
 }
 
-void HoverName::SetTextColor(Color color) const {
+void HoverName::SetTextColor(Color value) {
+    color = value;
+    ShowColor();
+}
+
+void HoverName::FollowSight(const Footprint& footprint, const IViewport& viewport, LayerMask obstacles) {
+    constexpr float fadesPerSecond = 4.0f;
+
+    const Vec3 eye = viewport.Position();
+    const float distance = glm::distance(eye, footprint.position);
+    const bool isHidden = obstacles.bits != 0 && distance > 0.0f &&
+                          Physics::Raycast({eye, (footprint.position - eye) / distance}, distance, obstacles);
+    const float seen = isHidden ? 0.0f : 1.0f;
+    sight = isSightKnown ? MoveTowards(sight, seen, fadesPerSecond * Time::Delta()) : seen;
+    isSightKnown = true;
+    ShowColor();
+}
+
+void HoverName::ShowColor() const {
     if (title)
-        title->SetColor(color);
+        title->SetColor(color.WithAlpha(color.a * sight));
     if (gradient)
-        gradient->color.a = Clamp01(2.0f * color.a);
+        gradient->color.a = Clamp01(2.0f * color.a * sight);
 }
 
 std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport) const {
@@ -153,6 +175,7 @@ void MonoActorHoverName::Describe(TypeBuilder<MonoActorHoverName>& type) {
     type.Field("gradient", &MonoActorHoverName::gradient);
     type.Field("animCurve", &MonoActorHoverName::animCurve);
     type.Field("particle", &MonoActorHoverName::particle);
+    type.Field("obstacles", &MonoActorHoverName::obstacles);
 }
 
 void MonoActorHoverName::OnCreate() {
@@ -194,9 +217,11 @@ HoverName MonoActorHoverName::CreateLabel() const {
 void MonoActorHoverName::OnLateUpdate() {
     const auto viewport = Inject::Get<IViewport>();
     footprints.clear();
-    const auto measure = [&](const HoverName& label) {
-        if (const auto footprint = label.Measure(*viewport))
+    const auto measure = [&](HoverName& label) {
+        if (const auto footprint = label.Measure(*viewport)) {
+            label.FollowSight(*footprint, *viewport, obstacles);
             footprints.push_back(*footprint);
+        }
     };
     measure(baseHoverName);
     std::ranges::for_each(hoverNames, measure);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Curve.h"
+#include "engine/scene/Layers.h"
 #include "game/contracts/interaction/IActorHoverName.h"
 #include "game/contracts/view/IViewport.h"
 #include "game/core/injection/InjectBehaviour.h"
@@ -28,7 +29,10 @@ struct HoverName {
 
     void SetNewFocus(Transform* focus, bool isActive, std::string_view text, float aboveOffset,
                      bool showHotkey);
-    void SetTextColor(Color color) const;
+    void SetTextColor(Color color);
+
+    /// Fades it out while something in `obstacles` stands between the view and it, and back in once it is clear.
+    void FollowSight(const Footprint& footprint, const IViewport& viewport, LayerMask obstacles);
 
     /// None while it is hidden.
     std::optional<Footprint> Measure(const IViewport& viewport) const;
@@ -42,6 +46,13 @@ struct HoverName {
 
     Handle<Transform> targetTransform;
     float offset = 0.0f;
+
+    Color color = Color::white;
+    float sight = 1.0f;        ///< From 0 while hidden behind a wall to 1 in the open.
+    bool isSightKnown = false; ///< Not yet, for a new focus: it starts as it is seen, without a fade.
+
+private:
+    void ShowColor() const;
 };
 
 /// Moves labels within the edges of the view, and apart where they would cover one another: a lower one
@@ -72,6 +83,7 @@ private:
     Handle<SpriteRenderer> gradient;
     Curve animCurve;
     Ref<Template> particle;
+    LayerMask obstacles{0}; ///< What hides a name behind it, as a wall does.
 
     HoverName baseHoverName;
     std::vector<HoverName> hoverNames;
