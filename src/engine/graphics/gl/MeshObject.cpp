@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Engine::Gl {
 namespace {
@@ -17,6 +18,8 @@ struct Stream {
     template<class Vector>
     Stream(const std::vector<Vector>& values)
         : bytes(std::as_bytes(std::span(values))), count(values.size()), components(Vector::length()) {}
+
+    std::size_t VertexSize() const { return static_cast<std::size_t>(components) * sizeof(float); }
 
     std::span<const std::byte> bytes;
     std::size_t count;
@@ -88,16 +91,32 @@ bool MeshObject::Bind(const Mesh& mesh) {
 }
 
 void MeshObject::Upload(const MeshData& data) {
+    // One buffer with the streams side by side in each vertex, so that the driver meets one layout for every mesh
+    // with the same streams. Streams one after the other would sit at offsets that follow the vertex count, and a
+    // software rasteriser compiles its vertex stage again for each layout that it has not seen.
     const auto streams = StreamsOf(data);
-    GLsizeiptr totalSize = 0;
-    for (const Stream& stream : streams)
-        totalSize += std::ssize(stream.bytes);
+    std::array<std::size_t, streams.size()> offsets{};
+    std::size_t stride = 0;
+    for (std::size_t location = 0; location < streams.size(); ++location) {
+        offsets[location] = stride;
+        if (streams[location].count > 0)
+            stride += streams[location].VertexSize();
+    }
+
+    // Kept between uploads, so that a mesh rebuilt every frame allocates nothing.
+    static std::vector<std::byte> vertices;
+    vertices.resize(data.positions.size() * stride);
+    for (std::size_t location = 0; location < streams.size(); ++location) {
+        const Stream& stream = streams[location];
+        std::byte* to = vertices.data() + offsets[location];
+        for (auto from = stream.bytes.begin(); from != stream.bytes.end();
+             from += stream.VertexSize(), to += stride)
+            std::memcpy(to, &*from, stream.VertexSize());
+    }
 
     // New storage each time, so that the driver need not wait for draws that still read the old.
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, totalSize, nullptr, GL_STATIC_DRAW);
-
-    GLintptr offset = 0;
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STATIC_DRAW);
     for (GLuint location = 0; location < streams.size(); ++location) {
         const Stream& stream = streams[location];
         if (stream.count == 0) {
@@ -105,11 +124,9 @@ void MeshObject::Upload(const MeshData& data) {
             continue;
         }
 
-        glBufferSubData(GL_ARRAY_BUFFER, offset, std::ssize(stream.bytes), stream.bytes.data());
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, stream.components, GL_FLOAT, GL_FALSE, 0,
-                              reinterpret_cast<const void*>(offset));
-        offset += std::ssize(stream.bytes);
+        glVertexAttribPointer(location, stream.components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(offsets[location]));
     }
 
     const auto indices = std::as_bytes(std::span(data.indices));
