@@ -23,6 +23,7 @@ void CanvasPicture::OnLateUpdate() {
 
     const Vec2 halfSize(mesh->LocalBounds().extents);
     if (!drawing) {
+        faceOn = PaintFaceOn();
         const float longer = std::max(halfSize.x, halfSize.y);
         drawing = std::make_shared<RenderTexture>(TextureDescription{
             .width = static_cast<int>(std::round(resolution * halfSize.x / longer)),
@@ -32,13 +33,11 @@ void CanvasPicture::OnLateUpdate() {
     }
 
     // The paint changes while the stroke is replayed, so the picture is drawn again every frame it is shown.
-    const PropertyBlock block = PaintFaceOn();
-
-    CommandBuffer commands("Canvas picture");
+    commands.Clear();
     commands.SetRenderTarget(drawing);
     commands.ClearRenderTarget(false, true, Color::clear);
     LookFaceOn(commands, halfSize);
-    commands.DrawMesh(mesh, Mat4(1.0f), paint->MaterialInstance(), 0, 0, &block);
+    commands.DrawMesh(mesh, Mat4(1.0f), paint->MaterialInstance(), 0, 0, &faceOn);
     Graphics::Execute(commands);
     Owner().RequireComponent<RawImage>().SetTexture(drawing);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/CommandBuffer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/data/TypeBuilder.h"
 
@@ -22,6 +23,10 @@ private:
     int resolution = 256; ///< Of the longer side, in pixels.
 
     std::shared_ptr<RenderTexture> drawing;
+
+    // Kept, since the picture is drawn again every frame that it is shown.
+    CommandBuffer commands{"Canvas picture"};
+    PropertyBlock faceOn;
 };
 
 } // namespace Marovane::UI
