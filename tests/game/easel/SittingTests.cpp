@@ -122,6 +122,15 @@ protected:
 
     static void Tap(std::string_view name) { Stroke({CentreOf(name)}); }
 
+    /// Confirms the painting on the easel, typing its name, and finishes it.
+    static void Sign(const char* name) {
+        Tap("Done");
+        Tap("PaintingName");
+        Fake::Type(name);
+        Step(3);
+        Tap("Finish");
+    }
+
     static void PickColor(int index) {
         Screen().Data().selectedColor.value = index;
         Screen().Data().onSelectedColorChanged.Raise(index);
@@ -292,12 +301,8 @@ TEST_F(Sitting, SwappingKeepsAPaintingAndReturnsABlank) {
 TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
     Begin(wideCanvas);
     const ItemId painting = OnEasel();
-    Tap("Done");
-    Tap("PaintingName");
     // The field takes only what its own font draws: the Cyrillic is refused, the accented letter kept.
-    Fake::Type("Lac à l'aube Озеро");
-    Step(3);
-    Tap("Finish");
+    Sign("Lac à l'aube Озеро");
 
     EXPECT_EQ(DataOf(painting).Name().Value(), "Lac à l'aube ");
     EXPECT_GT(DataOf(painting).timeSpent, 0.5f);
@@ -318,11 +323,7 @@ TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
 TEST_F(Sitting, ANameOfBlanksAloneIsNoName) {
     Begin(wideCanvas);
     const ItemId painting = OnEasel();
-    Tap("Done");
-    Tap("PaintingName");
-    Fake::Type("   ");
-    Step(3);
-    Tap("Finish");
+    Sign("   ");
 
     EXPECT_EQ(DataOf(painting).Name().Value(), "Untitled");
 }
