@@ -11,27 +11,23 @@ void Button3D::OnPointerClick(PointerEventData& event) {
     Button::OnPointerClick(event);
 }
 
-GameObject* Button3D::DragTakerAbove() const {
-    return Owner().Parent() ? UiEvents::FindHandler<IDragHandler>(Owner().Parent()) : nullptr;
-}
-
 void Button3D::OnInitializePotentialDrag(PointerEventData& event) {
-    UiEvents::Send(DragTakerAbove(), event, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    UiEvents::PassDragUp(Owner(), event, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void Button3D::OnBeginDrag(PointerEventData& event) {
-    if (UiEvents::Send(DragTakerAbove(), event, &IBeginDragHandler::OnBeginDrag))
+    if (UiEvents::PassDragUp(Owner(), event, &IBeginDragHandler::OnBeginDrag))
         return;
     if (IsInteractable())
         quickClickTime = Time::UnscaledNow();
 }
 
 void Button3D::OnDrag(PointerEventData& event) {
-    UiEvents::Send(DragTakerAbove(), event, &IDragHandler::OnDrag);
+    UiEvents::PassDragUp(Owner(), event, &IDragHandler::OnDrag);
 }
 
 void Button3D::OnEndDrag(PointerEventData& event) {
-    if (UiEvents::Send(DragTakerAbove(), event, &IEndDragHandler::OnEndDrag))
+    if (UiEvents::PassDragUp(Owner(), event, &IEndDragHandler::OnEndDrag))
         return;
     if (Time::UnscaledNow() - quickClickTime <= quickClickPeriod)
         OnPointerClick(event);

@@ -22,8 +22,6 @@ public:
     static void Describe(TypeBuilder<Button3D>& type);
 
 private:
-    GameObject* DragTakerAbove() const;
-
     float quickClickPeriod = 0.25f; ///< In real seconds.
     float quickClickTime = -infinity;
 };

@@ -3,6 +3,8 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/labels/ReplaceableText.h"
+#include "framework/flow/UIHelper.h"
+#include "game/widgets/feedback/PointerFx.h"
 
 namespace Marovane::UI {
 
@@ -12,6 +14,30 @@ void ShowStackCount(Label* countDisplay, GameObject* countDisplayObj, int count)
 
     countDisplayObj->SetActive(count > 1);
     countDisplay->SetText(std::to_string(count));
+}
+
+void BindPointerEffects(Component& tile, const RectTransform* anchor) {
+    if (!anchor)
+        return;
+
+    // A template cannot name the copy, and so puts the effects on the anchor, which carries it.
+    auto* press = anchor->Owner().GetComponentInChildren<PointerDownFx>(Inactive::Include);
+    auto* hover = anchor->Owner().GetComponentInChildren<PointerEnterFx>(Inactive::Include);
+    if (!press && !hover)
+        return;
+
+    EventTrigger& trigger = UIHelper::AddEventTrigger(tile);
+    if (press) {
+        UIHelper::AddTriggerEvent(trigger, EventTriggerType::PointerDown,
+                                  {press, &PointerDownFx::OnPointerDown});
+        UIHelper::AddTriggerEvent(trigger, EventTriggerType::PointerUp, {press, &PointerDownFx::OnPointerUp});
+    }
+    if (hover) {
+        UIHelper::AddTriggerEvent(trigger, EventTriggerType::PointerEnter,
+                                  {hover, &PointerEnterFx::OnPointerEnter});
+        UIHelper::AddTriggerEvent(trigger, EventTriggerType::PointerExit,
+                                  {hover, &PointerEnterFx::OnPointerExit});
+    }
 }
 
 void TileItemPlace::Show(ItemId item, IItemDatabase& database, Component& tile, RectTransform* newAnchor,
@@ -65,8 +91,10 @@ void InventoryItemFlowComponent::OnPointerClick(PointerEventData&) {
 
 void InventoryItemFlowComponent::OnInit() {
     RadioToggleFlowComponent::OnInit();
-    if (!std::exchange(initialized, true) && itemAnchor)
+    if (!std::exchange(initialized, true) && itemAnchor) {
         SpawnedItemCopy::ClearPlaceholders(itemAnchor->Owner());
+        BindPointerEffects(*this, itemAnchor.Get());
+    }
     Draw();
 }
 
@@ -140,8 +168,10 @@ InventoryItemUIData StudioTile<Binding>::DrawPiece() {
 template<class Binding>
 void StudioTile<Binding>::OnCreate() {
     Binding::OnCreate();
-    if (itemAnchor)
+    if (itemAnchor) {
         SpawnedItemCopy::ClearPlaceholders(itemAnchor->Owner());
+        BindPointerEffects(*this, itemAnchor.Get());
+    }
 }
 
 template<class Binding>

@@ -24,6 +24,9 @@ enum class NameDisplayMode { Name, Price, Both };
 /// Shows how many a stack holds, unless that is one. Either part may be missing.
 void ShowStackCount(Label* countDisplay, GameObject* countDisplayObj, int count);
 
+/// Has the tile's own pointer events drive the PointerDownFx and PointerEnterFx at or below its anchor.
+void BindPointerEffects(Component& tile, const RectTransform* anchor);
+
 /// A tile's 3D copy of its item, below `anchor` and fitted into `bounds`, whose size it follows from the first
 /// Show on.
 class TileItemPlace {

@@ -2,8 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Mask.h"
+#include "game/widgets/space/Graphic3D.h"
 
 namespace Marovane::UI {
 namespace {
@@ -14,37 +13,12 @@ constexpr float DepthFactor = 0.5f;
 /// A selected copy turns this far to either side, and back, in this many seconds.
 constexpr float SwayDegrees = 18.0f;
 constexpr float SwaySeconds = 5.0f;
+constexpr float TurningScale = 0.88f;
 
 /// Of a tile's shorter side: how far past a mask's edge its copy has faded away.
 constexpr float FadeShare = 0.35f;
 
-const PropertyId opacityId = "_Opacity";
-
 } // namespace
-
-float VisibleShareOf(const RectTransform& rect, float edge) {
-    float alpha = 1.0f;
-    const Mask* mask = nullptr;
-    for (const GameObject* object = &rect.Owner(); object; object = object->Parent()) {
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled())
-            alpha *= group->Alpha();
-        if (const auto* found = object->GetComponent<Mask>(); !mask && found && found->IsEnabled())
-            mask = found;
-    }
-    if (!mask || alpha <= 0.0f || edge <= 0.0f)
-        return alpha;
-
-    const RectTransform& window = RectTransform::Require(mask->Owner());
-    const auto corners = rect.WorldCorners();
-    const Vec2 bottomLeft(window.InverseTransformPoint(corners[0]));
-    const Vec2 topRight(window.InverseTransformPoint(corners[2]));
-    const Rect room = window.LocalRect();
-
-    // Negative once the rectangle crosses an edge, by as much as it does.
-    const float inside = std::min({bottomLeft.x - room.Min().x, room.Max().x - topRight.x,
-                                   bottomLeft.y - room.Min().y, room.Max().y - topRight.y});
-    return alpha * Clamp01(1.0f + inside / edge);
-}
 
 bool SpawnedItemCopy::Show(ItemId item, IItemDatabase& database, RectTransform& anchor,
                            RectTransform& bounds) {
@@ -60,6 +34,7 @@ bool SpawnedItemCopy::Show(ItemId item, IItemDatabase& database, RectTransform& 
         return false;
 
     copy = spawned;
+    canTurn = !dynamic_cast<ISpawnedPainting*>(spawned);
     spawned->SetParent(&anchor);
     if (auto* component = dynamic_cast<Component*>(spawned)) {
         for (Renderer* renderer : component->Owner().GetComponentsInChildren<Renderer>(Inactive::Include)) {
@@ -99,7 +74,13 @@ void SpawnedItemCopy::Refit(RectTransform& bounds) {
     swayCenter =
         drawn && transform.Parent() ? transform.Parent()->InverseTransformPoint(drawn->center) : restPosition;
 
-    // Lifted off the screen by as much as a turn can swing its sides back, which the card would hide.
+    if (!canTurn)
+        return;
+
+    // Smaller, since nearer the eye it looks larger and turning widens it; and lifted off the screen by as much as
+    // a turn can swing its sides back, which the card would hide.
+    transform.SetLocalScale(transform.LocalScale() * TurningScale);
+    restPosition = swayCenter + (restPosition - swayCenter) * TurningScale;
     const Vec2 room = bounds.Size();
     const Vec3 lift =
         -Axis::forward * std::max(room.x, room.y) * 0.5f * std::sin(SwayDegrees * degreesToRadians);
@@ -115,7 +96,7 @@ void SpawnedItemCopy::Follow(const RectTransform& anchor, bool isTurning) {
     const Vec2 size = anchor.Size();
     SetOpacity(VisibleShareOf(anchor, FadeShare * std::min(size.x, size.y)));
 
-    if (!isTurning && swayTime == 0.0f)
+    if (!canTurn || (!isTurning && swayTime == 0.0f))
         return;
 
     // A copy that is let go of turns back to rest.
@@ -156,10 +137,8 @@ void SpawnedItemCopy::SetOpacity(float value) {
 
     opacity = value;
     for (const Handle<Renderer>& renderer : renderers) {
-        if (!renderer)
-            continue;
-        renderer->SetEnabled(opacity > 0.0f);
-        renderer->Properties().SetFloat(opacityId, opacity);
+        if (renderer)
+            FadeRenderer(*renderer, opacity);
     }
 }
 

@@ -30,7 +30,7 @@ public:
     void Refit(RectTransform& bounds);
 
     /// Called each frame: brings the copy's opacity up to date and, while `isTurning`, sways it gently about
-    /// its upright axis. Allocates nothing.
+    /// the screen's upright axis; a painting keeps facing the player. Allocates nothing.
     void Follow(const RectTransform& anchor, bool isTurning);
 
     ItemId Item() const { return copy ? copy->Id() : ItemId(); }
@@ -48,12 +48,9 @@ private:
     std::vector<Handle<Renderer>> renderers; ///< Kept, so that a frame looks nothing up.
     float opacity = 1.0f;
     float swayTime = 0.0f;
+    bool canTurn = false;
     Vec3 restPosition{0.0f};
     Vec3 swayCenter{0.0f};
 };
-
-/// How much of a rectangle its screen lets one see, from 0 to 1: the alpha of the groups above it, and how far it
-/// lies inside the nearest mask, fading over `edge` points.
-float VisibleShareOf(const RectTransform& rect, float edge);
 
 } // namespace Marovane::UI
