@@ -57,6 +57,7 @@ private:
     void OnEnable() override { Follow(RectTransform::Of(Owner().Parent())); }
     void OnDisable() override { Follow(nullptr); }
     void OnParentChanged() override;
+    void OnLateUpdate() override;
     void Follow(RectTransform* rect);
 
     Vec2 padding{0.0f};
@@ -65,6 +66,7 @@ private:
     AngleMode angleMode = AngleMode::Default;
 
     Handle<RectTransform> parentRect;
+    ScreenFade fade;
 };
 
 /// Stretches its object's sprite over the parent's mesh.
