@@ -120,7 +120,9 @@ void Graphic3D::OnLateUpdate() {
 }
 
 void Graphic3D::OnEnable() {
-    seed = Random::Shared().Range(0, 999'999'999);
+    // A stream of their own, so that showing a screen changes nothing that the shared one decides.
+    static Random seeds(0x3D6A);
+    seed = seeds.Range(0, 999'999'999);
     Graphic::OnEnable();
     ForceUpdateBounds();
 
