@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -43,6 +44,7 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<Model>();
     registry.Add<ParticleSystem>();
     registry.Add<PostProcessVolume>();
+    registry.Add<ReflectionProbe>();
     registry.Add<RendererConfig>();
     registry.Add<RenderObjectsFeature>();
     registry.Add<SceneLighting>();
