@@ -668,7 +668,7 @@ TEST_F(Sitting, ThePainterLeansToTheSidePaintedAndHoldsTheHandsOwnBrushWhenAPose
         dynamic_cast<Component&>(Player()).Owner().GetComponentInChildren<PaintingPosesController>()->Owner();
     auto& poses = figure.RequireComponent<PaintingPosesController>();
     const Animator& animator = figure.RequireComponent<Animator>();
-    const GameObject& ownBrush = *figure.FindDescendant("Grip")->FindChild("Brush");
+    const GameObject& ownBrush = *figure.FindDescendant("Grip")->FindChild("item_bristleBrush");
     const GameObject& offset = *figure.FindDescendant("Grip")->FindChild("Brush Offset");
 
     // Steered as the easel steers it, on the square's easel, where the painter stands facing the canvas.
