@@ -109,6 +109,7 @@ void TownDrawn(benchmark::State& state) {
     Window::SkipDrawing(false);
     Bench::Stage::Step(3);
     state.counters["level"] = Quality::Level();
+    state.counters["cores"] = Quality::UsableCores();
     state.counters["draws"] = Graphics::Statistics().drawCalls;
     state.counters["triangles"] = Graphics::Statistics().triangles;
 

@@ -1,5 +1,7 @@
 #include "game/core/lod/LODObjects.h"
 
+#include "engine/graphics/SkinnedMeshRenderer.h"
+
 namespace Marovane {
 
 void LODBehaviour::OnEnable() {
@@ -11,6 +13,7 @@ void LODChild::Describe(TypeBuilder<LODChild>& type) {
     type.Field("localPosition", &LODChild::localPosition);
     type.Field("localRotation", &LODChild::localRotation);
     type.Field("localScale", &LODChild::localScale);
+    type.Field("bones", &LODChild::bones);
     type.Field("levels", &LODChild::levels).Required().Validate([](const auto& levels) {
         return levels.empty() ? "must name a template" : "";
     });
@@ -46,8 +49,25 @@ Routine LODRoot::Swap(int level) {
         GameObject& instance = original->Instantiate({.parent = &Owner()});
         instance.GetTransform().SetLocalPlacement(
             {child.localPosition, FromEuler(child.localRotation), child.localScale});
+        Dress(instance, child);
         active.emplace_back(&instance);
     }
+}
+
+void LODRoot::Dress(GameObject& instance, const LODChild& child) {
+    if (child.bones.empty())
+        return;
+
+    auto* skinned = instance.GetComponentInChildren<SkinnedMeshRenderer>();
+    if (!skinned || !skinned->GetSkin())
+        return;
+
+    if (skinned->GetSkin()->inverseBinds.size() != child.bones.size()) {
+        Log::Error("{} has {} bones for a skin of {} joints; its vertices stay at rest", instance.Name(),
+                   child.bones.size(), skinned->GetSkin()->inverseBinds.size());
+        return;
+    }
+    skinned->SetSkin(skinned->GetSkin(), child.bones);
 }
 
 void LODRoot::DestroyActive() {
