@@ -3,6 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -48,6 +49,7 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<SceneLighting>();
     registry.Add<SpriteRenderer>();
     registry.Add<StaticBatch>();
+    registry.Add<MovingBatch>();
     registry.Add<TextureArray>();
     registry.Add<Vignette>();
     registry.Add<VolumeProfile>();
