@@ -4,6 +4,7 @@
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/core/injection/InjectObject.h"
 #include "game/core/lod/LODSelector.h"
+#include "game/core/lod/SceneLevels.h"
 
 namespace Marovane::VenueFlow {
 namespace {
@@ -41,6 +42,9 @@ components:
 };
 
 TEST_F(Streaming, APartFollowsItsRuleAndTheLevelOfDetailAndLeavesNoStrayScene) {
+    std::string arrivals;
+    const auto heard = [&](Scene& scene) { arrivals += scene.Name() + " "; };
+    SceneLevels::OnArrived().Add(heard);
     Stream("[scenes/Far, scenes/Near]");
     Step(3);
     EXPECT_FALSE(Scenes::Find("Far"));
@@ -56,6 +60,7 @@ TEST_F(Streaming, APartFollowsItsRuleAndTheLevelOfDetailAndLeavesNoStrayScene) {
     Step(5);
     EXPECT_EQ(Scenes::Active().Name(), "Near");
     EXPECT_FALSE(Scenes::Find("Far"));
+    EXPECT_EQ(arrivals, "Far Near ");
 
     // Unloaded in the middle of a load.
     LODSelector::SetLevel(0);
@@ -114,6 +119,22 @@ children: [{name: Gull, active: false}])");
 
     StepSeconds(1.5);
     EXPECT_FALSE(place.Child(0).IsActiveSelf());
+}
+
+TEST_F(Streaming, ALevelThatNamesAMissingModelSaysWhereAndTheRestPlays) {
+    Assets::AddYaml("Fine", "!Template {name: Fine}");
+    Assets::AddYaml(
+        "town/BadLevels",
+        "!Template\ncomponents:\n  - !LODRoot {children: [{levels: [Fine, town/models/Nowhere]}]}");
+    GameObject& place = SpawnYaml("{template: town/BadLevels}");
+    EXPECT_EQ(log.Take(LogLevel::Error, "town/BadLevels.yaml:3: unknown asset 'town/models/Nowhere'"), 1);
+
+    Step(3);
+    ASSERT_EQ(place.ChildCount(), 1);
+    EXPECT_THAT(place.Child(0).Name(), testing::StartsWith("Fine"));
+    LODSelector::SetLevel(1);
+    Step(3);
+    EXPECT_EQ(place.ChildCount(), 0) << "the missing level shows nothing";
 }
 
 TEST_F(Streaming, MaterialsComeNearTheViewAndGoOnlyWellOutsideIt) {

@@ -1,12 +1,22 @@
 #include "game/core/lod/LODObjects.h"
 
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/scene/data/DataNode.h"
 
 namespace Marovane {
 
 void LODBehaviour::OnEnable() {
     LODSelector::Subscribe(*this);
     SetLevel(LODSelector::Level());
+}
+
+void LODLevel::Read(const DataNode& node, DataReader& reader) {
+    try {
+        reference.Read(node, reader);
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        reference = {};
+    }
 }
 
 void LODChild::Describe(TypeBuilder<LODChild>& type) {
@@ -34,14 +44,18 @@ void LODRoot::SetLevel(int level) {
 
 Routine LODRoot::Swap(int level) {
     std::vector<std::shared_ptr<AssetLoad<Template>>> loads;
-    for (const LODChild& child : children)
-        loads.push_back(child.levels[std::min<std::size_t>(level, child.levels.size() - 1)].LoadAsync());
+    for (const LODChild& child : children) {
+        const LODLevel& wanted = child.levels[std::min<std::size_t>(level, child.levels.size() - 1)];
+        loads.push_back(wanted.reference.HasKey() ? wanted.reference.LoadAsync() : nullptr);
+    }
 
-    co_await WaitUntil{[&loads] { return std::ranges::all_of(loads, &AssetLoad<Template>::IsDone); }};
+    co_await WaitUntil{[&loads] {
+        return std::ranges::all_of(loads, [](const auto& load) { return !load || load->IsDone(); });
+    }};
 
     DestroyActive();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const Ref<Template> original = loads[i]->Result();
+        const Ref<Template> original = loads[i] ? loads[i]->Result() : nullptr;
         if (!original)
             continue;
 
