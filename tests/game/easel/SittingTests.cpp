@@ -203,6 +203,25 @@ TEST_F(Sitting, PaintLandsUnderThePointerInTheFrameOfItsInput) {
     }
 }
 
+// The window stands for the way a display is held: wide on its left side, tall upright. A tall canvas lies along a
+// wide window, and the turn it keeps is the easel's as well, however often the window goes back and forth.
+TEST_F(Sitting, ATallCanvasKeepsTheTurnOfTheWindowAndStandsSoOnTheEasel) {
+    Begin(tallCanvas);
+    const ItemId painting = OnEasel();
+    for (const auto& [size, rotIndex] : {std::pair{Vec2i(1280, 720), 3},
+                                         {Vec2i(720, 1280), 0},
+                                         {Vec2i(1280, 720), 3},
+                                         {Vec2i(768, 1024), 0}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Window::Resize(size);
+        Step(40);
+        EXPECT_EQ(DataOf(painting).RotIndex(), rotIndex);
+    }
+
+    Tap("Leave");
+    EXPECT_EQ(DataOf(painting).RotIndex(), 0) << "leaving turned it";
+}
+
 TEST_F(Sitting, OnlyAStrokeOnTheCanvasPaints) {
     Begin(wideCanvas);
     PickColor(black);
