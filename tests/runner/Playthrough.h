@@ -40,6 +40,9 @@ public:
 
     void Screenshot(const std::string& name);
 
+    /// Draws one frame, as a screenshot does, and answers its draws over every camera and pass.
+    int CountDraws();
+
     /// The gamepad, plugged in when first asked for.
     Fake::Controller& Pad();
     void UnplugPad() { pad.reset(); }
