@@ -1,5 +1,6 @@
 #include "game/venue/VenueService.h"
 
+#include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Application.h"
 #include "engine/scene/Scenes.h"
 #include "framework/platform/telemetry/Telemetry.h"
@@ -381,6 +382,12 @@ Routine VenueService::BringSceneToLife(NewGameParameters parameters) {
         LogInfo("Load Default Avatar");
         co_await avatarSelection->LoadDefaultAvatar();
     }
+
+    // What the scene will show is drawn once while the curtains hide it, so that the driver's first sight of
+    // each shader and state falls here rather than in play.
+    WarmUp::RequestScenes();
+    co_await NextFrame{};
+    co_await NextFrame{};
 
     WarpCurtains();
     co_await WaitSeconds{settling};
