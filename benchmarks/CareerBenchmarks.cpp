@@ -4,7 +4,6 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Quality.h"
-#include "engine/graphics/Shader.h"
 #include "engine/os/Application.h"
 #include "engine/scene/assets/Assets.h"
 #include "game/contracts/actors/IActor.h"
@@ -407,22 +406,20 @@ void Continue(benchmark::State& state) {
 /// A new career from the title, with the driver's shader cache off, as at a player's very first start: every
 /// frame after the curtains open, through the intro and ten seconds of walking, drawn in real time.
 /// `ratio` is the worst of them over the 100 ms that the player must never wait for.
-#define DIAG_FRAME(x)                                                                                        \
-    {                                                                                                        \
-        const double t0 = Engine::Time::WallSeconds();                                                       \
-        x;                                                                                                   \
-        const double t = Engine::Time::WallSeconds() - t0;                                                   \
-        auto lines = log.Take(LogLevel::Info);                                                               \
-        if (t > 0.3) {                                                                                       \
-            fmt::print(stderr, "SLOW {:.0f} ms\n", t * 1000);                                                \
-            for (auto& l : lines)                                                                            \
-                if (l.find("Compiling") != std::string::npos || l.find("Load") != std::string::npos)         \
-                    fmt::print(stderr, "   {}\n", l);                                                        \
-        }                                                                                                    \
+{
+    const double t0 = Engine::Time::WallSeconds();
+    x;
+    const double t = Engine::Time::WallSeconds() - t0;
+    auto lines = log.Take(LogLevel::Info);
+    if (t > 0.3) {
+        fmt::print(stderr, "SLOW {:.0f} ms\n", t * 1000);
+        for (auto& l : lines)
+            if (l.find("Compiling") != std::string::npos || l.find("Load") != std::string::npos)
+                fmt::print(stderr, "   {}\n", l);
     }
+}
 void Arrival(benchmark::State& state) {
     constexpr double worstAllowedSeconds = 0.1;
-    Shader::SetLogsCompilation(true);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
 
     Stage stage;
@@ -444,24 +441,24 @@ void Arrival(benchmark::State& state) {
             operation = Venue::NewGame(SaveFileHandle(0));
         }
         if (isOpen) {
-            DIAG_FRAME(opened.Draw());
+            opened.Draw();
         } else {
             DrawnFrame();
             // The title's own opening does not count: only that after the town's scene has loaded.
+            const bool opens = log.Take(LogLevel::Info, "Load SceneIntro") > 0;
+            isOpen = hasLoadedTown && opens;
             hasLoadedTown = hasLoadedTown || log.Take(LogLevel::Info, "Scene load done") > 0;
-            isOpen = hasLoadedTown && log.Take(LogLevel::Info, "Load SceneIntro") > 0;
         }
     }
-    const double closedSeconds = Engine::Time::WallSeconds() - start;
+    const double secondsToPlay = Engine::Time::WallSeconds() - start;
 
     Walker walker;
-    for (int i = 0; i < 600; ++i)
-        DIAG_FRAME(walker.Walk(opened, 1));
+    walker.Walk(opened, 600);
 
     for ([[maybe_unused]] auto iteration : state)
         opened.Report(state);
     state.counters["ratio"] = state.counters["worst_ms"] / (worstAllowedSeconds * 1000.0);
-    state.counters["arrival_s"] = closedSeconds;
+    state.counters["seconds_to_play"] = secondsToPlay;
     state.counters["metres"] = walker.metres;
 }
 
