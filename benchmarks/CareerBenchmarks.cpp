@@ -406,18 +406,6 @@ void Continue(benchmark::State& state) {
 /// A new career from the title, with the driver's shader cache off, as at a player's very first start: every
 /// frame after the curtains open, through the intro and ten seconds of walking, drawn in real time.
 /// `ratio` is the worst of them over the 100 ms that the player must never wait for.
-{
-    const double t0 = Engine::Time::WallSeconds();
-    x;
-    const double t = Engine::Time::WallSeconds() - t0;
-    auto lines = log.Take(LogLevel::Info);
-    if (t > 0.3) {
-        fmt::print(stderr, "SLOW {:.0f} ms\n", t * 1000);
-        for (auto& l : lines)
-            if (l.find("Compiling") != std::string::npos || l.find("Load") != std::string::npos)
-                fmt::print(stderr, "   {}\n", l);
-    }
-}
 void Arrival(benchmark::State& state) {
     constexpr double worstAllowedSeconds = 0.1;
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
