@@ -211,6 +211,8 @@ Routine VenueService::StartUp() {
 
     co_await WaitForPaintings(true);
     co_await BringSceneToLife({});
+    if (isInGame)
+        co_await WarmUpTown();
     co_await WaitFor(closedFor, closedAtStartUp);
     co_await Reveal();
 }
@@ -313,6 +315,7 @@ Routine VenueService::EnterGame(SaveFileHandle slot, SaveBytesPtr save, NewGameP
 
     co_await WaitForPaintings(false);
     co_await BringSceneToLife(std::move(parameters));
+    co_await WarmUpTown();
     co_await WaitFor(closedFor, closedForCareer);
     co_await Reveal();
 }
@@ -383,14 +386,18 @@ Routine VenueService::BringSceneToLife(NewGameParameters parameters) {
         co_await avatarSelection->LoadDefaultAvatar();
     }
 
-    // What the scene will show is drawn once while the curtains hide it, so that the driver's first sight of
-    // each shader and state falls here rather than in play.
+    WarpCurtains();
+    co_await WaitSeconds{settling};
+}
+
+Routine VenueService::WarmUpTown() {
+    // What the town will show is drawn once while the curtains hide it, so that the driver's first sight of
+    // each shader and state falls here rather than in play. The title is spared it: it shows at once what it
+    // holds, and its music must not wait.
     WarmUp::RequestScenes();
     co_await NextFrame{};
     co_await NextFrame{};
-
     WarpCurtains();
-    co_await WaitSeconds{settling};
 }
 
 Routine VenueService::Reveal() {
