@@ -1,5 +1,6 @@
 #include "Harness.h"
 #include "engine/base/Jobs.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Quality.h"
@@ -403,8 +404,56 @@ void Continue(benchmark::State& state) {
     state.counters["load"] = LoadAverage();
 }
 
+/// A new career from the title, with the driver's shader cache off, as at a player's very first start: every
+/// frame after the curtains open, through the intro and ten seconds of walking, drawn in real time.
+/// `ratio` is the worst of them over the 100 ms that the player must never wait for.
+void Arrival(benchmark::State& state) {
+    constexpr double worstAllowedSeconds = 0.1;
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+
+    Stage stage;
+    stage.game.Start();
+    RunUntil([] { return Venue::IsSceneReady().Data(); });
+
+    LogCapture log;
+    std::ignore = log.Take(LogLevel::Info);
+    FrameSeries opened;
+    bool hasLoadedTown = false;
+    bool isOpen = false;
+    const double start = Engine::Time::WallSeconds();
+    AsyncOperationPtr<> operation;
+    while (true) {
+        // Asked again while the venue is still busy with the title, as a second tap would.
+        if (!operation || !operation->KeepWaiting()) {
+            if (operation && operation->Result().IsValid())
+                break;
+            operation = Venue::NewGame(SaveFileHandle(0));
+        }
+        if (isOpen) {
+            opened.Draw();
+        } else {
+            DrawnFrame();
+            // The title's own opening does not count: only that after the town's scene has loaded.
+            const bool opens = log.Take(LogLevel::Info, "Load SceneIntro") > 0;
+            isOpen = hasLoadedTown && opens;
+            hasLoadedTown = hasLoadedTown || log.Take(LogLevel::Info, "Scene load done") > 0;
+        }
+    }
+    const double secondsToPlay = Engine::Time::WallSeconds() - start;
+
+    Walker walker;
+    walker.Walk(opened, 600);
+
+    for ([[maybe_unused]] auto iteration : state)
+        opened.Report(state);
+    state.counters["ratio"] = state.counters["worst_ms"] / (worstAllowedSeconds * 1000.0);
+    state.counters["seconds_to_play"] = secondsToPlay;
+    state.counters["metres"] = walker.metres;
+}
+
 } // namespace
 
+MAROVANE_BENCHMARK("Career/Arrival", Arrival)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownWalk", TownWalk)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownAutosave", TownAutosave)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselStroke", EaselStroke)->Iterations(1);

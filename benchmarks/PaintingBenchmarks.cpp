@@ -128,6 +128,8 @@ void Replay(benchmark::State& state) {
 
     Bench::Time(state, work);
     state.SetItemsProcessed(state.iterations() * std::ssize(stamps));
+    state.counters["stamps_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * std::ssize(stamps)), benchmark::Counter::kIsRate);
     Bench::ReportRatio(state, work, floor);
     state.counters["ratio_in_frames"] = Bench::Compare(work, floorInFrames);
     state.counters["ratio_cpu"] = ProcessSecondsOf(work) / ProcessSecondsOf(floor);

@@ -28,6 +28,8 @@ marovane_import(gtest HEADER gtest/gtest.h LINK gmock gtest)
 marovane_import(harfbuzz PKG_CONFIG harfbuzz)
 marovane_import(json HEADER nlohmann/json.hpp)
 marovane_import(nanoflann HEADER nanoflann.hpp)
+# For benchmarks only: a CPU painting library whose dab rate a repaint is measured against.
+marovane_import(cpu_painting HEADER libmypaint/mypaint-brush.h LINK mypaint)
 marovane_import(openal PKG_CONFIG openal)
 marovane_import(ordered_map HEADER tsl/ordered_map.h)
 marovane_import(pugixml PKG_CONFIG pugixml)
@@ -48,3 +50,6 @@ target_include_directories(third_party::bullet INTERFACE ${bullet_INCLUDE_DIR}/b
 
 # In single precision its rays miss the faces of a large box by centimetres.
 target_compile_definitions(third_party::bullet INTERFACE BT_USE_DOUBLE_PRECISION)
+
+# Its headers include each other from their own folder.
+target_include_directories(third_party::cpu_painting INTERFACE ${cpu_painting_INCLUDE_DIR}/libmypaint)

@@ -112,3 +112,61 @@ void main() {
     outColor = texelFetch(_MainTex, nearest, 0) * isFound;
     outColor1 = texelFetch(_MainTex_FW, nearest, 0) * isFound;
 }
+
+// A run of stamps in one draw: each vertex carries the stamp that its triangle prints, and the paint is the
+// same as that of the pass for one stamp.
+#pragma pass
+#pragma targets 2
+#pragma blend One OneMinusSrcAlpha
+#pragma clipdistances 4
+uniform float _Fill;
+uniform float _Wetness;
+VARYING vec4 place;
+flat VARYING vec4 paint;
+flat VARYING vec2 fillAndWetness;
+flat VARYING float pattern;
+
+#pragma vertex
+void main() {
+    // inColor: the premultiplied paint; inExtra0: point and pattern; inExtra1: rotation; inExtra2: bounds.
+    Stamp stamp = Stamp(inExtra0.xyz, inExtra1, inExtra2.xyz, inExtra0.w);
+    place = IntoStamp(stamp, inPosition, inNormal);
+    paint = inColor;
+    fillAndWetness = vec2(_Fill, _Wetness) * inColor.a;
+    pattern = inExtra0.w;
+    gl_Position = UvToClip(inUv);
+
+#ifdef HAS_CLIP_DISTANCES
+    gl_ClipDistance[0] = 1.0 + place.x;
+    gl_ClipDistance[1] = 1.0 - place.x;
+    gl_ClipDistance[2] = 1.0 + place.y;
+    gl_ClipDistance[3] = 1.0 - place.y;
+#else
+    gl_Position.z = place.x;
+#endif
+}
+
+#pragma fragment
+void main() {
+    float tip = texture(_ProjectionPatterns, vec3(place.xy * 0.5 + 0.5, pattern)).r;
+    float cover = Coverage(place, tip);
+
+    outColor = paint * cover;
+    outColor1 = vec4(fillAndWetness.x * tip, fillAndWetness.y, paint.aa) * cover;
+}
+
+// The stroke laid straight onto the base by blending, for brushes that do not multiply: the same sum as the
+// pass above, without a copy of the base to read from and write back.
+#pragma pass
+#pragma targets 2
+#pragma blend One OneMinusSrcAlpha
+#pragma fragment
+uniform sampler2D _MainTex;
+uniform sampler2D _MainTex_FW;
+uniform float _Opacity;
+
+void main() {
+    ivec2 texel = ivec2(gl_FragCoord.xy);
+    outColor = texelFetch(_MainTex, texel, 0) * _Opacity;
+    outColor1 = texelFetch(_MainTex_FW, texel, 0) * _Opacity;
+}

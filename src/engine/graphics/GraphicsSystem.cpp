@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/graphics/TexturePool.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Window.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -48,7 +49,9 @@ void GraphicsSystem::DrawScreen() {
 
     const Gl::ViewScope scope(running->device);
     running->device.SetView({.target = running->screen});
+    WarmUp::BeginFrame();
     DrawCameras();
+    WarmUp::EndFrame();
     DrawOverlay();
     running->runner.Present(running->screen);
 }

@@ -1,5 +1,6 @@
 #include "game/venue/VenueService.h"
 
+#include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Application.h"
 #include "engine/scene/Scenes.h"
 #include "framework/platform/telemetry/Telemetry.h"
@@ -210,6 +211,8 @@ Routine VenueService::StartUp() {
 
     co_await WaitForPaintings(true);
     co_await BringSceneToLife({});
+    if (isInGame)
+        co_await WarmUpTown();
     co_await WaitFor(closedFor, closedAtStartUp);
     co_await Reveal();
 }
@@ -312,6 +315,7 @@ Routine VenueService::EnterGame(SaveFileHandle slot, SaveBytesPtr save, NewGameP
 
     co_await WaitForPaintings(false);
     co_await BringSceneToLife(std::move(parameters));
+    co_await WarmUpTown();
     co_await WaitFor(closedFor, closedForCareer);
     co_await Reveal();
 }
@@ -384,6 +388,16 @@ Routine VenueService::BringSceneToLife(NewGameParameters parameters) {
 
     WarpCurtains();
     co_await WaitSeconds{settling};
+}
+
+Routine VenueService::WarmUpTown() {
+    // What the town will show is drawn once while the curtains hide it, so that the driver's first sight of
+    // each shader and state falls here rather than in play. The title is spared it: it shows at once what it
+    // holds, and its music must not wait.
+    WarmUp::RequestScenes();
+    co_await NextFrame{};
+    co_await NextFrame{};
+    WarpCurtains();
 }
 
 Routine VenueService::Reveal() {

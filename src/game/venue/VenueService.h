@@ -75,6 +75,7 @@ private:
     Routine BringSceneToLife(NewGameParameters parameters);
     Routine Reveal();
     Routine BeginTelemetry();
+    Routine WarmUpTown();
     void CloseCurtains();
     void WarpCurtains();
     void BlockAutosave();

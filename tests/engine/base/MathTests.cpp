@@ -1,5 +1,6 @@
 #include "engine/base/Color.h"
 #include "engine/base/Curve.h"
+#include "engine/base/PointOctree.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rotation.h"
 
@@ -81,6 +82,45 @@ TEST(Random, IsTheSameEverywhereAndLeavesOutTheEndOfAWholeRange) {
     for (int i = 0; i < 200; ++i)
         seen.insert(random.Range(-2, 2));
     EXPECT_EQ(seen, (std::set{-2, -1, 0, 1}));
+}
+
+} // namespace
+} // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(PointOctree, FindsWhatAPlainScanFindsInTheOrderOfAddingWithinANode) {
+    // More points than a node holds, and some outside the tree's first size, so that it splits and grows.
+    PointOctree<int> tree(1.0f, Vec3(0.0f), 0.01f);
+    std::vector<Vec3> points;
+    for (int i = 0; i < 300; ++i) {
+        const float angle = static_cast<float>(i) * 0.7f;
+        points.push_back(Vec3(std::cos(angle), std::sin(angle * 0.3f), 0.2f * std::sin(angle)) *
+                         (0.01f * static_cast<float>(i)));
+        tree.Add(i, points.back());
+    }
+    EXPECT_EQ(tree.Count(), 300u);
+
+    for (const auto& [centre, distance] :
+         {std::pair(Vec3(0.0f), 0.3f), std::pair(Vec3(1.5f, 0.2f, 0), 0.8f), std::pair(Vec3(-9.0f), 0.5f)}) {
+        std::vector<int> found;
+        tree.GetNearby(centre, distance, found);
+        std::vector<int> expected;
+        for (int i = 0; i < 300; ++i) {
+            if (glm::distance(points[i], centre) <= distance)
+                expected.push_back(i);
+        }
+        std::ranges::sort(found);
+        EXPECT_EQ(found, expected);
+    }
+
+    PointOctree<int> few(2.0f, Vec3(0.0f), 0.01f);
+    for (int i = 0; i < 3; ++i)
+        few.Add(i, Vec3(0.1f));
+    std::vector<int> tied;
+    few.GetNearby(Vec3(0.1f), 0.01f, tied);
+    EXPECT_EQ(tied, (std::vector<int>{0, 1, 2}));
 }
 
 } // namespace

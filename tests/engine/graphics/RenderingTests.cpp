@@ -7,6 +7,7 @@
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/effects/VolumeEffects.h"
 #include "engine/graphics/models/Model.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Window.h"
 #include "support/GraphicsTest.h"
 
@@ -108,6 +109,31 @@ TEST_F(Rendering, WhatIsMaskedEmptyOrOutOfViewIsNotDrawn) {
 
     EXPECT_EQ(Seen(), black);
     EXPECT_EQ(Graphics::Statistics().drawCalls, bareFrame);
+}
+
+TEST_F(Rendering, AWarmFrameDrawsWhatIsOutOfViewOrSwitchedOffWithoutShowingIt) {
+    Step();
+    const int bareFrame = Graphics::Statistics().drawCalls;
+
+    AddCard({50, 0, 0}, Color::red);
+    MeshRenderer& hidden = AddCard({0, 0, 0}, Color::red);
+    hidden.Owner().SetActive(false);
+    MeshRenderer& loaded = AddCard({0, 0, 0}, Color::green);
+    loaded.Owner().SetActive(false);
+    AddCard({0, 0, 0}, Color::red).Owner().SetLayer(7);
+    camera.cullingMask = LayerMask::All().Without(7);
+
+    WarmUp::RequestObjects(std::array{&loaded.Owner()});
+    EXPECT_EQ(Seen(), black) << "what is switched off never shows";
+    const int warmDraws = Graphics::Statistics().drawCalls - bareFrame;
+    EXPECT_GE(warmDraws, 2) << "the card out of view and the one loaded";
+
+    WarmUp::RequestScenes();
+    Step();
+    EXPECT_GT(Graphics::Statistics().drawCalls - bareFrame, warmDraws) << "the hidden card as well";
+
+    EXPECT_EQ(Seen(), black);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, bareFrame) << "a warm-up lasts one frame";
 }
 
 TEST_F(Rendering, BlocksAndOwnMaterialsChangeOneRendererOnly) {

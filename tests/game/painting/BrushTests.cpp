@@ -256,5 +256,50 @@ meshId: {id: 7}
     EXPECT_GT(log.Take(LogLevel::Warning, "No MiniMesh for"), 0);
 }
 
+TEST_F(Brushes, AStampGetsTheNearestPieceThatHoldsItOrElseTheFallback) {
+    const auto piece = [] { return std::make_shared<Mesh>(); };
+    const Ref<Mesh> small = piece(), large = piece(), fallback = piece(), whole = piece();
+    const auto asset = std::make_shared<MiniMeshAsset>();
+    asset->meshId = LoadYaml<MeshIdDefinition>("!MeshIdDefinition {id: 7}");
+    asset->miniMeshGeneratingMeshRef = fallback;
+    asset->miniMeshesSmall = {small};
+    asset->miniMeshPositionsSmall = {Vec3(0.0f)};
+    asset->miniMeshesLarge = {large};
+    asset->miniMeshPositionsLarge = {Vec3(0.1f, 0.0f, 0.0f)};
+    const auto database = std::make_shared<MiniMeshDatabase>();
+    database->miniMeshAssets = {asset};
+    auto& pieces = GameObject::Create("Pieces").AddComponent<MonoMiniMeshCanvas>();
+    pieces.database = database;
+
+    const auto pieceFor = [&](MeshId id, Vec3 point, float size) {
+        const CanvasStamp stamp{.isValid = true, .point = point, .bounds = Vec3(size, size, size * 0.25f)};
+        Ref<Mesh> chosen[1];
+        pieces.UpdateMiniMeshArray(id, whole, std::span(&stamp, 1), chosen);
+        return chosen[0];
+    };
+
+    EXPECT_EQ(pieceFor(MeshId(0), Vec3(0.0f), 0.02f), whole) << "no id before any other matches the start";
+    EXPECT_EQ(log.Take(LogLevel::Warning, "No MiniMesh for"), 0);
+
+    const struct {
+        const char* name;
+        Vec3 point;
+        float size;
+        Ref<Mesh> expected;
+    } cases[] = {
+        {"a small stamp by a small piece", {0.01f, 0, 0}, 0.02f, small},
+        {"a wide stamp there falls through to the large pieces", {0.01f, 0, 0}, 0.15f, large},
+        {"far from every piece", {2, 0, 0}, 0.02f, fallback},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pieceFor(MeshId(7), c.point, c.size), c.expected);
+    }
+
+    EXPECT_EQ(pieceFor(MeshId(8), Vec3(0.0f), 0.02f), whole);
+    EXPECT_EQ(log.Take(LogLevel::Warning, "No MiniMesh for"), 1) << "an unknown shape is drawn whole";
+    EXPECT_EQ(pieceFor(MeshId(7), Vec3(0.0f), 0.02f), small) << "the trees of the known shape stayed";
+}
+
 } // namespace
 } // namespace Marovane::Painting

@@ -149,7 +149,7 @@ TEST_F(LivePainting, TheReplayIsWhatThePlayerSaw) {
     }
 
     ASSERT_GT(Picture(*material).PaintedTexels(), 100'000);
-    EXPECT_LE(DifferenceFromReplay(), 1);
+    EXPECT_EQ(DifferenceFromReplay(), 0);
 }
 
 TEST_F(LivePainting, AnEditThatEndsMidStrokeReplaysAsItWasSeen) {

@@ -1,11 +1,15 @@
 #include "PaintingTest.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/physics/Colliders.h"
 #include "framework/services/ServiceMonitor.h"
 #include "game/contracts/blackboard/HotInitializingBlackboard.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/painting/PaintMaterialCache.h"
 #include "game/painting/cache/PaintConversion.h"
 #include "game/painting/cache/PaintMaterialCacheModule.h"
+#include "game/painting/canvas/CanvasMesh.h"
+#include "game/painting/canvas/MeshCanvas.h"
+#include "game/painting/canvas/MonoMiniMeshCanvas.h"
 #include "game/painting/materials/IntermittentTextures.h"
 #include "game/painting/materials/PaintMatUtil.h"
 #include "game/painting/replay/AsyncLoadedCanvasPainter.h"
@@ -127,6 +131,44 @@ TEST_F(PaintCache, APaintingIsRepaintedOnceAndThenComesFromDiskTheSame) {
     EXPECT_EQ(DifferenceFromStream(*Load(Lake, stream), stream), 0);
     EXPECT_EQ(*catalogue.GetPaintingData(Lake).stampData, *stamps);
     EXPECT_EQ(Misses(), 0);
+}
+
+TEST_F(PaintCache, WithItsPiecesACanvasIsPaintedLiveAndRepaintedTheSameAsWhole) {
+    const auto stream = Tangle().Stream();
+    GameObject& easel = GameObject::Create("Easel");
+    auto& renderer = easel.AddComponent<MeshRenderer>();
+    renderer.SetSharedMesh(kind.mesh);
+    renderer.SetSharedMaterials({nullptr});
+    auto& collider = easel.AddComponent<MeshCollider>();
+    collider.SetSharedMesh(kind.mesh);
+
+    // As at the easel: the output is shown after every batch.
+    const auto paintLive = [&] {
+        const PaintMaterialPtr material = kind.config->CreatePaintMaterial();
+        material->StartEdit();
+        const MeshCanvas canvas(CanvasMesh::IdOf(kind.mesh.get()), renderer, collider, material, 0);
+        PaintingReplay replay(AllBrushes(), stream, 0);
+        MultiBrush brush(AllBrushes());
+        for (int drawn = 1; drawn > 0 || replay.inputQueue.HasCurrent();) {
+            CommandBuffer commands;
+            drawn = brush.Draw(canvas, replay.stamper, commands, 128);
+            Graphics::Execute(commands);
+        }
+        return Picture(*material);
+    };
+    const Picture whole = paintLive();
+
+    GameObject::Create("Pieces").AddComponent<MonoMiniMeshCanvas>().database =
+        Assets::Load<MiniMeshDatabase>("painting/MiniMeshes");
+    const Picture live = paintLive();
+    ASSERT_GT(whole.PaintedTexels(), 50'000);
+    EXPECT_EQ(live.DifferenceFrom(whole), 0);
+
+    // A restart whose cache was deleted repaints from the stream.
+    Start();
+    EXPECT_EQ(Picture(*Load(Lake, stream)).DifferenceFrom(live), 0);
+    EXPECT_EQ(Misses(), 1);
+    EXPECT_EQ(log.Take(LogLevel::Warning, "No MiniMesh for"), 0);
 }
 
 TEST_F(PaintCache, AStaleOrDamagedFileIsRepaintedAndReplaced) {

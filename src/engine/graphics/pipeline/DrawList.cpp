@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/pipeline/Frustum.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 
 #include <algorithm>
 
@@ -15,24 +16,32 @@ void DrawList::Collect(const Camera& camera, LayerMask layerMask, const Mat4& vi
     const Frustum frustum(viewProjection);
     const Vec3 eye = camera.GetTransform().Position();
     const Vec3 ahead = camera.GetTransform().Forward();
-    for (Renderer* renderer : Renderer::All()) {
+    const bool isWarming = WarmUp::IsWarming();
+    const auto collect = [&](Renderer* renderer) {
         const int layer = renderer->Owner().Layer();
         if (!layerMask.Contains(layer) || renderer->IsBatched())
-            continue;
+            return;
 
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Overlaps(bounds) || !IsFinite(bounds.center + bounds.extents))
-            continue;
+        if ((!isWarming && !frustum.Overlaps(bounds)) || !IsFinite(bounds.center + bounds.extents))
+            return;
 
         // The ground's centre may be near, but everything stands in front of it: size counts as distance.
         const float depth = glm::dot(bounds.center - eye, ahead);
         const float farEdge = depth + glm::length(bounds.extents);
+        const bool isSwitchedOff = !renderer->IsActiveAndEnabled();
         ForEachItem(*renderer, camera, bounds, [&](DrawItem item) {
             item.layer = layer;
+            if (isSwitchedOff)
+                item.model = WarmUp::Collapsed(item.model);
             item.distance = item.material->IsTransparent() ? depth : farEdge;
             Add(item);
         });
-    }
+    };
+
+    std::ranges::for_each(Renderer::All(), collect);
+    if (isWarming)
+        std::ranges::for_each(WarmUp::SwitchedOffRenderers(), collect);
     Sort();
 }
 

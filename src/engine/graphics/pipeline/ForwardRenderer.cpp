@@ -3,6 +3,7 @@
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/models/Surfaces.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 
 #include <algorithm>
 
@@ -121,6 +122,10 @@ void ForwardRenderer::DrawWorld(const RenderContext& context) {
     DrawFading(drawList.fading);
     DrawItems(drawList.transparent);
     RunFeatures(RenderPassEvent::AfterTransparents, context);
+
+    // Whatever is opaque may fade one day, as a figure through a doorway does.
+    if (WarmUp::IsWarming())
+        DrawFading(drawList.opaque);
 }
 
 void ForwardRenderer::DrawInterface(const RenderContext& context, LayerMask layerMask) {

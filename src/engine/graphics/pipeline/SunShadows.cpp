@@ -4,6 +4,7 @@
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/pipeline/Frustum.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 
 #include <algorithm>
 
@@ -67,20 +68,30 @@ void SunShadows::CollectCasters(const Camera& camera, LayerMask layerMask) {
     movingCasters.clear();
 
     const Frustum frustum(projection * view);
-    for (Renderer* renderer : Renderer::All()) {
+    const bool isWarming = WarmUp::IsWarming();
+    const auto collect = [&](Renderer* renderer) {
         if (!renderer->castsShadows || renderer->IsBatched() ||
             !layerMask.Contains(renderer->Owner().Layer()))
-            continue;
+            return;
 
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Overlaps(bounds) || !IsFinite(bounds.center + bounds.extents))
-            continue;
+        const bool isInView = frustum.Overlaps(bounds) && renderer->IsActiveAndEnabled();
+        if ((!isWarming && !isInView) || !IsFinite(bounds.center + bounds.extents))
+            return;
 
-        DrawList::ForEachItem(*renderer, camera, bounds, [&](const DrawItem& item) {
+        // What only a warm frame draws goes with the moving casters, so the kept map of the static ones stays.
+        std::vector<DrawItem>& casters = renderer->isStatic && isInView ? staticCasters : movingCasters;
+        DrawList::ForEachItem(*renderer, camera, bounds, [&](DrawItem item) {
+            if (!renderer->IsActiveAndEnabled())
+                item.model = WarmUp::Collapsed(item.model);
             if (!item.material->IsTransparent() && DrawList::OpacityOf(item) > 0.5f)
-                (renderer->isStatic ? staticCasters : movingCasters).push_back(item);
+                casters.push_back(item);
         });
-    }
+    };
+
+    std::ranges::for_each(Renderer::All(), collect);
+    if (isWarming)
+        std::ranges::for_each(WarmUp::SwitchedOffRenderers(), collect);
 }
 
 SunShadows::Footprint SunShadows::FootprintOf(const DrawItem& caster) {

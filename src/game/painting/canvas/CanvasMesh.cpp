@@ -124,6 +124,12 @@ CanvasMesh::CanvasMesh(const CanvasShape& shape) : Mesh(CanvasBuilder(shape).Bui
 
 void CanvasMesh::Describe(TypeBuilder<CanvasMesh>& type) {
     type.Field("shape", &CanvasMesh::shape);
+    type.Field("meshId", &CanvasMesh::meshId);
+}
+
+MeshId CanvasMesh::IdOf(const Mesh* mesh) {
+    const auto* canvasMesh = dynamic_cast<const CanvasMesh*>(mesh);
+    return canvasMesh ? canvasMesh->Id() : MeshId();
 }
 
 void CanvasMesh::OnLoaded() {

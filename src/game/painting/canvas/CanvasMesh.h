@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Mesh.h"
+#include "game/painting/canvas/MeshIdDefinition.h"
 
 namespace Marovane::Painting {
 
@@ -29,11 +30,18 @@ public:
 
     static void Describe(TypeBuilder<CanvasMesh>& type);
 
+    /// The identity of the shape, where one is given; 0 otherwise.
+    MeshId Id() const { return meshId ? meshId->Id() : MeshId(); }
+
+    /// The id of `mesh` if it is a canvas mesh; 0 otherwise.
+    static MeshId IdOf(const Mesh* mesh);
+
 protected:
     void OnLoaded() override;
 
 private:
     CanvasShape shape;
+    Ref<MeshIdDefinition> meshId;
 };
 
 } // namespace Marovane::Painting

@@ -22,6 +22,7 @@ Bounds BoundsOf(const MeshData& mesh, Triangle triangle) {
     return bounds;
 }
 
+/// Whole triangles of the source, so that a stamp covers the same texels on a piece as on the whole mesh.
 Ref<Mesh> CutAround(const MeshData& source, std::span<const Triangle> triangles, Vec3 centre, float reach) {
     MeshData piece;
     for (const Triangle triangle : triangles) {
@@ -38,20 +39,22 @@ Ref<Mesh> CutAround(const MeshData& source, std::span<const Triangle> triangles,
     return std::make_shared<Mesh>(std::move(piece));
 }
 
-std::vector<MiniMeshStruct> Cut(const Mesh& source, float spacing, float findRange) {
+void Cut(const Mesh& source, float spacing, float reach, std::vector<Ref<Mesh>>& pieces,
+         std::vector<Vec3>& centres) {
     const std::vector<Triangle> triangles = SurfaceTriangles(source);
+    const auto corners = source.Positions();
 
-    std::vector<MiniMeshStruct> pieces;
+    pieces.clear();
+    centres.clear();
     for (const Triangle triangle : triangles) {
-        const auto corners = source.Positions();
         const Vec3 centre = (corners[triangle[0]] + corners[triangle[1]] + corners[triangle[2]]) / 3.0f;
-        const auto isNear = [&](const MiniMeshStruct& piece) {
-            return glm::distance(piece.centreOfMass, centre) < spacing;
-        };
-        if (std::ranges::none_of(pieces, isNear))
-            pieces.push_back({CutAround(source.Data(), triangles, centre, 2.0f * findRange), centre});
+        const auto isNear = [&](Vec3 other) { return glm::distance(other, centre) < spacing; };
+        if (std::ranges::any_of(centres, isNear))
+            continue;
+
+        pieces.push_back(CutAround(source.Data(), triangles, centre, reach));
+        centres.push_back(centre);
     }
-    return pieces;
 }
 
 } // namespace
@@ -60,18 +63,46 @@ void MiniMeshAsset::Describe(TypeBuilder<MiniMeshAsset>& type) {
     type.Field("sourceMeshRef", &MiniMeshAsset::sourceMeshRef);
     type.Field("meshId", &MiniMeshAsset::meshId);
     type.Field("miniMeshGeneratingMeshRef", &MiniMeshAsset::miniMeshGeneratingMeshRef);
+    type.Field("leastMiniMeshesSmall", &MiniMeshAsset::leastMiniMeshesSmall);
     type.Field("miniMeshInterDistanceSmall", &MiniMeshAsset::miniMeshInterDistanceSmall);
+    type.Field("miniMeshIntraDistanceSmall", &MiniMeshAsset::miniMeshIntraDistanceSmall);
+    type.Field("leastMiniMeshesLarge", &MiniMeshAsset::leastMiniMeshesLarge);
     type.Field("miniMeshInterDistanceLarge", &MiniMeshAsset::miniMeshInterDistanceLarge);
+    type.Field("miniMeshIntraDistanceLarge", &MiniMeshAsset::miniMeshIntraDistanceLarge);
+    type.Field("miniMeshesSmall", &MiniMeshAsset::miniMeshesSmall);
+    type.Field("miniMeshesLarge", &MiniMeshAsset::miniMeshesLarge);
+    type.Field("miniMeshPositionsSmall", &MiniMeshAsset::miniMeshPositionsSmall);
+    type.Field("miniMeshPositionsLarge", &MiniMeshAsset::miniMeshPositionsLarge);
+    type.Field("largeMeshCutoff", &MiniMeshAsset::largeMeshCutoff);
     type.Field("octreeSmallFindRange", &MiniMeshAsset::octreeSmallFindRange);
     type.Field("octreeLargeFindRange", &MiniMeshAsset::octreeLargeFindRange);
+    type.Field("colliderMesh", &MiniMeshAsset::colliderMesh);
+    type.Field("submeshIndex", &MiniMeshAsset::submeshIndex);
+    type.Field("colliderSubmesh", &MiniMeshAsset::colliderSubmesh);
+}
+
+float MiniMeshAsset::BoundsSize() const {
+    return sourceMeshRef ? glm::length(sourceMeshRef->LocalBounds().Size()) : 0.0f;
 }
 
 void MiniMeshAsset::CutPieces() {
     if (!sourceMeshRef)
         return;
 
-    miniMeshesSmall = Cut(*sourceMeshRef, miniMeshInterDistanceSmall, octreeSmallFindRange);
-    miniMeshesLarge = Cut(*sourceMeshRef, miniMeshInterDistanceLarge, octreeLargeFindRange);
+    const float smallReach = std::max(miniMeshIntraDistanceSmall, 2.0f * octreeSmallFindRange);
+    const float largeReach = std::max(miniMeshIntraDistanceLarge, 2.0f * octreeLargeFindRange);
+    Cut(*sourceMeshRef, miniMeshInterDistanceSmall, smallReach, miniMeshesSmall, miniMeshPositionsSmall);
+    Cut(*sourceMeshRef, miniMeshInterDistanceLarge, largeReach, miniMeshesLarge, miniMeshPositionsLarge);
+}
+
+void MiniMeshAsset::OnLoaded() {
+    if (miniMeshesSmall.empty() && miniMeshesLarge.empty())
+        CutPieces();
+
+    if (miniMeshesSmall.size() != miniMeshPositionsSmall.size() ||
+        miniMeshesLarge.size() != miniMeshPositionsLarge.size())
+        throw std::invalid_argument(
+            fmt::format("{}: every piece needs one position, and every position one piece", Name()));
 }
 
 void MiniMeshDatabase::Describe(TypeBuilder<MiniMeshDatabase>& type) {

@@ -3,72 +3,97 @@
 #include "engine/base/Log.h"
 
 namespace Marovane::Painting {
-namespace {
 
-/// A canvas has some dozens of pieces, which a scan goes through faster than a tree.
-Ref<Mesh> NearestPiece(std::span<const MiniMeshStruct> pieces, const CanvasStamp& stamp, float range) {
-    const float halfExtent = glm::length(stamp.bounds) * 0.5f;
-
-    const MiniMeshStruct* nearest = nullptr;
-    float bestScore = range;
-    for (const MiniMeshStruct& piece : pieces) {
-        const float score = halfExtent + glm::distance(piece.centreOfMass, stamp.point);
-        if (score < bestScore) {
-            bestScore = score;
-            nearest = &piece;
-        }
-    }
-    return nearest ? nearest->mesh : nullptr;
-}
-
-} // namespace
+MonoMiniMeshCanvas::MonoMiniMeshCanvas() = default;
 
 void MonoMiniMeshCanvas::Describe(TypeBuilder<MonoMiniMeshCanvas>& type) {
     type.Field("database", &MonoMiniMeshCanvas::database);
 }
 
-void MonoMiniMeshCanvas::UpdateMiniMeshArray(MeshId sourceMeshId, const Ref<Mesh>& sourceMesh,
+void MonoMiniMeshCanvas::OnEnable() {
+    InjectBehaviour::OnEnable();
+    miniMeshDirty = true;
+}
+
+void MonoMiniMeshCanvas::UpdateMiniMeshArray(MeshId sourceMeshId, const Ref<Mesh>& sourceMeshRef,
                                              std::span<const CanvasStamp> stamps,
                                              std::span<Ref<Mesh>> miniMeshesOut) {
-    const bool isKnown = sourceMeshId == currentSourceMeshId || SwitchTo(sourceMeshId);
-    if (!isKnown)
-        Log::Warning("No MiniMesh for {} ", sourceMesh->Name());
+    const std::size_t count = std::min(stamps.size(), miniMeshesOut.size());
+    if (sourceMeshId != currentSourceMeshId && !PopulateOctrees(sourceMeshId)) {
+        Log::Warning("No MiniMesh for {} ", sourceMeshRef ? sourceMeshRef->Name() : "");
+        std::fill_n(miniMeshesOut.begin(), count, sourceMeshRef);
+        return;
+    }
 
-    for (std::size_t i = 0; i < std::min(stamps.size(), miniMeshesOut.size()); ++i) {
-        const Ref<Mesh> piece = isKnown && current ? PieceFor(stamps[i]) : nullptr;
-        miniMeshesOut[i] = piece ? piece : sourceMesh;
+    currentSourceMeshId = sourceMeshId;
+    for (std::size_t i = 0; i < count; ++i) {
+        Ref<Mesh> piece = TryGetFromPointTree(stamps[i], octreeSmallFindRange, pointTreeSmall);
+        if (!piece)
+            piece = TryGetFromPointTree(stamps[i], octreeLargeFindRange, pointTreeLarge);
+        if (!piece)
+            piece = currentSourceMiniMeshRef;
+        miniMeshesOut[i] = piece ? std::move(piece) : sourceMeshRef;
     }
 }
 
-bool MonoMiniMeshCanvas::SwitchTo(MeshId sourceMeshId) {
-    if (std::exchange(miniMeshDirty, false) && database)
+bool MonoMiniMeshCanvas::PopulateOctrees(MeshId sourceMeshId) {
+    if (std::exchange(miniMeshDirty, false))
         RebuildMiniMeshDict();
 
-    const auto found = minimeshes.find(sourceMeshId);
-    if (found == minimeshes.end())
+    const auto known = minimeshes.find(sourceMeshId);
+    if (known == minimeshes.end())
         return false;
 
-    currentSourceMeshId = sourceMeshId;
-    current = found->second;
+    const MiniMeshAsset& asset = *known->second;
+    pointTreeSmall = PointTree(asset.BoundsSize(), Vec3(0.0f), LeastNodeSize);
+    pointTreeLarge = PointTree(asset.BoundsSize(), Vec3(0.0f), LeastNodeSize);
+    for (std::size_t i = 0; i < asset.miniMeshesSmall.size(); ++i)
+        pointTreeSmall.Add({asset.miniMeshesSmall[i], asset.miniMeshPositionsSmall[i]},
+                           asset.miniMeshPositionsSmall[i]);
+    for (std::size_t i = 0; i < asset.miniMeshesLarge.size(); ++i)
+        pointTreeLarge.Add({asset.miniMeshesLarge[i], asset.miniMeshPositionsLarge[i]},
+                           asset.miniMeshPositionsLarge[i]);
+
+    currentSourceMiniMeshRef = asset.miniMeshGeneratingMeshRef;
+    largeMeshCutoff = asset.largeMeshCutoff;
+    octreeSmallFindRange = asset.octreeSmallFindRange;
+    octreeLargeFindRange = asset.octreeLargeFindRange;
     return true;
 }
 
 void MonoMiniMeshCanvas::RebuildMiniMeshDict() {
+    minimeshes.clear();
+    if (!database)
+        return;
+
     for (const Ref<MiniMeshAsset>& asset : database->miniMeshAssets) {
-        const MeshId id = asset->SourceMeshId();
         const std::string meshName = asset->sourceMeshRef ? asset->sourceMeshRef->Name() : "";
-        Log::Info("Add key: {} id:{}, value: {}", meshName, id.id, asset->Name());
-        if (!minimeshes.emplace(id, asset).second)
-            throw std::invalid_argument(fmt::format("Two mini-mesh assets have the mesh id {}", id));
+        const std::uint64_t meshKey = asset->sourceMeshRef ? asset->sourceMeshRef->Version() : 0;
+        Log::Info("Add key: {} id:{}, value: {}", meshName, meshKey, asset->Name());
+        if (!minimeshes.emplace(asset->SourceMeshId(), asset).second)
+            throw std::invalid_argument(fmt::format("{}: a second mini-mesh asset for the mesh id {}",
+                                                    asset->Name(), asset->SourceMeshId()));
     }
 }
 
-Ref<Mesh> MonoMiniMeshCanvas::PieceFor(const CanvasStamp& stamp) const {
-    if (Ref<Mesh> small = NearestPiece(current->miniMeshesSmall, stamp, current->octreeSmallFindRange))
-        return small;
-    if (Ref<Mesh> large = NearestPiece(current->miniMeshesLarge, stamp, current->octreeLargeFindRange))
-        return large;
-    return current->miniMeshGeneratingMeshRef;
+/// The nearest piece by its distance plus half the stamp's extent, the earlier found on a tie; none unless
+/// that comes below the range.
+Ref<Mesh> MonoMiniMeshCanvas::TryGetFromPointTree(const CanvasStamp& stamp, float range,
+                                                  const PointTree& tree) {
+    found.clear();
+    tree.GetNearby(stamp.point, range, found);
+
+    const float halfExtent = glm::length(stamp.bounds) * 0.5f;
+    const Piece* best = nullptr;
+    float bestScore = 0.0f;
+    for (const Piece& piece : found) {
+        const float score = halfExtent + glm::distance(piece.centreOfMass, stamp.point);
+        if (!best || score < bestScore) {
+            best = &piece;
+            bestScore = score;
+        }
+    }
+    return best && bestScore < range ? best->mesh : nullptr;
 }
 
 } // namespace Marovane::Painting

@@ -1,6 +1,12 @@
 #include "game/painting/canvas/TempCanvas.h"
 
+#include "game/painting/canvas/CanvasMesh.h"
+
 namespace Marovane::Painting {
+
+MeshId TempCanvas::GetMeshId() const {
+    return CanvasMesh::IdOf(mesh.get());
+}
 
 void TempCanvas::Retarget(PaintMaterialPtr newMaterial, std::shared_ptr<const Mesh> newMesh) {
     mesh = std::move(newMesh);

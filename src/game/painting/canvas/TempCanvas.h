@@ -19,7 +19,8 @@ public:
     Mat4 LocalToWorld() const override { return Mat4(1.0f); }
     Mat4 WorldToLocal() const override { return Mat4(1.0f); }
     std::shared_ptr<const Mesh> GetMesh() const override { return mesh; }
-    MeshId GetMeshId() const override { return {}; }
+    /// That of a canvas mesh, so that a repaint draws with the same pieces as the live painting.
+    MeshId GetMeshId() const override;
     std::shared_ptr<const Mesh> GetRaycastMesh() const override { return mesh; }
     IPaintMaterial* GetPaintMaterial() const override { return paintMaterial.get(); }
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const override;

@@ -25,6 +25,8 @@ inline const PropertyId ShaderId_PreviousPatternIndex{"_PreviousPatternIndex"};
 inline const PropertyId ShaderId_Opacity{"_Opacity"};
 inline const PropertyId ShaderId_Hardness{"_Hardness"};
 inline const PropertyId ShaderId_Cutoff{"_Cutoff"};
+inline const PropertyId ShaderId_Fill{"_Fill"};
+inline const PropertyId ShaderId_Wetness{"_Wetness"};
 
 /// Row 0 is the colour, row 1 fill and wetness.
 Mat4 ColorToShaderMatrix(const BlitColor& color);

@@ -28,6 +28,8 @@ bool IsPrintable(const CanvasStamp& stamp) {
 StampBrushInstance::StampBrushInstance(const BrushConfig& config)
     : BrushInstance(config), fill(config.fill), wetness(config.wetness) {
     material->SetKeyword("BLEND_MULTIPLY", opacitySettings.IsMultiply());
+    material->SetFloat(PaintUtil::ShaderId_Fill, fill);
+    material->SetFloat(PaintUtil::ShaderId_Wetness, wetness);
 }
 
 void StampBrushInstance::Draw(const ICanvas& canvas, std::span<const CanvasStamp> stamps,
@@ -54,11 +56,14 @@ void StampBrushInstance::Draw(const ICanvas& canvas, std::span<const CanvasStamp
 
     commands.SetRenderTarget(stroke.rgba, stroke.fw);
     for (std::size_t i = 1; i < stamps.size(); ++i) {
-        if (!stamps[i].isPressed)
+        if (!stamps[i].isPressed) {
+            DrawRun(batch);
             CommitStroke(batch);
-        else if (IsPrintable(stamps[i]))
-            Print(batch, stamps[i], miniMeshes[i]);
+        } else if (IsPrintable(stamps[i])) {
+            Print(batch, stamps[i], *miniMeshes[i]);
+        }
     }
+    DrawRun(batch);
 
     if (showIntermediateResults)
         ShowStroke(batch);
@@ -82,21 +87,47 @@ void StampBrushInstance::AdoptMesh(const Batch& batch, const Ref<Mesh>& mesh) co
     Graphics::Execute(commands);
 }
 
-void StampBrushInstance::Print(const Batch& batch, const CanvasStamp& stamp, const Ref<Mesh>& piece) {
+void StampBrushInstance::Print(const Batch& batch, const CanvasStamp& stamp, const Mesh& piece) {
+    if (!run) {
+        const auto isFree = [](const std::shared_ptr<Mesh>& mesh) { return mesh.use_count() == 1; };
+        const auto free = std::ranges::find_if(runMeshes, isFree);
+        run = free != runMeshes.end() ? *free : runMeshes.emplace_back(std::make_shared<Mesh>());
+        run->Edit().Clear();
+    }
+
     BlitColor paint = stamp.color;
     paint.fill = fill;
     paint.wetness = wetness;
+    const BlitColor premultiplied = paint.ToPremultiplied(opacitySettings.flow);
+    const Vec4 color(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
+    const Vec4 place(stamp.point, static_cast<float>(stamp.patternIndex));
+    const Vec4 rotation(stamp.angle.x, stamp.angle.y, stamp.angle.z, stamp.angle.w);
+    const Vec4 bounds(stamp.bounds, 0.0f);
 
-    batch.commands.SetGlobalMatrix(PaintUtil::ShaderId_Projection, stamp.ToShaderMatrix());
-    batch.commands.SetGlobalMatrix(
-        PaintUtil::ShaderId_ProjectionPatternColor,
-        PaintUtil::ColorToShaderMatrix(paint.ToPremultiplied(opacitySettings.flow)));
-    batch.commands.DrawMesh(piece, Mat4(1.0f), material, 0, StampPass);
+    const MeshData& source = piece.Data();
+    MeshData& vertices = run->Edit();
+    for (const std::uint32_t corner : piece.Indices(0)) {
+        vertices.indices.push_back(static_cast<std::uint32_t>(vertices.positions.size()));
+        vertices.positions.push_back(source.positions[corner]);
+        vertices.normals.push_back(source.normals.empty() ? Vec3(0.0f, 0.0f, -1.0f) : source.normals[corner]);
+        vertices.uvs.push_back(source.uvs[corner]);
+        vertices.colors.push_back(color);
+        vertices.extras[0].push_back(place);
+        vertices.extras[1].push_back(rotation);
+        vertices.extras[2].push_back(bounds);
+    }
 
     StrokeWorkspace& workspace = batch.workspace;
     workspace.atlas.AddFootprint(stamp, FootprintMargin / Vec2(batch.stroke.rgba->Size()),
                                  workspace.unfilled);
     lastRotation = stamp.angle;
+}
+
+void StampBrushInstance::DrawRun(const Batch& batch) {
+    if (!run)
+        return;
+
+    batch.commands.DrawMesh(std::exchange(run, nullptr), Mat4(1.0f), material, 0, StampRunPass);
 }
 
 void StampBrushInstance::CommitStroke(const Batch& batch) {
@@ -106,11 +137,19 @@ void StampBrushInstance::CommitStroke(const Batch& batch) {
 
     CommandBuffer& commands = batch.commands;
     blitter.ConfineTo(batch.workspace.stroke);
-    BufferedDualRT base(commands, batch.base);
-    Blend(commands, batch.stroke, base.Source(), base.Destination());
-    base.Flush(blitter);
+    if (opacitySettings.IsMultiply()) {
+        BufferedDualRT base(commands, batch.base);
+        Blend(commands, batch.stroke, base.Source(), base.Destination());
+        base.Flush(blitter);
+    } else {
+        blitter.Blit(commands, batch.stroke, batch.base, material, BlendOntoPass);
+    }
 
     blitter.Wipe(commands, batch.stroke);
+
+    // The output is then drawn again from the base as it was stored, so that each of its texels comes out
+    // the same however the stamps were divided into batches, and whether it was shown between them or not.
+    batch.workspace.staleOutput.Add(batch.workspace.stroke);
     batch.workspace.stroke.Clear();
 }
 

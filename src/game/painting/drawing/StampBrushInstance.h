@@ -19,6 +19,10 @@ public:
     static constexpr int BlendPass = 1;
     static constexpr int UVShellPass = 2;
     static constexpr int FillPass = 3;
+    /// Many stamps in one draw, each carried by the vertices of its piece of the canvas.
+    static constexpr int StampRunPass = 4;
+    /// The stroke over the base by blending, in place.
+    static constexpr int BlendOntoPass = 5;
 
     explicit StampBrushInstance(const BrushConfig& config);
 
@@ -36,7 +40,8 @@ private:
     };
 
     void AdoptMesh(const Batch& batch, const Ref<Mesh>& mesh) const;
-    void Print(const Batch& batch, const CanvasStamp& stamp, const Ref<Mesh>& piece);
+    void Print(const Batch& batch, const CanvasStamp& stamp, const Mesh& piece);
+    void DrawRun(const Batch& batch);
     void CommitStroke(const Batch& batch);
     void CloseSeams(const Batch& batch);
     void ShowStroke(const Batch& batch);
@@ -47,6 +52,11 @@ private:
     const float wetness;
     InjectReference<IMiniMeshCanvas> miniMeshCanvas;
     std::vector<Ref<Mesh>> miniMeshes;
+
+    /// The stamps printed since the last draw, in order. A draw keeps the order of its triangles, so one draw
+    /// prints a run exactly as a draw for each stamp would. Meshes whose draws have run are filled again.
+    std::vector<std::shared_ptr<Mesh>> runMeshes;
+    std::shared_ptr<Mesh> run;
     RegionBlitter blitter;
 };
 

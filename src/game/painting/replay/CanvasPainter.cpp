@@ -6,6 +6,8 @@ namespace Marovane::Painting {
 
 CanvasPainter::CanvasPainter(BrushList brushList)
     : brushes(brushList.begin(), brushList.end()), brush(brushes) {
+    // Nobody sees a repaint until it is done.
+    brush.SetOutputDeferred(true);
     Graphics::OnBeginRendering().Add(this, &CanvasPainter::ExecuteWaitingCommands);
 }
 
@@ -20,7 +22,8 @@ int CanvasPainter::DrawBatch(int maxSteps) {
         maxSteps -= drawn;
     }
 
-    if (maxSteps > 0 && !replay->inputQueue.HasCurrent() && commands.IsEmpty())
+    const bool isReplayed = maxSteps > 0 && !replay->inputQueue.HasCurrent();
+    if (isReplayed && commands.IsEmpty() && !brush.ShowDeferredOutput(tempCanvas, commands))
         Stop();
     return maxSteps;
 }
@@ -32,7 +35,10 @@ void CanvasPainter::SetTarget(PaintMaterialPtr material, Ref<Mesh> mesh, PaintSt
 }
 
 void CanvasPainter::StartFromSnapshot(PaintMaterialPtr material, Ref<Mesh> mesh, PaintingSnapshot snapshot) {
-    // A snapshot of the replay that is being left counts these stamps as drawn.
+    // A snapshot of the replay that is being left counts these stamps as drawn, and its picture is shown as
+    // far as it has got.
+    if (tempCanvas.GetMesh())
+        brush.ShowDeferredOutput(tempCanvas, commands);
     ExecuteWaitingCommands();
 
     replay = std::move(snapshot);

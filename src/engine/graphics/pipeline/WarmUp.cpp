@@ -1,0 +1,74 @@
+#include "engine/graphics/pipeline/WarmUp.h"
+
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scenes.h"
+
+namespace Engine::WarmUp {
+namespace {
+
+struct Request {
+    bool isWanted = false;
+    bool wantsScenes = false;
+    std::vector<Handle<GameObject>> roots;
+
+    bool isWarming = false;
+    std::vector<Renderer*> switchedOff;
+};
+
+Request& Current() {
+    static Request request;
+    return request;
+}
+
+void GatherSwitchedOff(GameObject& root, std::vector<Renderer*>& into) {
+    for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+        if (!renderer->IsActiveAndEnabled())
+            into.push_back(renderer);
+    }
+}
+
+} // namespace
+
+void RequestScenes() {
+    Current().isWanted = true;
+    Current().wantsScenes = true;
+}
+
+void RequestObjects(std::span<GameObject* const> roots) {
+    Current().isWanted = true;
+    for (GameObject* root : roots)
+        Current().roots.emplace_back(root);
+}
+
+bool IsWarming() {
+    return Current().isWarming;
+}
+
+std::span<Renderer* const> SwitchedOffRenderers() {
+    return Current().switchedOff;
+}
+
+void BeginFrame() {
+    Request& request = Current();
+    if (!std::exchange(request.isWanted, false))
+        return;
+
+    request.isWarming = true;
+    request.switchedOff.clear();
+    if (std::exchange(request.wantsScenes, false)) {
+        for (GameObject* root : Scenes::Roots(Inactive::Include))
+            GatherSwitchedOff(*root, request.switchedOff);
+    }
+    for (const Handle<GameObject>& root : std::exchange(request.roots, {})) {
+        if (GameObject* object = root.Get())
+            GatherSwitchedOff(*object, request.switchedOff);
+    }
+}
+
+void EndFrame() {
+    Current().isWarming = false;
+    Current().switchedOff.clear();
+}
+
+} // namespace Engine::WarmUp

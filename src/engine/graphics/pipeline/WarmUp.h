@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
+
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+class Renderer;
+
+/// The first draw with a shader, or with a state that a shader has not met, has a software driver compile
+/// for a while: 30 to 400 ms each. A warm-up has the next drawn frame meet them all at once, behind whatever
+/// hides it, so that none falls in a frame that the player watches.
+///
+/// In a warm frame every camera draws each enabled renderer on its layers, in view or not, and each switched-off
+/// renderer of the request drawn into a point, with the states that its materials are drawn with: opaque,
+/// fading and in shadow. It costs about one frame with nothing culled; the request ends with that frame.
+namespace WarmUp {
+
+/// Everything in the loaded scenes.
+void RequestScenes();
+
+/// The objects and all below them, such as a set that has just been loaded and is not yet shown.
+void RequestObjects(std::span<GameObject* const> roots);
+
+/// Whether the frame being drawn is a warm one.
+bool IsWarming();
+
+/// The renderers that a warm frame draws besides the enabled ones: those of the request that are switched
+/// off, or whose objects are. Gathered once at the start of the frame.
+std::span<Renderer* const> SwitchedOffRenderers();
+
+/// Draws a switched-off renderer into a point, so that nothing of it shows while the driver still meets its
+/// shader and states.
+inline Mat4 Collapsed(const Mat4& model) {
+    return model * glm::scale(Mat4(1.0f), Vec3(0.0f));
+}
+
+/// For the graphics system, around each drawn frame.
+void BeginFrame();
+void EndFrame();
+
+} // namespace WarmUp
+} // namespace Engine
