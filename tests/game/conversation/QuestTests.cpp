@@ -123,6 +123,29 @@ factions:
                 testing::ThrowsMessage<DataError>(testing::HasSubstr("Broken.yaml:4: unknown asset")));
 }
 
+TEST_F(Quests, SceneryIsUpUntilItsQuestComesToItsStateAndAfterALoadToo) {
+    const std::string yaml = R"(
+components:
+  - !Animator {controller: !AnimatorController {parameters: {isUp: Bool}, states: {Still: }}}
+  - !MoveScenery {questEntry: !QuestEntry {id: 7}, questState: quests/States/Active, canvas2: .:Animator}
+)";
+    const GameObject& live = SpawnYaml(yaml);
+    BeginCareer();
+    const auto isUp = [](const GameObject& scenery) {
+        return scenery.GetComponent<Animator>()->GetBool("isUp");
+    };
+    EXPECT_TRUE(isUp(live));
+
+    quests->SetQuestState(errand, active);
+    EXPECT_FALSE(isUp(live));
+    const GameObject& loaded = SpawnYaml(yaml);
+    StepSeconds(1.0);
+    EXPECT_FALSE(isUp(loaded)) << "it is set again when activated";
+
+    quests->SetQuestState(errand, done);
+    EXPECT_TRUE(isUp(live));
+}
+
 TEST_F(Quests, FameAloneMovesAQuestOn) {
     StartActivator({R"(
 id: 7
