@@ -319,6 +319,9 @@ TEST_F(PlayerBrain, TheEaselIsPointedOutPutUpAndFoldedOnLeavingItsRegion) {
     EXPECT_FALSE(Menu().easelTutorialShowing);
     StepSeconds(1.2);
     EXPECT_TRUE(Menu().easelTutorialShowing);
+    StepSeconds(30.0);
+    EXPECT_TRUE(Menu().easelTutorialShowing) << "a pointer waits for its toggle";
+    EXPECT_NE(town.GetQuestState(easelLesson), finished);
 
     town.onActorEnterRegion.Raise(*player, indoors);
     Step();

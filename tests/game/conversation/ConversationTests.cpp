@@ -1,10 +1,14 @@
 #include "ConversationStage.h"
+#include "engine/animation/Animator.h"
+#include "game/contracts/blackboard/BlackboardViews.h"
 #include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/contracts/menus/IMenuRunner.h"
+#include "game/contracts/view/IViewport.h"
 #include "game/conversation/commands/EaselPaintingDialogConfig.h"
 #include "game/conversation/commands/MotorCommandments.h"
 #include "game/conversation/commands/SpeakingCommands.h"
 #include "game/conversation/running/ManualConversation.h"
+#include "game/conversation/triggers/ConversationListeners.h"
 #include "game/conversation/triggers/ConversationTriggers.h"
 #include "game/conversation/triggers/HoverNameProximityHint.h"
 
@@ -230,6 +234,83 @@ TEST_F(ConversationTest, ATriggerIsUsableInReachWhileUnblockedAndNotTalking) {
     trigger.PushInteractableBlocker();
     trigger.PopInteractableBlocker();
     EXPECT_FALSE(trigger.IsInteractable());
+}
+
+/// A door as far as the trigger cares.
+struct Latch final : Component, ILockable {
+    bool IsLocked() const override { return isLocked; }
+    bool isLocked = true;
+};
+
+TEST_F(ConversationTest, ADoorTalksOnlyWhileLockedAndHintsAsACharacterDoes) {
+    auto& latch = pia->Owner().AddComponent<Latch>();
+    auto& door = pia->Owner().AddComponent<DoorConversationTrigger>();
+    door.conversationConfig = Assets::Load<IConversationConfig>("kinds/Talk");
+    door.trigger = {LoadYaml<ScriptGraph>("!ConversationScript {talk: {WaitForSeconds: 1}}"), "talk"};
+    auto& character = pia->Owner().AddComponent<ConversationTriggerInteractable>();
+
+    const auto doorHint = door.BeginProximityHint();
+    const auto characterHint = character.BeginProximityHint();
+    const IProximityHint& doorKind = *doorHint;
+    const IProximityHint& characterKind = *characterHint;
+    EXPECT_EQ(typeid(doorKind), typeid(characterKind));
+    EXPECT_NE(typeid(doorKind), typeid(NullProximityHint))
+        << "the door's name fades in as a character's does";
+
+    const Vec3 near = pia->Position() + Vec3(0, 0, 0.19f);
+    const Vec3 far = pia->Position() + Vec3(1.99f, 0, 0);
+    EXPECT_TRUE(door.IsCloseEnoughToInteract(near) && door.IsCloseEnoughToInteract(far));
+    latch.isLocked = false;
+    EXPECT_TRUE(door.IsCloseEnoughToInteract(near));
+    EXPECT_FALSE(door.IsCloseEnoughToInteract(far));
+
+    const auto tracker = Inject::Get<IActorConversationTracker>();
+    door.OnInteract(*player);
+    Step();
+    EXPECT_FALSE(tracker->IsInConversation(pia->Id())) << "an open door has nothing to say";
+    latch.isLocked = true;
+    door.OnInteract(*player);
+    Step();
+    EXPECT_TRUE(tracker->IsInConversation(pia->Id()));
+}
+
+TEST_F(ConversationTest, AGateTalksWhileItsActorDoesAndItsCameraStaysLevelWithTheView) {
+    const auto gateTemplate = LoadYaml<Template>(R"(
+!Template
+name: Gate
+components:
+  - !Animator {controller: !AnimatorController {parameters: {talking: Bool}, states: {Still: }}}
+  - !MuseumGateConversationTrigger
+children: [{name: Camera, rotation: [30, 10, 20], components: [!ConversationVCamRotationRetainer]}])");
+    GameObject& gate = gateTemplate->Instantiate({.parent = &pia->Owner()});
+    const Transform& camera = gate.Child(0).GetTransform();
+
+    const auto chat = Chat(*player, pia.Get());
+    Step();
+    EXPECT_TRUE(gate.GetComponent<Animator>()->GetBool("talking"));
+    const Vec3 right = Inject::Get<IViewport>()->Rotation() * Axis::right;
+    EXPECT_NEAR(camera.Forward().y, 0.0f, 1e-4f) << "no pitch and no roll";
+    EXPECT_NEAR(glm::dot(camera.Forward(), Normalized(ProjectOnPlane(right, Axis::up))), 1.0f, 1e-4f);
+    EXPECT_NEAR(camera.Right().y, 0.0f, 1e-4f);
+
+    chat->Finish();
+    Step();
+    EXPECT_FALSE(gate.GetComponent<Animator>()->GetBool("talking"));
+}
+
+TEST_F(ConversationTest, ACustomersGallerySharesTheConversantsKey) {
+    struct Board final : IBlackboard {
+        BlackboardEntry Get(int key, const BlackboardEntry& zero) override {
+            return entries.contains(key) ? entries.at(key) : zero;
+        }
+        void Set(int key, BlackboardEntry entry) override { entries[key] = std::move(entry); }
+        std::map<int, BlackboardEntry> entries;
+    } board;
+
+    EXPECT_EQ(CustomerBlackboardKeys::GetGallery(board), nullptr);
+    CustomerBlackboardKeys::SetGallery(board, pia.Get());
+    EXPECT_EQ(CustomerBlackboardKeys::GetGallery(board), pia.Get());
+    EXPECT_EQ(CommonBlackboard(board).Conversant(), pia.Get());
 }
 
 TEST_F(ConversationTest, AProximityHintFadesOutAndGivesItsLabelBackEvenIfItIsDropped) {

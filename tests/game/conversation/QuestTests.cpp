@@ -4,6 +4,7 @@
 #include "game/contracts/conversation/ICinematicEventBroadcaster.h"
 #include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/conversation/RegisterStoryTypes.h"
+#include "game/conversation/fame/ActorFactionsConfig.h"
 #include "game/conversation/fame/FameTrackers.h"
 #include "game/conversation/gossip/GossipConversationTriggerer.h"
 #include "game/conversation/gossip/GossipEntry.h"
@@ -83,6 +84,66 @@ TEST_F(Quests, OnlyRealChangesAreAnnouncedAndALoadBringsBackStatesAndFame) {
 
     fame->IncrementAllFame(0.7f);
     EXPECT_EQ(fame->GetCurrentLevelOfFame(ottavia), 1.0f);
+}
+
+TEST_F(Quests, WordReachesSomebodyOnceForEveryCircleThatNamesThem) {
+    const auto circles = LoadYaml<ActorFactionsConfig>(R"(
+!ActorFactionsConfig
+factions:
+  near: [people/Actors/Ottavia, people/Actors/Pia]
+  far: [people/Actors/Tobbin, people/Actors/Pia]
+  market: [people/Actors/Tobbin, people/Actors/Ottavia]
+)");
+    const struct {
+        const char* name;
+        ActorId actor;
+        float ottavia, tobbin, pia;
+    } cases[] = {
+        {"the first circle is one's own", pia, 7.5f, 10.0f, 0.0f},
+        {"a later circle shares no more closely", tobbin, 10.0f, 0.0f, 7.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NonPersistentFameTracker heard;
+        circles->FactionFameIncrement(heard, c.actor, 10.0f);
+        EXPECT_FLOAT_EQ(heard.GetCurrentLevelOfFame(ottavia), c.ottavia);
+        EXPECT_FLOAT_EQ(heard.GetCurrentLevelOfFame(tobbin), c.tobbin);
+        EXPECT_FLOAT_EQ(heard.GetCurrentLevelOfFame(pia), c.pia);
+    }
+
+    // Pia is in both of the career's circles, and the save keeps both shares.
+    fame->IncrementAllFame(0.1f);
+    Reload();
+    EXPECT_FLOAT_EQ(fame->GetCurrentLevelOfFame(ottavia), 0.1f);
+    EXPECT_FLOAT_EQ(fame->GetCurrentLevelOfFame(pia), 0.2f);
+
+    Assets::AddYaml("Broken", "!ActorFactionsConfig\nfactions:\n  near: [people/Actors/Ottavia]\n  far: "
+                              "[people/Actors/Tobin]");
+    EXPECT_THAT([] { Assets::Load<Asset>("Broken"); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("Broken.yaml:4: unknown asset")));
+}
+
+TEST_F(Quests, SceneryIsUpUntilItsQuestComesToItsStateAndAfterALoadToo) {
+    const std::string yaml = R"(
+components:
+  - !Animator {controller: !AnimatorController {parameters: {isUp: Bool}, states: {Still: }}}
+  - !MoveScenery {questEntry: !QuestEntry {id: 7}, questState: quests/States/Active, canvas2: .:Animator}
+)";
+    const GameObject& live = SpawnYaml(yaml);
+    BeginCareer();
+    const auto isUp = [](const GameObject& scenery) {
+        return scenery.GetComponent<Animator>()->GetBool("isUp");
+    };
+    EXPECT_TRUE(isUp(live));
+
+    quests->SetQuestState(errand, active);
+    EXPECT_FALSE(isUp(live));
+    const GameObject& loaded = SpawnYaml(yaml);
+    StepSeconds(1.0);
+    EXPECT_FALSE(isUp(loaded)) << "it is set again when activated";
+
+    quests->SetQuestState(errand, done);
+    EXPECT_TRUE(isUp(live));
 }
 
 TEST_F(Quests, FameAloneMovesAQuestOn) {

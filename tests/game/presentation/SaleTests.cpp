@@ -1,4 +1,6 @@
 #include "engine/scene/Scenes.h"
+#include "framework/platform/achievements/Achievement.h"
+#include "framework/platform/achievements/AchievementModules.h"
 #include "game/contracts/conversation/IActorConversationTracker.h"
 #include "game/contracts/conversation/IDialogueStyles.h"
 #include "game/contracts/gallery/UnsettledSale.h"
@@ -137,6 +139,40 @@ TEST_F(Sale, ACancelWhileTakingRefundsIt) {
     StepSeconds(3.7);
     reply->Cancel();
     EXPECT_EQ(Outcome(reply), "Tobbin 0 failed");
+}
+
+TEST_F(Sale, ItCountsOnceTheBuyerReachesForThePainting) {
+    Build(Platform::DebugLogAchievementModule());
+    const struct {
+        const char* name;
+        float cancelAfter; ///< Seconds; never when negative.
+        const char* outcome;
+        int sales; ///< Counted in all, and among the baker's circle.
+    } cases[] = {
+        {"a sale that settles", -1.0f, "Pia 150 sold", 1},
+        {"a cancel while taking", 3.7f, "Tobbin 0 failed", 1},
+        {"a cancel while paying, before the reach", 0.0f, "Pia 150 failed", 0},
+    };
+    const auto count = [](const char* key) { return Achievement::GetStatInt(key).ValueOrDefault(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (CountItems(*display, Item("Rosette")) == 0)
+            GiveItems(*display, Item("Rosette"), 1);
+        for (const auto& actor : {player, pia})
+            TakeItems(*actor, Item("Rosette"), 1);
+        TakeItems(*player, Item("Money"), 1000);
+        const int before = count("stat_sales");
+        const int circleBefore = count("stat_sales_painters");
+
+        const SaleReply reply = Buy(*pia);
+        if (c.cancelAfter >= 0.0f) {
+            StepSeconds(c.cancelAfter);
+            reply->Cancel();
+        }
+        EXPECT_EQ(Outcome(reply), c.outcome);
+        EXPECT_EQ(count("stat_sales") - before, c.sales);
+        EXPECT_EQ(count("stat_sales_painters") - circleBefore, c.sales);
+    }
 }
 
 TEST_F(Sale, ABuyerWhoIsSentAwaySettlesAtOnce) {

@@ -1,6 +1,7 @@
 #include "VenueStage.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/contracts/quests/IQuestTracker.h"
+#include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/core/injection/InjectObject.h"
 #include "game/screens/notices/SavingFeedbackUI.h"
 #include "game/world/scripts/ColorRangeGenerator.h"
@@ -63,6 +64,43 @@ TEST_F(Venues, ASlotThatCannotBeLoadedLeadsBackToTheMenuUntouched) {
     ASSERT_EQ(Await(Venue::NewGame({0})), Success);
     EXPECT_EQ(ReadFile(SlotFile(0)), "");
     EXPECT_EQ(ReadFile(SavesFolder() / "previous_0.dat"), damaged);
+}
+
+/// Says whether the painter stands in the carter's hut, where a new career begins.
+class Hut final : public InjectObject, public DefaultActorRegionChangeBroadcaster {
+public:
+    Hut() : InjectObject(true) { DefineAs<IActorRegionChangeBroadcaster>(this); }
+
+    bool IsActorInRegion(ActorId, RegionId region) override { return isInside && region == RegionId(12); }
+
+    bool isInside = false;
+};
+
+TEST_F(Venues, OnlyAPainterInTheHutGetsTheFirstIntroAndItsQuestSteps) {
+    Assets::AddYaml("scenes/Game", R"(!Scene
+children:
+  - {name: Camera, components: [!Camera {}, !CameraBrain {}, !MainViewport {}]}
+  - {template: venue/GameFlow}
+  - name: Story
+    components:
+      - !MonoQuestTracker
+        defaultQuestState: quests/States/Unstarted
+        stateProgressionOrder: [quests/States/Unstarted, quests/States/Offered, quests/States/Active, quests/States/Done]
+      - !MonoCinematicEventBroadcaster)");
+    constexpr QuestId lifted{70}, outside{71};
+    constexpr QuestState done{5};
+
+    for (const bool isInside : {false, true}) {
+        SCOPED_TRACE(isInside ? "in the hut" : "elsewhere");
+        Hut hut;
+        hut.isInside = isInside;
+        ASSERT_EQ(Await(Venue::NewGame({0})), Success);
+
+        const auto quests = Inject::Get<IQuestTracker>();
+        EXPECT_EQ(quests->GetQuestState(lifted) == done, isInside);
+        EXPECT_EQ(quests->GetQuestState(outside) == done, isInside);
+        ASSERT_EQ(Await(Venue::QuitToMenu()), Success);
+    }
 }
 
 TEST_F(Venues, LeavingDuringTheIntroWaitsForItsEnd) {

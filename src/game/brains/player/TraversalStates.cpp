@@ -16,8 +16,6 @@ namespace {
 constexpr PopupObjectId easelPopup{1};
 constexpr PopupObjectId tablePopup{2};
 constexpr float tutorialDelay = 1.1f;
-/// How long a pointer stays up while the player walks about; after that it counts as read.
-constexpr float tutorialShownFor = 20.0f;
 
 bool IsIntroPlaying() {
     return Inject::Get<ISceneIntro>()->IsIntroPlaying();
@@ -92,11 +90,14 @@ void TraversalUIDisplayState::UpdateTutorial(Popup& popup) {
         quests->GetQuestState(popup.tutorialQuest) != ids.notCompletedState)
         return;
 
+    // The pointer stays until its toggle is used: only that counts as having seen it.
     popup.tutorialTimer += Time::Delta();
-    const bool isRead = popup.toggle.isOn || popup.tutorialTimer > tutorialDelay + tutorialShownFor;
-    popup.tutorialShowing = popup.tutorialTimer > tutorialDelay && !isRead;
-    if (isRead)
+    if (popup.tutorialTimer > tutorialDelay)
+        popup.tutorialShowing = true;
+    if (popup.toggle.isOn) {
+        popup.tutorialShowing = false;
         quests->SetQuestState(popup.tutorialQuest, ids.completedState);
+    }
 }
 
 void TraversalUIDisplayState::UpdateToggle(Popup& popup) {

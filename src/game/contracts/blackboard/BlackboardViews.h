@@ -80,4 +80,14 @@ public:
     using CommonBlackboard::CommonBlackboard;
 };
 
+/// The gallery that a customer is visiting. Its key is the conversant's, so on one blackboard the two are one.
+struct CustomerBlackboardKeys {
+    static IActor* GetGallery(IBlackboard& blackboard) { return blackboard.GetObject<IActor>(GalleryKey); }
+    static void SetGallery(IBlackboard& blackboard, IActor* gallery) {
+        blackboard.SetObject(GalleryKey, gallery);
+    }
+
+    static constexpr int GalleryKey = 1;
+};
+
 } // namespace Marovane

@@ -13,17 +13,29 @@ void ActorFactionsConfig::Describe(TypeBuilder<ActorFactionsConfig>& type) {
 void ActorFactionsConfig::FactionFameIncrement(IFameTracker& fameTracker, ActorId actorId,
                                                float triggerAmount) const {
     const std::vector<ActorId> faction = FactionOf(actorId);
+    const auto isInFaction = [&](ActorId member) {
+        return std::ranges::find(faction, member) != faction.end();
+    };
 
-    for (const ActorId other : Everybody()) {
-        const bool isClose = std::ranges::find(faction, other) != faction.end();
-        if (other != actorId)
-            fameTracker.IncrementFame(other, (isClose ? factionShare : otherShare) * triggerAmount);
+    for (const ActorId member : faction) {
+        if (member != actorId)
+            fameTracker.IncrementFame(member, factionShare * triggerAmount);
+    }
+
+    // Word reaches the rest through every circle that they move in, once for each.
+    for (const auto& [name, list] : factions) {
+        for (const ActorId member : IdsOf(list)) {
+            if (member != actorId && !isInFaction(member))
+                fameTracker.IncrementFame(member, otherShare * triggerAmount);
+        }
     }
 }
 
 void ActorFactionsConfig::AllCharactersFameIncrement(IFameTracker& fameTracker, float triggerAmount) const {
-    for (const ActorId actor : Everybody())
-        fameTracker.IncrementFame(actor, triggerAmount);
+    for (const auto& [name, list] : factions) {
+        for (const ActorId member : IdsOf(list))
+            fameTracker.IncrementFame(member, triggerAmount);
+    }
 }
 
 std::vector<ActorId> ActorFactionsConfig::FactionOf(ActorId actor) const {
@@ -36,15 +48,6 @@ std::vector<ActorId> ActorFactionsConfig::FactionOf(ActorId actor) const {
     Log::Warning("Actor is not in any faction");
     Log::Info("Returning empty array");
     return {};
-}
-
-std::set<ActorId> ActorFactionsConfig::Everybody() const {
-    std::set<ActorId> everybody;
-    for (const auto& [name, faction] : factions) {
-        for (const ActorId member : IdsOf(faction))
-            everybody.insert(member);
-    }
-    return everybody;
 }
 
 } // namespace Marovane::Conversations

@@ -3,8 +3,6 @@
 #include "game/contracts/actors/ActorDefinition.h"
 #include "game/conversation/fame/FameTrackers.h"
 
-#include <set>
-
 namespace Marovane::Conversations {
 
 /// The circles of the town. Word travels fastest within one.
@@ -15,7 +13,8 @@ public:
     float factionShare = 0.75f;
     float otherShare = 0.5f;
 
-    /// By name. An actor belongs to the first that lists it, and gets one share however many do.
+    /// By name, in order. An actor belongs to the first that lists it; from the others it hears of the painter
+    /// once for each list that names it.
     std::vector<std::pair<std::string, Faction>> factions;
 
     static void Describe(TypeBuilder<ActorFactionsConfig>& type);
@@ -25,7 +24,6 @@ public:
 
 private:
     std::vector<ActorId> FactionOf(ActorId actor) const;
-    std::set<ActorId> Everybody() const;
 };
 
 } // namespace Marovane::Conversations

@@ -146,7 +146,7 @@ void ConversationTriggerInteractable::OnInteract(IActor& interactor) {
     Start(interactor, *actor);
 }
 
-std::shared_ptr<IProximityHint> ConversationTriggerInteractable::BeginProximityHint() {
+std::shared_ptr<IProximityHint> ActorConversationStarter::BeginProximityHint() {
     return hoverName ? hoverName->BeginProximityHint() : ConversationStarter::BeginProximityHint();
 }
 

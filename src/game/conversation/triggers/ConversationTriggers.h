@@ -67,6 +67,9 @@ public:
     void BeepHint() final;
     void OnWantIntercat() final;
 
+    /// The actor's name, fading in as the player comes near.
+    std::shared_ptr<IProximityHint> BeginProximityHint() final;
+
     static void Describe(TypeBuilder<ActorConversationStarter>& type);
 
 protected:
@@ -86,7 +89,6 @@ public:
 
     bool IsInteractable() const override;
     void OnInteract(IActor& interactor) override;
-    std::shared_ptr<IProximityHint> BeginProximityHint() override;
     Vec3 CalculateInteractionPoint(Vec3 interactorPosition) const override;
 
     void PushInteractableBlocker() override { ++isInteractableBlockers; }

@@ -125,7 +125,9 @@ Routine BuyItemResolvingBehaviour::Run(SalePtr sale) {
         co_return Finish(sale);
     }
 
+    // The sale counts once the buyer reaches for the painting, however the take then ends.
     ReachForPainting(*sale);
+    TriggerAchievements();
     co_await AwaitTake();
 
     if (sale->reply->IsCancelled()) {
@@ -136,7 +138,6 @@ Routine BuyItemResolvingBehaviour::Run(SalePtr sale) {
 
     Settle(*sale);
     if (sale->hasGoodsMoved) {
-        TriggerAchievements();
         Dialogue::PleaseRateSequence::Run();
         co_await WaitSeconds{SecondsToAdmire};
     }
