@@ -38,6 +38,33 @@ bool InputQueries::GetMouseButtonUp(MouseButton button) const {
     return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
 }
 
+float InputQueries::GetAxisRaw(std::string_view axis) const {
+    if (axis == "Horizontal")
+        return static_cast<float>(now[Right]) - static_cast<float>(now[Left]);
+    if (axis == "Vertical")
+        return static_cast<float>(now[Up]) - static_cast<float>(now[Down]);
+    return 0.0f;
+}
+
+bool InputQueries::GetButtonDown(std::string_view button) const {
+    if (button == "Horizontal")
+        return IsFresh(Left) || IsFresh(Right);
+    if (button == "Vertical")
+        return IsFresh(Up) || IsFresh(Down);
+    if (button == "Submit")
+        return IsFresh(Enter);
+    return false;
+}
+
+void InputQueries::Sample() {
+    // A text field that holds the keys keeps them from the keyboard, so nothing is read here while it does.
+    before = now;
+    const Keyboard& keys = InputSystem::Get().GetKeyboard();
+    now = {keys[Key::LeftArrow].IsPressed(), keys[Key::RightArrow].IsPressed(),
+           keys[Key::UpArrow].IsPressed(), keys[Key::DownArrow].IsPressed(),
+           keys[Key::Enter].IsPressed() || keys[Key::NumpadEnter].IsPressed()};
+}
+
 std::span<const Finger> InputQueries::Touches() const {
     return InputSystem::Get().GetTouchscreen().ActiveFingers();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/SelectedFirst.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/ToggleLook.h"
 #include "engine/ui/drawing/Icon.h"
@@ -67,6 +68,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<GraphicRaycaster>();
 
     registry.Add<Selectable>();
+    registry.Add<SelectedFirst>();
     registry.Add<Button>();
     registry.Add<Toggle>();
     registry.Add<ToggleLook>();
