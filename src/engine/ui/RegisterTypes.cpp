@@ -3,6 +3,7 @@
 #include "engine/scene/data/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GiveWayToScreens.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
@@ -67,6 +68,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<EventTrigger>();
     registry.Add<GraphicRaycaster>();
 
+    registry.Add<GiveWayToScreens>();
     registry.Add<Selectable>();
     registry.Add<SelectedFirst>();
     registry.Add<Button>();
