@@ -1,9 +1,8 @@
-#include "app/RegisterTypes.h"
-#include "engine/os/Window.h"
 #include "framework/services/startup/ServiceBuilder.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
 #include "game/gallery/evaluation/ArtEvaluatorConfig.h"
 #include "support/EngineTest.h"
+#include "support/GameStage.h"
 
 #include <algorithm>
 
@@ -13,8 +12,7 @@ namespace {
 using Data = EngineTest;
 
 TEST_F(Data, EveryAssetLoads) {
-    Window::Open(Window::Kind::Offscreen);
-    RegisterAllTypes(Types());
+    StageTheGame();
 
     const std::vector<std::string> keys = Assets::AllKeys();
     EXPECT_THAT(keys, testing::Contains("_Initializables"));
@@ -24,8 +22,7 @@ TEST_F(Data, EveryAssetLoads) {
 
 // The appraisal names a commission's quest by its id alone, so that it needs nothing of the story.
 TEST_F(Data, EveryCommissionIsJudgedForAQuestThatExists) {
-    Window::Open(Window::Kind::Offscreen);
-    RegisterAllTypes(Types());
+    StageTheGame();
 
     std::vector<QuestId> quests;
     for (const auto& quest :
@@ -45,8 +42,7 @@ TEST_F(Data, EveryCommissionIsJudgedForAQuestThatExists) {
 
 // The other platforms' lists stand beside the phone's, for their own builds; this one must not take them.
 TEST_F(Data, TheTouchBuildRunsThePhonesModules) {
-    Window::Open(Window::Kind::Offscreen);
-    RegisterAllTypes(Types());
+    StageTheGame();
 
     const auto builder = Assets::Load<Tolvex::Services::ServiceBuilder>("startup/ServiceBuilder");
     const auto phone = Assets::Load<Tolvex::Services::ServiceBuilderBuildTarget>("startup/Modules");
