@@ -70,8 +70,9 @@ void SaveSlotFlowComponent::OnChanged() {
     const SlotState state = row.slotState.BestData();
     Log::Info("Slot State: {}", EnumName(state));
 
-    // A slot that cannot be read may hold a career: it can be deleted on purpose, but not played over.
-    playButton->SetInteractable(state == SlotState::Valid || state == SlotState::Corrupt);
+    // A slot that cannot be read may hold a career: it can be deleted on purpose, but neither played nor
+    // begun afresh over it.
+    playButton->SetInteractable(state == SlotState::Valid);
     newGameButton->SetInteractable(state == SlotState::Empty);
     deleteButton->SetInteractable(state != SlotState::Empty);
 
