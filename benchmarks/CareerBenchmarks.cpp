@@ -1,5 +1,6 @@
 #include "Harness.h"
 #include "engine/base/Jobs.h"
+#include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Quality.h"
@@ -234,6 +235,37 @@ void TownWalk(benchmark::State& state) {
     state.counters["memory_ratio"] = MemoryFigure("VmRSS:") / 600.0;
 }
 
+/// The walk of TownWalk with the log file written and without, in turns, with the terminal as quiet as the game
+/// keeps it: the file must cost the frame nothing that can be measured.
+void TownWalkLogged(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+    Log::ShowOnTerminal(LogLevel::Warning);
+    const TemporaryFolder folder;
+    const Path file = folder.path / "marovane.log";
+
+    Walker walker;
+    FrameSeries warming;
+    FrameSeries logged;
+    FrameSeries unlogged;
+    walker.Walk(warming, 60);
+    for (int block = 0; block < 4; ++block) {
+        Log::KeepIn(file);
+        walker.Walk(warming, 10);
+        walker.Walk(logged, 150);
+        Log::StopKeeping();
+        walker.Walk(warming, 10);
+        walker.Walk(unlogged, 150);
+    }
+    Log::ShowOnTerminal(LogLevel::Info);
+
+    for ([[maybe_unused]] auto iteration : state)
+        logged.Report(state);
+    state.counters["unlogged_median_ms"] = unlogged.Median() * 1000.0;
+    state.counters["logged_ratio"] = logged.Median() / unlogged.Median();
+    state.counters["log_kb"] = static_cast<double>(std::filesystem::file_size(file)) / 1024.0;
+}
+
 /// The autosave's own work and feedback, in a career of 200 paintings, while the player walks on.
 void TownAutosave(benchmark::State& state) {
     Stage stage;
@@ -405,6 +437,7 @@ void Continue(benchmark::State& state) {
 } // namespace
 
 MAROVANE_BENCHMARK("Career/TownWalk", TownWalk)->Iterations(1);
+MAROVANE_BENCHMARK("Career/TownWalkLogged", TownWalkLogged)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownAutosave", TownAutosave)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselStroke", EaselStroke)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselAppraisal", EaselAppraisal)->Iterations(1);
