@@ -58,11 +58,20 @@ bool InputQueries::GetButtonDown(std::string_view button) const {
 
 void InputQueries::Sample() {
     // A text field that holds the keys keeps them from the keyboard, so nothing is read here while it does.
-    before = now;
     const Keyboard& keys = InputSystem::Get().GetKeyboard();
-    now = {keys[Key::LeftArrow].IsPressed(), keys[Key::RightArrow].IsPressed(),
-           keys[Key::UpArrow].IsPressed(), keys[Key::DownArrow].IsPressed(),
-           keys[Key::Enter].IsPressed() || keys[Key::NumpadEnter].IsPressed()};
+    const std::array<std::array<Key, 2>, KeysAsked> asked = {{{Key::LeftArrow, Key::LeftArrow},
+                                                              {Key::RightArrow, Key::RightArrow},
+                                                              {Key::UpArrow, Key::UpArrow},
+                                                              {Key::DownArrow, Key::DownArrow},
+                                                              {Key::Enter, Key::NumpadEnter}}};
+    for (std::size_t index = 0; index < asked.size(); ++index) {
+        const InputControl& first = keys[asked[index][0]];
+        const InputControl& second = keys[asked[index][1]];
+        const std::uint32_t count = first.Presses() + (&first == &second ? 0u : second.Presses());
+        fresh[index] = std::exchange(presses[index], count) != count && hasSampled;
+        now[index] = first.IsPressed() || second.IsPressed() || fresh[index];
+    }
+    hasSampled = true;
 }
 
 std::span<const Finger> InputQueries::Touches() const {

@@ -52,10 +52,12 @@ public:
 private:
     enum KeyIndex { Left, Right, Up, Down, Enter, KeysAsked };
 
-    bool IsFresh(KeyIndex key) const { return now[key] && !before[key]; }
+    bool IsFresh(KeyIndex key) const { return fresh[key]; }
 
-    std::array<bool, KeysAsked> now{};
-    std::array<bool, KeysAsked> before{};
+    std::array<bool, KeysAsked> now{};   ///< Held, or pressed since the last frame.
+    std::array<bool, KeysAsked> fresh{}; ///< Pressed since the last frame.
+    std::array<std::uint32_t, KeysAsked> presses{};
+    bool hasSampled = false; ///< Presses from before the first frame are not fresh.
 };
 
 } // namespace Engine
