@@ -236,7 +236,8 @@ void TownWalk(benchmark::State& state) {
 }
 
 /// The walk of TownWalk with the log file written and without, in turns, with the terminal as quiet as the game
-/// keeps it: the file must cost the frame nothing that can be measured.
+/// keeps it: the file must cost the frame nothing that can be measured. A walk logs next to nothing, so each
+/// frame adds a line of its own: some thirty times what play logs, about 2.5 lines a second.
 void TownWalkLogged(benchmark::State& state) {
     Stage stage;
     EnterTown(stage);
@@ -248,14 +249,20 @@ void TownWalkLogged(benchmark::State& state) {
     FrameSeries warming;
     FrameSeries logged;
     FrameSeries unlogged;
-    walker.Walk(warming, 60);
+    const auto walk = [&](FrameSeries& series, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Log::Info("[Bench] Frame {} of the walk, at {:.3f} s", frame, Engine::Time::WallSeconds());
+            walker.Walk(series, 1);
+        }
+    };
+    walk(warming, 60);
     for (int block = 0; block < 4; ++block) {
         Log::KeepIn(file);
-        walker.Walk(warming, 10);
-        walker.Walk(logged, 150);
+        walk(warming, 10);
+        walk(logged, 150);
         Log::StopKeeping();
-        walker.Walk(warming, 10);
-        walker.Walk(unlogged, 150);
+        walk(warming, 10);
+        walk(unlogged, 150);
     }
     Log::ShowOnTerminal(LogLevel::Info);
 
