@@ -1,5 +1,6 @@
 #include "CareerStage.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace Marovane::Easel {
@@ -148,6 +150,27 @@ protected:
         Step();
         Window::SkipDrawing(true);
         return Graphics::Screenshot();
+    }
+
+    /// From behind the painter's left shoulder, into the folder that MAROVANE_SHOTS names, if it names one.
+    static void KeepPicture(const std::string& name, const Transform& place) {
+        const char* folder = std::getenv("MAROVANE_SHOTS");
+        if (!folder)
+            return;
+
+        GameObject& eye = GameObject::Create("Witness");
+        eye.GetTransform().SetPosition(place.TransformPoint({-2.4f, 1.9f, -1.2f}));
+        eye.GetTransform().LookAt(place.TransformPoint({0.0f, 1.1f, 0.6f}));
+        Camera& camera = eye.AddComponent<Camera>();
+        camera.SetEnabled(false);
+        camera.fieldOfView = 50.0f;
+        const auto target = std::make_shared<RenderTexture>(TextureDescription{
+            .width = 640, .height = 480, .format = TextureFormat::SrgbRgba8, .depthBits = 24});
+        camera.SetTargetTexture(target);
+        camera.Render();
+        std::ofstream(Path(folder) / (name + ".png"), std::ios::binary)
+            << AsText(Graphics::ReadPixels(target).EncodePng());
+        eye.DestroyNow();
     }
 
     static Bitmap PictureOf(ItemId item) {
@@ -646,6 +669,47 @@ TEST_F(Sitting, APainterWithoutABrushPaintsNothingAndFailsNothing) {
 
     EXPECT_TRUE(StampsOf(DataOf(painting).stampData).empty());
     EXPECT_EQ(endings, std::vector{false});
+}
+
+TEST_F(Sitting, ThePainterLeansToTheSidePaintedAndHoldsTheHandsOwnBrushWhenAPoseNamesNone) {
+    GameObject& figure =
+        dynamic_cast<Component&>(Player()).Owner().GetComponentInChildren<PaintingPosesController>()->Owner();
+    auto& poses = figure.RequireComponent<PaintingPosesController>();
+    const Animator& animator = figure.RequireComponent<Animator>();
+    const GameObject& ownBrush = *figure.FindDescendant("Grip")->FindChild("item_bristleBrush");
+    const GameObject& offset = *figure.FindDescendant("Grip")->FindChild("Brush Offset");
+
+    // Steered as the easel steers it, on the square's easel, where the painter stands facing the canvas.
+    Begin(wideCanvas);
+    const auto frame = Stand().SendMessage(GetPresentingItemHandle{});
+    const Mat4 canvasToWorld = frame->Resolve().handle->CanvasToWorld();
+    const Transform& easel = dynamic_cast<Component&>(Stand()).GetTransform();
+    const Transform& place =
+        dynamic_cast<Component&>(Stand()).Owner().FindChild("PaintersPlace")->GetTransform();
+    Player().GetModules().motor->Teleport(place.Position(), easel.Rotation(), true);
+    const auto pose = poses.Resolve({.showCharacter = true});
+    IPoseManipulator& steer = *pose->Resolve().manipulator;
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0 ? "canvas +x" : "canvas -x");
+        const Vec3 onCanvas(side * 0.3f, 0.0f, 0.0f);
+        const Vec3 tip = TransformPoint(canvasToWorld, onCanvas);
+        steer.SetOffsetFromCenter(onCanvas);
+        steer.SetPosition(tip);
+        steer.SetIsDoingContact(true);
+        steer.SetBrushItem(side > 0 ? roundBrush : ItemId::Invalid());
+        Step(90);
+
+        const float towardsTheRight = glm::dot(tip - easel.Position(), easel.Right());
+        EXPECT_GT(towardsTheRight * animator.GetFloat("paintingX"), 0.05f) << "it leant away from the brush";
+        EXPECT_EQ(ownBrush.IsActiveInHierarchy(), side < 0) << "the hand held two brushes, or none";
+        EXPECT_EQ(offset.ChildCount(), side > 0 ? 1 : 0);
+        KeepPicture(side > 0 ? "pose-brush-item-right" : "pose-own-brush-left", place);
+    }
+    pose->Cancel();
+    Step(3);
+    EXPECT_TRUE(pose->IsDone());
+    EXPECT_TRUE(ownBrush.IsActiveSelf());
+    EXPECT_EQ(offset.ChildCount(), 0);
 }
 
 TEST_F(Sitting, APoseThatIsReplacedIsDone) {

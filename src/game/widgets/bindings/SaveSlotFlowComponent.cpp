@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Image.h"
 #include "engine/ui/text/Label.h"
+#include "game/core/authoring/FieldAttributes.h"
 #include "game/screens/records/SaveSlotFlowData.h"
 
 namespace Marovane::UI {
@@ -36,11 +37,13 @@ void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
     type.Field("playButtonText", &SaveSlotFlowComponent::playButtonText);
     type.Field("snapshotRenderer", &SaveSlotFlowComponent::snapshotRenderer);
     type.Field("fallbackSnapshotImage", &SaveSlotFlowComponent::fallbackSnapshotImage);
-    type.Field("playButton", &SaveSlotFlowComponent::playButton).Required();
-    type.Field("newGameButton", &SaveSlotFlowComponent::newGameButton).Required();
-    type.Field("deleteButton", &SaveSlotFlowComponent::deleteButton).Required();
-    type.Field("deleteConfirmButton", &SaveSlotFlowComponent::deleteConfirmButton).Required();
-    type.Field("deleteCancelButton", &SaveSlotFlowComponent::deleteCancelButton).Required();
+    Authoring::RequireNotNullOrEmpty(type.Field("playButton", &SaveSlotFlowComponent::playButton));
+    Authoring::RequireNotNullOrEmpty(type.Field("newGameButton", &SaveSlotFlowComponent::newGameButton));
+    Authoring::RequireNotNullOrEmpty(type.Field("deleteButton", &SaveSlotFlowComponent::deleteButton));
+    Authoring::RequireNotNullOrEmpty(
+        type.Field("deleteConfirmButton", &SaveSlotFlowComponent::deleteConfirmButton));
+    Authoring::RequireNotNullOrEmpty(
+        type.Field("deleteCancelButton", &SaveSlotFlowComponent::deleteCancelButton));
     type.Field("deleteConfirmPanelAnimator", &SaveSlotFlowComponent::deleteConfirmPanelAnimator);
     type.Field("conformDeleteShowingParam", &SaveSlotFlowComponent::conformDeleteShowingParam);
     type.Field("confirmDeleteContentText", &SaveSlotFlowComponent::confirmDeleteContentText);

@@ -1,5 +1,6 @@
 #include "game/world/weather/WeatherSwitcher.h"
 
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -56,6 +57,7 @@ void WeatherSwitcher::OnPhaseChanged(DayCyclePhaseId phase) {
     ApplyLight(*current->settings);
     for (const Handle<ParticleSystem>& effect : current->particles)
         effect->Play();
+    RenderReflections();
     onWeatherChanged.Raise(current->settings->Id());
 }
 
@@ -78,6 +80,13 @@ void WeatherSwitcher::ApplyLight(const WeatherSettings& weather) const {
 
     SceneLighting::Current().ambientColor = weather.ambientColor;
     SceneLighting::Current().sky = weather.skybox;
+}
+
+void WeatherSwitcher::RenderReflections() {
+    for (ReflectionProbe* probe : Scenes::FindComponents<ReflectionProbe>(Inactive::Include)) {
+        if (probe->refreshMode == ReflectionProbeRefresh::ViaScripting)
+            probe->RenderProbe();
+    }
 }
 
 void WeatherSwitcher::EndCurrent() {

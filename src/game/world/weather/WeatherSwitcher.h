@@ -45,6 +45,9 @@ private:
     void OnDisable() override;
     void OnPhaseChanged(DayCyclePhaseId phase);
     void ApplyLight(const WeatherSettings& weather) const;
+
+    /// Those probes that are rendered only when asked, inactive ones too, so that water shows the new sky.
+    static void RenderReflections();
     void EndCurrent();
 
     std::vector<std::pair<Ref<DayCyclePhaseDefinition>, Ref<WeatherSettings>>> weathers;
