@@ -88,6 +88,11 @@ void Playthrough::Screenshot(const std::string& name) {
         throw StepFailure(fmt::format("could not write {}: {}", path.string(), error.message()));
 }
 
+int Playthrough::CountDraws() {
+    RunFrame(true);
+    return Graphics::Statistics().drawCalls;
+}
+
 void Playthrough::RunFrame(bool draw) {
     if (!game || Application::IsQuitRequested())
         throw StepFailure("the game has quit");

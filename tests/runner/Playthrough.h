@@ -39,6 +39,9 @@ public:
 
     void Screenshot(const std::string& name);
 
+    /// Draws one frame, as a screenshot does, and answers its draws over every camera and pass.
+    int CountDraws();
+
     /// From now on, errors that hold the text are allowed, and at least one must come.
     void ExpectError(const DataNode& text);
 

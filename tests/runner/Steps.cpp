@@ -231,6 +231,30 @@ void ExpectLog(Playthrough& play, const DataNode& step) {
         play, step, [&] { return play.TakeLogged(text); }, [&] { return "'" + text + "' was not logged"; });
 }
 
+/// The draws of the latest frame, over every camera and pass, within `atLeast` and `atMost`.
+void ExpectDraws(Playthrough& play, const DataNode& step) {
+    const int atLeast = Option(step, "atLeast", 0);
+    const int atMost = Option(step, "atMost", std::numeric_limits<int>::max());
+    int draws = 0;
+    Require(
+        play, step,
+        [&] {
+            draws = play.CountDraws();
+            return draws >= atLeast && draws <= atMost;
+        },
+        [&] { return fmt::format("the frame took {} draws, not {} to {}", draws, atLeast, atMost); });
+    Log::Info("Draws: {}", draws);
+}
+
+/// Whether a thing is switched on or off, behind the camera as well as in view.
+void ExpectSwitched(Playthrough& play, const DataNode& step) {
+    const std::string& name = step.At("on").Text();
+    const bool wanted = step.At("is").Text() == "on";
+    Require(
+        play, step, [&] { return IsSwitchedOn(name) == wanted; },
+        [&] { return fmt::format("'{}' is not switched {}", name, wanted ? "on" : "off"); });
+}
+
 void ExpectFile(Playthrough& play, const DataNode& step) {
     const Path path = Folders::PersistentData() / Subject(step, "path");
     const auto wanted = Option<std::string>(step, "holds", "");
@@ -259,11 +283,13 @@ using Step = void (*)(Playthrough& play, const DataNode& step);
 const std::map<std::string, Step> steps{
     {"drag", Drag},
     {"expectAt", ExpectAt},
+    {"expectDraws", ExpectDraws},
     {"expectError", [](Playthrough& play, const DataNode& step) { play.ExpectError(step); }},
     {"expectFile", ExpectFile},
     {"expectLog", ExpectLog},
     {"expectQuit", ExpectQuit},
     {"expectScene", ExpectScene},
+    {"expectSwitched", ExpectSwitched},
     {"expectText", ExpectText},
     {"focus", SetFocus},
     {"hold", Hold},
@@ -304,8 +330,8 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys({"at", "back", "frames", "holds", "name", "on", "path", "place", "release",
-                             "seed", "seconds", "text", "through", "until", "within"});
+            value.AllowKeys({"at", "atLeast", "atMost", "back", "frames", "holds", "is", "name", "on", "path",
+                             "place", "release", "seed", "seconds", "text", "through", "until", "within"});
 
         try {
             FindStep(name)(play, value);

@@ -4,6 +4,7 @@
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/graphics/LightProbeGroup.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
@@ -52,6 +53,7 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<SceneLighting>();
     registry.Add<SpriteRenderer>();
     registry.Add<StaticBatch>();
+    registry.Add<MovingBatch>();
     registry.Add<TextureArray>();
     registry.Add<Vignette>();
     registry.Add<VolumeProfile>();

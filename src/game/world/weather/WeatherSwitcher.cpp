@@ -4,6 +4,7 @@
 #include "engine/graphics/SceneLighting.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/core/lod/SceneLevels.h"
 
 namespace Marovane::World {
 
@@ -36,13 +37,21 @@ void WeatherSwitcher::OnCreate() {
 void WeatherSwitcher::OnEnable() {
     InjectBehaviour::OnEnable();
     gameTime->onPhaseChanged.Add(this, &WeatherSwitcher::OnPhaseChanged);
+    SceneLevels::OnArrived().Add(this, &WeatherSwitcher::OnEnvironmentArrived);
     OnPhaseChanged(gameTime->CurrentPhase());
 }
 
 void WeatherSwitcher::OnDisable() {
     InjectBehaviour::OnDisable();
     gameTime->onPhaseChanged.RemoveAllOf(*this);
+    SceneLevels::OnArrived().Remove(this, &WeatherSwitcher::OnEnvironmentArrived);
     EndCurrent();
+}
+
+// A streamed environment, such as the far shore, arrives after the weather was set: the water shows it too.
+void WeatherSwitcher::OnEnvironmentArrived(Scene&) {
+    if (current)
+        RenderReflections();
 }
 
 void WeatherSwitcher::OnPhaseChanged(DayCyclePhaseId phase) {
