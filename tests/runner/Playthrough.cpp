@@ -48,6 +48,7 @@ void Playthrough::Start() {
 }
 
 void Playthrough::Quit() {
+    pad.reset(); // Its virtual device goes with the game.
     game.reset();
     CheckLog();
 }
@@ -122,6 +123,12 @@ void Playthrough::CheckLog() {
 
     if (const auto errors = log.Take(LogLevel::Error); !errors.empty())
         throw StepFailure("an error was logged: " + errors.front());
+}
+
+Fake::Controller& Playthrough::Pad() {
+    if (!pad)
+        pad.emplace();
+    return *pad;
 }
 
 } // namespace Marovane::Runner

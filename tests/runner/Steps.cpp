@@ -133,6 +133,45 @@ void PressKey(Playthrough& play, const DataNode& step) {
     play.Step(tapFrames);
 }
 
+/// `pad: unplug` pulls it out; otherwise the buttons and sticks are held together for the seconds, then let go.
+void UsePad(Playthrough& play, const DataNode& step) {
+    if (step.IsScalar() && step.Text() == "unplug") {
+        play.UnplugPad();
+        play.Step(tapFrames);
+        return;
+    }
+
+    Fake::Controller& pad = play.Pad();
+    std::vector<SDL_GameControllerButton> buttons;
+    std::vector<SDL_GameControllerAxis> triggers;
+    for (const std::string& name : Option(step, "press", std::vector<std::string>())) {
+        const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+        const SDL_GameControllerAxis trigger = SDL_GameControllerGetAxisFromString(name.c_str());
+        if (button != SDL_CONTROLLER_BUTTON_INVALID)
+            buttons.push_back(button);
+        else if (trigger == SDL_CONTROLLER_AXIS_TRIGGERLEFT || trigger == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+            triggers.push_back(trigger);
+        else
+            step.At("press").Fail(fmt::format("SDL's gamepads have no button called '{}'", name));
+    }
+
+    for (const auto button : buttons)
+        pad.SetButton(button, true);
+    for (const auto trigger : triggers)
+        pad.SetTrigger(trigger, true);
+    pad.SetLeftStick(Option(step, "leftStick", Vec2(0.0f)));
+    pad.SetRightStick(Option(step, "rightStick", Vec2(0.0f)));
+    play.Step(std::max(1, static_cast<int>(Option(step, "seconds", 0.1) / Playthrough::frameSeconds)));
+
+    for (const auto button : buttons)
+        pad.SetButton(button, false);
+    for (const auto trigger : triggers)
+        pad.SetTrigger(trigger, false);
+    pad.SetLeftStick(Vec2(0.0f));
+    pad.SetRightStick(Vec2(0.0f));
+    play.Step(tapFrames);
+}
+
 void Type(Playthrough& play, const DataNode& step) {
     for (const char32_t letter : ToCodePoints(step.Text())) {
         Fake::Type(ToUtf8({&letter, 1}).c_str());
@@ -296,6 +335,7 @@ const std::map<std::string, Step> steps{
     {"include", Include},
     {"key", PressKey},
     {"monkey", PlayMonkey},
+    {"pad", UsePad},
     {"removeFile", RemoveFile},
     {"resize", Resize},
     {"restart", Restart},
@@ -330,8 +370,9 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys({"at", "atLeast", "atMost", "back", "frames", "holds", "is", "name", "on", "path",
-                             "place", "release", "seed", "seconds", "text", "through", "until", "within"});
+            value.AllowKeys({"at",         "atLeast", "atMost",  "back", "frames",  "holds", "is",
+                             "leftStick",  "name",    "on",      "path", "place",   "press", "release",
+                             "rightStick", "seed",    "seconds", "text", "through", "until", "within"});
 
         try {
             FindStep(name)(play, value);

@@ -200,12 +200,18 @@ TEST_F(Sitting, PaintLandsUnderThePointerInTheFrameOfItsInput) {
     PickColor(black);
     Screen().Data().brushSizeSlider.value = 0.008f;
 
+    // The window's shape stands for the way the display is held, and the canvas, which lies across, turns with it.
+    const struct {
+        Vec2i size;
+        int rotIndex;
+    } cases[] = {{{1280, 720}, 0}, {{720, 1280}, 1}, {{1024, 768}, 0}, {{768, 1024}, 1}};
     Vec2 offset(-150.0f, -110.0f);
-    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(1024, 768)}) {
-        Window::Resize(size);
+    for (const auto& c : cases) {
+        Window::Resize(c.size);
         Step(5);
-        for (int turn = 0; turn < 4; ++turn) {
-            SCOPED_TRACE(fmt::format("{} x {}, turned {}", size.x, size.y, DataOf(OnEasel()).RotIndex()));
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            SCOPED_TRACE(fmt::format("{} x {}, stroke {}", c.size.x, c.size.y, stroke));
+            EXPECT_EQ(DataOf(OnEasel()).RotIndex(), c.rotIndex);
             Screen().Data().onTrash.Raise();
             const Vec2 point = CentreOf("Easel") + (offset += Vec2(23.0f, 17.0f));
 
@@ -215,13 +221,28 @@ TEST_F(Sitting, PaintLandsUnderThePointerInTheFrameOfItsInput) {
             const std::optional<Vec2> mark = MarkNear(Photograph(), Vec2i(point));
             ASSERT_TRUE(mark);
             EXPECT_LE(glm::distance(*mark, point), 1.0f);
-
             Step(3);
-            const int before = DataOf(OnEasel()).RotIndex();
-            Tap("Turn");
-            EXPECT_EQ(DataOf(OnEasel()).RotIndex(), (before + 1) % 4);
         }
     }
+}
+
+// The window stands for the way a display is held: wide on its left side, tall upright. A tall canvas lies along a
+// wide window, and the turn it keeps is the easel's as well, however often the window goes back and forth.
+TEST_F(Sitting, ATallCanvasKeepsTheTurnOfTheWindowAndStandsSoOnTheEasel) {
+    Begin(tallCanvas);
+    const ItemId painting = OnEasel();
+    for (const auto& [size, rotIndex] : {std::pair{Vec2i(1280, 720), 3},
+                                         {Vec2i(720, 1280), 0},
+                                         {Vec2i(1280, 720), 3},
+                                         {Vec2i(768, 1024), 0}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Window::Resize(size);
+        Step(40);
+        EXPECT_EQ(DataOf(painting).RotIndex(), rotIndex);
+    }
+
+    Tap("Leave");
+    EXPECT_EQ(DataOf(painting).RotIndex(), 0) << "leaving turned it";
 }
 
 TEST_F(Sitting, OnlyAStrokeOnTheCanvasPaints) {
@@ -232,10 +253,10 @@ TEST_F(Sitting, OnlyAStrokeOnTheCanvasPaints) {
     Stroke({CentreOf("Brush"), centre, centre - Vec2(100.0f, 0.0f)});
     EXPECT_FALSE(MarkNear(Photograph(), Vec2i(centre))) << "it began on a control";
 
-    Stroke({{centre.x + 400.0f, 600.0f}, {1200.0f, 600.0f}, {1200.0f, 120.0f}, {centre.x + 400.0f, 120.0f}});
+    Stroke({{centre.x + 450.0f, 600.0f}, {1200.0f, 600.0f}, {1200.0f, 120.0f}, {centre.x + 450.0f, 120.0f}});
     const Bitmap picture = Photograph();
-    EXPECT_TRUE(MarkNear(picture, Vec2i(centre.x + 400.0f, 120.0f))) << "it came back over the tools";
-    EXPECT_FALSE(MarkNear(picture, Vec2i(centre.x + 400.0f, 360.0f)));
+    EXPECT_TRUE(MarkNear(picture, Vec2i(centre.x + 450.0f, 120.0f))) << "it came back over the tools";
+    EXPECT_FALSE(MarkNear(picture, Vec2i(centre.x + 450.0f, 360.0f)));
 }
 
 TEST_F(Sitting, ClosingTheWindowInMidStrokeLosesNothing) {
@@ -282,7 +303,7 @@ TEST_F(Sitting, AStrokeCutShortByTheWindowOrATurnIsKept) {
     } cases[] = {
         {"focus lost", [] { Fake::LoseFocus(); }},
         {"window resized", [] { Window::Resize({1024, 768}); }},
-        {"canvas turned", [] { Screen().Data().onRotateCanvas.Raise(); }},
+        {"window turned", [] { Window::Resize({720, 1280}); }},
     };
     std::size_t before = 0;
     float height = 200.0f;
@@ -335,7 +356,8 @@ TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(Screen().Data().isEaselEmpty);
     Stroke({{200, 100}, {400, 120}});
-    Tap("Turn");
+    Window::Resize({720, 1280});
+    Step(3);
     Screen().Data().onTrash.Raise();
     Tap("Leave");
 
