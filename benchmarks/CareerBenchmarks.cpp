@@ -236,6 +236,44 @@ void TownWalk(benchmark::State& state) {
     state.counters["memory_ratio"] = MemoryFigure("VmRSS:") / 600.0;
 }
 
+/// The walk of TownWalk with the log file written and without, in turns, with the terminal as quiet as the game
+/// keeps it: the file must cost the frame nothing that can be measured. A walk logs next to nothing, so each
+/// frame adds a line of its own: some thirty times what play logs, about 2.5 lines a second.
+void TownWalkLogged(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+    Log::ShowOnTerminal(LogLevel::Warning);
+    const TemporaryFolder folder;
+    const Path file = folder.path / "marovane.log";
+
+    Walker walker;
+    FrameSeries warming;
+    FrameSeries logged;
+    FrameSeries unlogged;
+    const auto walk = [&](FrameSeries& series, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Log::Info("[Bench] Frame {} of the walk, at {:.3f} s", frame, Engine::Time::WallSeconds());
+            walker.Walk(series, 1);
+        }
+    };
+    walk(warming, 60);
+    for (int block = 0; block < 4; ++block) {
+        Log::KeepIn(file);
+        walk(warming, 10);
+        walk(logged, 150);
+        Log::StopKeeping();
+        walk(warming, 10);
+        walk(unlogged, 150);
+    }
+    Log::ShowOnTerminal(LogLevel::Info);
+
+    for ([[maybe_unused]] auto iteration : state)
+        logged.Report(state);
+    state.counters["unlogged_median_ms"] = unlogged.Median() * 1000.0;
+    state.counters["logged_ratio"] = logged.Median() / unlogged.Median();
+    state.counters["log_kb"] = static_cast<double>(std::filesystem::file_size(file)) / 1024.0;
+}
+
 /// The autosave's own work and feedback, in a career of 200 paintings, while the player walks on.
 void TownAutosave(benchmark::State& state) {
     Stage stage;
@@ -455,6 +493,7 @@ void Arrival(benchmark::State& state) {
 
 MAROVANE_BENCHMARK("Career/Arrival", Arrival)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownWalk", TownWalk)->Iterations(1);
+MAROVANE_BENCHMARK("Career/TownWalkLogged", TownWalkLogged)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownAutosave", TownAutosave)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselStroke", EaselStroke)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselAppraisal", EaselAppraisal)->Iterations(1);

@@ -1,4 +1,6 @@
 #include "app/Game.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
 #include "engine/base/Product.h"
 #include "engine/os/Application.h"
 
@@ -9,25 +11,41 @@
 namespace Marovane {
 namespace {
 
-constexpr std::string_view usage = R"(Usage: marovane [-Setting value]...
+// The manual page is made from this text too.
+constexpr std::string_view usage = R"(Usage: marovane [--verbose] [-Setting value]...
 
 Paint, exhibit and sell your pictures in a small lake town.
 
   --help          Show this text.
   --version       Show the version.
+  --verbose       Show every line of the log on the terminal, not only warnings and errors, as
+                  -VerboseLog true does.
   -Setting value  Override one line of Settings.ini, as in: -ShowStats true
 
 Saves and options are kept in $XDG_DATA_HOME/marovane (~/.local/share/marovane).
+Each run logs into $XDG_STATE_HOME/marovane/marovane.log (~/.local/state/marovane), the run before into
+marovane.log.1 beside it.
 )";
 
-void Run(const std::vector<std::string>& arguments) {
+constexpr std::string_view logName = "marovane.log";
+
+void Run(std::vector<std::string> arguments) {
     const auto asksFor = [&](std::string_view flag) { return std::ranges::count(arguments, flag) > 0; };
     if (asksFor("--help"))
         return fmt::print("{}", usage);
     if (asksFor("--version"))
         return fmt::print("{} {}\n", Product::name, Product::Version());
 
-    Game game({.arguments = arguments, .seed = std::random_device()()});
+    // The setting, from the command line or a settings file, turns the terminal loud once it is read.
+    const bool verbose = asksFor("--verbose");
+    if (verbose) {
+        arguments.emplace_back("-VerboseLog");
+        arguments.emplace_back("true");
+    }
+    Log::ShowOnTerminal(verbose ? LogLevel::Info : LogLevel::Warning);
+    Log::KeepIn(Folders::State() / logName);
+
+    Game game({.arguments = std::move(arguments), .seed = std::random_device()()});
     game.Start();
     Application::Run();
 }

@@ -1,8 +1,6 @@
-#include "app/RegisterTypes.h"
 #include "engine/graphics/effects/LineRenderer.h"
-#include "engine/os/Window.h"
-#include "game/contracts/DeclareAliases.h"
 #include "support/EngineTest.h"
+#include "support/GameStage.h"
 
 namespace Marovane {
 namespace {
@@ -10,10 +8,7 @@ namespace {
 class Angling : public EngineTest {
 protected:
     Angling() {
-        Window::Open(Window::Kind::Offscreen);
-        Window::SkipDrawing(true);
-        RegisterAllTypes(Types());
-        DeclareAliases();
+        StageTheGame();
         rig = &SpawnYaml("{template: town/Angling}");
         Step();
     }

@@ -1,12 +1,10 @@
-#include "app/RegisterTypes.h"
-#include "engine/os/Window.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Selectable.h"
 #include "framework/services/startup/ServiceBuilder.h"
-#include "game/contracts/DeclareAliases.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
 #include "game/gallery/evaluation/ArtEvaluatorConfig.h"
 #include "support/EngineTest.h"
+#include "support/GameStage.h"
 
 #include <algorithm>
 
@@ -16,8 +14,7 @@ namespace {
 using Data = EngineTest;
 
 TEST_F(Data, EveryAssetLoads) {
-    Window::Open(Window::Kind::Offscreen);
-    RegisterAllTypes(Types());
+    StageTheGame();
 
     const std::vector<std::string> keys = Assets::AllKeys();
     EXPECT_THAT(keys, testing::Contains("_Initializables"));
@@ -28,9 +25,7 @@ TEST_F(Data, EveryAssetLoads) {
 // A template's override of a control must name the control's own kind: another kind is a second control on the
 // object, which takes the same taps and answers some of them alone.
 TEST_F(Data, EveryControlOfAScreenIsOneControl) {
-    Window::Open(Window::Kind::Offscreen);
-    RegisterAllTypes(Types());
-    DeclareAliases();
+    StageTheGame();
 
     for (const std::string& key : Assets::AllKeys()) {
         if (!key.starts_with("ui/") && !key.starts_with("easel/screen/") && !key.starts_with("menu/"))
@@ -51,8 +46,7 @@ TEST_F(Data, EveryControlOfAScreenIsOneControl) {
 
 // The appraisal names a commission's quest by its id alone, so that it needs nothing of the story.
 TEST_F(Data, EveryCommissionIsJudgedForAQuestThatExists) {
-    Window::Open(Window::Kind::Offscreen);
-    RegisterAllTypes(Types());
+    StageTheGame();
 
     std::vector<QuestId> quests;
     for (const auto& quest :
@@ -72,8 +66,7 @@ TEST_F(Data, EveryCommissionIsJudgedForAQuestThatExists) {
 
 // The other platforms' lists stand beside the phone's, for their own builds; this one must not take them.
 TEST_F(Data, TheTouchBuildRunsThePhonesModules) {
-    Window::Open(Window::Kind::Offscreen);
-    RegisterAllTypes(Types());
+    StageTheGame();
 
     const auto builder = Assets::Load<Tolvex::Services::ServiceBuilder>("startup/ServiceBuilder");
     const auto phone = Assets::Load<Tolvex::Services::ServiceBuilderBuildTarget>("startup/Modules");

@@ -1,7 +1,6 @@
-#include "app/RegisterTypes.h"
 #include "engine/animation/Animator.h"
-#include "engine/os/Window.h"
 #include "support/EngineTest.h"
+#include "support/GameStage.h"
 
 #include <cmath>
 
@@ -25,9 +24,7 @@ struct ClipListener : Component {
 class People : public EngineTest {
 protected:
     People() {
-        Window::Open(Window::Kind::Offscreen);
-        Window::SkipDrawing(true);
-        RegisterAllTypes(Types());
+        StageTheGame();
 
         GameObject& figure = SpawnYaml("template: people/figures/Tobbin");
         animator = figure.GetComponent<Animator>();

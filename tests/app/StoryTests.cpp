@@ -1,21 +1,14 @@
-#include "app/RegisterTypes.h"
-#include "engine/os/Window.h"
-#include "game/contracts/DeclareAliases.h"
 #include "game/contracts/conversation/ICinematicEventBroadcaster.h"
 #include "game/core/injection/Inject.h"
 #include "support/AudioTest.h"
+#include "support/GameStage.h"
 
 namespace Marovane {
 namespace {
 
 class Story : public AudioTest {
 protected:
-    Story() {
-        Window::Open(Window::Kind::Offscreen);
-        Window::SkipDrawing(true);
-        RegisterAllTypes(Types());
-        DeclareAliases();
-    }
+    Story() { StageTheGame(); }
 };
 
 // The pennants go up to a flourish, which is heard through the loopback device only once they are up.

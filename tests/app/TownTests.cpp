@@ -1,12 +1,10 @@
-#include "app/RegisterTypes.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/navigation/Navigation.h"
-#include "engine/os/Window.h"
 #include "engine/physics/Physics.h"
-#include "game/contracts/DeclareAliases.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/homes/Home.h"
 #include "support/EngineTest.h"
+#include "support/GameStage.h"
 
 namespace Marovane {
 namespace {
@@ -14,10 +12,7 @@ namespace {
 class Town : public EngineTest {
 protected:
     Town() {
-        Window::Open(Window::Kind::Offscreen);
-        Window::SkipDrawing(true);
-        RegisterAllTypes(Types());
-        DeclareAliases();
+        StageTheGame();
         SpawnYaml("{template: town/Scenery}");
         Step();
     }

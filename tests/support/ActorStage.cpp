@@ -1,11 +1,10 @@
 #include "support/ActorStage.h"
 
-#include "app/RegisterTypes.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/activation/Activator.h"
-#include "game/contracts/DeclareAliases.h"
 #include "game/saving/Marshaller.h"
+#include "support/GameStage.h"
 
 namespace Marovane::Actors {
 
@@ -37,9 +36,7 @@ std::shared_ptr<IActorHome> StageWorld::GetHome(ActorId actor) {
 
 ActorStage::ActorStage() {
     // The people's templates name components of many libraries.
-    RegisterAllTypes(Types());
-
-    DeclareAliases();
+    RegisterTheGame();
     Monitor().Owner().AddComponent<InjectableCoroutineHost>();
     world = std::make_unique<StageWorld>();
 

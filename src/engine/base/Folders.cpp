@@ -58,6 +58,10 @@ Path Folders::Cache() {
     return UserFolder("XDG_CACHE_HOME", ".cache") / Product::identifier;
 }
 
+Path Folders::State() {
+    return UserFolder("XDG_STATE_HOME", ".local/state") / Product::identifier;
+}
+
 Path Folders::Pictures() {
     if (Path folder = FromEnvironment("XDG_PICTURES_DIR"); !folder.empty())
         return folder;
@@ -76,6 +80,7 @@ void Folders::RedirectUserFolders(const Path& root) {
     const Path absolute = std::filesystem::absolute(root);
     setenv("XDG_DATA_HOME", absolute.c_str(), 1);
     setenv("XDG_CACHE_HOME", (absolute / "cache").c_str(), 1);
+    setenv("XDG_STATE_HOME", (absolute / "state").c_str(), 1);
     setenv("XDG_PICTURES_DIR", (absolute / "Pictures").c_str(), 1);
 }
 

@@ -15,6 +15,9 @@ Path PersistentData();
 /// $XDG_CACHE_HOME/marovane: whatever can be made again.
 Path Cache();
 
+/// $XDG_STATE_HOME/marovane: what is worth keeping for a while but not worth missing, such as the log.
+Path State();
+
 /// The user's own pictures folder.
 Path Pictures();
 

@@ -3,23 +3,100 @@
 #include "engine/base/TypeId.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/ansicolor_sink.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace Engine {
 namespace {
 
+constexpr std::string_view linePattern = "%T.%e %^%-7l%$ %v";
+constexpr std::array spdlogLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+
+/// Guards everything below, so that lines from several threads reach the file whole and in one order.
 std::mutex captureMutex;
 LogCapture* newestCapture = nullptr;
+LogLevel terminalLevel = LogLevel::Info;
 
 spdlog::logger& Console() {
     static spdlog::logger console = [] {
         spdlog::logger logger("console", std::make_shared<spdlog::sinks::ansicolor_stderr_sink_mt>());
-        logger.set_pattern("%T.%e %^%-7l%$ %v");
+        logger.set_pattern(std::string(linePattern));
         return logger;
     }();
     return console;
+}
+
+/// The log file. It goes around the engine's file interface, which a test may make fail on purpose, since the
+/// log must go on telling of exactly those failures. Each line is flushed, so that a crash loses none.
+class LogFile {
+public:
+    bool Open(const std::filesystem::path& file) {
+        Close();
+        path = file;
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        if (error)
+            return GiveUp(error.message());
+
+        // Only a file of its own is kept: a log sent to a device is written as it is.
+        const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+        if (type == std::filesystem::file_type::regular)
+            std::filesystem::rename(file, Previous(file), error);
+        if (error && type != std::filesystem::file_type::not_found)
+            return GiveUp(error.message());
+
+        handle = std::fopen(file.c_str(), "w");
+        if (!handle)
+            return GiveUp(std::strerror(errno));
+        return true;
+    }
+
+    void Close() {
+        if (handle)
+            std::fclose(handle);
+        handle = nullptr;
+    }
+
+    void Write(LogLevel level, std::string_view text) {
+        if (!handle)
+            return;
+
+        const spdlog::details::log_msg message("", spdlogLevels[static_cast<std::size_t>(level)], text);
+        spdlog::memory_buf_t line;
+        formatter.format(message, line);
+        errno = 0;
+        const bool written = std::fwrite(line.data(), 1, line.size(), handle) == line.size();
+        if (!written || std::fflush(handle) != 0)
+            GiveUp(std::strerror(errno != 0 ? errno : EIO));
+    }
+
+private:
+    static std::filesystem::path Previous(const std::filesystem::path& file) {
+        std::filesystem::path previous = file;
+        return previous += ".1";
+    }
+
+    /// Says it on the terminal alone, whatever its level: the file is what failed.
+    bool GiveUp(std::string_view reason) {
+        Close();
+        Console().warn("The log cannot be kept in {}: {}. The game goes on without it.", path.string(),
+                       reason);
+        return false;
+    }
+
+    spdlog::pattern_formatter formatter{std::string(linePattern)};
+    std::filesystem::path path;
+    std::FILE* handle = nullptr;
+};
+
+LogFile& File() {
+    static LogFile file;
+    return file;
 }
 
 std::string Explain(const std::exception_ptr& exception) {
@@ -42,8 +119,24 @@ void Log::Write(LogLevel level, std::string_view text) {
             return;
     }
 
-    constexpr std::array levels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
-    Console().log(levels[static_cast<std::size_t>(level)], spdlog::string_view_t(text));
+    File().Write(level, text);
+    if (level >= terminalLevel)
+        Console().log(spdlogLevels[static_cast<std::size_t>(level)], spdlog::string_view_t(text));
+}
+
+void Log::ShowOnTerminal(LogLevel lowest) {
+    const std::scoped_lock lock(captureMutex);
+    terminalLevel = lowest;
+}
+
+bool Log::KeepIn(const std::filesystem::path& file) {
+    const std::scoped_lock lock(captureMutex);
+    return File().Open(file);
+}
+
+void Log::StopKeeping() {
+    const std::scoped_lock lock(captureMutex);
+    File().Close();
 }
 
 void Log::Exception(const std::exception_ptr& exception, std::string_view context) {

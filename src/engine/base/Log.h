@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +17,22 @@ struct LogEntry {
     std::string text;
 };
 
-/// Safe on any thread.
+/// Safe on any thread. A line goes to the newest LogCapture if there is one, to the file that KeepIn opened, and
+/// to the terminal from the level that ShowOnTerminal set, which is every level until it is called.
 namespace Log {
 
 void Write(LogLevel level, std::string_view text);
+
+/// The terminal shows lines of this level and above.
+void ShowOnTerminal(LogLevel lowest);
+
+/// Writes every line from now on into the file as well, begun afresh, with the one that was there kept beside
+/// it as "<name>.1". A file that cannot be made or written, now or later, is given up, which one warning on
+/// the terminal says, and the game goes on without it. Answers whether the file was opened.
+bool KeepIn(const std::filesystem::path& file);
+
+/// Closes the file that KeepIn opened, if any.
+void StopKeeping();
 
 template<class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputValue.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     /// True while the actions are being told of the report that changed it.
     bool HasChanged() const { return hasChanged; }
 
+    /// How often it has gone down. A press and its release within one update count too, which a key tapped by
+    /// a fast finger or a tool often is.
+    std::uint32_t Presses() const { return presses; }
+
     /// Whether a binding's path below the device means this control, in any letter case.
     bool Matches(std::string_view path) const;
 
@@ -41,6 +46,7 @@ private:
     ControlLayout layout;
     InputValue value;
     bool hasChanged = false;
+    std::uint32_t presses = 0; ///< Wraps.
 
     /// Set for a control that is a view of another, as "scroll/y" is of "scroll".
     const InputControl* parent = nullptr;

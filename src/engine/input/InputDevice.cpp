@@ -87,6 +87,8 @@ void InputDevice::Set(InputControl& control, const InputValue& value) {
     if (control.value == value)
         return;
 
+    if (value.IsPressed() && !control.value.IsPressed())
+        ++control.presses;
     control.value = value;
     control.hasChanged = true;
     hasChanges = true;

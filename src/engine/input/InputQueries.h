@@ -2,6 +2,7 @@
 
 #include "engine/input/devices/Touchscreen.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -12,9 +13,9 @@ enum class MouseButton { Left, Right, Middle };
 /// Input as a UI module asks for it: a mouse, touches, and named axes and buttons. "Down" and "up" hold for
 /// the one update in which they happened.
 ///
-/// The answers given here are a view of the primary touch, which stands for the left button. Keys reach the
-/// actions or a text field and never these axes and buttons, so that Enter and Escape act once. A target that
-/// steers its UI by keys or gamepad overrides them.
+/// The answers given here are a view of the primary touch, which stands for the left button, and of the
+/// keyboard: its arrows are the two axes and Enter is "Submit", while no text field holds the keys. Escape stays
+/// the actions' alone, so that it acts once. A target that steers its UI by gamepad overrides these.
 class InputQueries {
 public:
     /// Where the pointer is while no finger is down. Raycasts hit nothing there, so hovering ends.
@@ -39,10 +40,24 @@ public:
     virtual std::span<const Finger> Touches() const;
 
     /// "Horizontal" or "Vertical", from -1 to 1.
-    virtual float GetAxisRaw(std::string_view /*axis*/) const { return 0.0f; }
+    virtual float GetAxisRaw(std::string_view axis) const;
 
     /// "Submit", "Cancel", or an axis leaving its rest.
-    virtual bool GetButtonDown(std::string_view /*button*/) const { return false; }
+    virtual bool GetButtonDown(std::string_view button) const;
+
+    /// Called once a frame, before any of the questions: remembers the keys, so that a press is "down" for
+    /// one frame alone.
+    virtual void Sample();
+
+private:
+    enum KeyIndex { Left, Right, Up, Down, Enter, KeysAsked };
+
+    bool IsFresh(KeyIndex key) const { return fresh[key]; }
+
+    std::array<bool, KeysAsked> now{};   ///< Held, or pressed since the last frame.
+    std::array<bool, KeysAsked> fresh{}; ///< Pressed since the last frame.
+    std::array<std::uint32_t, KeysAsked> presses{};
+    bool hasSampled = false; ///< Presses from before the first frame are not fresh.
 };
 
 } // namespace Engine

@@ -3,10 +3,12 @@
 #include "engine/scene/data/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GiveWayToScreens.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/SelectedFirst.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/controls/ToggleLook.h"
 #include "engine/ui/drawing/Icon.h"
@@ -66,7 +68,9 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<EventTrigger>();
     registry.Add<GraphicRaycaster>();
 
+    registry.Add<GiveWayToScreens>();
     registry.Add<Selectable>();
+    registry.Add<SelectedFirst>();
     registry.Add<Button>();
     registry.Add<Toggle>();
     registry.Add<ToggleLook>();

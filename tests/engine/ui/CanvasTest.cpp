@@ -118,6 +118,31 @@ children:
     }
 }
 
+// A name over a head or a speech bubble is never drawn half under a card: it fades while one lies over any of it.
+TEST_F(Canvases, AWorldRectangleGivesWayToAScreenThatLiesOverPartOfIt) {
+    SpawnYaml(R"(
+components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
+children:
+  - name: Sign
+    position: [0, 0, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}, !GiveWayToScreens {}]
+    children: [{rect: Fill, components: [!Panel {color: FF0000}]}])");
+    GameObject& card =
+        ShowScreen("- {rect: {anchor: BottomLeft, size: [660, 720]}, components: [!Panel {color: 0000FF}]}");
+
+    // The card covers the sign's left end; the right end shows the town behind, not the sign.
+    StepSeconds(0.1);
+    EXPECT_TRUE(IsNear(Photograph().At(600, 360), blue));
+    EXPECT_TRUE(IsNear(Photograph().At(740, 360), white));
+
+    card.SetActive(false);
+    StepSeconds(0.5);
+    EXPECT_TRUE(IsNear(Photograph().At(600, 360), red));
+    EXPECT_TRUE(IsNear(Photograph().At(740, 360), red));
+}
+
 TEST_F(Canvases, TextSurvivesAFullAtlas) {
     ShowScreen("- {rect: Fill, components: [!Panel {}]}\n- {rect: Center, text: Still here}");
     const Bitmap before = Photograph();

@@ -245,7 +245,7 @@ TEST_F(Localization, TheSettingsCanSwapInTheGeneratedLanguage) {
 
     EXPECT_EQ(Offered(), "generated ");
 
-    // The table is written by scripts/generate-test-language, and must be written again when English gains a text.
+    // The build writes the table with scripts/generate-test-language whenever English changes.
     const auto english = Files().ReadText(Folders::Data() / "languages/en-gb.csv");
     ASSERT_TRUE(english);
     CsvReader reader(*english);

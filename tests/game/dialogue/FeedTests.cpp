@@ -1,9 +1,8 @@
-#include "app/RegisterTypes.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/contracts/DeclareAliases.h"
 #include "game/core/application/CoroutineHosts.h"
 #include "game/dialogue/feed/FeedWindows.h"
+#include "support/GameStage.h"
 #include "support/ServicesFixture.h"
 
 namespace Marovane::Dialogue {
@@ -13,8 +12,7 @@ namespace {
 class Feed : public ServicesFixture {
 protected:
     Feed() {
-        RegisterAllTypes(Types());
-        DeclareAliases();
+        RegisterTheGame();
         Monitor().Owner().AddComponent<InjectableCoroutineHost>();
         Build(*LoadYaml<ServiceModule>("!AddressableCacheServiceModule {useSyncLoadAsFallback: true}"));
 

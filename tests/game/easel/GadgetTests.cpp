@@ -1,4 +1,3 @@
-#include "app/RegisterTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/RigConstraint.h"
@@ -7,10 +6,10 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/os/Window.h"
 #include "engine/ui/controls/Toggle.h"
-#include "game/contracts/DeclareAliases.h"
 #include "game/easel/popup/PaintingGadetPlacement.h"
 #include "game/easel/poses/PaintingIKHandController.h"
 #include "support/EngineTest.h"
+#include "support/GameStage.h"
 
 #include <fstream>
 
@@ -22,8 +21,7 @@ class Gadgets : public EngineTest {
 protected:
     Gadgets() {
         Window::Open(Window::Kind::Offscreen, {640, 360});
-        RegisterAllTypes(Types());
-        DeclareAliases();
+        RegisterTheGame();
         Scenes::Load("Gadgets");
         Step(2);
     }

@@ -1,9 +1,7 @@
-#include "app/RegisterTypes.h"
-#include "engine/os/Window.h"
-#include "game/contracts/DeclareAliases.h"
 #include "game/contracts/items/ISpawnedItem.h"
 #include "game/easel/screens/OmniDirRotationMobile.h"
 #include "support/EngineTest.h"
+#include "support/GameStage.h"
 
 namespace Marovane::Easel {
 namespace {
@@ -22,11 +20,8 @@ public:
 class OmniRotation : public EngineTest {
 protected:
     OmniRotation() {
-        Window::Open(Window::Kind::Offscreen);
-        Window::SkipDrawing(true);
-        RegisterAllTypes(Types());
+        StageTheGame();
         Types().Add<StandIn>();
-        DeclareAliases();
 
         SpawnYaml(R"(name: Screen
 template: ui/Screen

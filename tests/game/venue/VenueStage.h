@@ -1,12 +1,11 @@
 #pragma once
 
-#include "app/RegisterTypes.h"
 #include "engine/base/Folders.h"
-#include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "framework/core/startup/Initializer.h"
 #include "game/venue/Venue.h"
 #include "support/EngineTest.h"
+#include "support/GameStage.h"
 
 #include <fstream>
 
@@ -17,9 +16,7 @@ namespace Marovane::VenueFlow {
 class VenueStage : public EngineTest {
 protected:
     VenueStage() {
-        Window::Open(Window::Kind::Offscreen);
-        Window::SkipDrawing(true);
-        RegisterAllTypes(Types());
+        StageTheGame();
 
         Assets::AddYaml("scenes/MainMenu", "!Scene {children: []}");
         Assets::AddYaml("scenes/Game", R"(!Scene

@@ -192,6 +192,10 @@ Vec3 Selectable::WorldCenter() const {
 Vec3 Selectable::LookOf(SelectionState shown) const {
     if (shown == SelectionState::Pressed)
         return {pressedScale, pressedBrightness, 1.0f};
+
+    const EventSystem* events = EventSystem::Current();
+    if (shown == SelectionState::Selected && events && events->isSteeredByKeys)
+        return {selectedScale, 1.0f, 1.0f};
     return {1.0f, 1.0f, shown == SelectionState::Disabled ? disabledAlpha : 1.0f};
 }
 

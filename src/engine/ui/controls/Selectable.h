@@ -26,7 +26,8 @@ struct NavigationSettings {
 };
 
 /// The base of all controls: it follows the pointer and the selection through five states, and shows them by
-/// shrinking, darkening or fading all that is drawn in its rectangle. That changes no layout and no hit area.
+/// shrinking, darkening or fading all that is drawn in its rectangle, or by swelling while the keys select it.
+/// That changes no layout and no hit area.
 /// It also works on a 3D object, which has no rectangle and shows nothing by itself.
 class Selectable : public UiElement,
                    public IPointerEnterHandler,
@@ -84,6 +85,7 @@ protected:
     void OnParentChanged() override { RefreshState(); }
 
     float pressedScale = 0.95f;
+    float selectedScale = 1.08f; ///< While the keys, and not the pointer, steer the selection.
     float pressedBrightness = 0.92f;
     float disabledAlpha = 0.45f;
 

@@ -57,8 +57,10 @@ void EventSystem::OnUpdate() {
     if (Current() != this)
         return;
 
-    for (InputModule* module : modules)
+    for (InputModule* module : modules) {
+        module->Input().Sample();
         module->UpdateModule();
+    }
     SwitchTo(ChooseModule());
     if (currentModule)
         currentModule->Process();

@@ -16,6 +16,9 @@ public:
     bool sendsNavigationEvents = true;
     Handle<GameObject> firstSelected;
 
+    /// Set while the selection follows the keys rather than the pointer; the selected control then shows itself.
+    bool isSteeredByKeys = false;
+
     /// The first that is enabled, or none.
     static EventSystem* Current();
 

@@ -18,6 +18,7 @@ public:
     virtual void Process() = 0;
 
     const InputQueries& Input() const { return *input; }
+    InputQueries& Input() { return *input; }
     void SetInput(std::unique_ptr<InputQueries> value) { input = std::move(value); }
 
     static RaycastResult FindFirstRaycast(std::span<const RaycastResult> hits);

@@ -57,6 +57,18 @@ bool TolvexStandaloneInputModule::SendMoveEventToSelectedObject() {
     if (!glm::any(isFresh) && now <= nextAction)
         return false;
 
+    // The first press of a direction, with nothing selected, selects the control that the screen offers first.
+    EventSystem& events = GetEventSystem();
+    if (glm::any(isFresh))
+        events.isSteeredByKeys = true;
+    if (!events.CurrentSelected() && glm::any(isFresh)) {
+        if (GameObject* first = events.firstSelected.Get(); first && first->IsActiveInHierarchy()) {
+            events.SetSelected(first);
+            nextAction = now + 1.0f / inputActionsPerSecond;
+            return true;
+        }
+    }
+
     AxisEventData event;
     event.moveVector = glm::mix(RawMove(), glm::sign(RawMove()), isFresh);
     event.moveDir = DetermineMoveDirection(event.moveVector);

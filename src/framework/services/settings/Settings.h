@@ -22,6 +22,9 @@ struct Settings {
 
     /// Shows the frame-rate counter.
     static inline bool ShowStats = false;
+
+    /// Shows every line of the log on the terminal, not only warnings and errors.
+    static inline bool VerboseLog = false;
     static inline bool UseTriplanar = true;
 
     /// Where an external language table holds its texts, counting from 0.

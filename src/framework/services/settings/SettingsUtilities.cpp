@@ -29,6 +29,7 @@ constexpr SettingField fields[] = {
     {"", "AlwaysLikePaintings", &Settings::AlwaysLikePaintings},
     {"", "SkipWaitForPaintings", &Settings::SkipWaitForPaintings},
     {"", "ShowStats", &Settings::ShowStats},
+    {"", "VerboseLog", &Settings::VerboseLog},
     {"", "UseTriplanar", &Settings::UseTriplanar},
     {"", "DefaultExternalLocalizationFileValueColumn", &Settings::DefaultExternalLocalizationFileValueColumn},
     {"", "forceStandalonePlatform", &Settings::forceStandalonePlatform},
@@ -51,6 +52,12 @@ constexpr SettingField fields[] = {
     {"meta", "UseLocalPlayerOptions", &Settings::Meta::UseLocalPlayerOptions},
     {"meta", "PreferLocalBindingFile", &Settings::Meta::PreferLocalBindingFile},
 };
+
+/// The program starts with a quiet terminal; this setting, from any of its sources, makes it loud.
+void ApplyVerboseLog() {
+    if (Settings::VerboseLog)
+        Log::ShowOnTerminal(LogLevel::Info);
+}
 
 /// What the unnamed section is called on the command line.
 constexpr std::string_view mainSectionName = "settings";
@@ -247,6 +254,7 @@ void LoadSettingsFromIni(const Ini& ini) {
     StartSetup();
     for (const SettingField& field : fields)
         Load(field, ini);
+    ApplyVerboseLog();
 }
 
 void LoadSettingsFromCommandLine(std::span<const std::string> arguments) {
@@ -262,6 +270,7 @@ void LoadSettingsFromCommandLine(std::span<const std::string> arguments) {
             Log::Warning("Unable to load setting {} from command line arguments: {}", name, error.what());
         }
     }
+    ApplyVerboseLog();
 }
 
 void LoadSettingsFromCommandLine() {

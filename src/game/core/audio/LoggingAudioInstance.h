@@ -1,20 +1,16 @@
 #pragma once
 
-#include "game/core/audio/IAudioInstance.h"
+#include "game/core/audio/ForwardingAudioInstance.h"
 
 #include <memory>
 #include <string>
 
 namespace Marovane {
 
-/// Logs what is asked of a sound, for finding out who plays or stops it.
-class LoggingAudioInstance final : public IAudioInstance {
+/// Logs what is asked of a sound, for finding out who plays or stops it. Its three questions go unlogged.
+class LoggingAudioInstance final : public ForwardingAudioInstance {
 public:
     LoggingAudioInstance(std::string name, std::unique_ptr<IAudioInstance> source);
-
-    bool IsPlaying() const override;
-    bool IsPaused() const override;
-    bool IsStopped() const override;
 
     void AttachTo(const Transform& transform) override;
     void SetPosition(const Vec3& position) override;
@@ -29,6 +25,8 @@ public:
     void Release() override;
 
 private:
+    IAudioInstance& Target() const override { return *source; }
+
     std::string name;
     std::unique_ptr<IAudioInstance> source;
 };

@@ -7,18 +7,6 @@ namespace Marovane {
 RandomizedAudioInstance::RandomizedAudioInstance(std::vector<WeightedInstance> instances)
     : instances(std::move(instances)) {}
 
-bool RandomizedAudioInstance::IsPlaying() const {
-    return current->IsPlaying();
-}
-
-bool RandomizedAudioInstance::IsPaused() const {
-    return current->IsPaused();
-}
-
-bool RandomizedAudioInstance::IsStopped() const {
-    return current->IsStopped();
-}
-
 void RandomizedAudioInstance::AttachTo(const Transform& transform) {
     for (const WeightedInstance& variant : instances)
         variant.instance->AttachTo(transform);
@@ -36,14 +24,6 @@ bool RandomizedAudioInstance::SetParameter(std::string_view parameter, float val
     return allSucceeded;
 }
 
-bool RandomizedAudioInstance::GetParameter(std::string_view parameter, float& value) const {
-    return current->GetParameter(parameter, value);
-}
-
-float RandomizedAudioInstance::GetPosition() const {
-    return current->GetPosition();
-}
-
 void RandomizedAudioInstance::Play() {
     if (instances.empty())
         return;
@@ -53,18 +33,6 @@ void RandomizedAudioInstance::Play() {
 
     current = PickByWeight(instances).instance.get();
     current->Play();
-}
-
-void RandomizedAudioInstance::Pause() {
-    current->Pause();
-}
-
-void RandomizedAudioInstance::UnPause() {
-    current->UnPause();
-}
-
-void RandomizedAudioInstance::Stop(bool immediately) {
-    current->Stop(immediately);
 }
 
 void RandomizedAudioInstance::Release() {

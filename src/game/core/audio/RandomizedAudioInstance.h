@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/audio/ForwardingAudioInstance.h"
 #include "game/core/audio/NullAudioInstance.h"
 
 #include <memory>
@@ -7,8 +8,9 @@
 
 namespace Marovane {
 
-/// One sound that plays one of several variants, chosen anew by weight at each Play.
-class RandomizedAudioInstance final : public IAudioInstance {
+/// One sound that plays one of several variants, chosen anew by weight at each Play. What places the sound
+/// or sets a parameter reaches every variant; the rest goes to the one chosen last.
+class RandomizedAudioInstance final : public ForwardingAudioInstance {
 public:
     struct WeightedInstance {
         std::unique_ptr<IAudioInstance> instance;
@@ -20,23 +22,15 @@ public:
     RandomizedAudioInstance(const RandomizedAudioInstance&) = delete;
     RandomizedAudioInstance& operator=(const RandomizedAudioInstance&) = delete;
 
-    bool IsPlaying() const override;
-    bool IsPaused() const override;
-    bool IsStopped() const override;
-
     void AttachTo(const Transform& transform) override;
     void SetPosition(const Vec3& position) override;
     bool SetParameter(std::string_view parameter, float value) override;
-    bool GetParameter(std::string_view parameter, float& value) const override;
-    float GetPosition() const override;
-
     void Play() override;
-    void Pause() override;
-    void UnPause() override;
-    void Stop(bool immediately) override;
     void Release() override;
 
 private:
+    IAudioInstance& Target() const override { return *current; }
+
     std::vector<WeightedInstance> instances;
     NullAudioInstance beforeFirstPlay;
     IAudioInstance* current = &beforeFirstPlay;

@@ -1,69 +1,48 @@
 #include "game/core/audio/SafeAudioInstance.h"
 
 namespace Marovane {
+namespace {
+
+/// What a safe instance answers once it holds none: a sound that has stopped and ignores every call.
+class StoppedAudioInstance final : public IAudioInstance {
+public:
+    bool IsPlaying() const override { return false; }
+    bool IsPaused() const override { return false; }
+    bool IsStopped() const override { return true; }
+
+    void AttachTo(const Transform&) override {}
+    void SetPosition(const Vec3&) override {}
+    bool SetParameter(std::string_view, float) override { return false; }
+    bool GetParameter(std::string_view, float&) const override { return false; }
+    float GetPosition() const override { return 0.0f; }
+
+    void Play() override {}
+    void Pause() override {}
+    void UnPause() override {}
+    void Stop(bool) override {}
+    void Release() override {}
+};
+
+} // namespace
 
 SafeAudioInstance::SafeAudioInstance(std::unique_ptr<IAudioInstance> audioInstance)
     : audioInstance(std::move(audioInstance)) {}
 
-bool SafeAudioInstance::IsPlaying() const {
-    return audioInstance && audioInstance->IsPlaying();
-}
-
-bool SafeAudioInstance::IsPaused() const {
-    return audioInstance && audioInstance->IsPaused();
-}
-
-bool SafeAudioInstance::IsStopped() const {
-    return !audioInstance || audioInstance->IsStopped();
-}
-
-void SafeAudioInstance::AttachTo(const Transform& transform) {
-    if (audioInstance)
-        audioInstance->AttachTo(transform);
-}
-
-void SafeAudioInstance::SetPosition(const Vec3& position) {
-    if (audioInstance)
-        audioInstance->SetPosition(position);
-}
-
-bool SafeAudioInstance::SetParameter(std::string_view parameter, float value) {
-    return audioInstance && audioInstance->SetParameter(parameter, value);
-}
-
 bool SafeAudioInstance::GetParameter(std::string_view parameter, float& value) const {
     value = 0.0f;
-    return audioInstance && audioInstance->GetParameter(parameter, value);
-}
-
-float SafeAudioInstance::GetPosition() const {
-    return audioInstance ? audioInstance->GetPosition() : 0.0f;
-}
-
-void SafeAudioInstance::Play() {
-    if (audioInstance)
-        audioInstance->Play();
-}
-
-void SafeAudioInstance::Pause() {
-    if (audioInstance)
-        audioInstance->Pause();
-}
-
-void SafeAudioInstance::UnPause() {
-    if (audioInstance)
-        audioInstance->UnPause();
-}
-
-void SafeAudioInstance::Stop(bool immediately) {
-    if (audioInstance)
-        audioInstance->Stop(immediately);
+    return ForwardingAudioInstance::GetParameter(parameter, value);
 }
 
 void SafeAudioInstance::Release() {
-    if (audioInstance)
-        audioInstance->Release();
+    ForwardingAudioInstance::Release();
     audioInstance.reset();
+}
+
+IAudioInstance& SafeAudioInstance::Target() const {
+    static StoppedAudioInstance stopped;
+    if (audioInstance)
+        return *audioInstance;
+    return stopped;
 }
 
 } // namespace Marovane

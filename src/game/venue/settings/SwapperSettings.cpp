@@ -86,10 +86,19 @@ void ResolutionSwapperSetting::OnValueChanged(int index) const {
     Preview();
 }
 
+void RefreshRateSwapperSetting::Describe(TypeBuilder<RefreshRateSwapperSetting>& type) {
+    type.Base<SwapperSetting>();
+    type.Field("displaysOwn", &RefreshRateSwapperSetting::displaysOwn).Required();
+}
+
 std::vector<Stringable> RefreshRateSwapperSetting::GenerateOptions() const {
     std::vector<Stringable> texts;
-    for (const int rate : RefreshRates())
-        texts.emplace_back(ConstString(std::to_string(rate)));
+    for (const int rate : RefreshRates()) {
+        if (rate == 0)
+            texts.emplace_back(displaysOwn);
+        else
+            texts.emplace_back(ConstString(std::to_string(rate)));
+    }
     return texts;
 }
 

@@ -35,7 +35,12 @@ struct ResolutionSwapperSetting final : SwapperSetting {
     void OnValueChanged(int index) const override;
 };
 
+/// A display that does not say its rate lists 0, which leaves the rate to the display: `displaysOwn` says so.
 struct RefreshRateSwapperSetting final : SwapperSetting {
+    LocalizedString displaysOwn;
+
+    static void Describe(TypeBuilder<RefreshRateSwapperSetting>& type);
+
     std::vector<Stringable> GenerateOptions() const override;
     int CalculateCurrentIndex() const override;
     void OnValueChanged(int index) const override;

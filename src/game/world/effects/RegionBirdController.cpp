@@ -3,12 +3,22 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 
+#include <bit>
+
 namespace Marovane::World {
 
 void RegionBirdController::OnCreate() {
     GenericRegionTrigger::OnCreate();
-    if (birdAnim)
-        birdAnim->SetFloat("cycleOffset", Random::Shared().Value());
+
+    // From a generator of its own, seeded by where the bird sits, so that each bird keeps a moment of its own and
+    // the game's shared sequence, and with it the gossip, stays as it was.
+    if (birdAnim) {
+        const Vec3 sitting = GetTransform().Position();
+        const auto seed =
+            std::bit_cast<std::uint32_t>(sitting.x) ^ std::rotl(std::bit_cast<std::uint32_t>(sitting.z), 16);
+        Random offsets(seed);
+        birdAnim->SetFloat("cycleOffset", offsets.Value());
+    }
 
     startScale = GetTransform().LocalScale();
     startPos = controlPoint = GetTransform().Position();
