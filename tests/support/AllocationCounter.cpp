@@ -9,6 +9,26 @@ thread_local std::size_t allocations = 0;
 
 } // namespace
 
+#if defined(__SANITIZE_THREAD__) || __has_feature(thread_sanitizer)
+
+#include <sanitizer/allocator_interface.h>
+
+// The thread sanitizer brings an operator new of its own, so its allocator tells of each allocation instead.
+
+namespace {
+
+void CountAllocation(const volatile void*, std::size_t) {
+    ++allocations;
+}
+
+void IgnoreRelease(const volatile void*) {}
+
+[[maybe_unused]] const int hooked = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreRelease);
+
+} // namespace
+
+#else
+
 // The form that does not throw is replaced too, or a sanitizer would pair its own operator new with our operator delete.
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
@@ -29,6 +49,8 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+#endif
 
 namespace Engine {
 
