@@ -11,21 +11,31 @@ thread_local std::size_t allocations = 0;
 
 #if defined(__SANITIZE_THREAD__) || __has_feature(thread_sanitizer)
 
-#include <sanitizer/allocator_interface.h>
+// The thread sanitizer brings an operator new of its own, so the test programs are linked with every call of it
+// wrapped (tests/support/CMakeLists.txt).
 
-// The thread sanitizer brings an operator new of its own, so its allocator tells of each allocation instead.
+extern "C" {
 
-namespace {
+void* __real__Znwm(std::size_t size);
+void* __real__Znam(std::size_t size);
+void* __real__ZnwmRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept;
 
-void CountAllocation(const volatile void*, std::size_t) {
+void* __wrap__Znwm(std::size_t size) {
     ++allocations;
+    return __real__Znwm(size);
 }
 
-void IgnoreRelease(const volatile void*) {}
+void* __wrap__Znam(std::size_t size) {
+    ++allocations;
+    return __real__Znam(size);
+}
 
-[[maybe_unused]] const int hooked = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreRelease);
+void* __wrap__ZnwmRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept {
+    ++allocations;
+    return __real__ZnwmRKSt9nothrow_t(size, tag);
+}
 
-} // namespace
+} // extern "C"
 
 #else
 

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// Counts this thread's calls of operator new since it was made; under the thread sanitizer, its allocations.
+/// Counts this thread's calls of operator new since it was made.
 class AllocationCounter {
 public:
     AllocationCounter();

@@ -43,8 +43,10 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libgomp.so.1\n";
 }
 
+/// The detector of lock-order inversions gives up once a thread holds 64 locks, as the LLVM 15 of llvmpipe's shader
+/// compiler does in its timer groups, and ends the process; so only races are looked for.
 extern "C" const char* __tsan_default_options() {
-    return "second_deadlock_stack=1 print_suppressions=0";
+    return "detect_deadlocks=0 print_suppressions=0";
 }
 
 #endif
