@@ -1,5 +1,6 @@
 // One half of the curtains. The cloth is flat: its folds are worked out from x, which is 0 at the edge where
-// the halves meet, so they gather as the cloth is squeezed. It takes no light from the scene behind it.
+// the halves meet, so they gather as the cloth is squeezed. Of the scene it takes only the fill light, and that
+// only in part, so that it looks as authored in the afternoon and warms or dims with the place it is lit for.
 #pragma property _FoldColor color #4E141B
 #pragma property _CrestColor color #CF4A35
 #pragma property _BraidColor color #F0BE6A
@@ -24,6 +25,10 @@ void main() {
 uniform vec4 _FoldColor;
 uniform vec4 _CrestColor;
 uniform vec4 _BraidColor;
+uniform vec3 _AmbientColor;
+
+// The afternoon's fill (SceneLighting's default, #B8C2DB), in linear light.
+const vec3 afternoonFill = vec3(0.479, 0.539, 0.708);
 
 void main() {
     // The folds are uneven, and sway more the lower they hang.
@@ -37,5 +42,6 @@ void main() {
 
     float braid = 1.0 - smoothstep(0.012, 0.016, abs(onCloth.x - 0.035));
     float twist = 0.75 + 0.25 * sin((onCloth.y + onCloth.x) * 140.0);
-    outColor = vec4(mix(cloth, _BraidColor.rgb * twist * stageLight, braid), 1.0);
+    vec3 fill = mix(vec3(1.0), _AmbientColor / afternoonFill, 0.5);
+    outColor = vec4(mix(cloth, _BraidColor.rgb * twist * stageLight, braid) * fill, 1.0);
 }

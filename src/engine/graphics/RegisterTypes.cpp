@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/graphics/GraphicsSystem.h"
+#include "engine/graphics/LightProbeGroup.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
@@ -36,6 +37,7 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<ColorAdjustments>();
     registry.Add<DepthOfField>();
     registry.Add<Light>();
+    registry.Add<LightProbeGroup>();
     registry.Add<LineRenderer>();
     registry.Add<Material>();
     registry.Add<MeshRenderer>();

@@ -21,6 +21,7 @@ void Renderer::Describe(TypeBuilder<Renderer>& type) {
     type.Field("isStatic", &Renderer::isStatic);
     type.Field("sortingOrder", &Renderer::sortingOrder);
     type.Field("renderingLayerMask", &Renderer::renderingLayerMask);
+    type.Field("lightProbeUsage", &Renderer::lightProbeUsage);
 }
 
 std::span<Renderer* const> Renderer::All() {

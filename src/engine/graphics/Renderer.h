@@ -9,6 +9,9 @@ namespace Engine {
 
 class Camera;
 
+/// Where a renderer's fill light comes from.
+enum class LightProbeUsage { Off, BlendProbes };
+
 /// Something that cameras draw while it is enabled: a mesh, with a material slot for each sub-mesh.
 ///
 /// Transparent materials are drawn by `sortingOrder`, then queue, then from far to near; the sub-meshes of
@@ -25,7 +28,11 @@ public:
     /// Lit only by the lights whose own mask shares a bit with this one.
     std::uint32_t renderingLayerMask = 1;
 
-    /// When set, lamps are chosen as if the renderer stood at this point rather than where its bounds are.
+    /// BlendProbes takes the fill from the light probes near it (see LightProbeGroup), Off the scene's.
+    LightProbeUsage lightProbeUsage = LightProbeUsage::Off;
+
+    /// When set, lamps and probes are chosen as if the renderer stood at this point rather than where its
+    /// bounds are.
     Handle<Transform> lightAnchor;
 
     static void Describe(TypeBuilder<Renderer>& type);

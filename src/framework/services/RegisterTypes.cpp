@@ -4,6 +4,7 @@
 #include "framework/services/cache/AddressableCacheKey.h"
 #include "framework/services/localization/LocalizationModules.h"
 #include "framework/services/localization/labels/ChangeableLocalizedText.h"
+#include "framework/services/localization/labels/FontMaterialMap.h"
 #include "framework/services/localization/labels/LocalizedFont.h"
 #include "framework/services/localization/labels/LocalizedText.h"
 #include "framework/services/localization/labels/TextLinkClick.h"
@@ -35,6 +36,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<ToBeAddedLocalizedStrings>();
 
     registry.Add<ChangeableLocalizedText>();
+    registry.Add<FontMaterialMap>();
     registry.Add<LanguageDropdown>();
     registry.Add<LocalizedFont>();
     registry.Add<LocalizedText>();

@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/LightProbeGroup.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/SceneLighting.h"
@@ -162,6 +163,31 @@ TEST_F(Rendering, ASpotLightsOnlyItsConeAndItsLayers) {
 
     wall.renderingLayerMask = 2;
     EXPECT_EQ(Seen(), black);
+}
+
+TEST_F(Rendering, AProbeBlendingRendererTakesTheFillOfTheProbesNearItsAnchor) {
+    SceneLighting::Current().ambientColor = Color::black;
+    SpawnYaml(R"({position: [0, 0, 20], components: [!LightProbeGroup {probes: [
+        {position: [-10, 0, 0], ambientColor: FF0000}, {position: [10, 0, 0], ambientColor: 00FF00}]}]})");
+    const auto blended = LightProbeGroup::AmbientAt({0, 0, 20});
+    ASSERT_TRUE(blended);
+    EXPECT_NEAR(blended->r, 0.5f, 1e-5f);
+    EXPECT_NEAR(blended->g, 0.5f, 1e-5f);
+    EXPECT_NEAR(LightProbeGroup::AmbientAt({-10, 0, 20})->g, 0.0f, 1e-5f) << "on a probe, its colour alone";
+
+    AddCard({-2, 0, 0}, Color::white, "Lit");
+    MeshRenderer& probed = AddCard({2, 0, 0}, Color::white, "Lit");
+    probed.lightProbeUsage = LightProbeUsage::BlendProbes;
+    EXPECT_EQ(Seen({-2, 0, 0}), black) << "the scene's fill, which is none";
+    const Color32 halfway = Seen({2, 0, 0});
+    EXPECT_GT(halfway.r, 40);
+    EXPECT_GT(halfway.g, 40);
+
+    GameObject& anchor = SpawnYaml("{position: [-10, 0, 20]}");
+    probed.lightAnchor = &anchor.GetTransform();
+    EXPECT_GT(Seen({2, 0, 0}).r, 200);
+    EXPECT_EQ(Seen({2, 0, 0}).g, 0) << "lit as if it stood at its anchor";
+    EXPECT_EQ(Seen({-2, 0, 0}), black) << "the next draw has the scene's fill again";
 }
 
 TEST_F(Rendering, VolumesActByWeightOnTheWorldButNotOnTheInterface) {

@@ -40,6 +40,25 @@ TEST_F(Canvases, CornersMasksFillsAndGroupsShapeWhatIsDrawn) {
     EXPECT_TRUE(IsNear(Photograph().At(650, 50), white));
 }
 
+TEST_F(Canvases, AFadedPanelShowsItsShadowEvenlyThroughIt) {
+    ShowScreen(R"(
+- {rect: Fill, components: [!Panel {}]}
+- name: Group
+  rect: {anchor: BottomLeft, size: [300, 100], position: [100, 100]}
+  components: [!CanvasGroup {}]
+  children: [{rect: Fill, components: [!Panel {color: 0000FF, radius: 20, shadow: 8}]}])");
+
+    // Opaque, the panel covers the middle of its shadow, which is not drawn there.
+    const Vec2i middle(250, 150);
+    const Vec2i nearItsEdge(250, 106);
+    EXPECT_TRUE(IsNear(Photograph().At(middle.x, middle.y), blue));
+
+    Get<CanvasGroup>("Group").SetAlpha(0.5f);
+    const Bitmap faded = Photograph();
+    EXPECT_TRUE(IsNear(faded.At(middle.x, middle.y), faded.At(nearItsEdge.x, nearItsEdge.y)))
+        << "the shadow under the middle shows as much as that under the edge";
+}
+
 TEST_F(Canvases, TheScreenThatIsDrawnOnTopTakesTheTap) {
     std::string tapped;
     const auto show = [&](std::string color, int order) {

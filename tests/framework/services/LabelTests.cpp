@@ -80,11 +80,36 @@ TEST_F(LocalizedLabels, TextAndFontFollowTheLanguageWhileEnabled) {
     EXPECT_EQ(translated.Text(), "Play");
 }
 
-TEST_F(LocalizedLabels, ATextThatAPartialLanguageLacksIsTheFirstLanguagesOne) {
+TEST_F(LocalizedLabels, ATextThatAPartialLanguageLacksShowsItsBaseValue) {
     Localizer::ChangeLanguage({"curly"});
-    const Label& unwritten = Show("!Label {}, !LocalizedText long");
+    EXPECT_EQ(Localizer::LocalizeText("long").ResultCode(), ServiceResultCode::Failure);
+    EXPECT_EQ(LocalizedString("long", "Authored").Value(), "Authored");
+
+    // A label in data leaves its base value to the first language's table.
+    Label& unwritten = Show("!Label {}, !LocalizedText long");
     EXPECT_EQ(unwritten.Text(), "A rather long way of saying the same");
     EXPECT_EQ(Show("!Label {}, !LocalizedText play").Text(), "Go");
+
+    unwritten.Owner().RequireComponent<LocalizedText>().SetId("nowhere");
+    EXPECT_EQ(unwritten.Text(), "A rather long way of saying the same") << "no table has it";
+}
+
+TEST_F(LocalizedLabels, TheMaterialFollowsTheFontThatTheLanguageGives) {
+    Assets::AddYaml("wear", R"(
+!FontMaterialMap
+assetName: ByFont
+maps:
+  - {key: ui/fonts/Text, material: materials/UiOverScene}
+  - {key: ui/fonts/Title, material: materials/PlainTransparent}
+)");
+    const Label& label = Show("!Label {}, !LocalizedText {id: play, fontMaterialMap: wear/ByFont}");
+    EXPECT_EQ(label.SharedMaterial(), Assets::Load<Material>("materials/UiOverScene"));
+
+    Localizer::ChangeLanguage({"curly"});
+    EXPECT_EQ(label.SharedMaterial(), Assets::Load<Material>("materials/PlainTransparent"));
+
+    Assets::AddYaml("twice", "!FontMaterialMap {maps: [{key: ui/fonts/Text}, {key: ui/fonts/Text}]}");
+    EXPECT_THROW(Assets::Load<FontMaterialMap>("twice"), DataError);
 }
 
 TEST_F(LocalizedLabels, AFilledPatternKeepsItsArgumentsThroughASwitchAndABadCall) {

@@ -137,29 +137,25 @@ TEST_F(Localization, ADroppedTableWinsOverThePackagedOneAndEachBadRowGetsOneLine
     EXPECT_THAT(log.Take(LogLevel::Warning), ElementsAre(HasSubstr("row 3 is never closed")));
 }
 
-TEST_F(Localization, ADroppedTableIsOfferedUnderAReadableNameThatTheLanguageInUseMayGive) {
-    DropTable("it-it.csv", "play,,,,,Gioca\nit-it,,,,,Italiano del lago\npt-br,,,,,Portoghese");
+TEST_F(Localization, ADroppedTableIsOfferedUnderItsCodeUnlessTheLanguageInUseNamesIt) {
+    DropTable("it-it.csv", "play,,,,,Gioca\nit-it,,,,,Italiano\npt-br,,,,,Portoghese");
     DropTable("pt-br.csv", "play,,,,,Jogar");
-    DropTable("sv-se.csv", "short,row\nsv-se,,,,,\nplay,,,,,Spela");
-    DropTable("dialetto.csv", "play,,,,,Zoga");
     Start();
     ASSERT_TRUE(Localizer::ChangeLanguage({"en-gb"}).IsValid());
 
     const auto nameOf = [](std::string code) {
         return Localizer::GetLanguageDetails({std::move(code)}).Data().displayName.Value();
     };
-    const std::pair<std::string, std::string> names[] = {
-        {"it-it", "Italiano del lago"}, // as the table calls itself
-        {"pt-br", "Português"},         // names nothing, in a language that is known
-        {"sv-se", "Svenska"},           // an empty name counts as none, and the bad row goes unreported
-        {"dialetto", "dialetto"},       // the file's name
-    };
-    for (const auto& [code, name] : names)
-        EXPECT_EQ(nameOf(code), name) << code;
+    EXPECT_EQ(nameOf("it-it"), "it-it");
+    EXPECT_EQ(nameOf("pt-br"), "pt-br");
 
     ASSERT_TRUE(Localizer::ChangeLanguage({"it-it"}).IsValid());
+    EXPECT_EQ(nameOf("it-it"), "Italiano");
     EXPECT_EQ(nameOf("pt-br"), "Portoghese");
     EXPECT_EQ(Localizer::GetLanguageDetails({"pt-br"}).Data().code, "pt-br");
+
+    EXPECT_EQ(Localizer::LocalizeText("count").ResultCode(), Failure) << "no fall back on another language";
+    EXPECT_EQ(LocalizedString("count", "base").Value(), "base");
 }
 
 TEST_F(Localization, ASwitchToATableThatHasGoneFailsAndTellsNobody) {

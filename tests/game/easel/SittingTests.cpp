@@ -320,10 +320,18 @@ TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
     EXPECT_EQ(endings, (std::vector{true, false, false}));
 }
 
-TEST_F(Sitting, ANameOfBlanksAloneIsNoName) {
+TEST_F(Sitting, ConfirmingKeepsANameOfBlanks) {
     Begin(wideCanvas);
     const ItemId painting = OnEasel();
     Sign("   ");
+
+    EXPECT_EQ(DataOf(painting).Name().Value(), "   ");
+}
+
+TEST_F(Sitting, ConfirmingWithNoNameGivesTheDefaultName) {
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+    Sign("");
 
     EXPECT_EQ(DataOf(painting).Name().Value(), "Untitled");
 }

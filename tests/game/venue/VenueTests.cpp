@@ -87,8 +87,10 @@ TEST_F(Venues, TheTitlesLightProbeAnchorFindsTheCurtains) {
     ASSERT_NE(curtains, nullptr) << "the curtains go by the name that the title's script looks for";
     const auto cloths = curtains->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
     ASSERT_FALSE(cloths.empty());
-    for (const MeshRenderer* cloth : cloths)
+    for (const MeshRenderer* cloth : cloths) {
         EXPECT_EQ(cloth->lightAnchor.Get(), &anchor.GetTransform());
+        EXPECT_EQ(cloth->lightProbeUsage, LightProbeUsage::BlendProbes);
+    }
 }
 
 /// Spills its first `faults` forced updates, or every one.

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/LightProbeGroup.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/pipeline/Frustum.h"
@@ -82,6 +83,19 @@ void ItemLighting::Choose(const DrawItem& item) {
             keywords.push_back(softShadows);
     }
     ChooseLamps(item);
+    ChooseFill(item);
+}
+
+void ItemLighting::ChooseFill(const DrawItem& item) {
+    static const PropertyId ambientId = "_AmbientColor";
+
+    // Always written, since the values are shared by every draw.
+    std::optional<Color> fill;
+    if (item.renderer->lightProbeUsage == LightProbeUsage::BlendProbes) {
+        const Transform* anchor = item.renderer->lightAnchor.Get();
+        fill = LightProbeGroup::AmbientAt(anchor ? anchor->Position() : item.bounds.center);
+    }
+    values.SetColor(ambientId, fill.value_or(SceneLighting::Current().ambientColor));
 }
 
 void ItemLighting::ChooseSunOnly() {

@@ -36,6 +36,7 @@ private:
     static void PublishEnvironment();
     void SetSun(const Light* light);
     void ChooseLamps(const DrawItem& item);
+    void ChooseFill(const DrawItem& item);
 
     std::vector<Lamp> lamps;
     const Light* shadowCaster = nullptr;

@@ -29,7 +29,11 @@ Color TintAbove(const RectTransform& root) {
 /// Writes the vertex streams that the canvas shaders read (UiPass.glsl).
 void Append(MeshData& data, const UiGeometry& geometry, const DrawState& state) {
     const Vec2 fade = glm::max(state.clipFade, 0.5f);
+    const bool isFaded = state.tint.a < 1.0f;
     for (const UiGeometry::Polygon& polygon : geometry.Polygons()) {
+        if (polygon.paint.isCovered && !isFaded)
+            continue;
+
         const auto first = static_cast<std::uint32_t>(data.positions.size());
         const RoundedBox& box = polygon.paint.box;
         const Vec2 halfSize = box.area.Size() / 2.0f;

@@ -40,6 +40,7 @@ void UiGeometry::AddBox(const RoundedBox& box, const Color& color, const Rect& h
     add({min.x, hole.Max().y}, max);
     add({min.x, hole.y}, {hole.x, hole.Max().y});
     add({hole.Max().x, hole.y}, {max.x, hole.Max().y});
+    AddQuad(hole, ShapeAtlas::solidUv, {.color = color, .box = box, .isCovered = true});
 }
 
 void UiGeometry::Fill(FillMethod method, float amount, const Rect& area) {

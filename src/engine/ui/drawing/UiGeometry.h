@@ -35,6 +35,9 @@ public:
         Color color;
         RoundedBox box;
         float dilation = 0.0f; ///< Thickens a glyph, in texels of the atlas.
+
+        /// Hidden by what the graphic draws over it, and so drawn only while the graphic is faded.
+        bool isCovered = false;
     };
 
     struct Polygon {
@@ -48,8 +51,8 @@ public:
     /// The slant moves the top edge to the right, by that share of the height.
     void AddQuad(const Rect& area, const Rect& uv, const Paint& paint, float slant = 0.0f);
 
-    /// A plain shape, which needs no texture. The hole is a part that would not be seen, and so is not paid
-    /// for.
+    /// A plain shape, which needs no texture. The hole is a part that the graphic covers, and so is not paid
+    /// for unless the graphic is faded and shows what lies under it.
     void AddBox(const RoundedBox& box, const Color& color, const Rect& hole = {});
 
     /// Cuts away all but a share of the area.

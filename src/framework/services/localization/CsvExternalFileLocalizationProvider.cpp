@@ -1,7 +1,6 @@
 #include "framework/services/localization/CsvExternalFileLocalizationProvider.h"
 
 #include "engine/base/Log.h"
-#include "framework/services/localization/LanguageNames.h"
 
 namespace Tolvex::Services {
 
@@ -34,21 +33,9 @@ CsvExternalFileLocalizationProvider::GetLanguageDetails(const LanguageCode& code
     if (!entries.contains(code))
         return LocalizationProviderLayer::GetLanguageDetails(code);
 
-    // The code is the id of the name, so that a language may name another in its own table. Where the
-    // language in use does not, the name is what the table calls itself, else the language's own name,
-    // else the file's.
-    return LanguageDetails{code.code, LocalizedString(code.code, ReadableName(code))};
-}
-
-std::string CsvExternalFileLocalizationProvider::ReadableName(const LanguageCode& code) const {
-    if (const auto table = Files().ReadText(entries.at(code))) {
-        if (std::optional<std::string> own = FindInLanguageTable(*table, format, code.code))
-            return *std::move(own);
-    }
-
-    if (const std::optional<std::string_view> known = OwnNameOfLanguage(code.code))
-        return std::string(*known);
-    return code.code;
+    // The code is the id of the name too, so that a table may name its language, or another, in its own words;
+    // where the language in use does not, the code itself is shown.
+    return LanguageDetails{code.code, LocalizedString(code.code, code.code)};
 }
 
 OperationResult<> CsvExternalFileLocalizationProvider::LoadLanguage(const LanguageCode& code,

@@ -16,8 +16,8 @@ public:
     CsvExternalFileLocalizationProvider(const Path& folder, std::unique_ptr<ILocalizationProvider> fallback,
                                         LanguageTableFormat format);
 
-    /// The display name's id is the code, so that the language in use may name it; else it reads as the
-    /// table names itself (a row whose id is its code), the language's own name, or the file's name.
+    /// The display name's id and base value are the code: the language in use may name it by a row whose id is
+    /// the code, and else the code itself is shown.
     OperationResult<LanguageDetails> GetLanguageDetails(const LanguageCode& code) const override;
 
     /// Answers IOFailure when the file has gone or cannot be read.
@@ -27,7 +27,6 @@ public:
 
 private:
     std::error_code FindTables(const Path& folder);
-    std::string ReadableName(const LanguageCode& code) const;
 
     std::map<LanguageCode, Path, LanguageCodeComparer> entries;
     LanguageTableFormat format;

@@ -27,18 +27,4 @@ void ReadLanguageTable(std::string_view table, const LanguageTableFormat& format
     }
 }
 
-std::optional<std::string> FindInLanguageTable(std::string_view table, const LanguageTableFormat& format,
-                                               std::string_view id) {
-    CsvReader reader(table, format.dialect);
-    std::vector<std::string> fields;
-    const auto hasColumn = [&](int column) { return column >= 0 && column < std::ssize(fields); };
-
-    while (reader.ReadRecord(fields)) {
-        if (hasColumn(format.idColumn) && hasColumn(format.valueColumn) && fields[format.idColumn] == id)
-            return fields[format.valueColumn].empty() ? std::nullopt
-                                                      : std::optional(fields[format.valueColumn]);
-    }
-    return std::nullopt;
-}
-
 } // namespace Tolvex::Services

@@ -22,9 +22,4 @@ struct LanguageTableFormat {
 void ReadLanguageTable(std::string_view table, const LanguageTableFormat& format,
                        ILocalizationMapProvider& destination);
 
-/// The first text of `id` in the table, if it has a text that is not empty. Bad records are passed over
-/// without a word: reading the table for its texts reports them.
-std::optional<std::string> FindInLanguageTable(std::string_view table, const LanguageTableFormat& format,
-                                               std::string_view id);
-
 } // namespace Tolvex::Services

@@ -42,6 +42,10 @@ OperationResult<std::string> Localizer::LocalizeText(std::optional<std::string_v
     return Service()->LocalizeText(*id);
 }
 
+const std::string* Localizer::BaseText(std::string_view id) {
+    return IsAvailable() ? Service()->BaseText(id) : nullptr;
+}
+
 OperationResult<LanguageDetails> Localizer::GetLanguageDetails(const LanguageCode& code) {
     return Forward(&LocalizerService::GetLanguageDetails, code);
 }

@@ -22,6 +22,9 @@ struct Localizer : StaticServiceAccessor<LocalizerService> {
     /// Answers InvalidParameter for no id at all, and Failure for an id that the language lacks.
     static OperationResult<std::string> LocalizeText(std::optional<std::string_view> id);
 
+    /// The base value of a label whose data leaves its words to the table; see LocalizerService::BaseText.
+    static const std::string* BaseText(std::string_view id);
+
     static OperationResult<LanguageDetails> GetLanguageDetails(const LanguageCode& code);
     static OperationResult<std::vector<LanguageCode>> GetAvailableLanguages();
 

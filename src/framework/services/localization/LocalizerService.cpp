@@ -21,22 +21,27 @@ LocalizerService::LocalizerService(IServiceMonitor& monitor, std::unique_ptr<ILo
         if (!available.empty())
             ChangeLanguage(available.front());
     }
-    if (isActiveLoaded)
+    if (isActiveLoaded) {
         firstLanguage = ActiveLanguage();
+        isFirstActive = true;
+    }
 }
 
 OperationResult<> LocalizerService::ChangeLanguage(const LanguageCode& code) {
     LogInfo("Switch Language " + code.code);
 
-    localizationMap->SwitchLanguage(code);
-    isActiveLoaded = provider->LoadLanguage(code, *localizationMap).IsValid();
-    if (!isActiveLoaded)
-        return OperationResult<>::Fail();
-
-    if (!firstLanguage.code.empty() && code.code != firstLanguage.code && !firstTexts.CanPerformRequests()) {
+    // The base texts are read once, as the first language gives way to another, whether or not that loads.
+    const bool isLeavingFirst = !firstLanguage.code.empty() && code.code != firstLanguage.code;
+    if (isLeavingFirst && !firstTexts.CanPerformRequests()) {
         firstTexts.SwitchLanguage(firstLanguage);
         provider->LoadLanguage(firstLanguage, firstTexts);
     }
+
+    localizationMap->SwitchLanguage(code);
+    isActiveLoaded = provider->LoadLanguage(code, *localizationMap).IsValid();
+    isFirstActive = isActiveLoaded && !isLeavingFirst;
+    if (!isActiveLoaded)
+        return OperationResult<>::Fail();
 
     overrideFont = provider->GetLanguageOverrideFont(code);
     NotifyReceivers();
@@ -46,10 +51,14 @@ OperationResult<> LocalizerService::ChangeLanguage(const LanguageCode& code) {
 OperationResult<std::string> LocalizerService::LocalizeText(std::string_view id) const {
     if (const std::string* text = localizationMap->TryGetLocalizedValue(id))
         return *text;
-    if (const std::string* text = isActiveLoaded ? firstTexts.TryGetLocalizedValue(id) : nullptr)
-        return *text;
 
     return OperationResult<std::string>::Fail();
+}
+
+const std::string* LocalizerService::BaseText(std::string_view id) const {
+    if (isFirstActive)
+        return localizationMap->TryGetLocalizedValue(id);
+    return firstTexts.TryGetLocalizedValue(id);
 }
 
 OperationResult<LanguageDetails> LocalizerService::GetLanguageDetails(const LanguageCode& code) const {

@@ -17,8 +17,7 @@ public:
     virtual void OnLanguageChanged() = 0;
 };
 
-/// Turns text ids into the texts of the active language. Game code reaches it through Localizer. A text
-/// that a loaded language lacks is the one of the language that the service came up in.
+/// Turns text ids into the texts of the active language. Game code reaches it through Localizer.
 class LocalizerService final : public ServiceBase {
 public:
     /// Comes up in the default language or, when that fails to load, in the first available one.
@@ -33,7 +32,13 @@ public:
     /// no receiver is told: everything shows its base value until the next switch.
     OperationResult<> ChangeLanguage(const LanguageCode& code);
 
+    /// Fails for an id that the active language lacks, and the caller shows its base value.
     OperationResult<std::string> LocalizeText(std::string_view id) const;
+
+    /// The text of the language that the service came up in, which stands for the base value of a label
+    /// whose data leaves its words to the table. Null where that language lacks the id too.
+    const std::string* BaseText(std::string_view id) const;
+
     OperationResult<LanguageDetails> GetLanguageDetails(const LanguageCode& code) const;
     OperationResult<std::vector<LanguageCode>> GetAvailableLanguages() const;
 
@@ -57,6 +62,7 @@ private:
     /// The texts of the first language, read again only once another one is active.
     LanguageCode firstLanguage;
     DictionaryLocalizationMapProvider firstTexts;
+    bool isFirstActive = false;
 
     std::vector<Registration> onLanguageChangedReceivers;
     std::size_t nextReceiver = 0; ///< The place of NotifyReceivers in the list.

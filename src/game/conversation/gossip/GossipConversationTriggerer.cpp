@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "game/core/authoring/FieldAttributes.h"
 
 namespace Marovane::Gossiping {
 
@@ -15,8 +16,10 @@ void GossipConversationTriggererConfig::Describe(TypeBuilder<GossipConversationT
 void GossipConversationTriggerer::Describe(TypeBuilder<GossipConversationTriggerer>& type) {
     type.Field("config", &GossipConversationTriggerer::config);
     type.Field("debugIgnoreEligibility", &GossipConversationTriggerer::debugIgnoreEligibility);
-    type.Field("gossipStopperQuest", &GossipConversationTriggerer::gossipStopperQuest).Required();
-    type.Field("gossipStopperQuestState", &GossipConversationTriggerer::gossipStopperQuestState).Required();
+    Authoring::RequireNotNullOrEmpty(
+        type.Field("gossipStopperQuest", &GossipConversationTriggerer::gossipStopperQuest));
+    Authoring::RequireNotNullOrEmpty(
+        type.Field("gossipStopperQuestState", &GossipConversationTriggerer::gossipStopperQuestState));
     type.Field("gossipIndoorsRegion", &GossipConversationTriggerer::gossipIndoorsRegion);
     type.Field("mainCharacter", &GossipConversationTriggerer::mainCharacter);
 }

@@ -1,6 +1,7 @@
 #include "game/conversation/gossip/GossipPoller.h"
 
 #include "engine/base/Time.h"
+#include "game/core/authoring/FieldAttributes.h"
 
 namespace Marovane::Gossiping {
 
@@ -11,7 +12,7 @@ void GossipPoller::GroupCooldownSettings::Describe(TypeBuilder<GroupCooldownSett
 }
 
 void GossipPoller::Describe(TypeBuilder<GossipPoller>& type) {
-    type.Field("fallbackGroup", &GossipPoller::fallbackGroup).Required();
+    Authoring::RequireNotNullOrEmpty(type.Field("fallbackGroup", &GossipPoller::fallbackGroup));
     type.Field("cooldownSettings", &GossipPoller::cooldownSettings);
     type.Field("setGlobalCooldownRegardlessOfGroup", &GossipPoller::setGlobalCooldownRegardlessOfGroup);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/base/Log.h"
 #include "engine/base/TypeId.h"
+#include "engine/scene/data/TypeBuilder.h"
 
+#include <functional>
 #include <ranges>
 #include <string>
 #include <string_view>
@@ -36,7 +39,8 @@ struct NavAreaMaskAttribute {};
 /// The referenced object is edited in place.
 struct InlineInspectable {};
 
-/// How the key, the description and the text of a localized string are edited.
+/// How the key, the description and the text of a localized string are edited. Each form starts from no id
+/// options, a description in use and no value options.
 struct LocalizedStringOptionsAttribute {
     struct IdOpts {
         std::string pattern;
@@ -63,6 +67,19 @@ struct LocalizedStringOptionsAttribute {
         static ValueOpts MultiLine(int min, int max) { return {true, min, max}; }
     };
 
+    explicit LocalizedStringOptionsAttribute(bool useDescription) : descriptionOptions{useDescription} {}
+    LocalizedStringOptionsAttribute(bool useDescription, int minLineCount, int maxLineCount)
+        : descriptionOptions{useDescription},
+          valueOptions(ValueOpts::MultiLine(minLineCount, maxLineCount)) {}
+    LocalizedStringOptionsAttribute(bool useDescription, std::string pattern, std::string replacement)
+        : idOptions(IdOpts::Replace(std::move(pattern), std::move(replacement))),
+          descriptionOptions{useDescription} {}
+    LocalizedStringOptionsAttribute(bool useDescription, int minLineCount, int maxLineCount,
+                                    std::string pattern, std::string replacement)
+        : idOptions(IdOpts::Replace(std::move(pattern), std::move(replacement))),
+          descriptionOptions{useDescription},
+          valueOptions(ValueOpts::MultiLine(minLineCount, maxLineCount)) {}
+
     IdOpts idOptions;
     DescOpts descriptionOptions;
     ValueOpts valueOptions;
@@ -75,18 +92,43 @@ struct Validation {
     std::string_view errorMessage;
 };
 
+/// An annotation that checks the value of the field that it is on.
+class ValidatorAttribute {
+public:
+    virtual ~ValidatorAttribute() = default;
+
+    /// `value` is the field's own, of the field's type.
+    virtual Validation Validate(const void* value) const = 0;
+};
+
 /// The field must be set, and a text or a list must not be empty.
-struct RequireNotNullOrEmptyAttribute {
+class RequireNotNullOrEmptyAttribute final : public ValidatorAttribute {
+public:
     bool onlyWarn = false;
+
+    /// For a field whose value is a T.
+    template<class T>
+    static RequireNotNullOrEmptyAttribute For(bool onlyWarn = false) {
+        RequireNotNullOrEmptyAttribute attribute;
+        attribute.onlyWarn = onlyWarn;
+        attribute.isPresent = [](const void* value) { return IsPresent(*static_cast<const T*>(value)); };
+        return attribute;
+    }
 
     template<class T>
     Validation Validate(const T& value) const {
-        if (IsPresent(value))
+        return Judge(IsPresent(value));
+    }
+
+    Validation Validate(const void* value) const override { return Judge(!isPresent || isPresent(value)); }
+
+private:
+    Validation Judge(bool isPresent) const {
+        if (isPresent)
             return {};
         return {onlyWarn ? WarnType::Warn : WarnType::Error, "Unit required field is empty"};
     }
 
-private:
     template<class T>
     static bool IsPresent(const T& value) {
         if constexpr (std::ranges::range<T>)
@@ -96,6 +138,36 @@ private:
         else
             return true;
     }
+
+    std::function<bool(const void*)> isPresent;
 };
+
+namespace Authoring {
+
+template<class T>
+inline constexpr bool isHandle = false;
+template<class T>
+inline constexpr bool isHandle<Handle<T>> = true;
+
+/// Marks a field that data must give and must not leave empty, and lets loading hold data to it: an empty
+/// value is an error of the data, named with its file and line, or a warning where `onlyWarn` is set. A
+/// reference to an object in the same data is only required to be written, since it is found after the field
+/// is read.
+template<class Value>
+FieldBuilder<Value> RequireNotNullOrEmpty(FieldBuilder<Value> field, bool onlyWarn = false) {
+    const auto attribute = RequireNotNullOrEmptyAttribute::For<Value>(onlyWarn);
+    field.Required().Annotate(attribute);
+    if constexpr (!isHandle<Value>) {
+        field.Validate([attribute](const Value& value) -> std::string {
+            const Validation validation = attribute.Validate(&value);
+            if (validation.type == WarnType::Warn)
+                Log::Warning("A field that should be filled in is empty: {}", validation.errorMessage);
+            return validation.type == WarnType::Error ? std::string(validation.errorMessage) : "";
+        });
+    }
+    return field;
+}
+
+} // namespace Authoring
 
 } // namespace Marovane

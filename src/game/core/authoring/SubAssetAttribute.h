@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Marovane {
 
@@ -73,5 +74,19 @@ protected:
 struct SubAssetOptionNameAttribute {
     std::string name;
 };
+
+/// What the tools that edit data call as an element of a list of sub-assets is removed, or the list cleared,
+/// so that the sub-asset goes with it. The game's data never changes while it runs, so here they do nothing.
+namespace SubAssetUtil {
+
+inline void ListRemoveOperation(Asset& /*asset*/, std::string_view /*fieldName*/, int /*index*/) {}
+
+template<class Element>
+void ListRemoveOperation(std::vector<Element>& /*list*/, int /*index*/) {}
+
+template<class Element>
+void ListClearOperation(std::vector<Element>& /*list*/) {}
+
+} // namespace SubAssetUtil
 
 } // namespace Marovane

@@ -2,6 +2,7 @@
 
 #include "engine/scene/data/TypeBuilder.h"
 #include "framework/services/localization/LocalizedString.h"
+#include "game/core/authoring/FieldAttributes.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/easel/runner/TriggerTransition.h"
 #include "game/easel/states/ButtonStates.h"
@@ -89,7 +90,7 @@ struct EaselRunnerConfig::Parts {
 void EaselRunnerConfig::Describe(TypeBuilder<EaselRunnerConfig>& type) {
     type.Base<PaintingRunnerConfig>();
     type.Field("paintingName", &EaselRunnerConfig::paintingName);
-    type.Field("toolsSubInventory", &EaselRunnerConfig::toolsSubInventory).Required();
+    Authoring::RequireNotNullOrEmpty(type.Field("toolsSubInventory", &EaselRunnerConfig::toolsSubInventory));
     type.Field("takeItemOnConfirmExit", &EaselRunnerConfig::takeItemOnConfirmExit);
     type.Field("confirmFlairMode", &EaselRunnerConfig::confirmFlairMode);
     type.Field("blurShader", &EaselRunnerConfig::blurShader).Required();
@@ -177,9 +178,10 @@ FSMStatePtr ScreenSpacePaintingRunnerConfig::CreateWork(const Parts& parts) cons
 
 void LessonRunnerConfig::Describe(TypeBuilder<LessonRunnerConfig>& type) {
     type.Base<EaselRunnerConfig>();
-    type.Field("changeColorQuest", &LessonRunnerConfig::changeColorQuest).Required();
-    type.Field("changeSizeQuest", &LessonRunnerConfig::changeSizeQuest).Required();
-    type.Field("finishedQuestState", &LessonRunnerConfig::finishedQuestState).Required();
+    Authoring::RequireNotNullOrEmpty(type.Field("changeColorQuest", &LessonRunnerConfig::changeColorQuest));
+    Authoring::RequireNotNullOrEmpty(type.Field("changeSizeQuest", &LessonRunnerConfig::changeSizeQuest));
+    Authoring::RequireNotNullOrEmpty(
+        type.Field("finishedQuestState", &LessonRunnerConfig::finishedQuestState));
 }
 
 FSMStatePtr LessonRunnerConfig::CreateTasks(const Parts& parts) const {

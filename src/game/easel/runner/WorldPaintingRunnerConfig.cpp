@@ -1,6 +1,7 @@
 #include "game/easel/runner/WorldPaintingRunnerConfig.h"
 
 #include "engine/scene/data/TypeBuilder.h"
+#include "game/core/authoring/FieldAttributes.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/easel/states/ButtonStates.h"
 #include "game/easel/states/CanvasStates.h"
@@ -56,7 +57,8 @@ void InitializeWorldStatePaintingState::Enter() {
 
 void WorldPaintingRunnerConfig::Describe(TypeBuilder<WorldPaintingRunnerConfig>& type) {
     type.Base<PaintingRunnerConfig>();
-    type.Field("toolsSubInventory", &WorldPaintingRunnerConfig::toolsSubInventory).Required();
+    Authoring::RequireNotNullOrEmpty(
+        type.Field("toolsSubInventory", &WorldPaintingRunnerConfig::toolsSubInventory));
     type.Field("palettesSubInventory", &WorldPaintingRunnerConfig::palettesSubInventory);
 }
 

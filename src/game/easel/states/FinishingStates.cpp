@@ -1,6 +1,5 @@
 #include "game/easel/states/FinishingStates.h"
 
-#include "engine/base/Text.h"
 #include "game/contracts/easel/IUnviewedCanvasTracker.h"
 #include "game/contracts/gallery/IArtworkAnalyser.h"
 #include "game/contracts/items/IItemDatabase.h"
@@ -32,8 +31,8 @@ void ConfirmAndExitState::Sign(ItemId item) {
 
     PaintingData painting = Inject::Get<IItemDatabase>()->GetPaintingData(item);
     painting.timeSpent += data.TimeOnClock();
-    // As when the canvas is swapped: a name of blanks alone is no name.
-    painting.SetName(ConstString(Trim(name).empty() ? options.defaultName.Value() : name));
+    // Unlike a swap of canvases, confirming keeps whatever the player typed, even a name of blanks.
+    painting.SetName(ConstString(name.empty() ? options.defaultName.Value() : name));
     painting.SetIsAuthored(true);
     painting.ApplyChanges();
 }

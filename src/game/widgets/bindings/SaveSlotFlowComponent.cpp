@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Image.h"
 #include "engine/ui/text/Label.h"
+#include "game/core/authoring/FieldAttributes.h"
 #include "game/screens/records/SaveSlotFlowData.h"
 
 namespace Marovane::UI {
@@ -36,11 +37,13 @@ void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
     type.Field("playButtonText", &SaveSlotFlowComponent::playButtonText);
     type.Field("snapshotRenderer", &SaveSlotFlowComponent::snapshotRenderer);
     type.Field("fallbackSnapshotImage", &SaveSlotFlowComponent::fallbackSnapshotImage);
-    type.Field("playButton", &SaveSlotFlowComponent::playButton).Required();
-    type.Field("newGameButton", &SaveSlotFlowComponent::newGameButton).Required();
-    type.Field("deleteButton", &SaveSlotFlowComponent::deleteButton).Required();
-    type.Field("deleteConfirmButton", &SaveSlotFlowComponent::deleteConfirmButton).Required();
-    type.Field("deleteCancelButton", &SaveSlotFlowComponent::deleteCancelButton).Required();
+    Authoring::RequireNotNullOrEmpty(type.Field("playButton", &SaveSlotFlowComponent::playButton));
+    Authoring::RequireNotNullOrEmpty(type.Field("newGameButton", &SaveSlotFlowComponent::newGameButton));
+    Authoring::RequireNotNullOrEmpty(type.Field("deleteButton", &SaveSlotFlowComponent::deleteButton));
+    Authoring::RequireNotNullOrEmpty(
+        type.Field("deleteConfirmButton", &SaveSlotFlowComponent::deleteConfirmButton));
+    Authoring::RequireNotNullOrEmpty(
+        type.Field("deleteCancelButton", &SaveSlotFlowComponent::deleteCancelButton));
     type.Field("deleteConfirmPanelAnimator", &SaveSlotFlowComponent::deleteConfirmPanelAnimator);
     type.Field("conformDeleteShowingParam", &SaveSlotFlowComponent::conformDeleteShowingParam);
     type.Field("confirmDeleteContentText", &SaveSlotFlowComponent::confirmDeleteContentText);
@@ -70,8 +73,9 @@ void SaveSlotFlowComponent::OnChanged() {
     const SlotState state = row.slotState.BestData();
     Log::Info("Slot State: {}", EnumName(state));
 
-    // A slot that cannot be read may hold a career: it can be deleted on purpose, but not played over.
-    playButton->SetInteractable(state == SlotState::Valid || state == SlotState::Corrupt);
+    // A slot that cannot be read may hold a career: it can be deleted on purpose, but neither played nor
+    // begun afresh over it.
+    playButton->SetInteractable(state == SlotState::Valid);
     newGameButton->SetInteractable(state == SlotState::Empty);
     deleteButton->SetInteractable(state != SlotState::Empty);
 

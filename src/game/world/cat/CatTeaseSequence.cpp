@@ -4,27 +4,28 @@
 #include "engine/scene/Transform.h"
 #include "game/activation/Activator.h"
 #include "game/contracts/activation/ActivationOrderId.h"
+#include "game/core/authoring/FieldAttributes.h"
 
 using namespace Marovane;
 
 void CatTeaseSequence::QuestWithState::Describe(TypeBuilder<QuestWithState>& type) {
-    type.Field("quest", &QuestWithState::quest).Required();
-    type.Field("state", &QuestWithState::state).Required();
+    Authoring::RequireNotNullOrEmpty(type.Field("quest", &QuestWithState::quest));
+    Authoring::RequireNotNullOrEmpty(type.Field("state", &QuestWithState::state));
 }
 
 void CatTeaseSequence::Describe(TypeBuilder<CatTeaseSequence>& type) {
     type.Field("unavailableWhen", &CatTeaseSequence::unavailableWhen);
     type.Field("unstartedWhen", &CatTeaseSequence::unstartedWhen);
-    type.Field("sequenceQuest", &CatTeaseSequence::sequenceQuest).Required();
-    type.Field("defaultState", &CatTeaseSequence::defaultState).Required();
-    type.Field("availableState", &CatTeaseSequence::availableState).Required();
-    type.Field("runningAwayState", &CatTeaseSequence::runningAwayState).Required();
-    type.Field("finishedState", &CatTeaseSequence::finishedState).Required();
-    type.Field("disabledState", &CatTeaseSequence::disabledState).Required();
+    Authoring::RequireNotNullOrEmpty(type.Field("sequenceQuest", &CatTeaseSequence::sequenceQuest));
+    Authoring::RequireNotNullOrEmpty(type.Field("defaultState", &CatTeaseSequence::defaultState));
+    Authoring::RequireNotNullOrEmpty(type.Field("availableState", &CatTeaseSequence::availableState));
+    Authoring::RequireNotNullOrEmpty(type.Field("runningAwayState", &CatTeaseSequence::runningAwayState));
+    Authoring::RequireNotNullOrEmpty(type.Field("finishedState", &CatTeaseSequence::finishedState));
+    Authoring::RequireNotNullOrEmpty(type.Field("disabledState", &CatTeaseSequence::disabledState));
     type.Field("catObject", &CatTeaseSequence::catObject).Required();
     type.Field("motorConfig", &CatTeaseSequence::motorConfig).Required();
-    type.Field("runAwayRegion", &CatTeaseSequence::runAwayRegion).Required();
-    type.Field("triggeringActor", &CatTeaseSequence::triggeringActor).Required();
+    Authoring::RequireNotNullOrEmpty(type.Field("runAwayRegion", &CatTeaseSequence::runAwayRegion));
+    Authoring::RequireNotNullOrEmpty(type.Field("triggeringActor", &CatTeaseSequence::triggeringActor));
     type.Field("runToPoint", &CatTeaseSequence::runToPoint).Required();
 }
 

@@ -60,8 +60,10 @@ void SetLightProbesAnchorFromMainMenu::OnStart() {
     for (Renderer* renderer : curtains->GetComponentsInChildren<Renderer>(Inactive::Include)) {
         const bool isMesh = dynamic_cast<MeshRenderer*>(renderer) != nullptr;
         const bool isSkinned = dynamic_cast<SkinnedMeshRenderer*>(renderer) != nullptr;
-        if (isMesh || (isSkinned && !renderer->Owner().GetComponent<MeshRenderer>()))
+        if (isMesh || (isSkinned && !renderer->Owner().GetComponent<MeshRenderer>())) {
+            renderer->lightProbeUsage = LightProbeUsage::BlendProbes;
             renderer->lightAnchor = anchor;
+        }
     }
 }
 

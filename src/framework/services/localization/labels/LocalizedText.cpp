@@ -54,21 +54,32 @@ void LocalizedText::UpdateText() {
     RememberLabel();
 
     Label& label = GetLabel();
-    const Ref<Font> overrideFont = Localizer::OverrideFont();
-    label.SetFont(overrideFont ? overrideFont : srcFont);
+    UpdateFont(label);
 
     const OperationResult<std::string> translation = Localizer::LocalizeText(id);
-    if (!translation.IsValid())
+    const std::string* text = translation.IsValid() ? &translation.Data() : Localizer::BaseText(id);
+    if (!text)
         return;
 
     if (auto* replaceable = Owner().GetComponent<ReplaceableText>()) {
-        replaceable->OverrideTemplate(translation.Data(), true);
+        replaceable->OverrideTemplate(*text, true);
     } else if (isAutoSized != Sizing::Fitted || overrideTextSizing) {
-        label.SetText(translation.Data());
+        label.SetText(*text);
     } else {
-        const bool isScaled = overrideFont && customScalingForDifferingFont > 0.0f;
-        TMPExts::SetTextResize(label, translation.Data(), isScaled ? customScalingForDifferingFont : 1.0f);
+        const bool isScaled = Localizer::OverrideFont() && customScalingForDifferingFont > 0.0f;
+        TMPExts::SetTextResize(label, *text, isScaled ? customScalingForDifferingFont : 1.0f);
     }
+}
+
+void LocalizedText::UpdateFont(Label& label) const {
+    const Ref<Font> overrideFont = Localizer::OverrideFont();
+    const Ref<Font>& font = overrideFont ? overrideFont : srcFont;
+    label.SetFont(font);
+
+    if (!fontMaterialMap)
+        return;
+    if (Ref<Material> material = fontMaterialMap->TryGet(font))
+        label.SetSharedMaterial(std::move(material));
 }
 
 void LocalizedText::Read(const DataNode& node, DataReader& reader) {
@@ -79,6 +90,7 @@ void LocalizedText::Read(const DataNode& node, DataReader& reader) {
 
 void LocalizedText::Describe(TypeBuilder<LocalizedText>& type) {
     type.Field("id", &LocalizedText::id).Shorthand();
+    type.Field("fontMaterialMap", &LocalizedText::fontMaterialMap);
     type.Field("sortKey", &LocalizedText::sortKey);
     type.Field("notes", &LocalizedText::notes);
     type.Field("allowNullId", &LocalizedText::allowNullId);

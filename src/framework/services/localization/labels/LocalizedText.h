@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/services/localization/LocalizerService.h"
+#include "framework/services/localization/labels/FontMaterialMap.h"
 
 namespace Engine {
 class Label;
@@ -8,8 +9,10 @@ class Label;
 
 namespace Tolvex::Services {
 
-/// Keeps the Label of its object in the active language and its font. Where no language has the id, the
-/// label keeps the text it has. Beside a ReplaceableText, the translation becomes that one's pattern.
+/// Keeps the Label of its object in the active language, with its font and the material for that font.
+/// Where the active language lacks the id, the label shows its base value: in data, a label leaves its words to
+/// the table of the language that the game came up in. Where that lacks it too, the label keeps the text it
+/// has. Beside a ReplaceableText, the text becomes that one's pattern.
 class LocalizedText final : public Component, public ILanguageChangedReceiver, public ILocalizedString {
 public:
     std::string Value() const override;
@@ -44,7 +47,9 @@ private:
     Label& GetLabel() const;
     void RememberLabel();
     void UpdateText();
+    void UpdateFont(Label& label) const;
 
+    Ref<FontMaterialMap> fontMaterialMap;
     std::string id;
     std::string sortKey;
     std::string notes;
