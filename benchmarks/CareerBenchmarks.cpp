@@ -116,6 +116,7 @@ public:
         state.counters["cpu_ms"] = processSeconds * 1000.0 / count;
         state.counters["main_thread_ms"] = threadSeconds * 1000.0 / count;
         state.counters["level"] = Quality::Level();
+        state.counters["cores"] = Quality::UsableCores();
         state.counters["load"] = LoadAverage();
     }
 

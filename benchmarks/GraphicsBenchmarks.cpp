@@ -40,6 +40,7 @@ void StreetFrameAt(benchmark::State& state, std::optional<int> level) {
     };
 
     state.counters["level"] = Quality::Level();
+    state.counters["cores"] = Quality::UsableCores();
     state.counters["draws"] = recording.DrawCount();
     state.counters["triangles"] = Graphics::Statistics().triangles;
     Bench::ReportRatio(state, frame, rawGl);

@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Template.h"
@@ -7,6 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Label.h"
 #include "framework/flow/InstantiatableCanvas.h"
+#include "game/contracts/items/IItemDatabase.h"
+#include "game/items/entries/ItemEntry.h"
+#include "game/saving/Marshaller.h"
+#include "game/screens/items/InventoryUI.h"
 #include "game/screens/records/ControlData.h"
 #include "game/widgets/typewriter/TypewriterRunner.h"
 
@@ -146,8 +151,94 @@ void DrawFullScreen(benchmark::State& state) {
     });
 }
 
+/// The bag in the town, with twelve tiles, each showing its item as a model; or none, and so only the tiles.
+struct Bag {
+    explicit Bag(bool hasModels) {
+        Window::SkipDrawing(true);
+        stage.game.StartIn("Game");
+        Stage::Step(10);
+        if (!Saving::Marshaller::IsLoaded())
+            Saving::Marshaller::Load({});
+        Stage::Step(120);
+
+        const std::array entries = {
+            "Canvases/Square",     "Canvases/Portrait",    "Canvases/Landscape",
+            "Canvases/Round",      "Brushes/Round",        "Brushes/Bristle",
+            "Brushes/Crayon",      "Brushes/Sponge",       "Furnishings/PineBoards",
+            "Furnishings/Parlour", "Furnishings/Workshop", "Furnishings/Conservatory"};
+        std::vector<UI::InventoryItemUIData> tiles;
+        for (const char* entry : entries) {
+            const ItemId item = Assets::Load<ItemEntryBase>(fmt::format("items/{}", entry))->Reference();
+            tiles.push_back(
+                {.name = ConstString(entry), .itemStack = ItemStack(hasModels ? item : ItemId())});
+        }
+
+        screen.emplace();
+        screen->Data().items = tiles;
+        screen->Data().selectedItem = UI::SelectedIndexData(4); // A brush, which sways.
+        screen->Show();
+        Stage::Step(60);
+
+        for (Canvas* each : Canvas::AllCanvases()) {
+            if (each->Owner().GetComponent<UI::InventoryCanvas>())
+                canvas = each;
+        }
+        if (!canvas)
+            throw std::logic_error("The bag is not showing.");
+    }
+
+    Stage stage;
+    std::optional<UI::InventoryUI> screen; ///< Made once the game has its services.
+    const Canvas* canvas = nullptr;
+};
+
+int DrawsOfOneFrame() {
+    Window::SkipDrawing(false);
+    Stage::Step();
+    Window::SkipDrawing(true);
+    return Graphics::Statistics().drawCalls;
+}
+
+/// Of the main thread, without drawing: the median of several runs.
+double SecondsPerFrame() {
+    std::array<double, 7> runs{};
+    for (double& run : runs) {
+        const double start = Engine::Time::WallSeconds();
+        Stage::Step(30);
+        run = (Engine::Time::WallSeconds() - start) / 30.0;
+    }
+    std::ranges::sort(runs);
+    return runs[runs.size() / 2];
+}
+
+/// The bag of tiles with their models, against the same bag without them, in the town, which allocates a little in
+/// each frame of its own. The selected model sways, as in play.
+void IdleModels(benchmark::State& state) {
+    int flatDraws = 0;
+    double flatSeconds = 0.0;
+    {
+        const Bag flat(false);
+        ReportAllocations(state, [] { Stage::Step(); });
+        state.counters["allocationsWithoutModels"] = state.counters["allocations"];
+        flatDraws = DrawsOfOneFrame();
+        flatSeconds = SecondsPerFrame();
+    }
+
+    const Bag models(true);
+    const Canvas::Statistics settled = models.canvas->Totals();
+    ReportAllocations(state, [] { Stage::Step(); });
+    state.counters["draws"] = DrawsOfOneFrame();
+    state.counters["drawsWithoutModels"] = flatDraws;
+
+    Time(state, [] { Stage::Step(); });
+    state.counters["ratio"] = SecondsPerFrame() / flatSeconds;
+    state.counters["layouts"] = models.canvas->Totals().layouts - settled.layouts;
+    state.counters["rebuilds"] = models.canvas->Totals().meshRebuilds - settled.meshRebuilds;
+}
+
 MAROVANE_BENCHMARK("Ui/IdleWidgets", IdleWidgets);
 MAROVANE_BENCHMARK("Ui/IdleScreen", IdleScreen);
+MAROVANE_BENCHMARK("Ui/IdleScreenWithModels", IdleModels);
 MAROVANE_BENCHMARK("Ui/ChangingLabel", ChangingLabel);
 MAROVANE_BENCHMARK("Ui/DrawFullScreen", DrawFullScreen);
 MAROVANE_BENCHMARK("Ui/TypingLine", TypingLine);

@@ -1,12 +1,17 @@
 #include "Harness.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/Quality.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
+#include "game/activation/ActivateableRenderers.h"
 #include "game/actors/ActorEntity.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
+#include "game/core/lod/LODSelector.h"
 #include "game/saving/Marshaller.h"
 #include "game/world/regions/RegionShapes.h"
 
@@ -109,6 +114,7 @@ void TownDrawn(benchmark::State& state) {
     Window::SkipDrawing(false);
     Bench::Stage::Step(3);
     state.counters["level"] = Quality::Level();
+    state.counters["cores"] = Quality::UsableCores();
     state.counters["draws"] = Graphics::Statistics().drawCalls;
     state.counters["triangles"] = Graphics::Statistics().triangles;
 
@@ -118,6 +124,47 @@ void TownDrawn(benchmark::State& state) {
     };
     state.counters["main_thread_ms"] = ThreadSeconds(frame, 10) * 1000;
     Bench::Time(state, frame);
+}
+
+/// The square's frame with each of the ways in which the town draws less given up in turn, so that the draws and
+/// triangles that each saves can be told apart.
+void TownDrawnShares(benchmark::State& state) {
+    Bench::Stage stage;
+    BeginCareer(stage);
+    Window::SkipDrawing(false);
+
+    const auto count = [&state](const std::string& name) {
+        Bench::Stage::Step(10);
+        state.counters[name + "_draws"] = Graphics::Statistics().drawCalls;
+        state.counters[name + "_triangles"] = Graphics::Statistics().triangles;
+    };
+    count("all");
+
+    const int level = LODSelector::Level();
+    LODSelector::SetLevel(level == 0 ? 1 : 0);
+    count(level == 0 ? "lod1" : "lod0");
+    LODSelector::SetLevel(level);
+
+    // Each figure's parts drawn one by one.
+    const auto batches = Scenes::FindComponents<MovingBatch>();
+    for (MovingBatch* batch : batches)
+        batch->SetEnabled(false);
+    count("unbatched");
+    for (MovingBatch* batch : batches)
+        batch->SetEnabled(true);
+
+    // What is out of view drawn all the same, as the town did before it was switched by the camera.
+    for (auto* activateable : Scenes::FindComponents<Activation::ActivateableRenderer>()) {
+        activateable->SetEnabled(false);
+        for (Renderer* renderer : activateable->Owner().GetComponentsInChildren<Renderer>())
+            renderer->SetEnabled(true);
+    }
+    count("unswitched");
+
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(Graphics::Statistics());
+    state.counters["level"] = Quality::Level();
+    state.counters["lod"] = level;
 }
 
 void RegionPass(benchmark::State& state) {
@@ -143,6 +190,7 @@ void RegionPass(benchmark::State& state) {
 
 MAROVANE_BENCHMARK("World/TownFrame", TownFrame);
 MAROVANE_BENCHMARK("World/TownDrawn", TownDrawn)->MeasureProcessCPUTime();
+MAROVANE_BENCHMARK("World/TownDrawnShares", TownDrawnShares)->Iterations(1);
 MAROVANE_BENCHMARK("World/RegionPass", RegionPass);
 
 } // namespace

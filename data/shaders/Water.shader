@@ -1,4 +1,5 @@
-// Calm water: its own colour where one looks down into it, the sky's at a slant, and drifting glints.
+// Calm water: its own colour where one looks down into it, the sky's at a slant, and drifting glints. At a slant
+// it also shows the reflection probe rendered last, if any: the sky of this hour and what stands against it.
 
 #pragma property _BaseColor color #6FB3C0
 #pragma property _RippleScale float 1
@@ -21,6 +22,9 @@ void main() {
 
 #pragma fragment
 uniform float _RippleScale;
+uniform sampler2D _ReflectionTex;
+uniform mat4 _ReflectionMatrix;
+uniform float _ReflectionShown;
 
 // A smooth wave from -1 to 1 with a period of 1, far cheaper than a sine.
 vec4 Wave(vec4 phase) {
@@ -48,6 +52,14 @@ void main() {
     vec3 light = AmbientLight(up) + SunLight(up) * SunVisibility(shadowCoordinate) + LampLight(position, up);
     vec3 color = tint * light * (0.92 + 0.1 * height * detail + 0.04 * swell.x);
     color = mix(color, _HazeColor, slant * slant * slant * 0.3);
+
+    // Straight up seen from the probe is the middle of its picture; the rim stands for the horizon.
+    vec3 mirrored = vec3(-toCamera.x, toCamera.y, -toCamera.z) / range;
+    mirrored.xz += vec2(swell.x, ripples.y) * 0.03 * detail;
+    vec4 seen = _ReflectionMatrix * vec4(mirrored, 0.0);
+    vec2 onProbe = clamp(seen.xy / max(seen.w, 0.05) * 0.5 + 0.5, 0.0, 1.0);
+    vec4 reflection = texture(_ReflectionTex, onProbe);
+    color = mix(color, reflection.rgb * (0.85 + 0.1 * height), slant * _ReflectionShown * 0.45);
     color += light * smoothstep(0.55, 0.7, height) * detail * 0.3;
     outColor = vec4(mix(color, _HazeColor, HazeAt(position) * 0.7), 1.0);
 }

@@ -1,6 +1,9 @@
 #include "app/RegisterTypes.h"
 #include "engine/os/Window.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/controls/Selectable.h"
 #include "framework/services/startup/ServiceBuilder.h"
+#include "game/contracts/DeclareAliases.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
 #include "game/gallery/evaluation/ArtEvaluatorConfig.h"
 #include "support/EngineTest.h"
@@ -20,6 +23,30 @@ TEST_F(Data, EveryAssetLoads) {
     EXPECT_THAT(keys, testing::Contains("_Initializables"));
     for (const std::string& key : keys)
         Log::Guard([&] { Assets::Load<Asset>(key); });
+}
+
+// A template's override of a control must name the control's own kind: another kind is a second control on the
+// object, which takes the same taps and answers some of them alone.
+TEST_F(Data, EveryControlOfAScreenIsOneControl) {
+    Window::Open(Window::Kind::Offscreen);
+    RegisterAllTypes(Types());
+    DeclareAliases();
+
+    for (const std::string& key : Assets::AllKeys()) {
+        if (!key.starts_with("ui/") && !key.starts_with("easel/screen/") && !key.starts_with("menu/"))
+            continue;
+        const auto screen = std::dynamic_pointer_cast<const Template>(Assets::Load<Asset>(key));
+        if (!screen)
+            continue;
+
+        SCOPED_TRACE(key);
+        GameObject& object = screen->Instantiate();
+        object.Visit(
+            [](GameObject& part) { EXPECT_LE(part.GetComponents<Selectable>().size(), 1u) << part.Name(); },
+            Inactive::Include);
+        object.Destroy();
+        Step();
+    }
 }
 
 // The appraisal names a commission's quest by its id alone, so that it needs nothing of the story.

@@ -48,6 +48,7 @@ void Playthrough::Start() {
 }
 
 void Playthrough::Quit() {
+    pad.reset(); // Its virtual device goes with the game.
     game.reset();
     CheckLog();
 }
@@ -88,6 +89,11 @@ void Playthrough::Screenshot(const std::string& name) {
         throw StepFailure(fmt::format("could not write {}: {}", path.string(), error.message()));
 }
 
+int Playthrough::CountDraws() {
+    RunFrame(true);
+    return Graphics::Statistics().drawCalls;
+}
+
 void Playthrough::RunFrame(bool draw) {
     if (!game || Application::IsQuitRequested())
         throw StepFailure("the game has quit");
@@ -117,6 +123,12 @@ void Playthrough::CheckLog() {
 
     if (const auto errors = log.Take(LogLevel::Error); !errors.empty())
         throw StepFailure("an error was logged: " + errors.front());
+}
+
+Fake::Controller& Playthrough::Pad() {
+    if (!pad)
+        pad.emplace();
+    return *pad;
 }
 
 } // namespace Marovane::Runner

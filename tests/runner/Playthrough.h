@@ -4,6 +4,7 @@
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/data/DataNode.h"
+#include "support/FakeDevices.h"
 
 #include <functional>
 #include <optional>
@@ -39,6 +40,13 @@ public:
 
     void Screenshot(const std::string& name);
 
+    /// Draws one frame, as a screenshot does, and answers its draws over every camera and pass.
+    int CountDraws();
+
+    /// The gamepad, plugged in when first asked for.
+    Fake::Controller& Pad();
+    void UnplugPad() { pad.reset(); }
+
     /// From now on, errors that hold the text are allowed, and at least one must come.
     void ExpectError(const DataNode& text);
 
@@ -63,6 +71,7 @@ private:
     LogCapture log{LogCapture::Echo::On};
     std::vector<ExpectedError> expectedErrors;
     std::optional<Game> game;
+    std::optional<Fake::Controller> pad;
 };
 
 } // namespace Marovane::Runner

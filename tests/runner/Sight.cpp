@@ -177,6 +177,13 @@ std::optional<Sighting> FindOnScreen(std::string_view nameOrText) {
     return control == matches.end() ? matches.front() : *control;
 }
 
+bool IsSwitchedOn(std::string_view name) {
+    return std::ranges::any_of(
+        Scenes::FindComponents<Transform>(Inactive::Include), [&](const Transform* transform) {
+            return IsCalled(transform->Owner(), name) && transform->Owner().IsActiveInHierarchy();
+        });
+}
+
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (Sighting& label : VisibleLabels())

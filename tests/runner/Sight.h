@@ -22,4 +22,7 @@ std::optional<Sighting> FindOnScreen(std::string_view nameOrText);
 /// The texts of all visible labels.
 std::vector<std::string> VisibleTexts();
 
+/// Whether something of that name is switched on, seen or not; none at all counts as off.
+bool IsSwitchedOn(std::string_view name);
+
 } // namespace Marovane::Runner

@@ -133,6 +133,45 @@ void PressKey(Playthrough& play, const DataNode& step) {
     play.Step(tapFrames);
 }
 
+/// `pad: unplug` pulls it out; otherwise the buttons and sticks are held together for the seconds, then let go.
+void UsePad(Playthrough& play, const DataNode& step) {
+    if (step.IsScalar() && step.Text() == "unplug") {
+        play.UnplugPad();
+        play.Step(tapFrames);
+        return;
+    }
+
+    Fake::Controller& pad = play.Pad();
+    std::vector<SDL_GameControllerButton> buttons;
+    std::vector<SDL_GameControllerAxis> triggers;
+    for (const std::string& name : Option(step, "press", std::vector<std::string>())) {
+        const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name.c_str());
+        const SDL_GameControllerAxis trigger = SDL_GameControllerGetAxisFromString(name.c_str());
+        if (button != SDL_CONTROLLER_BUTTON_INVALID)
+            buttons.push_back(button);
+        else if (trigger == SDL_CONTROLLER_AXIS_TRIGGERLEFT || trigger == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+            triggers.push_back(trigger);
+        else
+            step.At("press").Fail(fmt::format("SDL's gamepads have no button called '{}'", name));
+    }
+
+    for (const auto button : buttons)
+        pad.SetButton(button, true);
+    for (const auto trigger : triggers)
+        pad.SetTrigger(trigger, true);
+    pad.SetLeftStick(Option(step, "leftStick", Vec2(0.0f)));
+    pad.SetRightStick(Option(step, "rightStick", Vec2(0.0f)));
+    play.Step(std::max(1, static_cast<int>(Option(step, "seconds", 0.1) / Playthrough::frameSeconds)));
+
+    for (const auto button : buttons)
+        pad.SetButton(button, false);
+    for (const auto trigger : triggers)
+        pad.SetTrigger(trigger, false);
+    pad.SetLeftStick(Vec2(0.0f));
+    pad.SetRightStick(Vec2(0.0f));
+    play.Step(tapFrames);
+}
+
 void Type(Playthrough& play, const DataNode& step) {
     for (const char32_t letter : ToCodePoints(step.Text())) {
         Fake::Type(ToUtf8({&letter, 1}).c_str());
@@ -231,6 +270,30 @@ void ExpectLog(Playthrough& play, const DataNode& step) {
         play, step, [&] { return play.TakeLogged(text); }, [&] { return "'" + text + "' was not logged"; });
 }
 
+/// The draws of the latest frame, over every camera and pass, within `atLeast` and `atMost`.
+void ExpectDraws(Playthrough& play, const DataNode& step) {
+    const int atLeast = Option(step, "atLeast", 0);
+    const int atMost = Option(step, "atMost", std::numeric_limits<int>::max());
+    int draws = 0;
+    Require(
+        play, step,
+        [&] {
+            draws = play.CountDraws();
+            return draws >= atLeast && draws <= atMost;
+        },
+        [&] { return fmt::format("the frame took {} draws, not {} to {}", draws, atLeast, atMost); });
+    Log::Info("Draws: {}", draws);
+}
+
+/// Whether a thing is switched on or off, behind the camera as well as in view.
+void ExpectSwitched(Playthrough& play, const DataNode& step) {
+    const std::string& name = step.At("on").Text();
+    const bool wanted = step.At("is").Text() == "on";
+    Require(
+        play, step, [&] { return IsSwitchedOn(name) == wanted; },
+        [&] { return fmt::format("'{}' is not switched {}", name, wanted ? "on" : "off"); });
+}
+
 void ExpectFile(Playthrough& play, const DataNode& step) {
     const Path path = Folders::PersistentData() / Subject(step, "path");
     const auto wanted = Option<std::string>(step, "holds", "");
@@ -259,17 +322,20 @@ using Step = void (*)(Playthrough& play, const DataNode& step);
 const std::map<std::string, Step> steps{
     {"drag", Drag},
     {"expectAt", ExpectAt},
+    {"expectDraws", ExpectDraws},
     {"expectError", [](Playthrough& play, const DataNode& step) { play.ExpectError(step); }},
     {"expectFile", ExpectFile},
     {"expectLog", ExpectLog},
     {"expectQuit", ExpectQuit},
     {"expectScene", ExpectScene},
+    {"expectSwitched", ExpectSwitched},
     {"expectText", ExpectText},
     {"focus", SetFocus},
     {"hold", Hold},
     {"include", Include},
     {"key", PressKey},
     {"monkey", PlayMonkey},
+    {"pad", UsePad},
     {"removeFile", RemoveFile},
     {"resize", Resize},
     {"restart", Restart},
@@ -304,8 +370,9 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys({"at", "back", "frames", "holds", "name", "on", "path", "place", "release",
-                             "seed", "seconds", "text", "through", "until", "within"});
+            value.AllowKeys({"at",         "atLeast", "atMost",  "back", "frames",  "holds", "is",
+                             "leftStick",  "name",    "on",      "path", "place",   "press", "release",
+                             "rightStick", "seed",    "seconds", "text", "through", "until", "within"});
 
         try {
             FindStep(name)(play, value);

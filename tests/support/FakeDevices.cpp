@@ -111,6 +111,12 @@ void Controller::SetLeftStick(Vec2 stick) {
     SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(-raw.y));
 }
 
+void Controller::SetRightStick(Vec2 stick) {
+    const Vec2 raw = stick * static_cast<float>(SDL_JOYSTICK_AXIS_MAX);
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_RIGHTX, static_cast<Sint16>(raw.x));
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_RIGHTY, static_cast<Sint16>(-raw.y));
+}
+
 void Controller::Unplug() {
     if (!joystick)
         return;

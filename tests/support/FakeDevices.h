@@ -37,6 +37,7 @@ public:
 
     /// y points up.
     void SetLeftStick(Vec2 stick);
+    void SetRightStick(Vec2 stick);
     void Unplug();
 
 private:

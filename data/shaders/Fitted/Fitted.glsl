@@ -2,6 +2,7 @@
 #pragma property _BaseColor color #FFFFFF
 #pragma property _SColor color #FFFFFF
 #pragma property _BaseMap texture white BASE_MAP
+#pragma property _Opacity float 1
 #include "Transform.glsl"
 
 #pragma pass
@@ -38,9 +39,10 @@ void main() {
 
 #pragma fragment
 uniform sampler2D _BaseMap;
+uniform float _Opacity;
 
 void main() {
-    outColor = color;
+    outColor = vec4(color.rgb, color.a * _Opacity);
 #ifdef BASE_MAP
     outColor *= texture(_BaseMap, uv);
 #endif

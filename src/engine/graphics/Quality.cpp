@@ -3,6 +3,8 @@
 #include "engine/base/Global.h"
 #include "engine/graphics/Graphics.h"
 
+#include <sched.h>
+
 #include <thread>
 
 namespace Engine {
@@ -25,8 +27,8 @@ struct ChosenLevel {
 };
 
 int DefaultLevel() {
-    constexpr unsigned coresForMedium = 8;
-    static const bool hasManyCores = std::thread::hardware_concurrency() >= coresForMedium;
+    constexpr int coresForMedium = 8;
+    static const bool hasManyCores = Quality::UsableCores() >= coresForMedium;
 
     if (!Graphics::IsSoftwareRasterizer())
         return Quality::levelCount - 1;
@@ -43,6 +45,15 @@ Vec2i QualitySettings::WorldSize(Vec2i screenSize) const {
     if (scale > largestUsefulScale)
         return screenSize;
     return glm::max(Vec2i(glm::round(Vec2(screenSize) * scale)), 1);
+}
+
+int Quality::UsableCores() {
+    // A process held to some cores (by taskset, or a container) runs like a machine of that many.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0)
+        return std::max(CPU_COUNT(&cores), 1);
+    return std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
 }
 
 int Quality::Level() {

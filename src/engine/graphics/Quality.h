@@ -25,6 +25,9 @@ namespace Quality {
 /// Low, medium and high.
 inline constexpr int levelCount = 3;
 
+/// The cores that this process may run on, which may be fewer than the machine has.
+int UsableCores();
+
 /// Until one is set, the highest that stays fluid on this machine.
 int Level();
 

@@ -4,6 +4,8 @@
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/graphics/LightProbeGroup.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/MovingBatch.h"
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -45,11 +47,13 @@ void RegisterGraphicsTypes(TypeRegistry& registry) {
     registry.Add<Model>();
     registry.Add<ParticleSystem>();
     registry.Add<PostProcessVolume>();
+    registry.Add<ReflectionProbe>();
     registry.Add<RendererConfig>();
     registry.Add<RenderObjectsFeature>();
     registry.Add<SceneLighting>();
     registry.Add<SpriteRenderer>();
     registry.Add<StaticBatch>();
+    registry.Add<MovingBatch>();
     registry.Add<TextureArray>();
     registry.Add<Vignette>();
     registry.Add<VolumeProfile>();

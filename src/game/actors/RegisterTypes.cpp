@@ -9,6 +9,7 @@
 #include "game/actors/TransformNode.h"
 #include "game/actors/avatars/AvatarAnimator.h"
 #include "game/actors/avatars/CharacterAvatars.h"
+#include "game/actors/avatars/MarovaneReplacer.h"
 #include "game/actors/avatars/PlayerAvatarSelection.h"
 #include "game/actors/avatars/StoredUseCharacterCallback.h"
 #include "game/actors/brain/IdleActorBrain.h"
@@ -40,6 +41,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<LODAvatar>();
     registry.Add<PrefabAvatar>();
     registry.Add<VRoidAvatar>();
+    registry.Add<SpecialMarovaneReplacer>();
     registry.Add<SwappableAvatar>();
     registry.Add<VroidAvatarSelectionMarshalling>();
 

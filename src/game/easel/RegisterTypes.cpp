@@ -8,6 +8,7 @@
 #include "game/easel/loading/PaintingPreloading.h"
 #include "game/easel/popup/AnimatorBroadcaster.h"
 #include "game/easel/popup/PaintingGadetPlacement.h"
+#include "game/easel/popup/PaintingGadgetAnimationController.h"
 #include "game/easel/popup/PopupFurniture.h"
 #include "game/easel/popup/PopupResolvers.h"
 #include "game/easel/poses/GetPresentingItemHandleResolver.h"
@@ -75,6 +76,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<AnimatorBroadcaster>();
     registry.Add<AnimatorBroadcasterInvoke>();
     registry.Add<PaintingGadetPlacement>();
+    registry.Add<PaintingGadgetAnimationController>();
     registry.Add<PickupItemResolverBehaviour>();
     registry.Add<PlaceItemResolverBehaviour>();
     registry.Add<PopupCamera>();

@@ -47,6 +47,7 @@
 #include "game/widgets/items/CanvasPicture.h"
 #include "game/widgets/items/ItemBindings.h"
 #include "game/widgets/items/ItemGridFlowComponent.h"
+#include "game/widgets/items/ItemPicture.h"
 #include "game/widgets/items/ItemTiles.h"
 #include "game/widgets/items/ToolButtons.h"
 #include "game/widgets/labels/PreviewText.h"
@@ -83,6 +84,7 @@ void RegisterBindings(TypeRegistry& registry) {
     registry.Add<AsyncTextFlowComponent>();
     registry.Add<BoolColorFlowComponent>();
     registry.Add<ButtonFlowComponent>();
+    registry.Add<InheritedButtonFlowComponent>();
     registry.Add<ButtonInputFieldRandomValueComponent>();
     registry.Add<CanvasGroupAlphaFlowComponent>();
     registry.Add<CanvasGroupFlowComponent>();

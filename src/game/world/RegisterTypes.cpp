@@ -131,6 +131,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<GenericRegionLockDoor>();
     registry.Add<GenericRegionObjectEnabler>();
     registry.Add<GenericRegionOpenDoor>();
+    registry.Add<GenericRegionCalls>();
     registry.Add<GenericRegionSetActive>();
     registry.Add<GenericRegionVirtualCamera>();
     registry.Add<RegionStopCar>();

@@ -3,6 +3,7 @@
 #include "engine/graphics/LightProbeGroup.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Quality.h"
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/effects/VolumeEffects.h"
 #include "engine/graphics/models/Model.h"
@@ -203,6 +204,37 @@ TEST_F(Rendering, VolumesActByWeightOnTheWorldButNotOnTheInterface) {
     volume.Edit<ColorAdjustments>()->exposure = 0;
     EXPECT_EQ(Seen({-3, 0, 0}).r, 255);
     EXPECT_EQ(volume.Edit<DepthOfField>(), nullptr);
+}
+
+TEST_F(Rendering, AProbeSeesWhatIsAboveItWhenAskedAndShadersReadTheLastOneRendered) {
+    MeshRenderer& roof = AddCard({0, 6, 0}, Color::red);
+    roof.GetTransform().SetLocalEulerAngles({-90, 0, 0});
+    auto& probe = SpawnYaml("components: [!ReflectionProbe {refreshMode: ViaScripting}]")
+                      .RequireComponent<ReflectionProbe>();
+    const auto isAbove = [&](Color32 color) {
+        const Bitmap seen = Graphics::ReadPixels(probe.Texture());
+        const Color32 middle = seen.At(seen.Width() / 2, seen.Height() / 2);
+        return middle.r > 100 == (color.r > 0) && middle.g > 100 == (color.g > 0) && middle.b < 20;
+    };
+
+    Step();
+    EXPECT_EQ(probe.Texture(), nullptr) << "it rendered without being asked";
+    EXPECT_EQ(Graphics::Globals().GetFloat("_ReflectionShown"), 0);
+
+    probe.RenderProbe();
+    EXPECT_TRUE(isAbove(red));
+    EXPECT_EQ(Graphics::Globals().GetTexture("_ReflectionTex"), probe.Texture());
+    EXPECT_EQ(Graphics::Globals().GetFloat("_ReflectionShown"), 1);
+
+    roof.OwnMaterial()->SetColor("_BaseColor", Color::green);
+    Step();
+    EXPECT_TRUE(isAbove(red)) << "it rendered again by itself";
+    probe.RenderProbe();
+    EXPECT_TRUE(isAbove(green));
+
+    // Straight up lands in the middle of its picture.
+    const Vec4 up = Graphics::Globals().GetMatrix("_ReflectionMatrix") * Vec4(0, 1, 0, 0);
+    EXPECT_LT(glm::length(Vec2(up) / up.w), 1e-4f);
 }
 
 TEST_F(Rendering, DepthOfFieldBlursAllButTheFocus) {

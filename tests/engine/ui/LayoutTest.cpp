@@ -119,5 +119,18 @@ TEST_F(Layout, AGridTakesAsManyColumnsAsFit) {
     EXPECT_TRUE(IsAt("Third", {0, 0, 100, 50}));
 }
 
+// A palette that the d-pad walks counts its colours down each column.
+TEST_F(Layout, AGridThatFillsColumnsCountsDownThemFirst) {
+    ShowScreen(R"(
+- name: Grid
+  rect: {anchor: BottomLeft, width: Fit, height: Fit}
+  components: [!GridLayout {cellSize: [10, 20], columns: 2, fillsColumns: true, align: TopLeft}]
+  children: [{rect: Fill}, {name: Second, rect: Fill}, {name: Third, rect: Fill}, {name: Fourth, rect: Fill}, {rect: Fill}])");
+    EXPECT_TRUE(IsAt("Grid", {0, 0, 20, 60}));
+    EXPECT_TRUE(IsAt("Second", {0, 20, 10, 20}));
+    EXPECT_TRUE(IsAt("Third", {0, 0, 10, 20}));
+    EXPECT_TRUE(IsAt("Fourth", {10, 40, 10, 20}));
+}
+
 } // namespace
 } // namespace Engine

@@ -47,7 +47,7 @@ protected:
   components: [!RowLayout {spacing: 20}]
   children:
     - {name: A, template: ui/PlainButton}
-    - {name: Off, template: ui/PlainButton, components: [!Button {interactable: false}]}
+    - {name: Off, template: ui/PlainButton, components: [!Button3D {interactable: false}]}
     - {name: B, template: ui/PlainButton}
     - {name: C, template: ui/PlainButton}
     - {name: D, template: ui/PlainButton})");

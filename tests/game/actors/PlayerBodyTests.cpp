@@ -104,7 +104,8 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
     Await(selection->LoadDefaultAvatar());
     ASSERT_TRUE(IsPainterWorn());
     GameObject& brush = *Model().FindChild("BrushHold");
-    GameObject& backpack = *Model().FindChild("Pack");
+    GameObject& ownBrush = *brush.FindDescendant("item_bristleBrush");
+    GameObject& grip = *ownBrush.Parent();
 
     struct Case {
         AvatarSelectionId id;
@@ -123,10 +124,13 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
         EXPECT_EQ(Bodies().Children().front()->Name(), body.wornName);
         EXPECT_TRUE(IsWornBody(HumanBone::Hips) && IsWornBody(HumanBone::LeftHand));
         EXPECT_FALSE(PainterRig()->IsActiveInHierarchy());
-        // Our own bodies carry their own; a model of the player's own is given the painter's.
-        EXPECT_EQ(backpack.IsActiveInHierarchy(), body.id == ownModel);
-        if (body.id == ownModel)
-            EXPECT_EQ(backpack.Parent(), &Shared().BoneTransform(HumanBone::Chest)->Owner());
+        // Each is given our backpack, hung from its chest; a model of the player's own takes the brush in its
+        // own left hand, where our figurines hold it as the painter does.
+        const GameObject& chest = Shared().BoneTransform(HumanBone::Chest)->Owner();
+        ASSERT_NE(chest.FindDescendant("Bag"), nullptr) << "no backpack";
+        EXPECT_TRUE(chest.FindDescendant("Bag")->IsActiveInHierarchy());
+        EXPECT_EQ(ownBrush.Parent() == &Shared().BoneTransform(HumanBone::LeftHand)->Owner(),
+                  body.id == ownModel);
         EXPECT_EQ(Shared().GetInteger("poseMode"), 2) << "the animator keeps its parameters";
         EXPECT_EQ(Shared().GetFloat("pace"), 1.35f);
 
@@ -150,8 +154,28 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
     Step();
     EXPECT_TRUE(IsPainterWorn());
     EXPECT_EQ(Scenes::FindObject("Clay Friend"), nullptr);
-    EXPECT_EQ(backpack.Parent(), &Model());
-    EXPECT_FALSE(backpack.IsActiveInHierarchy());
+    EXPECT_EQ(Scenes::FindObject("Bag", Inactive::Include), nullptr) << "a worn body's backpack stayed";
+    EXPECT_EQ(ownBrush.Parent(), &grip) << "the brush went with the model's hand";
+}
+
+TEST_F(PlayerBodies, AModelWithoutAChestIsWornWithoutTheBackpackAndSaysSoOnce) {
+    FigurineVrm chestless = FigurineVrm::Make(1, "Chestless");
+    chestless.document["extensions"]["VRMC_vrm"]["humanoid"]["humanBones"].erase("chest");
+    EXPECT_FALSE(Files().WriteAll(AvatarsFolder() / "chestless.vrm", chestless.Write()));
+
+    auto metadata = std::make_shared<Saving::MetadataBlackboard>();
+    metadata->SetString(ownModel.id, "chestless.vrm");
+    const auto load = selection->LoadAvatar(ownModel, metadata);
+    ASSERT_TRUE(StepUntil([&] { return !load->KeepWaiting(); }));
+    Step(3);
+
+    ASSERT_FALSE(load->IsError());
+    EXPECT_EQ(Bodies().Children().front()->Name(), "Chestless");
+    EXPECT_EQ(Scenes::FindObject("Bag", Inactive::Include), nullptr);
+    EXPECT_EQ(log.Take(LogLevel::Info, "Chest Bone is null. SetBackpack is not executed"), 1);
+    const GameObject& ownBrush = *Model().FindDescendant("item_bristleBrush");
+    EXPECT_EQ(ownBrush.Parent(), &Shared().BoneTransform(HumanBone::LeftHand)->Owner())
+        << "the brush is still held";
 }
 
 TEST_F(PlayerBodies, TheWornHeadTurnsToWhoeverStandsInFront) {

@@ -100,13 +100,37 @@ TEST_F(PlayableAudioTest, OnlyInstancesSetGlobalParameters) {
 }
 
 TEST_F(PlayableAudioTest, AnUnknownEventIsOneWarningAndANullInstance) {
-    const auto sound = Sound("!EventPlayableAudio {eventRef: missing}");
-    sound->PlayOneShot();
-    sound->PlayOneShot(Vec3(1.0f));
-    const auto instance = sound->SpawnInstance();
-    instance->Play();
+    for (const auto& [yaml, event] : {std::pair("!EventPlayableAudio {eventRef: missing}", "missing"),
+                                      {"!RandomizedPlayableAudio {variants: [{eventRef: lost}]}", "lost"}}) {
+        SCOPED_TRACE(yaml);
+        const auto sound = Sound(yaml);
+        sound->PlayOneShot();
+        sound->PlayOneShot(Vec3(1.0f));
+        sound->PlayOneShotAttached(SpawnYaml("name: Bell").GetTransform());
+        const auto instance = sound->SpawnInstance();
+        instance->Play();
 
-    EXPECT_FALSE(instance->IsPlaying() || instance->IsStopped());
+        EXPECT_FALSE(instance->IsPlaying() || instance->IsStopped());
+        EXPECT_THAT(log.Take(LogLevel::Warning),
+                    ElementsAre(fmt::format("No sound bank has the event '{}'", event)));
+    }
+}
+
+TEST_F(PlayableAudioTest, AVariantWithAnUnknownEventIsSilentWhileTheOthersPlay) {
+    const auto instance =
+        Sound("!RandomizedPlayableAudio {variants: [{eventRef: low}, {eventRef: missing}]}")->SpawnInstance();
+    int silences = 0;
+    for (int play = 0; play < 40; ++play) {
+        instance->Play();
+        const bool isSilent = !instance->IsPlaying();
+        silences += isSilent;
+        if (isSilent)
+            ASSERT_LT(Loudness(Excerpt(Listen(0.2), 0.1, 0.2)), 0.001f);
+        else
+            ASSERT_NEAR(Pitch(), 200, 15);
+    }
+    EXPECT_GT(silences, 0);
+    EXPECT_LT(silences, 40);
     EXPECT_THAT(log.Take(LogLevel::Warning), ElementsAre("No sound bank has the event 'missing'"));
 }
 

@@ -38,7 +38,7 @@ children:
       - !PaintingPanelMobileSpawner {canvasContainer: Holder}
       - !OmniDirRotationMobile {mobilePaintingSpawner: Panel, canvasContainer: Holder, omniRotY: Turn, rotaterJoystick: Stick}
     children:
-      - {name: Pivot, rect: {}, children: [{name: Holder, rect: {}}]}
+      - {name: Window, rect: {}, children: [{name: Pivot, rect: {}, children: [{name: Holder, rect: {}}]}]}
   - {name: Base, rotation: [0, 0, 10], children: [{name: Turn, rotation: [20, 30, 0]}]}
   - {name: Stick, active: false})");
         painting = &SpawnYaml("{name: Painting, components: [!StandIn {}]}").RequireComponent<StandIn>();
@@ -69,7 +69,7 @@ TEST_F(OmniRotation, AFreelyTurningPaintingFollowsTheControlWhichShowsOnlyThen) 
     ExpectSameTurn(holder.Rotation(), turn.Rotation());
 
     // An upright panel lies a quarter turn round the view.
-    painting->isVertical = true;
+    Find("Panel").RequireComponent<PaintingPanelMobileSpawner>().SetVertical(true);
     Step();
     const Quat quarter = glm::angleAxis(glm::radians(90.0f), Vec3(0, 0, 1));
     ExpectSameTurn(holder.LocalRotation(),

@@ -1,5 +1,6 @@
 #include "CareerStage.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace Marovane::Easel {
@@ -150,6 +152,27 @@ protected:
         return Graphics::Screenshot();
     }
 
+    /// From behind the painter's left shoulder, into the folder that MAROVANE_SHOTS names, if it names one.
+    static void KeepPicture(const std::string& name, const Transform& place) {
+        const char* folder = std::getenv("MAROVANE_SHOTS");
+        if (!folder)
+            return;
+
+        GameObject& eye = GameObject::Create("Witness");
+        eye.GetTransform().SetPosition(place.TransformPoint({-2.4f, 1.9f, -1.2f}));
+        eye.GetTransform().LookAt(place.TransformPoint({0.0f, 1.1f, 0.6f}));
+        Camera& camera = eye.AddComponent<Camera>();
+        camera.SetEnabled(false);
+        camera.fieldOfView = 50.0f;
+        const auto target = std::make_shared<RenderTexture>(TextureDescription{
+            .width = 640, .height = 480, .format = TextureFormat::SrgbRgba8, .depthBits = 24});
+        camera.SetTargetTexture(target);
+        camera.Render();
+        std::ofstream(Path(folder) / (name + ".png"), std::ios::binary)
+            << AsText(Graphics::ReadPixels(target).EncodePng());
+        eye.DestroyNow();
+    }
+
     static Bitmap PictureOf(ItemId item) {
         return Graphics::ReadPixels(
             DataOf(item).Material()->GetRead(TextureIdConsts::TextureIdPaintOutputRGBA));
@@ -177,12 +200,18 @@ TEST_F(Sitting, PaintLandsUnderThePointerInTheFrameOfItsInput) {
     PickColor(black);
     Screen().Data().brushSizeSlider.value = 0.008f;
 
+    // The window's shape stands for the way the display is held, and the canvas, which lies across, turns with it.
+    const struct {
+        Vec2i size;
+        int rotIndex;
+    } cases[] = {{{1280, 720}, 0}, {{720, 1280}, 1}, {{1024, 768}, 0}, {{768, 1024}, 1}};
     Vec2 offset(-150.0f, -110.0f);
-    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(1024, 768)}) {
-        Window::Resize(size);
+    for (const auto& c : cases) {
+        Window::Resize(c.size);
         Step(5);
-        for (int turn = 0; turn < 4; ++turn) {
-            SCOPED_TRACE(fmt::format("{} x {}, turned {}", size.x, size.y, DataOf(OnEasel()).RotIndex()));
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            SCOPED_TRACE(fmt::format("{} x {}, stroke {}", c.size.x, c.size.y, stroke));
+            EXPECT_EQ(DataOf(OnEasel()).RotIndex(), c.rotIndex);
             Screen().Data().onTrash.Raise();
             const Vec2 point = CentreOf("Easel") + (offset += Vec2(23.0f, 17.0f));
 
@@ -192,13 +221,28 @@ TEST_F(Sitting, PaintLandsUnderThePointerInTheFrameOfItsInput) {
             const std::optional<Vec2> mark = MarkNear(Photograph(), Vec2i(point));
             ASSERT_TRUE(mark);
             EXPECT_LE(glm::distance(*mark, point), 1.0f);
-
             Step(3);
-            const int before = DataOf(OnEasel()).RotIndex();
-            Tap("Turn");
-            EXPECT_EQ(DataOf(OnEasel()).RotIndex(), (before + 1) % 4);
         }
     }
+}
+
+// The window stands for the way a display is held: wide on its left side, tall upright. A tall canvas lies along a
+// wide window, and the turn it keeps is the easel's as well, however often the window goes back and forth.
+TEST_F(Sitting, ATallCanvasKeepsTheTurnOfTheWindowAndStandsSoOnTheEasel) {
+    Begin(tallCanvas);
+    const ItemId painting = OnEasel();
+    for (const auto& [size, rotIndex] : {std::pair{Vec2i(1280, 720), 3},
+                                         {Vec2i(720, 1280), 0},
+                                         {Vec2i(1280, 720), 3},
+                                         {Vec2i(768, 1024), 0}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Window::Resize(size);
+        Step(40);
+        EXPECT_EQ(DataOf(painting).RotIndex(), rotIndex);
+    }
+
+    Tap("Leave");
+    EXPECT_EQ(DataOf(painting).RotIndex(), 0) << "leaving turned it";
 }
 
 TEST_F(Sitting, OnlyAStrokeOnTheCanvasPaints) {
@@ -209,10 +253,10 @@ TEST_F(Sitting, OnlyAStrokeOnTheCanvasPaints) {
     Stroke({CentreOf("Brush"), centre, centre - Vec2(100.0f, 0.0f)});
     EXPECT_FALSE(MarkNear(Photograph(), Vec2i(centre))) << "it began on a control";
 
-    Stroke({{centre.x + 400.0f, 600.0f}, {1200.0f, 600.0f}, {1200.0f, 120.0f}, {centre.x + 400.0f, 120.0f}});
+    Stroke({{centre.x + 450.0f, 600.0f}, {1200.0f, 600.0f}, {1200.0f, 120.0f}, {centre.x + 450.0f, 120.0f}});
     const Bitmap picture = Photograph();
-    EXPECT_TRUE(MarkNear(picture, Vec2i(centre.x + 400.0f, 120.0f))) << "it came back over the tools";
-    EXPECT_FALSE(MarkNear(picture, Vec2i(centre.x + 400.0f, 360.0f)));
+    EXPECT_TRUE(MarkNear(picture, Vec2i(centre.x + 450.0f, 120.0f))) << "it came back over the tools";
+    EXPECT_FALSE(MarkNear(picture, Vec2i(centre.x + 450.0f, 360.0f)));
 }
 
 TEST_F(Sitting, ClosingTheWindowInMidStrokeLosesNothing) {
@@ -259,7 +303,7 @@ TEST_F(Sitting, AStrokeCutShortByTheWindowOrATurnIsKept) {
     } cases[] = {
         {"focus lost", [] { Fake::LoseFocus(); }},
         {"window resized", [] { Window::Resize({1024, 768}); }},
-        {"canvas turned", [] { Screen().Data().onRotateCanvas.Raise(); }},
+        {"window turned", [] { Window::Resize({720, 1280}); }},
     };
     std::size_t before = 0;
     float height = 200.0f;
@@ -312,7 +356,8 @@ TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(Screen().Data().isEaselEmpty);
     Stroke({{200, 100}, {400, 120}});
-    Tap("Turn");
+    Window::Resize({720, 1280});
+    Step(3);
     Screen().Data().onTrash.Raise();
     Tap("Leave");
 
@@ -646,6 +691,47 @@ TEST_F(Sitting, APainterWithoutABrushPaintsNothingAndFailsNothing) {
 
     EXPECT_TRUE(StampsOf(DataOf(painting).stampData).empty());
     EXPECT_EQ(endings, std::vector{false});
+}
+
+TEST_F(Sitting, ThePainterLeansToTheSidePaintedAndHoldsTheHandsOwnBrushWhenAPoseNamesNone) {
+    GameObject& figure =
+        dynamic_cast<Component&>(Player()).Owner().GetComponentInChildren<PaintingPosesController>()->Owner();
+    auto& poses = figure.RequireComponent<PaintingPosesController>();
+    const Animator& animator = figure.RequireComponent<Animator>();
+    const GameObject& ownBrush = *figure.FindDescendant("Grip")->FindChild("item_bristleBrush");
+    const GameObject& offset = *figure.FindDescendant("Grip")->FindChild("Brush Offset");
+
+    // Steered as the easel steers it, on the square's easel, where the painter stands facing the canvas.
+    Begin(wideCanvas);
+    const auto frame = Stand().SendMessage(GetPresentingItemHandle{});
+    const Mat4 canvasToWorld = frame->Resolve().handle->CanvasToWorld();
+    const Transform& easel = dynamic_cast<Component&>(Stand()).GetTransform();
+    const Transform& place =
+        dynamic_cast<Component&>(Stand()).Owner().FindChild("PaintersPlace")->GetTransform();
+    Player().GetModules().motor->Teleport(place.Position(), easel.Rotation(), true);
+    const auto pose = poses.Resolve({.showCharacter = true});
+    IPoseManipulator& steer = *pose->Resolve().manipulator;
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0 ? "canvas +x" : "canvas -x");
+        const Vec3 onCanvas(side * 0.3f, 0.0f, 0.0f);
+        const Vec3 tip = TransformPoint(canvasToWorld, onCanvas);
+        steer.SetOffsetFromCenter(onCanvas);
+        steer.SetPosition(tip);
+        steer.SetIsDoingContact(true);
+        steer.SetBrushItem(side > 0 ? roundBrush : ItemId::Invalid());
+        Step(90);
+
+        const float towardsTheRight = glm::dot(tip - easel.Position(), easel.Right());
+        EXPECT_GT(towardsTheRight * animator.GetFloat("paintingX"), 0.05f) << "it leant away from the brush";
+        EXPECT_EQ(ownBrush.IsActiveInHierarchy(), side < 0) << "the hand held two brushes, or none";
+        EXPECT_EQ(offset.ChildCount(), side > 0 ? 1 : 0);
+        KeepPicture(side > 0 ? "pose-brush-item-right" : "pose-own-brush-left", place);
+    }
+    pose->Cancel();
+    Step(3);
+    EXPECT_TRUE(pose->IsDone());
+    EXPECT_TRUE(ownBrush.IsActiveSelf());
+    EXPECT_EQ(offset.ChildCount(), 0);
 }
 
 TEST_F(Sitting, APoseThatIsReplacedIsDone) {

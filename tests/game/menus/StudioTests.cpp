@@ -28,7 +28,7 @@ protected:
 
     static Ref<Material> MaterialOf(std::string_view surface) {
         for (Renderer* renderer : FindAll<Renderer>()) {
-            if (renderer->Owner().FullPath().ends_with("Studio/" + std::string(surface)))
+            if (renderer->Owner().FullPath().ends_with("Studio/Room/" + std::string(surface)))
                 return renderer->SharedMaterial();
         }
 

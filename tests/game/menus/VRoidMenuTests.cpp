@@ -103,6 +103,9 @@ TEST_F(VRoidMenu, ChoosingAModelStoresItForNewCareersAndWearsIt) {
     EXPECT_EQ(screen.onModelSelected.Count(), 0);
     EXPECT_EQ(Global().avatarSelection.id, ownModelId);
     EXPECT_EQ(ModelIdIn(Global()), "model-02.vrm");
+    EXPECT_EQ(log.Take(LogLevel::Info, fmt::format("UseCharacter Avatar Load[{}] model-02.vrm", ownModelId)),
+              1)
+        << "the avatar provider's callback wears the choice";
     EXPECT_TRUE(StepUntil([&] {
         Update();
         return Inject::Get<IPlayerAvatarSelection>()->Current().id == ownModelId && !screen.isLoadingModel;

@@ -1,4 +1,5 @@
 #include "engine/os/Window.h"
+#include "framework/services/RegisterTypes.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/contracts/RegisterTypes.h"
 #include "game/screens/EmotionStylingConfig.h"
@@ -13,6 +14,7 @@
 #include "game/screens/records/PaintingChoiceData.h"
 #include "game/screens/records/SaveSlotFlowData.h"
 #include "game/screens/records/SpeechData.h"
+#include "game/widgets/RegisterTypes.h"
 #include "support/UiTest.h"
 
 namespace Marovane::UI {
@@ -43,8 +45,10 @@ public:
 class Screens : public UiTest {
 protected:
     Screens() {
+        Tolvex::Services::RegisterTypes(Types()); // The fixed screens' words and controls.
         RegisterContractTypes(Types());
         RegisterScreenTypes(Types());
+        RegisterWidgetTypes(Types());
         Types().Add<StallCanvas>();
         DeclareAliases();
     }

@@ -1,8 +1,10 @@
 #include "VenueStage.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Renderer.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/core/injection/InjectObject.h"
 #include "game/core/lod/LODSelector.h"
+#include "game/core/lod/SceneLevels.h"
 
 namespace Marovane::VenueFlow {
 namespace {
@@ -40,6 +42,9 @@ components:
 };
 
 TEST_F(Streaming, APartFollowsItsRuleAndTheLevelOfDetailAndLeavesNoStrayScene) {
+    std::string arrivals;
+    const auto heard = [&](Scene& scene) { arrivals += scene.Name() + " "; };
+    SceneLevels::OnArrived().Add(heard);
     Stream("[scenes/Far, scenes/Near]");
     Step(3);
     EXPECT_FALSE(Scenes::Find("Far"));
@@ -55,6 +60,7 @@ TEST_F(Streaming, APartFollowsItsRuleAndTheLevelOfDetailAndLeavesNoStrayScene) {
     Step(5);
     EXPECT_EQ(Scenes::Active().Name(), "Near");
     EXPECT_FALSE(Scenes::Find("Far"));
+    EXPECT_EQ(arrivals, "Far Near ");
 
     // Unloaded in the middle of a load.
     LODSelector::SetLevel(0);
@@ -113,6 +119,88 @@ children: [{name: Gull, active: false}])");
 
     StepSeconds(1.5);
     EXPECT_FALSE(place.Child(0).IsActiveSelf());
+}
+
+TEST_F(Streaming, ALevelThatNamesAMissingModelSaysWhereAndTheRestPlays) {
+    Assets::AddYaml("Fine", "!Template {name: Fine}");
+    Assets::AddYaml(
+        "town/BadLevels",
+        "!Template\ncomponents:\n  - !LODRoot {children: [{levels: [Fine, town/models/Nowhere]}]}");
+    GameObject& place = SpawnYaml("{template: town/BadLevels}");
+    EXPECT_EQ(log.Take(LogLevel::Error, "town/BadLevels.yaml:3: unknown asset 'town/models/Nowhere'"), 1);
+
+    Step(3);
+    ASSERT_EQ(place.ChildCount(), 1);
+    EXPECT_THAT(place.Child(0).Name(), testing::StartsWith("Fine"));
+    LODSelector::SetLevel(1);
+    Step(3);
+    EXPECT_EQ(place.ChildCount(), 0) << "the missing level shows nothing";
+}
+
+TEST_F(Streaming, MaterialsComeNearTheViewAndGoOnlyWellOutsideIt) {
+    Assets::AddYaml("materials/Shutters", "!Material {shader: shaders/Lit.shader}");
+    const Ref<Material> shutters = Assets::Load<Material>("materials/Shutters");
+    SpawnYaml("components: [!Camera {}, !MainViewport {}]");
+    GameObject& house = SpawnYaml(R"(
+position: [0, 0, 10]
+components:
+  - !MeshRenderer {materials: [materials/Plain, materials/Plain]}
+  - !ActivateableRendererMaterials {loadDistance: 20, loadViewport: [1, 1], materials: [materials/Shutters, materials/Shutters]})");
+    const Renderer& renderer = house.RequireComponent<Renderer>();
+
+    // Each step keeps the state before it between one and two times the limits.
+    const struct {
+        Vec3 position;
+        bool isLoaded;
+    } steps[] = {
+        {{0, 0, 10}, true}, {{0, 0, 30}, true},   {{0, 0, 45}, false},  {{0, 0, 30}, false},
+        {{0, 0, 15}, true}, {{25, 0, 10}, false}, {{12, 0, 20}, false}, {{3, 0, 12}, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(fmt::format("at {}, {}", step.position.x, step.position.z));
+        house.GetTransform().SetPosition(step.position);
+        StepSeconds(1.5);
+        for (int slot = 0; slot < 2; ++slot)
+            EXPECT_EQ(renderer.SharedMaterial(slot), step.isLoaded ? shutters : nullptr);
+    }
+
+    // Never in reach, and so never loaded: letting go still empties its slots.
+    GameObject& far = SpawnYaml(R"(
+position: [0, 0, 200]
+components:
+  - !MeshRenderer {materials: [materials/Plain]}
+  - !ActivateableRendererMaterials {loadDistance: 20, materials: [materials/Shutters]})");
+    StepSeconds(0.5);
+    EXPECT_TRUE(far.RequireComponent<Renderer>().SharedMaterial());
+    far.SetActive(false);
+    EXPECT_FALSE(far.RequireComponent<Renderer>().SharedMaterial());
+}
+
+TEST_F(Streaming, TheTownsCameraWaitsBehindTheLoadingOneForTheCareer) {
+    Assets::AddYaml("scenes/Game", R"(!Scene
+children:
+  - name: Camera
+    components: [!Camera {}, !CameraBrain {}, !MainViewport {}, !GameLoadActivatedCamera {loadCamera: Loading}]
+    children: [{name: Loading, components: [!Camera {}]}]
+  - {template: venue/GameFlow})");
+    const auto beginning = Venue::NewGame({0});
+
+    const auto cameras = [] {
+        const GameObject* town = Scenes::FindObject("Camera");
+        const GameObject* loading = Scenes::FindObject("Loading");
+        if (!town || !loading)
+            return std::string("none");
+        return fmt::format("{}{}", town->RequireComponent<Camera>().IsEnabled() ? "town" : "",
+                           loading->RequireComponent<Camera>().IsEnabled() ? "loading" : "");
+    };
+    ASSERT_TRUE(StepUntil([&] { return cameras() != "none"; }));
+    EXPECT_EQ(cameras(), "loading");
+    EXPECT_TRUE(StepUntil([&] { return Venue::IsSceneReady().Data(); }));
+    EXPECT_EQ(cameras(), "town");
+
+    ASSERT_EQ(Await(beginning), ServiceResultCode::Success);
+    StepSeconds(3.0);
+    EXPECT_EQ(cameras(), "town") << "it never goes back";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/core/injection/Inject.h"
 #include "game/widgets/navigation/ScrollviewSelectionAutoScroll.h"
 #include "game/widgets/navigation/SelectNewOnDisable.h"
+#include "game/widgets/space/DisableChildShadowcasting.h"
 #include "game/widgets/space/UI_ScrollSlider.h"
 #include "support/UiTest.h"
 
@@ -67,6 +68,24 @@ TEST_F(SceneComponents, AScrollSliderStretchesEachOfItsRenderersToItsRectangle) 
     slider.conversionFactor = 2.0f;
     Step();
     EXPECT_NEAR(Get<MeshRenderer>("D").Properties().GetFloat(height), 0.9f, 1e-5f);
+}
+
+// Only what is there and active when they are created is changed: a piece added later keeps its own say.
+TEST_F(SceneComponents, PiecesInTheTownThrowNoShadowAndTheFakeShadeIsNotDrawn) {
+    ShowScreen(R"(- name: Piece
+  components: [!MeshRenderer {}, !DisableChildShadowcasting {}]
+  children:
+    - {name: Face, components: [!MeshRenderer {}]}
+    - {name: Spare, active: false, components: [!MeshRenderer {}]}
+- {name: Shade, components: [!MeshRenderer {}, !DisableFakeAOMobile {}]}
+- {name: Beside, components: [!MeshRenderer {}]})");
+    EXPECT_FALSE(Get<MeshRenderer>("Piece").castsShadows);
+    EXPECT_FALSE(Get<MeshRenderer>("Face").castsShadows);
+    EXPECT_TRUE(Get<MeshRenderer>("Spare").castsShadows) << "inactive when the piece was made";
+    EXPECT_TRUE(Get<MeshRenderer>("Beside").castsShadows);
+
+    EXPECT_FALSE(Get<MeshRenderer>("Shade").IsEnabled());
+    EXPECT_TRUE(Get<MeshRenderer>("Beside").IsEnabled());
 }
 
 TEST_F(SceneComponents, AControlSwitchedOffWhileSelectedHandsTheSelectionOn) {

@@ -1,7 +1,11 @@
 #include "WorldStage.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/effects/PostProcessVolume.h"
+#include "engine/graphics/effects/VolumeEffects.h"
 #include "game/contracts/view/ViewportExts.h"
 #include "game/world/cameras/CameraControllers.h"
 #include "game/world/cameras/TraversalTranspose.h"
+#include "game/world/weather/ViewEffects.h"
 
 namespace Marovane::World {
 namespace {
@@ -119,6 +123,37 @@ TEST_F(Cameras, TheViewportFollowsItsCamera) {
     EXPECT_TRUE(viewport.Contains(point, 0.19f));
     EXPECT_FALSE(viewport.Contains(point, 0.21f));
     EXPECT_FALSE(viewport.Contains(viewport.Position() - viewport.Direction(), 0));
+}
+
+TEST_F(Cameras, TheFocusKeepsToAnActorAlongTheViewAndTheWaterToTheCamera) {
+    GameObject& focus = SpawnYaml(R"(
+components:
+  - !PostProcessVolume {profile: {effects: [!DepthOfField {strength: 1, focusDistance: 2}]}}
+  - !DofOnActorPostprocessing {lookTarget: people/Actors/Pia}
+)");
+    GameObject& lake = SpawnYaml(R"(
+position: [0, -1.1, 0]
+model: !Model {shapes: [{box: [40, 0.1, 40]}]}
+components: [!WaterCameraFollow {}]
+)");
+    const auto& volume = focus.RequireComponent<PostProcessVolume>();
+    const auto& water = lake.RequireComponent<Renderer>();
+    const Vec3 extents = water.WorldBounds().extents;
+
+    // Ten ahead and three to the side of a camera that looks along +x.
+    view->GetTransform().SetPositionAndRotation(player->Position() + Vec3(-10, 1.5f, 3),
+                                                FromEuler({0, 90, 0}));
+    Step(2);
+    ASSERT_NE(volume.Find<DepthOfField>(), nullptr);
+    EXPECT_NEAR(volume.Find<DepthOfField>()->focusDistance, 10, 0.01f);
+    EXPECT_THAT(water.WorldBounds().center, IsNear(Vec3(-18, -1.1f, -5)));
+    EXPECT_THAT(water.WorldBounds().extents, IsNear(extents));
+
+    focus.RequireComponent<DofOnActorPostprocessing>().SetEnabled(false);
+    view->GetTransform().SetPosition({30, 4, 30});
+    Step(2);
+    EXPECT_NEAR(volume.Find<DepthOfField>()->focusDistance, 10, 0.01f) << "a disabled focus still moved";
+    EXPECT_THAT(water.WorldBounds().center, IsNear(Vec3(30, -1.1f, 30)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "WorldStage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/scene/Template.h"
 #include "game/contracts/interaction/IActorSpotlight.h"
 #include "game/core/injection/InjectBehaviour.h"
@@ -169,6 +170,22 @@ TEST_F(TownDay, TheLightAndTheMusicAgreeWithTheClockHoweverFastItMoves) {
     EXPECT_EQ(weathers.back(), WeatherId(1));
     EXPECT_EQ(jukebox->CurrentEnviroState(), "Day");
     EXPECT_EQ(jukebox->CurrentEventState(), "Default");
+}
+
+TEST_F(TownDay, EachChangeOfWeatherRendersTheReflectionsThatWaitToBeAsked) {
+    auto& asked = SpawnYaml("{active: false, components: [!ReflectionProbe {refreshMode: ViaScripting}]}")
+                      .RequireComponent<ReflectionProbe>();
+    auto& awake = SpawnYaml("components: [!ReflectionProbe {}]").RequireComponent<ReflectionProbe>();
+    Step(2);
+    ASSERT_NE(asked.Texture(), nullptr) << "the first weather left it out";
+    const auto first = asked.Texture();
+    const auto once = awake.Texture();
+
+    asked.resolution = 16; // So that the next rendering makes a texture of its own.
+    Skip(1);
+    Step();
+    EXPECT_NE(asked.Texture(), first);
+    EXPECT_EQ(awake.Texture(), once);
 }
 
 // The weather switches the town's lamps by the phase; a light that stands for a service must not go with them.

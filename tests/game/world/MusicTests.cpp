@@ -5,6 +5,7 @@
 #include "game/core/audio/MixerBusSettings.h"
 #include "game/world/RegisterTypes.h"
 #include "game/world/music/AmbienceGenerator.h"
+#include "game/world/music/AudioExtensions.h"
 #include "game/world/music/MonoJukebox.h"
 #include "game/world/music/MusicManagers.h"
 #include "support/AudioTest.h"
@@ -195,6 +196,27 @@ TEST_F(Music, AnAmbienceBedFadesInAndOutAndIsCutOffNearSilence) {
     EXPECT_NEAR(volume, 0.3f, 0.02f);
     StepSeconds(0.3);
     EXPECT_EQ(volume, 0.0f);
+}
+
+TEST_F(Music, ASingleClipIsPlayedOnTopAndNothingIsPlayedWithoutASourceOrAClip) {
+    const auto clip =
+        LoadYaml<AudioClip>("!AudioClip {sound: {length: 1, tones: [{frequency: 440, hold: 1}]}}");
+    auto& source = SpawnYaml("components: [!AudioSource {}]").RequireComponent<AudioSource>();
+    const std::vector<Ref<AudioClip>> none, one{clip};
+
+    AudioExtensions::PlayOneShotSafe(nullptr, clip);
+    AudioExtensions::PlayOneShotSafe(&source, nullptr);
+    EXPECT_EQ(AudioExtensions::PlayOneShotSafeRandom(&source, none), nullptr);
+    EXPECT_EQ(AudioExtensions::PlayOneShotSafeRandom(nullptr, one), clip);
+    EXPECT_FALSE(source.IsPlaying());
+
+    for (int play = 0; play < 20; ++play) {
+        EXPECT_EQ(AudioExtensions::PlayOneShotSafeRandom(&source, 0.5f, 0.75f, one), clip);
+        ASSERT_GE(source.pitch, 0.5f);
+        ASSERT_LE(source.pitch, 0.75f);
+    }
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.clip, nullptr) << "a single clip is not the source's own";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/data/AuthoredEvent.h"
 #include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/UiEvents.h"
 
 namespace Engine {
 
@@ -27,7 +28,8 @@ enum class EventTriggerType {
 };
 
 /// Turns UI events into calls, from data or from code. It takes every kind of event, so that none passes it
-/// on the way up: not even a drag that is meant for a scroll view.
+/// on the way up, but for a drag that it has no call for: that goes on to a scroll view above, which lets go of
+/// the press as it would without the trigger.
 class EventTrigger final : public Component,
                            public IPointerEnterHandler,
                            public IPointerExitHandler,
@@ -54,12 +56,22 @@ public:
     void OnPointerDown(PointerEventData&) override { Raise(EventTriggerType::PointerDown); }
     void OnPointerUp(PointerEventData&) override { Raise(EventTriggerType::PointerUp); }
     void OnPointerClick(PointerEventData&) override { Raise(EventTriggerType::PointerClick); }
-    void OnInitializePotentialDrag(PointerEventData&) override {
-        Raise(EventTriggerType::InitializePotentialDrag);
+    void OnInitializePotentialDrag(PointerEventData& event) override {
+        if (!Raise(EventTriggerType::InitializePotentialDrag))
+            UiEvents::PassDragUp(Owner(), event, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
-    void OnBeginDrag(PointerEventData&) override { Raise(EventTriggerType::BeginDrag); }
-    void OnDrag(PointerEventData&) override { Raise(EventTriggerType::Drag); }
-    void OnEndDrag(PointerEventData&) override { Raise(EventTriggerType::EndDrag); }
+    void OnBeginDrag(PointerEventData& event) override {
+        if (!Raise(EventTriggerType::BeginDrag))
+            UiEvents::PassDragUp(Owner(), event, &IBeginDragHandler::OnBeginDrag);
+    }
+    void OnDrag(PointerEventData& event) override {
+        if (!Raise(EventTriggerType::Drag))
+            UiEvents::PassDragUp(Owner(), event, &IDragHandler::OnDrag);
+    }
+    void OnEndDrag(PointerEventData& event) override {
+        if (!Raise(EventTriggerType::EndDrag))
+            UiEvents::PassDragUp(Owner(), event, &IEndDragHandler::OnEndDrag);
+    }
     void OnDrop(PointerEventData&) override { Raise(EventTriggerType::Drop); }
     void OnScroll(PointerEventData&) override { Raise(EventTriggerType::Scroll); }
     void OnMove(AxisEventData&) override { Raise(EventTriggerType::Move); }
@@ -72,9 +84,13 @@ public:
     static void Describe(TypeBuilder<EventTrigger>& type) { type.Field("triggers", &EventTrigger::triggers); }
 
 private:
-    void Raise(EventTriggerType type) const {
-        if (const auto found = triggers.find(type); found != triggers.end())
-            found->second.Raise();
+    /// False when it has no call for that kind.
+    bool Raise(EventTriggerType type) const {
+        const auto found = triggers.find(type);
+        if (found == triggers.end())
+            return false;
+        found->second.Raise();
+        return true;
     }
 
     std::map<EventTriggerType, AuthoredEvent<>> triggers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/events/EventData.h"
 #include "engine/ui/events/EventHandlers.h"
 
 /// Delivers events to the enabled components that implement a handler's interface. Everything here takes a
@@ -43,6 +44,25 @@ Handle<GameObject> SendUpwards(const Handle<GameObject>& from, std::type_identit
     const Handle<GameObject> target = FindHandler<Handler>(from);
     Send(target, event, handle);
     return target;
+}
+
+/// For a handler of presses that takes drags as well: hands a drag on to the nearest drag handler above
+/// `object`, as a list that scrolls. When the drag begins it lets go of the press, as the input module does when a
+/// drag goes elsewhere, so that the end of a scroll clicks nothing. False when nothing above takes drags.
+template<class Handler>
+bool PassDragUp(const GameObject& object, PointerEventData& event,
+                void (Handler::*handle)(PointerEventData&)) {
+    const Handle<GameObject> above = FindHandler<IDragHandler>(object.Parent());
+    if (!above)
+        return false;
+
+    if constexpr (std::is_same_v<Handler, IBeginDragHandler>) {
+        Send(event.pointerPress, event, &IPointerUpHandler::OnPointerUp);
+        event.eligibleForClick = false;
+        event.pointerPress = nullptr;
+    }
+    Send(above, event, handle);
+    return true;
 }
 
 } // namespace Engine::UiEvents

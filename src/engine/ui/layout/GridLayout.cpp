@@ -19,8 +19,11 @@ void GridLayout::Arrange() {
     const Vec2 first = area.Min() + (area.Size() - extent) * PointOf(align) + Vec2(0.0f, extent.y - cell.y);
 
     const int perRow = ColumnCount();
+    const int perColumn = std::max<int>(1, (std::ssize(items) + perRow - 1) / perRow);
     for (int i = 0; i < std::ssize(items); ++i) {
-        const Vec2 corner = first + Vec2(i % perRow, -(i / perRow)) * (cell + spacing);
+        const Vec2 place =
+            fillsColumns ? Vec2(i / perColumn, -(i % perColumn)) : Vec2(i % perRow, -(i / perRow));
+        const Vec2 corner = first + place * (cell + spacing);
         items[i]->Place({corner.x, corner.y, cell.x, cell.y});
     }
 }
@@ -53,6 +56,7 @@ void GridLayout::Describe(TypeBuilder<GridLayout>& type) {
     });
     type.Field("columns", &GridLayout::columns).Range(0, 1000);
     type.Field("stretches", &GridLayout::stretches);
+    type.Field("fillsColumns", &GridLayout::fillsColumns);
 }
 
 } // namespace Engine

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Sets its children in cells of one size, row by row from the top left.
+/// Sets its children in cells of one size, row by row from the top left, or column by column where it
+/// `fillsColumns`: then each column takes as many as there are rows, which the count and `columns` give.
 class GridLayout final : public LayoutGroup {
 public:
     GridLayout() : LayoutGroup(Alignment::Top) {}
@@ -25,6 +26,7 @@ private:
     Vec2 cellSize{96.0f};
     int columns = 0;        ///< 0 for as many as fit.
     bool stretches = false; ///< The cells grow, in proportion, until a row fills the width.
+    bool fillsColumns = false;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/base/EnumNames.h"
 #include "framework/platform/vroid/VRoid.h"
 #include "framework/services/localization/Localizer.h"
+#include "game/actors/avatars/MarovaneReplacer.h"
 #include "game/saving/options/PlayerOptions.h"
 
 namespace Marovane::Actors {
@@ -61,6 +62,12 @@ void LODAvatar::Deactivate() {
 
 namespace {
 
+/// Before a worn body goes: the brush would go with its hand.
+void TakeOffWhatIsOurs(AvatarAnimator& animator) {
+    if (auto* replacer = animator.Owner().GetComponent<SpecialMarovaneReplacer>())
+        replacer->ResetMarovane();
+}
+
 void FollowPlayersLanguage() {
     Localizer::SetIsFixed(false);
     if (const auto changed = Localizer::ChangeLanguage({Saving::PlayerOptions::Language().Value().value});
@@ -107,9 +114,12 @@ Routine PrefabAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard>,
         rootBone->Owner().SetParent(&rigParent->Owner(), Keep::World);
     model->SetEnabled(false);
     avatarAnimator->SetAvatar(model->GetAvatar());
+    if (auto* replacer = avatarAnimator->Owner().GetComponent<SpecialMarovaneReplacer>())
+        replacer->ReplaceMarovane(*instance, *model, true, false);
 }
 
 void PrefabAvatar::DestroyInstance() {
+    TakeOffWhatIsOurs(*avatarAnimator);
     if (loadedModelRootBone) {
         GameObject& bone = loadedModelRootBone->Owner();
         bone.SetParent(nullptr);
@@ -165,6 +175,7 @@ void VRoidAvatar::Deactivate() {
 }
 
 void VRoidAvatar::DestroyExistingModel() {
+    TakeOffWhatIsOurs(*animator);
     if (loadedModel)
         loadedModel->Destroy();
     // The skeleton was moved out of the model, so it goes by itself.
@@ -241,7 +252,9 @@ Routine VRoidAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard> blackboard,
             if (rootBone)
                 rootBone->Owner().SetParent(&vrmParent->Owner(), Keep::World);
             animator->SetAvatar(modelAnimator.GetAvatar());
-            if (backpackConfig.backpack)
+            if (auto* replacer = animator->Owner().GetComponent<SpecialMarovaneReplacer>())
+                replacer->ReplaceMarovane(*model, modelAnimator, true);
+            else if (backpackConfig.backpack)
                 HangBackpack(modelAnimator);
             modelAnimator.SetEnabled(false);
         }

@@ -26,7 +26,8 @@ public:
     /// Scales and centres it into a box.
     virtual void FitToBounds(const Bounds& bounds) = 0;
 
-    /// Scales and centres it into a screen rectangle; `z` is a depth factor.
+    /// Scales and centres it into a screen rectangle, given in the space of its parent. `z` is the share of its
+    /// depth that stands out of the rectangle towards the viewer: at 0.5 it rests on the screen.
     virtual void FitToBounds(RectTransform& rectTransform, float z) = 0;
 
     /// `pivot` is in units of the item's own half-size.

@@ -2,7 +2,6 @@
 
 #include "engine/audio/SoundInstance.h"
 #include "engine/scene/data/TypeBuilder.h"
-#include "game/core/audio/EventAudioInstance.h"
 #include "game/core/audio/PickByWeight.h"
 #include "game/core/audio/RandomizedAudioInstance.h"
 
@@ -19,21 +18,24 @@ void RandomizedPlayableAudio::Describe(TypeBuilder<RandomizedPlayableAudio>& typ
 }
 
 void RandomizedPlayableAudio::PlayOneShot() const {
-    SelectRandom().StartOneShot();
+    SelectRandom().StartOneShotSafe();
 }
 
 void RandomizedPlayableAudio::PlayOneShot(const Vec3& position) const {
-    SelectRandom().StartOneShot()->SetPosition(position);
+    if (const auto instance = SelectRandom().StartOneShotSafe())
+        instance->SetPosition(position);
 }
 
 void RandomizedPlayableAudio::PlayOneShotAttached(const Transform& attachTo) const {
-    SelectRandom().StartOneShot()->AttachTo(attachTo);
+    if (const auto instance = SelectRandom().StartOneShotSafe())
+        instance->AttachTo(attachTo);
 }
 
 std::unique_ptr<IAudioInstance> RandomizedPlayableAudio::SpawnInstance() const {
+    // A variant whose event is missing stays silent when chosen, as a plain event does.
     std::vector<RandomizedAudioInstance::WeightedInstance> instances;
     for (const Variant& variant : variants)
-        instances.push_back({std::make_unique<EventAudioInstance>(variant), variant.weight});
+        instances.push_back({variant.SpawnSafeInstance(), variant.weight});
     return std::make_unique<RandomizedAudioInstance>(std::move(instances));
 }
 

@@ -5,7 +5,8 @@
 
 namespace Marovane {
 
-/// Plays one of several sound events, chosen by weight. An event that does not exist throws.
+/// Plays one of several sound events, chosen by weight. A variant whose event does not exist is one warning,
+/// and silence when it is chosen.
 class RandomizedPlayableAudio final : public PlayableAudio {
 public:
     struct Variant : SoundCue {

@@ -3,8 +3,25 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/data/TypeBuilder.h"
+#include "game/core/audio/EventAudioInstance.h"
+#include "game/core/audio/NullAudioInstance.h"
+#include "game/core/audio/SafeAudioInstance.h"
 
 namespace Marovane {
+namespace {
+
+/// Sound is never worth a failed frame: whatever goes wrong is logged, and the caller hears nothing.
+void ReportFailureOf(auto action) {
+    try {
+        action();
+    } catch (const UnknownSoundError& error) {
+        AudioSystem::Get().WarnOnce(error);
+    } catch (...) {
+        Log::Exception();
+    }
+}
+
+} // namespace
 
 void PlayableParameter::Describe(TypeBuilder<PlayableParameter>& type) {
     type.Field("parameterKey", &PlayableParameter::parameterKey);
@@ -20,6 +37,18 @@ std::shared_ptr<SoundInstance> SoundCue::StartOneShot() const {
 
     instance->Start();
     return instance;
+}
+
+std::shared_ptr<SoundInstance> SoundCue::StartOneShotSafe() const {
+    std::shared_ptr<SoundInstance> instance;
+    ReportFailureOf([&] { instance = StartOneShot(); });
+    return instance;
+}
+
+std::unique_ptr<IAudioInstance> SoundCue::SpawnSafeInstance() const {
+    std::unique_ptr<IAudioInstance> instance = std::make_unique<NullAudioInstance>();
+    ReportFailureOf([&] { instance = std::make_unique<EventAudioInstance>(*this); });
+    return std::make_unique<SafeAudioInstance>(std::move(instance));
 }
 
 void SoundCue::ReportUnset(const PlayableParameter& parameter) const {

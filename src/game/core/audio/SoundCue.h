@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/assets/Asset.h"
+#include "game/core/audio/IAudioInstance.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ struct SoundCue {
     /// The caller may still place it in this frame. Global parameters are not looked up here.
     /// Throws UnknownSoundError.
     std::shared_ptr<SoundInstance> StartOneShot() const;
+
+    /// Never throws: an event that does not exist is one warning, and silence. Answers null then.
+    std::shared_ptr<SoundInstance> StartOneShotSafe() const;
+
+    /// Never null and never throws: an event that does not exist is one warning, and a silent instance.
+    std::unique_ptr<IAudioInstance> SpawnSafeInstance() const;
 
     void ReportUnset(const PlayableParameter& parameter) const;
 };

@@ -1,5 +1,8 @@
 #include "game/core/lod/LODObjects.h"
 
+#include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/scene/data/DataNode.h"
+
 namespace Marovane {
 
 void LODBehaviour::OnEnable() {
@@ -7,10 +10,20 @@ void LODBehaviour::OnEnable() {
     SetLevel(LODSelector::Level());
 }
 
+void LODLevel::Read(const DataNode& node, DataReader& reader) {
+    try {
+        reference.Read(node, reader);
+    } catch (const DataError& error) {
+        Log::Error("{}", error.what());
+        reference = {};
+    }
+}
+
 void LODChild::Describe(TypeBuilder<LODChild>& type) {
     type.Field("localPosition", &LODChild::localPosition);
     type.Field("localRotation", &LODChild::localRotation);
     type.Field("localScale", &LODChild::localScale);
+    type.Field("bones", &LODChild::bones);
     type.Field("levels", &LODChild::levels).Required().Validate([](const auto& levels) {
         return levels.empty() ? "must name a template" : "";
     });
@@ -31,14 +44,18 @@ void LODRoot::SetLevel(int level) {
 
 Routine LODRoot::Swap(int level) {
     std::vector<std::shared_ptr<AssetLoad<Template>>> loads;
-    for (const LODChild& child : children)
-        loads.push_back(child.levels[std::min<std::size_t>(level, child.levels.size() - 1)].LoadAsync());
+    for (const LODChild& child : children) {
+        const LODLevel& wanted = child.levels[std::min<std::size_t>(level, child.levels.size() - 1)];
+        loads.push_back(wanted.reference.HasKey() ? wanted.reference.LoadAsync() : nullptr);
+    }
 
-    co_await WaitUntil{[&loads] { return std::ranges::all_of(loads, &AssetLoad<Template>::IsDone); }};
+    co_await WaitUntil{[&loads] {
+        return std::ranges::all_of(loads, [](const auto& load) { return !load || load->IsDone(); });
+    }};
 
     DestroyActive();
     for (std::size_t i = 0; i < children.size(); ++i) {
-        const Ref<Template> original = loads[i]->Result();
+        const Ref<Template> original = loads[i] ? loads[i]->Result() : nullptr;
         if (!original)
             continue;
 
@@ -46,8 +63,25 @@ Routine LODRoot::Swap(int level) {
         GameObject& instance = original->Instantiate({.parent = &Owner()});
         instance.GetTransform().SetLocalPlacement(
             {child.localPosition, FromEuler(child.localRotation), child.localScale});
+        Dress(instance, child);
         active.emplace_back(&instance);
     }
+}
+
+void LODRoot::Dress(GameObject& instance, const LODChild& child) {
+    if (child.bones.empty())
+        return;
+
+    auto* skinned = instance.GetComponentInChildren<SkinnedMeshRenderer>();
+    if (!skinned || !skinned->GetSkin())
+        return;
+
+    if (skinned->GetSkin()->inverseBinds.size() != child.bones.size()) {
+        Log::Error("{} has {} bones for a skin of {} joints; its vertices stay at rest", instance.Name(),
+                   child.bones.size(), skinned->GetSkin()->inverseBinds.size());
+        return;
+    }
+    skinned->SetSkin(skinned->GetSkin(), child.bones);
 }
 
 void LODRoot::DestroyActive() {

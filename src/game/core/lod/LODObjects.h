@@ -12,11 +12,23 @@ protected:
     void OnDisable() override { LODSelector::Unsubscribe(*this); }
 };
 
+/// The template of one level. One that names nothing known is reported where it is written and shows nothing,
+/// so that the rest of its place still loads and plays.
+struct LODLevel {
+    AssetReference<Template> reference;
+
+    void Read(const DataNode& node, DataReader& reader);
+    bool operator==(const LODLevel&) const = default;
+};
+
 struct LODChild {
     Vec3 localPosition{0.0f};
     Vec3 localRotation{0.0f}; ///< Euler degrees.
     Vec3 localScale{1.0f};
-    std::vector<AssetReference<Template>> levels; ///< A level beyond the list takes the last.
+    /// For a skinned model: the bones of the figure that it dresses, one for each joint of its skin. Its bounds
+    /// follow from the moved vertices, so it needs no root bone.
+    std::vector<Handle<Transform>> bones;
+    std::vector<LODLevel> levels; ///< A level beyond the list takes the last.
 
     static void Describe(TypeBuilder<LODChild>& type);
 };
@@ -32,6 +44,7 @@ public:
 
 private:
     Routine Swap(int level);
+    static void Dress(GameObject& instance, const LODChild& child);
     void DestroyActive();
 
     std::vector<Handle<GameObject>> active;

@@ -1,6 +1,20 @@
 #include "game/core/lod/SceneLevels.h"
 
+#include "engine/base/Global.h"
+
 namespace Marovane {
+
+namespace {
+
+struct Arrivals {
+    Event<Scene&> arrived;
+};
+
+} // namespace
+
+Event<Scene&>& SceneLevels::OnArrived() {
+    return Global<Arrivals>().arrived;
+}
 
 void SceneLevels::SetLevel(int level) {
     pending.push_back(level);
@@ -38,8 +52,10 @@ void SceneLevels::BeginLoad(int level) {
         self->isChanging = false;
 
         // The engine has logged a failure, and the version that is loaded stays.
-        if (!load.HasFailed())
+        if (!load.HasFailed()) {
+            OnArrived().Raise(*load.Result());
             self->Replace(load.Result());
+        }
         self->RunPendingChanges();
     });
 }

@@ -25,6 +25,10 @@ public:
     /// True while a scene is being read or changes are waiting. Unloading does not count.
     bool IsWorking() const { return isReading || !pending.empty(); }
 
+    /// Raised for every version that has arrived, when its objects are all there and before a frame shows
+    /// them: what it draws for the first time can be drawn here, out of sight, so that no stall follows.
+    static Event<Scene&>& OnArrived();
+
 private:
     void RunPendingChanges();
     void BeginLoad(int level);

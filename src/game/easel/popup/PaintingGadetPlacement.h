@@ -1,22 +1,20 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/ui/controls/Toggle.h"
 #include "game/easel/popup/GadgetFlight.h"
+#include "game/easel/popup/PaintingGadgetAnimationController.h"
 
 namespace Marovane::Easel {
 
-/// Sets gadgets down at the painter's feet while their switches are on, without an actor's messages. One that
-/// is left behind shakes, and then flies home.
+/// Sets the easel and the gallery table down at the painter's feet while their switches are on, without an
+/// actor's messages. One that is left behind shakes, and then flies home into the backpack, switching itself
+/// off. The switches, and the backpack, are those of the PaintingGadgetAnimationController on the painter.
 class PaintingGadetPlacement final : public Component {
 public:
     struct Gadget {
-        Handle<Toggle> button;
         Handle<Animator> model; ///< With the flag "shake".
         Handle<Transform> centerPivot;
-        std::string outTrigger; ///< For the painter's animator.
-        float delay = 0.0f;     ///< The painter stands still for so long before it appears.
+        float delay = 0.0f; ///< The painter stands still for so long before it appears.
         bool turnsWithPainter = false;
 
         bool isPlaced = false;
@@ -24,10 +22,9 @@ public:
         static void Describe(TypeBuilder<Gadget>& type);
     };
 
-    std::vector<Gadget> gadgets;
+    Gadget easel;
+    Gadget gallery;
     Handle<NavMeshAgent> painter;
-    Handle<Animator> painterAnimator;
-    Handle<Transform> backpack;
     GadgetFlight flight;
     float maxDistance = 8.0f;
 
@@ -41,10 +38,12 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void FrameGadgets();
-    void FollowSwitch(Gadget& gadget);
-    Routine SetDown(Gadget gadget);
-    Routine Recall(Gadget gadget);
+    void FollowSwitch(Gadget& gadget, Toggle& button);
+    /// The gadgets are this component's own, and outlive its routines.
+    Routine SetDown(Gadget* gadget);
+    Routine Recall(Gadget* gadget);
 
+    Handle<PaintingGadgetAnimationController> switches;
     float startSpeed = 0.0f;
     Vec3 vcamVelocity{0.0f};
 };

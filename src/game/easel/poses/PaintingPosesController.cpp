@@ -11,7 +11,9 @@ namespace Marovane::Easel {
 
 namespace {
 
-/// The distance from the canvas's centre at which the figure leans fully.
+/// The distance from the canvas's centre at which the figure leans fully. A canvas's +x is the painter's right
+/// at the easel, and the animator's "paintingX" leans right as it rises (clips/Gestures PaintRight), so the lean
+/// keeps the offset's sign.
 constexpr float FullLeanOffset = 0.65f;
 
 } // namespace
@@ -80,13 +82,26 @@ private:
 class PaintingPosesController::VisibleState final : public IFSMState {
 public:
     explicit VisibleState(PaintingPosesController& controller)
-        : controller(controller), animator(controller.Owner().RequireComponent<Animator>()) {}
+        : controller(controller), animator(controller.Owner().RequireComponent<Animator>()) {
+        GameObject& holder = *controller.brush;
+        if (holder.ChildCount() > 0)
+            defaultBrush = &holder.Child(0);
+        else
+            Log::Error("The brush holder '{}' has no default brush as its first child", holder.Name());
+
+        // The default brush stays where it is authored; a brush item and its offset go on a child of their own.
+        GameObject& offset = GameObject::Create("Brush Offset", &holder);
+        offset.ExcludeFromCopies();
+        brushOffset = &offset.GetTransform();
+    }
 
     void Enter() override {
         animator.SetBool("painting", true);
-        reach = controller.ikTarget->Position();
+        reach = controller.waitable->Position();
         reachVelocity = Vec3(0.0f);
         leanVelocity = Vec2(0.0f);
+        heldItem.reset();
+        Hold(controller.waitable->BrushItem());
     }
 
     void Update(float delta) override {
@@ -117,34 +132,42 @@ public:
     }
 
 private:
+    /// The item in the hand, or the default brush when there is none, or when it cannot be spawned.
     void Hold(ItemId item) {
-        if (std::exchange(heldItem, item) == item)
+        const bool isHeld = heldItem == item && (spawnedBrush || !item.IsValid() || hasFailedToSpawn);
+        if (isHeld)
             return;
 
+        heldItem = item;
         if (spawnedBrush)
             spawnedBrush->Destroy();
         spawnedBrush =
             item.IsValid() ? Inject::Get<IItemDatabase>()->SpawnItem(item, CacheTier::Low) : nullptr;
+        hasFailedToSpawn = item.IsValid() && !spawnedBrush;
+        if (defaultBrush)
+            defaultBrush->SetActive(!spawnedBrush);
         if (!spawnedBrush)
             return;
 
-        Transform& grip = controller.brush->GetTransform();
         const auto* pose = controller.poseConfig ? controller.poseConfig->Find(item) : nullptr;
         if (pose) {
-            grip.SetLocalPosition(pose->localPosition);
-            grip.SetLocalRotation(pose->localRotation);
+            brushOffset->SetLocalPosition(pose->localPosition);
+            brushOffset->SetLocalRotation(pose->localRotation);
         }
-        spawnedBrush->SetParent(&grip);
+        spawnedBrush->SetParent(brushOffset.Get());
         animator.SetInteger("poseMode", static_cast<int>(pose ? pose->poseMode : PoseMode::BrushPalette));
     }
 
     PaintingPosesController& controller;
     Animator& animator;
+    Handle<GameObject> defaultBrush;
+    Handle<Transform> brushOffset;
     Vec2 lean{0.0f};
     Vec2 leanVelocity{0.0f};
     Vec3 reach{0.0f};
     Vec3 reachVelocity{0.0f};
-    ItemId heldItem;
+    std::optional<ItemId> heldItem;
+    bool hasFailedToSpawn = false;
     Handle<ISpawnedItem> spawnedBrush;
 };
 

@@ -21,9 +21,8 @@ void PaintingInterfaceMobileUI::Hide() {
     Data().canvasPanelIsShowing = false;
 }
 
-void PaintingInterfaceMobileUI::SetPaintCanvas(IParentable& painting, int rotIndex, bool omniDirectional) {
+void PaintingInterfaceMobileUI::SetPaintCanvas(IParentable& painting, int, bool omniDirectional) {
     Data().isEaselEmpty = false;
-    Data().rotIndex = rotIndex;
 
     switching.Stop();
     switching = StartCoroutine(GetCanvas().spawner->SwitchCanvasMobile(&painting, omniDirectional));

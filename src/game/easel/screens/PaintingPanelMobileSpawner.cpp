@@ -3,7 +3,9 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
+#include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/items/ISpawnedItem.h"
+#include "game/core/injection/Inject.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
 #include "game/easel/screens/PaintingOnScreen.h"
 #include "game/widgets/displays/FakeScreenRotation.h"
@@ -20,7 +22,10 @@ constexpr float SwitchSeconds = 0.1f;
 void PaintingPanelMobileSpawner::Describe(TypeBuilder<PaintingPanelMobileSpawner>& type) {
     type.Field("canvasContainer", &PaintingPanelMobileSpawner::canvasContainer).Required();
     type.Field("omniStick", &PaintingPanelMobileSpawner::omniStick);
+    type.Field("mainOrientationSprite", &PaintingPanelMobileSpawner::mainOrientationSprite);
+    type.Field("lockedOrientationSprite", &PaintingPanelMobileSpawner::lockedOrientationSprite);
     type.Field("orientationHintButton", &PaintingPanelMobileSpawner::orientationHintButton);
+    type.Field("landscapePortraitAnim", &PaintingPanelMobileSpawner::landscapePortraitAnim);
 }
 
 void PaintingPanelMobileSpawner::OnCreate() {
@@ -31,17 +36,32 @@ void PaintingPanelMobileSpawner::OnCreate() {
 Routine PaintingPanelMobileSpawner::SwitchCanvasMobile(Handle<IParentable> newPainting,
                                                        bool omniDirectional) {
     isOmniDir = omniDirectional;
-    Global<UI::FakeScreenRotation>().lockToLandscape = isOmniDir;
     if (omniStick)
         omniStick->SetActive(isOmniDir);
+    if (mainOrientationSprite)
+        mainOrientationSprite->SetActive(!isOmniDir);
+    if (lockedOrientationSprite)
+        lockedOrientationSprite->SetActive(isOmniDir);
     if (orientationHintButton)
         orientationHintButton->SetInteractable(!isOmniDir);
 
+    // A canvas that turns freely keeps its place however the display is held.
+    Global<UI::FakeScreenRotation>().lockToLandscape = isOmniDir;
+    if (landscapePortraitAnim)
+        landscapePortraitAnim->SetBool(AnimatorId("omniDir"), omniDirectional);
+
     // It takes its place at once, or it would stand in the town and a quick stroke would miss it.
     painting = newPainting;
-    fittedRotIndex.reset();
+    if (const auto* spawned = dynamic_cast<const ISpawnedItem*>(painting.Get())) {
+        const auto* axis = dynamic_cast<const IPrimaryAxis*>(spawned);
+        isVertical = axis && axis->IsVertical();
+    }
+
+    fittedDisplayIndex.reset();
     PaintingOnScreen::Attach(*painting, *canvasContainer);
     PaintingOnScreen::SetVisible(*painting, false);
+    canvasContainer->SetLocalRotation(noRotation);
+    canvasContainer->Parent()->SetLocalRotation(FromEuler({0.0f, 0.0f, isVertical ? 90.0f : 0.0f}));
     Refit();
 
     Data().canvasPanelIsShowing = false;
@@ -53,23 +73,31 @@ Routine PaintingPanelMobileSpawner::SwitchCanvasMobile(Handle<IParentable> newPa
     }
 }
 
-bool PaintingPanelMobileSpawner::IsVertical() const {
-    const auto* axis = dynamic_cast<const IPrimaryAxis*>(painting.Get());
-    return axis && axis->IsVertical();
+int PaintingPanelMobileSpawner::KeptRotIndex() const {
+    const auto* spawned = dynamic_cast<const ISpawnedItem*>(painting.Get());
+    const std::optional data =
+        spawned ? Inject::Get<IItemDatabase>()->TryGetPaintingData(spawned->Id()) : std::nullopt;
+    return data ? data->RotIndex() : 0;
 }
 
+// Only when the room or the painting's turn has changed: a window is resized, or the display is turned.
 void PaintingPanelMobileSpawner::Refit() {
     if (!painting || !IsActiveAndEnabled())
         return;
 
     const Vec2 room = RectTransform::Require(Owner()).Size();
-    const int rotIndex = Data().rotIndex;
-    if (room == fittedRoom && rotIndex == fittedRotIndex)
+    const int displayIndex = Data().rotIndex;
+    if (room == fittedRoom && displayIndex == fittedDisplayIndex)
         return;
 
     fittedRoom = room;
-    fittedRotIndex = rotIndex;
-    canvasContainer->Parent()->SetLocalRotation(PaintingOnScreen::Turned(rotIndex));
+    fittedDisplayIndex = displayIndex;
+    const int rotIndex = KeptRotIndex();
+    // The window's turn is left out where the turntable hangs from the panel itself.
+    Transform& turntable = *canvasContainer->Parent();
+    if (turntable.Parent() != &GetTransform())
+        turntable.Parent()->SetLocalRotation(PaintingOnScreen::Turned(rotIndex) *
+                                             glm::inverse(turntable.LocalRotation()));
     PaintingOnScreen::Fit(*painting, rotIndex % 2 == 0 ? room : Vec2(room.y, room.x));
 }
 

@@ -12,8 +12,8 @@ namespace Marovane::Easel {
 
 namespace {
 
-/// The quarter turns at which a tall canvas lies along the display.
-int TurnsFor(ScreenOrientation orientation) {
+/// The display's quarter turns for the way it is held.
+int IndexFor(ScreenOrientation orientation) {
     switch (orientation) {
     case ScreenOrientation::Portrait:
         return 0;
@@ -26,6 +26,12 @@ int TurnsFor(ScreenOrientation orientation) {
     }
 
     return 0;
+}
+
+/// A canvas whose long side lies across is kept a quarter further on than the display.
+int SideOffset(const ICanvas* canvas) {
+    const auto* axis = dynamic_cast<const IPrimaryAxis*>(canvas);
+    return axis && !axis->IsVertical() ? 1 : 0;
 }
 
 } // namespace
@@ -53,51 +59,34 @@ void TrashCanvasPaintingState::Trash() {
 }
 
 void RotateCanvasState::Enter() {
-    display.onRotate.Add(this, &RotateCanvasState::TurnOnce);
-    NoteOrientation();
-
-    if (data.Canvas())
-        display.SetRotationIndex(
-            Inject::Get<IItemDatabase>()->GetPaintingData(data.CanvasItemId()).RotIndex());
-}
-
-void RotateCanvasState::Update(float) {
-    if (Display::Orientation() == orientation)
-        return;
-
-    const int displayTurn = TurnsFor(Display::Orientation()) - TurnsFor(orientation);
-    NoteOrientation();
-
-    // From where it is, so that turning the display back undoes it, whichever way up the player has it.
-    const auto* axis = dynamic_cast<const IPrimaryAxis*>(data.Canvas());
-    const int turned = display.RotationIndex() + displayTurn;
-    const int alongDisplay = TurnsFor(orientation) + (axis && !axis->IsVertical() ? 1 : 0);
-    if ((turned - alongDisplay) % 2 == 0)
-        TurnTo(turned);
-}
-
-void RotateCanvasState::NoteOrientation() {
-    orientation = Display::Orientation();
-
-    const bool isPortrait = TurnsFor(orientation) % 2 == 0;
-    display.SetPortraitMode(isPortrait);
-    Global<UI::FakeScreenRotation>().SetPortraitMode(isPortrait);
-}
-
-void RotateCanvasState::TurnTo(int quarterTurns) {
     if (!data.Canvas())
         return;
 
-    // A locked canvas keeps its index.
-    PaintingData painting = Inject::Get<IItemDatabase>()->GetPaintingData(data.CanvasItemId());
-    painting.OverwriteRotIndex(Modulo(quarterTurns, 4));
-    if (painting.RotIndex() == display.RotationIndex())
+    const int stored = Inject::Get<IItemDatabase>()->GetPaintingData(data.CanvasItemId()).RotIndex();
+    display.SetRotationIndex(Modulo(stored - SideOffset(data.Canvas()), 4));
+}
+
+void RotateCanvasState::Update(float) {
+    OnRotate(IndexFor(Display::Orientation()));
+}
+
+void RotateCanvasState::OnRotate(int index) {
+    if (index == display.RotationIndex())
         return;
 
+    const bool isPortrait = index % 2 == 0;
+    display.SetRotationIndex(index);
+    display.SetPortraitMode(isPortrait);
+    Global<UI::FakeScreenRotation>().SetPortraitMode(isPortrait);
+    Log::Info("Rotation index is: {}", index);
+    if (!data.Canvas())
+        return;
+
+    // The easel turns to what the painting keeps, so that it stands the same when it is put up again.
+    PaintingData painting = Inject::Get<IItemDatabase>()->GetPaintingData(data.CanvasItemId());
+    painting.OverwriteRotIndex(Modulo(index + SideOffset(data.Canvas()), 4));
     painting.ApplyChanges();
-    display.SetRotationIndex(painting.RotIndex());
     data.Easel().SendMessage(RotateItemMessage{.rotationIndex = painting.RotIndex()});
-    Log::Info("Rotation index is: {}", painting.RotIndex());
 }
 
 void UnviewedCanvasState::Enter() {

@@ -29,26 +29,25 @@ private:
     Painting::IDrawingPaintingStateContext& context;
 };
 
-/// Turns the canvas, on the screen and on the easel: by a quarter when the player asks, and to lie along the
-/// display when that is turned.
+/// Turns the canvas a quarter at a time to follow the way the display is held, and keeps that turn in the
+/// painting. The display's index counts the display's own quarter turns; a canvas that lies on its side is
+/// kept one quarter further on. A locked canvas keeps its turn, and one that turns freely stays at 0.
 ///
-/// A display that stays as it is turns nothing. A monitor cannot be stood on end to suit a tall canvas.
-class RotateCanvasState final : public IFSMState, public Trackable {
+/// On the desktop the window's shape stands for the way the display is held: a tall window is upright, and a
+/// wide one is on its left side.
+class RotateCanvasState final : public IFSMState {
 public:
     RotateCanvasState(ICanvasRotationDisplay& display, UIPaintingData& data) : display(display), data(data) {}
 
     void Enter() override;
     void Update(float delta) override;
-    void Exit() override { display.onRotate.RemoveAllOf(*this); }
+
+    /// Does nothing when the display already has this index.
+    void OnRotate(int index);
 
 private:
-    void NoteOrientation();
-    void TurnOnce() { TurnTo(display.RotationIndex() + 1); }
-    void TurnTo(int quarterTurns);
-
     ICanvasRotationDisplay& display;
     UIPaintingData& data;
-    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 
 /// Tells the screen how many of the painter's canvases are new.

@@ -30,9 +30,9 @@ void ItemPlacer::FitToBounds(const Bounds& bounds) {
     object.GetTransform().SetLocalScale(offset.scale);
 }
 
-void ItemPlacer::FitToArea(Vec3 area, float scale, float z) {
+void ItemPlacer::FitToArea(Vec3 center, Vec3 area, float scale, float z) {
     const Vec3 size = SizeWithin(area) * scale;
-    SetOffset(Axis::forward * size.z * z, size);
+    SetOffset(center - Axis::forward * size.z * z, size);
     object.GetTransform().SetLocalPosition(offset.position);
     object.GetTransform().SetLocalScale(offset.scale);
 }

@@ -17,8 +17,9 @@ public:
     void SetPositionAndRotation(Vec3 position, Quat rotation);
     /// The box is given relative to the last position and rotation.
     void FitToBounds(const Bounds& bounds);
-    /// Fits the object into `area`, shrinks it by `scale`, and moves it `z` times its depth forward.
-    void FitToArea(Vec3 area, float scale, float z);
+    /// Fits the object into a box of `area` about `center`, shrinks it by `scale`, and moves it `z` times its
+    /// depth back, towards whoever looks along forward: so that 0.5 stands it on a screen's rectangle.
+    void FitToArea(Vec3 center, Vec3 area, float scale, float z);
 
     /// `pivot` is in units of the box's half-size. The object takes the parent's tag, and its layer too
     /// wherever it has none of its own.

@@ -18,7 +18,8 @@ void WorldItemInstance::FitToBounds(const Bounds& bounds) {
 }
 
 void WorldItemInstance::FitToBounds(RectTransform& rectTransform, float z) {
-    placer.value().FitToArea({rectTransform.LocalRect().Size(), DepthOfScreenRectangle}, 1.0f, z);
+    const Rect rect = rectTransform.LocalRect();
+    placer.value().FitToArea(Vec3(rect.Center(), 0.0f), {rect.Size(), DepthOfScreenRectangle}, 1.0f, z);
 }
 
 void WorldItemInstance::SetParent(Transform* parent) {

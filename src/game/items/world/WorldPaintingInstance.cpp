@@ -79,7 +79,8 @@ void WorldPaintingInstance::FitToBounds(RectTransform& rectTransform, float z) {
         Lerp(referenceMaxSize, LongerSide(ownSize), std::clamp(scaleToFitRatio, 0.0f, 1.0f));
     const float side = LongerSide(placer.value().RendererBounds().Size());
 
-    placer->FitToArea({rectTransform.LocalRect().Size(), DepthOfScreenRectangle},
+    const Rect rect = rectTransform.LocalRect();
+    placer->FitToArea(Vec3(rect.Center(), 0.0f), {rect.Size(), DepthOfScreenRectangle},
                       fillingSide > 0.0f ? side / fillingSide : 1.0f, z);
 }
 

@@ -1,6 +1,8 @@
 #include "game/menus/vroid/VRoidMenuStates.h"
 
 #include "engine/base/EnumNames.h"
+#include "engine/scene/Scenes.h"
+#include "game/actors/avatars/StoredUseCharacterCallback.h"
 #include "game/contracts/blackboard/HotInitializingBlackboard.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/core/injection/Inject.h"
@@ -203,6 +205,12 @@ void VRoidModelSelectPageState::Update(float) {
 
     TakeListing();
 
+    if (modelUse) {
+        screen.isLoadingModel = modelUse->isLoading;
+        if (screen.isLoadingModel)
+            screen.modelLoadProgress = modelUse->progress;
+        return;
+    }
     screen.isLoadingModel = loadInstruction && loadInstruction->KeepWaiting();
     if (screen.isLoadingModel)
         screen.modelLoadProgress = loadInstruction->Progress();
@@ -214,12 +222,26 @@ void VRoidModelSelectPageState::ChooseModel(int index) {
         return;
 
     const std::string modelId = listedModels[index].first.id;
-    const auto metadata = StoreChoice(*vroidAvatarSelection, MetadataKey(*vroidAvatarSelection), modelId);
-
     UI::VRoidObjectData& screen = context->ui.Data();
+    screen.modelLoadProgressSnap.Set();
+
+    // The avatar provider's callback stores the choice and wears it; the screen hears how it goes.
+    if (auto* callback = Scenes::FindComponent<Actors::StoredUseCharacterCallback>()) {
+        const auto use = std::make_shared<ModelUse>();
+        modelUse = use;
+        screen.modelLoadProgress = 0.0f;
+        callback->UseCharacterModel(
+            modelId, [use](float progress) { use->progress = progress; }, [use] { use->isLoading = false; },
+            [use](const std::string& message) {
+                Log::Warning("The chosen model could not be worn: {}", message);
+                use->isLoading = false;
+            });
+        return;
+    }
+
+    const auto metadata = StoreChoice(*vroidAvatarSelection, MetadataKey(*vroidAvatarSelection), modelId);
     loadInstruction = Inject::Get<IPlayerAvatarSelection>()->LoadAvatar(vroidAvatarSelection->Id(), metadata);
     screen.modelLoadProgress = loadInstruction->Progress();
-    screen.modelLoadProgressSnap.Set();
 }
 
 void VRoidModelSelectPageState::TakeListing() {

@@ -138,7 +138,15 @@ private:
     Ref<Actors::AvatarSelection> vroidAvatarSelection;
     std::vector<std::pair<Tolvex::Platform::VRoidModelInfo, Portrait>> listedModels; ///< In listed order.
     std::deque<Listing> pendingModelListings; ///< Taken in the order asked, each once it has ended.
+    /// How the wearing of a chosen model goes, as the callback tells it; shared with its handlers, which may
+    /// outlive this state.
+    struct ModelUse {
+        bool isLoading = true;
+        float progress = 0.0f;
+    };
+
     std::shared_ptr<AvatarSelectionYieldInstruction> loadInstruction; ///< Of the last model chosen here.
+    std::shared_ptr<ModelUse> modelUse;                               ///< The same, through the callback.
 };
 
 } // namespace Marovane::Menus

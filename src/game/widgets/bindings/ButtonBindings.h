@@ -25,6 +25,15 @@ private:
     bool initialized = false;
 };
 
+/// The same binding, for a template that passes it on to those made from it: each screen names its own event,
+/// and the template's part keeps its own kind.
+class InheritedButtonFlowComponent final : public ButtonFlowComponent {
+public:
+    static void Describe(TypeBuilder<InheritedButtonFlowComponent>& type) {
+        type.Base<ButtonFlowComponent>();
+    }
+};
+
 /// Also fills a text field with random letters and digits.
 class ButtonInputFieldRandomValueComponent final : public ButtonFlowComponent {
 public:

@@ -4,13 +4,19 @@
 
 namespace Marovane::UI {
 
-/// A button that also takes a short swipe for a click, wherever the swipe ends. It keeps drags to itself, so
-/// it does not belong in a list that scrolls.
-class Button3D final : public Button, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+/// A button that also takes a short swipe that began on it for a click, wherever the swipe ends; a long drag
+/// clicks only where a plain button would. Inside a list that scrolls, a swipe scrolls the list instead: the
+/// button hands its drags to the nearest one above it.
+class Button3D final : public Button,
+                       public IInitializePotentialDragHandler,
+                       public IBeginDragHandler,
+                       public IDragHandler,
+                       public IEndDragHandler {
 public:
     void OnPointerClick(PointerEventData& event) override;
+    void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;
-    void OnDrag(PointerEventData&) override {}
+    void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
 
     static void Describe(TypeBuilder<Button3D>& type);

@@ -35,7 +35,8 @@ void PointerFx::SetEngaged(bool engaged) {
 
     if (replacesObject) {
         OrOwner(baseObject).SetActive(!engaged);
-        replacement->SetActive(engaged);
+        if (replacement)
+            replacement->SetActive(engaged);
     }
     if (replacesMaterial)
         OrOwner(materialTarget)

@@ -7,11 +7,18 @@
 
 namespace Marovane::UI {
 
+// A finger on the knob goes before the stick, which would otherwise pull the knob back every frame.
 void InvokeJoystickRotaterInputAction::OnAction(Vec2 stick) {
+    auto& rotater = Owner().RequireComponent<UIOmniCanvasRotater>();
+    if (rotater.IsHeld())
+        return;
+
     const float reach = glm::length(stick);
     const float push =
         reach > deadzone ? animCurve.Evaluate(InverseLerp(deadzone, 1.0f, reach)) * strength : 0.0f;
-    Owner().RequireComponent<UIOmniCanvasRotater>().buttonPos = Normalized(stick) * push;
+    if (push != 0.0f)
+        rotater.UseStick();
+    rotater.buttonPos = Normalized(stick) * push;
 }
 
 void InvokeJoystickRotaterInputAction::Describe(TypeBuilder<InvokeJoystickRotaterInputAction>& type) {

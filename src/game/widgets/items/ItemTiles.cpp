@@ -3,6 +3,8 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/labels/ReplaceableText.h"
+#include "framework/flow/UIHelper.h"
+#include "game/widgets/feedback/PointerFx.h"
 
 namespace Marovane::UI {
 
@@ -14,6 +16,54 @@ void ShowStackCount(Label* countDisplay, GameObject* countDisplayObj, int count)
     countDisplay->SetText(std::to_string(count));
 }
 
+void BindPointerEffects(Component& tile, const RectTransform* anchor) {
+    if (!anchor)
+        return;
+
+    // A template cannot name the copy, and so puts the effects on the anchor, which carries it.
+    auto* press = anchor->Owner().GetComponentInChildren<PointerDownFx>(Inactive::Include);
+    auto* hover = anchor->Owner().GetComponentInChildren<PointerEnterFx>(Inactive::Include);
+    if (!press && !hover)
+        return;
+
+    EventTrigger& trigger = UIHelper::AddEventTrigger(tile);
+    if (press) {
+        UIHelper::AddTriggerEvent(trigger, EventTriggerType::PointerDown,
+                                  {press, &PointerDownFx::OnPointerDown});
+        UIHelper::AddTriggerEvent(trigger, EventTriggerType::PointerUp, {press, &PointerDownFx::OnPointerUp});
+    }
+    if (hover) {
+        UIHelper::AddTriggerEvent(trigger, EventTriggerType::PointerEnter,
+                                  {hover, &PointerEnterFx::OnPointerEnter});
+        UIHelper::AddTriggerEvent(trigger, EventTriggerType::PointerExit,
+                                  {hover, &PointerEnterFx::OnPointerExit});
+    }
+}
+
+void TileItemPlace::Show(ItemId item, IItemDatabase& database, Component& tile, RectTransform* newAnchor,
+                         RectTransform* newBounds) {
+    if (!newAnchor)
+        return;
+
+    RectTransform& fit = newBounds ? *newBounds : *newAnchor;
+    if (bounds.Get() != &fit) {
+        if (bounds)
+            bounds->onResized.RemoveAllOf(tile);
+        fit.onResized.Add(&tile, [this] {
+            if (bounds)
+                copy.Refit(*bounds);
+        });
+    }
+    anchor = newAnchor;
+    bounds = &fit;
+    copy.Show(item, database, *newAnchor, fit);
+}
+
+void TileItemPlace::Follow(bool isTurning) {
+    if (anchor)
+        copy.Follow(*anchor, isTurning);
+}
+
 void InventoryItemFlowComponent::Describe(TypeBuilder<InventoryItemFlowComponent>& type) {
     type.Base<RadioToggleFlowComponent>();
     type.Field("dataField", &InventoryItemFlowComponent::dataField);
@@ -21,7 +71,8 @@ void InventoryItemFlowComponent::Describe(TypeBuilder<InventoryItemFlowComponent
     type.Field("onConfirm", &InventoryItemFlowComponent::onConfirm);
     type.Field("nameDisplayMode", &InventoryItemFlowComponent::nameDisplayMode);
     type.Field("usePlusIcon", &InventoryItemFlowComponent::usePlusIcon);
-    type.Field("picture", &InventoryItemFlowComponent::picture);
+    type.Field("itemAnchor", &InventoryItemFlowComponent::itemAnchor);
+    type.Field("itemBounds", &InventoryItemFlowComponent::itemBounds);
     type.Field("itemText", &InventoryItemFlowComponent::itemText);
     type.Field("priceText", &InventoryItemFlowComponent::priceText);
     type.Field("countDisplay", &InventoryItemFlowComponent::countDisplay);
@@ -40,6 +91,10 @@ void InventoryItemFlowComponent::OnPointerClick(PointerEventData&) {
 
 void InventoryItemFlowComponent::OnInit() {
     RadioToggleFlowComponent::OnInit();
+    if (!std::exchange(initialized, true) && itemAnchor) {
+        SpawnedItemCopy::ClearPlaceholders(itemAnchor->Owner());
+        BindPointerEffects(*this, itemAnchor.Get());
+    }
     Draw();
 }
 
@@ -56,12 +111,18 @@ void InventoryItemFlowComponent::Draw() {
         itemText->SetText(Caption(data));
     if (priceText)
         priceText->SetFormat(data.price);
-    if (picture)
-        picture->Show(data.itemStack.reference);
     if (isLoadingPresentation)
         isLoadingPresentation->SetActive(data.isLoading);
 
-    DrawMarkers(data.itemStack.reference);
+    const ItemId item = data.itemStack.reference;
+    const auto painting = item.IsValid() ? itemDatabase->TryGetPaintingData(item) : std::nullopt;
+    if (painting && itemAnchor) {
+        const Vec3 angles = itemAnchor->LocalEulerAngles();
+        itemAnchor->SetLocalEulerAngles({angles.x, angles.y, 90.0f * painting->RotIndex()});
+    }
+    place.Show(item, *itemDatabase, *this, itemAnchor.Get(), itemBounds.Get());
+
+    DrawMarkers(item);
 }
 
 void InventoryItemFlowComponent::DrawMarkers(ItemId item) {
@@ -87,7 +148,7 @@ template<class Binding>
 void StudioTile<Binding>::Describe(TypeBuilder<StudioTile>& type) {
     type.template Base<Binding>();
     type.Field("itemsField", &StudioTile::itemsField);
-    type.Field("picture", &StudioTile::picture).Required();
+    type.Field("itemAnchor", &StudioTile::itemAnchor).Required();
     type.Field("priceObject", &StudioTile::priceObject).Required();
     type.Field("priceText", &StudioTile::priceText).Required();
 }
@@ -100,8 +161,25 @@ InventoryItemUIData StudioTile<Binding>::DrawPiece() {
     if (data.price != 0)
         priceText->SetFormat(data.price);
 
-    picture->Show(data.itemStack.reference);
+    place.Show(data.itemStack.reference, *itemDatabase, *this, itemAnchor.Get(), nullptr);
     return data;
+}
+
+template<class Binding>
+void StudioTile<Binding>::OnCreate() {
+    Binding::OnCreate();
+    if (itemAnchor) {
+        SpawnedItemCopy::ClearPlaceholders(itemAnchor->Owner());
+        BindPointerEffects(*this, itemAnchor.Get());
+    }
+}
+
+template<class Binding>
+void StudioTile<Binding>::OnLateUpdate() {
+    bool isTurning = false;
+    if constexpr (std::is_base_of_v<RadioToggleFlowComponent, Binding>)
+        isTurning = this->IsSelected();
+    place.Follow(isTurning);
 }
 
 template class StudioTile<FlowComponent>;

@@ -4,9 +4,10 @@
 
 #include "engine/ui/events/EventHandlers.h"
 #include "game/contracts/easel/IUnviewedCanvasTracker.h"
+#include "game/core/injection/Inject.h"
 #include "game/screens/records/InventoryItemUIData.h"
 #include "game/widgets/bindings/ControlBindings.h"
-#include "game/widgets/items/ItemPicture.h"
+#include "game/widgets/items/SpawnedItemCopy.h"
 
 namespace Engine {
 class Label;
@@ -23,7 +24,26 @@ enum class NameDisplayMode { Name, Price, Both };
 /// Shows how many a stack holds, unless that is one. Either part may be missing.
 void ShowStackCount(Label* countDisplay, GameObject* countDisplayObj, int count);
 
-/// One choice among items. A click selects it, and a click on the selected tile confirms it.
+/// Has the tile's own pointer events drive the PointerDownFx and PointerEnterFx at or below its anchor.
+void BindPointerEffects(Component& tile, const RectTransform* anchor);
+
+/// A tile's 3D copy of its item, below `anchor` and fitted into `bounds`, whose size it follows from the first
+/// Show on.
+class TileItemPlace {
+public:
+    /// Nothing without an anchor.
+    void Show(ItemId item, IItemDatabase& database, Component& tile, RectTransform* anchor,
+              RectTransform* bounds);
+    void Follow(bool isTurning);
+
+private:
+    SpawnedItemCopy copy;
+    Handle<RectTransform> anchor;
+    Handle<RectTransform> bounds;
+};
+
+/// One choice among items. A click selects it, and a click on the selected tile confirms it. The selected tile's
+/// copy sways.
 class InventoryItemFlowComponent final : public RadioToggleFlowComponent, public IPointerClickHandler {
 public:
     void OnPointerClick(PointerEventData& event) override;
@@ -33,6 +53,7 @@ public:
 private:
     void OnInit() override;
     void OnChanged() override;
+    void OnLateUpdate() override { place.Follow(IsSelected()); }
 
     void Draw();
     void DrawMarkers(ItemId item);
@@ -45,7 +66,8 @@ private:
     bool usePlusIcon = false;
 
     // Each part is optional.
-    Handle<ItemPicture> picture;
+    Handle<RectTransform> itemAnchor;
+    Handle<RectTransform> itemBounds; ///< The anchor's rectangle, unless given.
     Handle<Label> itemText;
     Handle<ReplaceableText> priceText;
     Handle<Label> countDisplay;
@@ -56,6 +78,8 @@ private:
 
     InjectReference<IItemDatabase> itemDatabase;
     InjectReference<IUnviewedCanvasTracker> unviewedCanvasTracker;
+    TileItemPlace place;
+    bool initialized = false;
 };
 
 /// What the tiles of the studio show: a piece, and its price unless it is owned.
@@ -66,10 +90,15 @@ public:
 
 protected:
     InventoryItemUIData DrawPiece();
+    void OnLateUpdate() override;
 
 private:
+    void OnCreate() override;
+
     SerializedFlowField itemsField;
-    Handle<ItemPicture> picture;
+    Handle<RectTransform> itemAnchor; ///< Its copy is fitted to its rectangle.
+    TileItemPlace place;
+    InjectReference<IItemDatabase> itemDatabase;
     Handle<GameObject> priceObject;
     Handle<ReplaceableText> priceText;
 };

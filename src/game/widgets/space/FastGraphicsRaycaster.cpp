@@ -21,6 +21,17 @@ std::optional<Vec3> Intersect(const Ray& ray, const GraphicRaycastTarget& target
     return isInside ? std::optional(point) : std::nullopt;
 }
 
+/// A mask that hides the graphic, or a group that lets the pointer through, takes its hit away.
+bool IsAdmitted(const GameObject& object, Vec2 screenPoint, const Camera* camera) {
+    for (const RectTransform* rect = RectTransform::Of(&object); rect; rect = rect->ParentRect()) {
+        for (const UiElement* element : rect->Elements()) {
+            if (!element->AdmitsPointer(screenPoint, camera))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void FastGraphicsRaycaster::AddGraphic(I3DGraphic& graphic) {
@@ -65,7 +76,7 @@ void FastGraphicsRaycaster::Raycast(const PointerEventData& pointer, std::vector
 
     const Canvas* canvas = GetCanvas();
     for (const Candidate& candidate : batch) {
-        if (!candidate.hit)
+        if (!candidate.hit || !IsAdmitted(candidate.graphic->GraphicObject(), pointer.position, camera))
             continue;
 
         results.push_back({.gameObject = &candidate.graphic->GraphicObject(),

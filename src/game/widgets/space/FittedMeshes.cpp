@@ -69,6 +69,12 @@ void MeshToRectTransformAligner::OnParentChanged() {
         OnEnable();
 }
 
+void MeshToRectTransformAligner::OnLateUpdate() {
+    // It is drawn apart from the canvas of its rectangle, and so fades with it by hand.
+    if (auto* renderer = Owner().GetComponent<MeshRenderer>(); renderer && parentRect)
+        fade.Follow(*renderer, *parentRect);
+}
+
 void MeshToRectTransformAligner::Follow(RectTransform* rect) {
     if (const auto former = std::exchange(parentRect, rect))
         former->onResized.RemoveAllOf(*this);

@@ -3,6 +3,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/ui/drawing/Graphic.h"
+#include "game/widgets/space/Graphic3D.h"
 
 // Meshes that follow a rectangle by their vertices or their transform, and so need no shader of their own.
 
@@ -16,9 +17,11 @@ protected:
 
     void OnEnable() override;
     void OnResized() override;
+    void OnLateUpdate() override { fade.Follow(GetRenderer(), GetRect()); }
 
 private:
     std::shared_ptr<Mesh> mesh;
+    ScreenFade fade;
 };
 
 /// A flat backing whose top left corner is the object's origin.
@@ -54,6 +57,7 @@ private:
     void OnEnable() override { Follow(RectTransform::Of(Owner().Parent())); }
     void OnDisable() override { Follow(nullptr); }
     void OnParentChanged() override;
+    void OnLateUpdate() override;
     void Follow(RectTransform* rect);
 
     Vec2 padding{0.0f};
@@ -62,6 +66,7 @@ private:
     AngleMode angleMode = AngleMode::Default;
 
     Handle<RectTransform> parentRect;
+    ScreenFade fade;
 };
 
 /// Stretches its object's sprite over the parent's mesh.

@@ -2,8 +2,53 @@
 
 #include "engine/base/Random.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 
 namespace Marovane::UI {
+namespace {
+
+/// Of a rectangle's shorter side: how far past a mask's edge it has faded away.
+constexpr float FadeShare = 0.35f;
+
+const PropertyId opacityId = "_Opacity";
+
+} // namespace
+
+float VisibleShareOf(const RectTransform& rect, float edge) {
+    float alpha = 1.0f;
+    const Mask* mask = nullptr;
+    for (const GameObject* object = &rect.Owner(); object; object = object->Parent()) {
+        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled())
+            alpha *= group->Alpha();
+        if (const auto* found = object->GetComponent<Mask>(); !mask && found && found->IsEnabled())
+            mask = found;
+    }
+    if (!mask || alpha <= 0.0f || edge <= 0.0f)
+        return alpha;
+
+    const RectTransform& window = RectTransform::Require(mask->Owner());
+    const auto corners = rect.WorldCorners();
+    const Vec2 bottomLeft(window.InverseTransformPoint(corners[0]));
+    const Vec2 topRight(window.InverseTransformPoint(corners[2]));
+    const Rect room = window.LocalRect();
+
+    // Negative once the rectangle crosses an edge, by as much as it does.
+    const float inside = std::min({bottomLeft.x - room.Min().x, room.Max().x - topRight.x,
+                                   bottomLeft.y - room.Min().y, room.Max().y - topRight.y});
+    return alpha * Clamp01(1.0f + inside / edge);
+}
+
+void FadeRenderer(Renderer& renderer, float opacity) {
+    renderer.SetEnabled(opacity > 0.0f);
+    renderer.Properties().SetFloat(opacityId, opacity);
+}
+
+void ScreenFade::Follow(Renderer& renderer, const RectTransform& rect) {
+    const Vec2 size = rect.Size();
+    const float share = VisibleShareOf(rect, FadeShare * std::min(size.x, size.y));
+    if (std::exchange(opacity, share) != share)
+        FadeRenderer(renderer, share);
+}
 
 Vec2 FitSize(Vec2 proportions, Vec2 room, ScaleMode mode) {
     if (mode == ScaleMode::Stretch || proportions.x <= 0.0f || proportions.y <= 0.0f)
@@ -69,8 +114,15 @@ void Graphic3D::ClearOverrideMaterial() {
         SetOverrideMaterial(*sharedMat);
 }
 
+void Graphic3D::OnLateUpdate() {
+    if (renderer)
+        fade.Follow(*renderer, GetRect());
+}
+
 void Graphic3D::OnEnable() {
-    seed = Random::Shared().Range(0, 999'999'999);
+    // A stream of their own, so that showing a screen changes nothing that the shared one decides.
+    static Random seeds(0x3D6A);
+    seed = seeds.Range(0, 999'999'999);
     Graphic::OnEnable();
     ForceUpdateBounds();
 

@@ -11,6 +11,23 @@ enum class ScaleMode { Stretch, Shrink, Expand };
 /// The size of a box of these proportions in a room: filling it, inside it, or covering it.
 Vec2 FitSize(Vec2 proportions, Vec2 room, ScaleMode mode);
 
+/// How much of a rectangle its screen lets one see, from 0 to 1: the alpha of the groups above it, and how far it
+/// lies inside the nearest mask, fading over `edge` points past its edges. A renderer is drawn apart from its
+/// canvas, and so must be told.
+float VisibleShareOf(const RectTransform& rect, float edge);
+
+/// Fades an opaque renderer by `_Opacity`, and leaves it undrawn at 0.
+void FadeRenderer(Renderer& renderer, float opacity);
+
+/// Keeps a renderer of a screen faded as its rectangle is, writing only changes.
+class ScreenFade {
+public:
+    void Follow(Renderer& renderer, const RectTransform& rect);
+
+private:
+    float opacity = 1.0f;
+};
+
 /// A part of a screen that draws nothing itself, and fits its object's 3D renderer to its rectangle.
 /// The renderer's shader does the placing, by "_Scale" and "_Position", as those in data/shaders/Fitted/ do.
 class Graphic3D : public Graphic, public I3DGraphic {
@@ -40,9 +57,11 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void OnResized() override { ForceUpdateBounds(); }
+    void OnLateUpdate() override;
 
 private:
     Handle<Renderer> renderer;
+    ScreenFade fade;
     Handle<I3DGraphicRaycaster> raycaster;
     Ref<Material> sharedMat; ///< Set once an override has replaced it.
     bool isRendererManaged = false;

@@ -24,6 +24,7 @@ void UIOmniCanvasRotater::OnDisable() {
 
 void UIOmniCanvasRotater::OnBeginDrag(PointerEventData& event) {
     pressed = true;
+    usingGamepad = false;
     lastPos = event.position;
     velocity = Vec2(0.0f);
 }

@@ -18,6 +18,10 @@ class UIOmniCanvasRotater final : public FlowComponent,
 public:
     Vec2 buttonPos{0.0f}; ///< Where the knob is being pushed to.
 
+    /// The knob answers whichever hand moved it last: a stick, which it follows the other way, or a finger.
+    bool IsHeld() const { return pressed; }
+    void UseStick() { usingGamepad = true; }
+
     // The panel is made after its screen, so these may also be set by code.
     Handle<Transform> xObject; ///< Tilts.
     Handle<Transform> yObject; ///< Turns.

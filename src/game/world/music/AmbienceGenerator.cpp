@@ -2,8 +2,14 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
+#include "game/world/music/AudioExtensions.h"
 
 namespace Marovane::World {
+
+void AmbienceGenerator::OnCreate() {
+    for (const Bed& bed : beds)
+        authoredActive.push_back(bed.active);
+}
 
 void AmbienceGenerator::OnStart() {
     for (const Bed& bed : beds) {
@@ -33,6 +39,18 @@ void AmbienceGenerator::StopAmbience() {
     StartFading();
     for (const RoutineHandle& routine : clipRoutines)
         routine.Stop();
+}
+
+void AmbienceGenerator::StartSound() {
+    for (std::size_t index = 0; index < beds.size(); ++index)
+        beds[index].active = index < authoredActive.size() && authoredActive[index];
+    PlayAmbience();
+}
+
+void AmbienceGenerator::StopSound() {
+    for (Bed& bed : beds)
+        bed.active = false;
+    StopAmbience();
 }
 
 void AmbienceGenerator::StartFading() {
@@ -65,12 +83,12 @@ Routine AmbienceGenerator::PlayClips(std::size_t layer) {
         if (!source)
             co_return;
 
-        PlayRandomClip(*source);
-        co_await WaitSeconds{source->clip ? source->clip->Length() : restWithoutClip};
+        const Ref<AudioClip> clip = PlayRandomClip(*source);
+        co_await WaitSeconds{clip ? clip->Length() : restWithoutClip};
     }
 }
 
-void AmbienceGenerator::PlayRandomClip(AudioSource& source) const {
+Ref<AudioClip> AmbienceGenerator::PlayRandomClip(AudioSource& source) const {
     std::vector<Ref<AudioClip>> clips;
     for (const Bed& bed : beds) {
         if (bed.active)
@@ -79,13 +97,8 @@ void AmbienceGenerator::PlayRandomClip(AudioSource& source) const {
 
     Random& random = Random::Shared();
     source.volume = random.Range(clipMaxVolume * (1.0f - static_cast<float>(size) / 100.0f), clipMaxVolume);
-    source.pitch = random.Range(0.9f, 1.1f);
     source.stereoPan = random.Range(-1.0f, 1.0f);
-    if (clips.empty())
-        return;
-
-    source.clip = clips[random.Range(0, static_cast<int>(clips.size()))];
-    source.Play();
+    return AudioExtensions::PlayOneShotSafeRandom(&source, 0.9f, 1.1f, clips);
 }
 
 float AmbienceGenerator::RandomPause() const {

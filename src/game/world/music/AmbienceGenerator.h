@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "game/contracts/world/RegionProps.h"
 
 namespace Marovane::World {
 
-/// Up to three looping beds that fade in and out, with single clips now and then on top.
-class AmbienceGenerator final : public Component {
+/// Up to three looping beds that fade in and out, with single clips now and then on top. It is heard flat,
+/// wherever it stands, so a place's own is bound to its region: one that does not play on awake is a sound
+/// of a GenericRegionAmbience, which turns its authored beds on while the player is inside, and all off after.
+class AmbienceGenerator final : public Component, public ILoopPlayer {
 public:
     struct Bed {
         bool active = false; ///< Counts from the next fade and the next choice of a clip.
@@ -25,9 +28,14 @@ public:
     /// Ends the clips. A bed that is still active goes on.
     void StopAmbience();
 
+    bool IsRegionBound() const override { return !playOnAwake; }
+    void StartSound() override;
+    void StopSound() override;
+
     static void Describe(TypeBuilder<AmbienceGenerator>& type);
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void StartFading();
     Routine FadeBeds();
@@ -35,7 +43,8 @@ private:
 
     /// False once it is where it should be.
     bool Fade(const Bed& bed) const;
-    void PlayRandomClip(AudioSource& source) const;
+    /// Answers what it played.
+    Ref<AudioClip> PlayRandomClip(AudioSource& source) const;
     float RandomPause() const;
 
     bool playOnAwake = false;
@@ -45,6 +54,7 @@ private:
     int size = 1;      ///< 0 to 100: the higher, the more the clips' volumes differ.
     float clipMaxVolume = 1.0f;
 
+    std::vector<bool> authoredActive;
     RoutineHandle fading;
     std::array<RoutineHandle, 3> clipRoutines;
 };

@@ -36,7 +36,7 @@ Routine AmbientMusicManager::PauseAndPlay() {
         MoveToSnapshot(mainSnapshot);
     }
 
-    co_await WaitRealSeconds{Random::Shared().Range(minTime, maxTime)};
+    co_await WaitRealSeconds{random.Range(minTime, maxTime)};
     PlayMusic();
 }
 
@@ -45,7 +45,7 @@ void AmbientMusicManager::PlayMusic() {
         return;
 
     const auto count = static_cast<int>(songs.size());
-    currentMusic = (currentMusic + Random::Shared().Range(1, count)) % count;
+    currentMusic = (currentMusic + random.Range(1, count)) % count;
     musicSource->clip = songs[currentMusic];
     musicSource->Play();
 

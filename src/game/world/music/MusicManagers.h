@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 
 // Two simple players of plain clips, for a corner of a scene. The game's own music is the jukebox's.
 
@@ -31,6 +32,9 @@ private:
 
     int currentMusic = 0;
     RoutineHandle waiting;
+
+    /// Its own, so that its pauses, which begin with the scene, leave the game's shared sequence as it was.
+    Random random{0x6368696D6573};
 };
 
 /// Plays the song that it is asked for, after fading out the one before and, if wanted, after an intro.

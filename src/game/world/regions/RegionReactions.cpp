@@ -26,6 +26,12 @@ void GenericRegionBlocker::SetLockState(bool lockObstacle) {
     Owner().RequireComponent<NavMeshObstacle>().SetEnabled(lockObstacle);
 }
 
+void GenericRegionCalls::Describe(TypeBuilder<GenericRegionCalls>& type) {
+    type.Base<GenericRegionTrigger>();
+    type.Field("onEnter", &GenericRegionCalls::onEnter);
+    type.Field("onExit", &GenericRegionCalls::onExit);
+}
+
 void GenericRegionSetActive::Describe(TypeBuilder<GenericRegionSetActive>& type) {
     type.Base<GenericRegionTrigger>();
     type.Field("objectToSetActive", &GenericRegionSetActive::objectToSetActive);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/data/AuthoredEvent.h"
 #include "game/contracts/items/ItemEntryBase.h"
 #include "game/contracts/music/IJukebox.h"
 #include "game/world/regions/GenericRegionTrigger.h"
@@ -23,6 +24,20 @@ public:
 private:
     void EnterRegionBehaviour(IActor&) override { SetLockState(lockOnEnter); }
     void ExitRegionBehaviour(IActor&) override { SetLockState(!lockOnEnter); }
+};
+
+/// Calls public operations of the scene, bound in data, as actors walk in and out: so a player of plain clips
+/// can play where the player goes.
+class GenericRegionCalls final : public GenericRegionTrigger {
+public:
+    AuthoredEvent<> onEnter;
+    AuthoredEvent<> onExit;
+
+    static void Describe(TypeBuilder<GenericRegionCalls>& type);
+
+private:
+    void EnterRegionBehaviour(IActor&) override { onEnter.Raise(); }
+    void ExitRegionBehaviour(IActor&) override { onExit.Raise(); }
 };
 
 class GenericRegionSetActive final : public GenericRegionTrigger {

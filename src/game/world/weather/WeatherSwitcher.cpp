@@ -1,8 +1,10 @@
 #include "game/world/weather/WeatherSwitcher.h"
 
+#include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/core/lod/SceneLevels.h"
 
 namespace Marovane::World {
 
@@ -35,13 +37,21 @@ void WeatherSwitcher::OnCreate() {
 void WeatherSwitcher::OnEnable() {
     InjectBehaviour::OnEnable();
     gameTime->onPhaseChanged.Add(this, &WeatherSwitcher::OnPhaseChanged);
+    SceneLevels::OnArrived().Add(this, &WeatherSwitcher::OnEnvironmentArrived);
     OnPhaseChanged(gameTime->CurrentPhase());
 }
 
 void WeatherSwitcher::OnDisable() {
     InjectBehaviour::OnDisable();
     gameTime->onPhaseChanged.RemoveAllOf(*this);
+    SceneLevels::OnArrived().Remove(this, &WeatherSwitcher::OnEnvironmentArrived);
     EndCurrent();
+}
+
+// A streamed environment, such as the far shore, arrives after the weather was set: the water shows it too.
+void WeatherSwitcher::OnEnvironmentArrived(Scene&) {
+    if (current)
+        RenderReflections();
 }
 
 void WeatherSwitcher::OnPhaseChanged(DayCyclePhaseId phase) {
@@ -56,6 +66,7 @@ void WeatherSwitcher::OnPhaseChanged(DayCyclePhaseId phase) {
     ApplyLight(*current->settings);
     for (const Handle<ParticleSystem>& effect : current->particles)
         effect->Play();
+    RenderReflections();
     onWeatherChanged.Raise(current->settings->Id());
 }
 
@@ -78,6 +89,13 @@ void WeatherSwitcher::ApplyLight(const WeatherSettings& weather) const {
 
     SceneLighting::Current().ambientColor = weather.ambientColor;
     SceneLighting::Current().sky = weather.skybox;
+}
+
+void WeatherSwitcher::RenderReflections() {
+    for (ReflectionProbe* probe : Scenes::FindComponents<ReflectionProbe>(Inactive::Include)) {
+        if (probe->refreshMode == ReflectionProbeRefresh::ViaScripting)
+            probe->RenderProbe();
+    }
 }
 
 void WeatherSwitcher::EndCurrent() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Light.h"
 #include "engine/graphics/effects/ParticleSystem.h"
+#include "engine/scene/Scene.h"
 #include "game/contracts/world/IGameTime.h"
 #include "game/contracts/world/IWeather.h"
 #include "game/core/injection/InjectBehaviour.h"
@@ -44,7 +45,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPhaseChanged(DayCyclePhaseId phase);
+    void OnEnvironmentArrived(Scene& scene);
     void ApplyLight(const WeatherSettings& weather) const;
+
+    /// Those probes that are rendered only when asked, inactive ones too, so that water shows the new sky.
+    static void RenderReflections();
     void EndCurrent();
 
     std::vector<std::pair<Ref<DayCyclePhaseDefinition>, Ref<WeatherSettings>>> weathers;

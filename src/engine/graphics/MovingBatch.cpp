@@ -1,0 +1,227 @@
+#include "engine/graphics/MovingBatch.h"
+
+#include "engine/graphics/Graphics.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+namespace Engine {
+namespace {
+
+/// What parts must have in common to be drawn as one.
+struct BatchKey {
+    Ref<Material> material;
+    int layer;
+    std::uint32_t renderingLayerMask;
+    bool castsShadows;
+    bool receivesShadows;
+
+    bool operator==(const BatchKey&) const = default;
+};
+
+bool HasOwnValues(const MeshRenderer& renderer) {
+    if (!renderer.Properties().IsEmpty())
+        return true;
+    for (int slot = 0; slot < std::ssize(renderer.SharedMaterials()); ++slot) {
+        if (renderer.FindSlotProperties(slot))
+            return true;
+    }
+    return false;
+}
+
+bool CanBeBatched(const MeshRenderer& renderer) {
+    // Only a plain renderer draws its shared mesh as it stands.
+    if (typeid(renderer) != typeid(MeshRenderer) || renderer.isStatic || renderer.IsBatched() ||
+        !renderer.SharedMesh() || renderer.BlendShapeCount() != 0 || renderer.lightAnchor ||
+        HasOwnValues(renderer))
+        return false;
+
+    const Mesh& mesh = *renderer.SharedMesh();
+    if (mesh.Data().indices.size() / 3 > MovingBatch::largestPart)
+        return false;
+    for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
+        const Ref<Material> material = renderer.SharedMaterial(slot);
+        if (material && material->IsTransparent())
+            return false;
+    }
+    return true;
+}
+
+bool IsShown(const MeshRenderer& renderer) {
+    return renderer.IsEnabled() && renderer.Owner().IsActiveInHierarchy();
+}
+
+} // namespace
+
+void MovingBatch::OnStart() {
+    hasStarted = true;
+    Build();
+    Graphics::OnBeginRendering().Add(this, &MovingBatch::Follow);
+}
+
+void MovingBatch::OnEnable() {
+    // The first time, the parts may not all be there yet: OnStart builds.
+    if (isBuilt || !hasStarted)
+        return;
+    Build();
+    Graphics::OnBeginRendering().Add(this, &MovingBatch::Follow);
+}
+
+void MovingBatch::OnDisable() {
+    Graphics::OnBeginRendering().Remove(this, &MovingBatch::Follow);
+    Release();
+}
+
+void MovingBatch::Build() {
+    Release();
+    isBuilt = true;
+
+    std::vector<BatchKey> keys;
+    std::vector<MeshData> meshes;
+    const auto isApart = [this](const MeshRenderer* renderer) {
+        return std::ranges::find(restless, renderer, [](const auto& handle) { return handle.Get(); }) !=
+                   restless.end() ||
+               std::ranges::find(retired, &renderer->Owner(),
+                                 [](const auto& handle) { return handle.Get(); }) != retired.end();
+    };
+    for (MeshRenderer* renderer : Owner().GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+        if (!CanBeBatched(*renderer) || isApart(renderer))
+            continue;
+
+        const std::size_t index = parts.size();
+        const Mesh& mesh = *renderer->SharedMesh();
+        parts.push_back({renderer, &mesh, mesh.Version(), renderer->SharedMaterials()});
+
+        const Mat4 intoBatch = GetTransform().WorldToLocal() * renderer->GetTransform().LocalToWorld();
+        for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
+            const Ref<Material> material = renderer->SharedMaterial(slot);
+            if (!material)
+                continue;
+
+            const BatchKey key{material, renderer->Owner().Layer(), renderer->renderingLayerMask,
+                               renderer->castsShadows, renderer->receivesShadows};
+            auto found = std::ranges::find(keys, key);
+            if (found == keys.end()) {
+                keys.push_back(key);
+                meshes.emplace_back();
+                batches.emplace_back();
+                found = keys.end() - 1;
+            }
+            const std::size_t b = found - keys.begin();
+            MeshData& data = meshes[b];
+            Batch& batch = batches[b];
+
+            // Placed as the part stands now, for the winding of mirrored parts; kept as it is, to follow it.
+            const auto first = static_cast<std::uint32_t>(data.positions.size());
+            data.Append(mesh.Data(), mesh.SubMeshAt(slot), intoBatch);
+            MeshData rest;
+            rest.Append(mesh.Data(), mesh.SubMeshAt(slot), Mat4(1));
+            batch.restPositions.insert(batch.restPositions.end(), rest.positions.begin(),
+                                       rest.positions.end());
+            batch.restNormals.insert(batch.restNormals.end(), rest.normals.begin(), rest.normals.end());
+            batch.spans.push_back({index, first, static_cast<std::uint32_t>(data.positions.size()) - first});
+        }
+    }
+
+    if (batches.empty())
+        return;
+    for (Part& part : parts)
+        part.renderer->SetBatched(true);
+
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        GameObject& object = GameObject::Create("Batch", &Owner());
+        object.SetLayer(keys[b].layer);
+        object.ExcludeFromCopies();
+
+        auto& renderer = object.AddComponent<MeshRenderer>();
+        batches[b].mesh = std::make_shared<Mesh>(std::move(meshes[b]));
+        renderer.SetSharedMesh(batches[b].mesh);
+        renderer.SetSharedMaterial(keys[b].material);
+        renderer.renderingLayerMask = keys[b].renderingLayerMask;
+        renderer.castsShadows = keys[b].castsShadows;
+        renderer.receivesShadows = keys[b].receivesShadows;
+        batches[b].renderer = &renderer;
+    }
+}
+
+void MovingBatch::Release() {
+    for (const Part& part : parts) {
+        if (part.renderer)
+            part.renderer->SetBatched(false);
+    }
+    std::erase_if(retired, [](const Handle<GameObject>& object) { return !object; });
+    for (const Batch& batch : batches) {
+        if (batch.renderer) {
+            batch.renderer->SetEnabled(false);
+            batch.renderer->Owner().Destroy();
+            retired.emplace_back(&batch.renderer->Owner());
+        }
+    }
+    parts.clear();
+    batches.clear();
+    isBuilt = false;
+}
+
+bool MovingBatch::HasChanged(const Part& part) const {
+    const MeshRenderer& renderer = *part.renderer;
+    return renderer.SharedMesh().get() != part.mesh || part.mesh->Version() != part.meshVersion ||
+           renderer.SharedMaterials() != part.materials || renderer.BlendShapeCount() != 0 ||
+           HasOwnValues(renderer);
+}
+
+void MovingBatch::Follow() {
+    bool hasChanged = false;
+    for (const Part& part : parts) {
+        if (part.renderer && HasChanged(part)) {
+            if (part.mesh != part.renderer->SharedMesh().get() || part.mesh->Version() != part.meshVersion)
+                restless.push_back(part.renderer);
+            hasChanged = true;
+        }
+    }
+    if (hasChanged)
+        Build();
+
+    // A transform's version changes when it or a parent has moved, the batch's object among them.
+    for (Part& part : parts) {
+        const bool isShown = part.renderer && IsShown(*part.renderer);
+        const std::uint32_t version = isShown ? part.renderer->GetTransform().Version() : 0;
+        part.isDue = isShown != part.wasShown || version != part.placedAt;
+        part.wasShown = isShown;
+        part.placedAt = version;
+    }
+
+    const Mat4 fromWorld = GetTransform().WorldToLocal();
+    for (Batch& batch : batches) {
+        MeshData* data = nullptr;
+        bool anyShown = false;
+        for (const Span& span : batch.spans) {
+            const Part& part = parts[span.part];
+            anyShown = anyShown || part.wasShown;
+            if (!part.isDue || span.count == 0)
+                continue;
+
+            if (!data)
+                data = &batch.mesh->Edit();
+            const auto positions = std::span(data->positions).subspan(span.first, span.count);
+            const auto normals = std::span(data->normals).subspan(span.first, span.count);
+            const auto restPositions = std::span(batch.restPositions).subspan(span.first, span.count);
+            const auto restNormals = std::span(batch.restNormals).subspan(span.first, span.count);
+            if (!part.wasShown) {
+                // Folded into one point, its triangles cover no pixel.
+                std::ranges::fill(positions, positions.front());
+                continue;
+            }
+
+            const Mat4 placement = fromWorld * part.renderer->GetTransform().LocalToWorld();
+            const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(placement)));
+            for (std::uint32_t i = 0; i < span.count; ++i) {
+                positions[i] = TransformPoint(placement, restPositions[i]);
+                normals[i] = Normalized(normalMatrix * restNormals[i]);
+            }
+        }
+        if (batch.renderer && batch.renderer->IsEnabled() != anyShown)
+            batch.renderer->SetEnabled(anyShown);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/graphics/MeshRenderer.h"
+
+namespace Engine {
+
+/// Draws the moving mesh renderers below it, a figure's parts say, as one mesh for each material and shadow
+/// setting, whose vertices follow their parts: one draw in place of one for each part, in every pass. Before
+/// each frame is drawn, the vertices of the parts that have moved are placed again, and those of a part that is
+/// hidden or disabled are folded into a point. A part whose mesh, materials or properties change leaves the
+/// batch and is drawn by itself again. Parts that are skinned, blended, transparent or static stay apart.
+class MovingBatch : public Component {
+public:
+    static void Describe(TypeBuilder<MovingBatch>&) {}
+
+    /// Triangles on which a part gives up its own draw; a large part would only move more vertices.
+    static constexpr std::size_t largestPart = 20000;
+
+protected:
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Part {
+        Handle<MeshRenderer> renderer;
+        const Mesh* mesh = nullptr;
+        std::uint64_t meshVersion = 0;
+        std::vector<Ref<Material>> materials;
+        std::uint32_t placedAt = 0; ///< The transform's version when its vertices were placed; 0 for never.
+        bool wasShown = true; ///< So that a part hidden from the start is folded away in the first frame.
+        bool isDue = false;   ///< Its vertices are placed again in this frame.
+    };
+
+    /// The vertices of one part in one batch.
+    struct Span {
+        std::size_t part = 0;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
+    struct Batch {
+        std::shared_ptr<Mesh> mesh;
+        Handle<MeshRenderer> renderer;
+        std::vector<Vec3> restPositions; ///< In the part's own space.
+        std::vector<Vec3> restNormals;
+        std::vector<Span> spans;
+    };
+
+    void Build();
+    void Release();
+    bool HasChanged(const Part& part) const;
+    void Follow();
+
+    std::vector<Part> parts;
+    std::vector<Batch> batches;
+    std::vector<Handle<MeshRenderer>>
+        restless;                            ///< Parts whose meshes changed: they are drawn apart for good.
+    std::vector<Handle<GameObject>> retired; ///< Batches let go of, until the end of the frame.
+    bool isBuilt = false;
+    bool hasStarted = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,75 @@
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/MovingBatch.h"
+#include "support/GraphicsTest.h"
+
+namespace Engine {
+namespace {
+
+class MovingBatches : public GraphicsTest {
+protected:
+    MovingBatches() {
+        figure.AddComponent<MovingBatch>();
+        for (const char* name : {"Arm", "Hat"}) {
+            auto& part = GameObject::Create(name, &figure).AddComponent<MeshRenderer>();
+            part.SetSharedMesh(Mesh::Quad());
+            part.SetSharedMaterial(material);
+            parts.push_back(&part);
+        }
+        parts[1]->GetTransform().SetLocalPosition({0, 2, 0});
+        Step();
+    }
+
+    MeshRenderer* Batch() const {
+        for (MeshRenderer* renderer : figure.GetComponentsInChildren<MeshRenderer>()) {
+            if (renderer->Owner().Name() == "Batch")
+                return renderer;
+        }
+        return nullptr;
+    }
+
+    /// Where the batch has the part's vertices, in the figure's space.
+    Bounds PartInBatch(int part) const {
+        const auto& positions = Batch()->SharedMesh()->Data().positions;
+        const auto first = positions.begin() + 4 * part;
+        return BoundsAround(std::span(first, first + 4));
+    }
+
+    Ref<Material> material = Material::Create("Unlit");
+    GameObject& figure = GameObject::Create("Figure");
+    std::vector<MeshRenderer*> parts;
+};
+
+TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
+    ASSERT_TRUE(Batch());
+    EXPECT_TRUE(parts[0]->IsBatched() && parts[1]->IsBatched());
+    EXPECT_EQ(Batch()->SharedMesh()->Data().positions.size(), 8u);
+
+    figure.GetTransform().SetPosition({5, 0, 0}); // The batch moves with the figure, its parts with it.
+    parts[0]->GetTransform().SetLocalPosition({1, 0, 0});
+    Step();
+    EXPECT_NEAR(PartInBatch(0).center.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(PartInBatch(1).center.y, 2.0f, 1e-4f);
+
+    // A hidden part is folded into a point, and comes back where it stands.
+    parts[1]->Owner().SetActive(false);
+    Step();
+    EXPECT_EQ(PartInBatch(1).extents, Vec3(0));
+    parts[1]->Owner().SetActive(true);
+    Step();
+    EXPECT_NEAR(PartInBatch(1).extents.x, 0.5f, 1e-4f);
+
+    // Faded, a part is drawn by itself again; with none left to share it, the batch hides.
+    parts[0]->Properties().SetFloat("_Opacity", 0.5f);
+    Step();
+    EXPECT_FALSE(parts[0]->IsBatched());
+    EXPECT_EQ(Batch()->SharedMesh()->Data().positions.size(), 4u);
+    parts[1]->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(Batch()->IsEnabled());
+
+    figure.GetComponent<MovingBatch>()->SetEnabled(false);
+    EXPECT_FALSE(parts[1]->IsBatched());
+}
+
+} // namespace
+} // namespace Engine

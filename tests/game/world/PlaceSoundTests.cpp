@@ -1,0 +1,116 @@
+#include "WorldStage.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/RegisterTypes.h"
+#include "engine/audio/output/RenderQueue.h"
+#include "engine/audio/output/SoundStage.h"
+#include "game/core/audio/MixerBusSettings.h"
+#include "support/AudioTest.h"
+
+#include <algorithm>
+
+namespace Marovane::World {
+namespace {
+
+using Listening::Excerpt;
+using Listening::Loudness;
+
+/// The town's own atmosphere, with the lakeside, the studio and the pier's boards laid out in the yard.
+class PlaceSounds : public WorldStage {
+protected:
+    PlaceSounds() {
+        RegisterAudioTypes(Types());
+        Audio().output = AudioOutput::Loopback;
+        SpawnYaml(R"(
+components: [!MonoActorRegionTracker {}]
+children:
+  - {position: [-6, 0, -6], components: [!CubeRegion {region: town/Regions/Lakeside, size: 6}]}
+  - {position: [6, 0, -6], components: [!CubeRegion {region: town/Regions/Studio, size: 6}]}
+  - {position: [6, 0, 6], components: [!CubeRegion {region: town/Regions/Boards, size: 6}]}
+)");
+        GameObject& atmosphere = SpawnYaml("{template: town/Atmosphere}");
+        chimes = atmosphere.FindChild("Chimes");
+        chimes->SetActive(false);
+        for (const char* event : {"ambience/lake", "ambience/studio"})
+            AudioTest::AwaitRendering(event);
+        for (const char* clip :
+             {"Lake/Breeze", "Lake/RadioDial", "Lake/RadioDialShort", "Lake/RadioWaltz", "Studio/Clock",
+              "Square/ChimesRising", "Square/ChimesFalling", "Square/ChimesAnswer"})
+            AwaitRendering(Assets::Load<AudioClip>(std::string("audio/clips/") + clip));
+
+        player = &Place("Player", {-6, 0, 6});
+        BeginCareer();
+        Step(framesForRegions);
+    }
+
+    static AudioSystem& Audio() { return AudioSystem::Get(); }
+
+    static void AwaitRendering(const Ref<AudioClip>& clip) {
+        const RenderedSound& rendered = Audio().Stage()->Prepare({clip, &clip->sound});
+        while (!rendered.ready)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    static Samples Listen(double seconds) {
+        Samples heard;
+        for (long frame = 0; frame < std::lround(seconds / frameSeconds); ++frame) {
+            Step();
+            Listening::Append(heard, Audio().Capture(frameSeconds));
+        }
+        return heard;
+    }
+
+    /// The loudness of each fiftieth of a second.
+    static std::vector<float> Envelope(const Samples& heard, double seconds) {
+        std::vector<float> envelope;
+        for (double at = 0; at + 0.02 <= seconds; at += 0.02)
+            envelope.push_back(Loudness(Excerpt(heard, at, at + 0.02)));
+        return envelope;
+    }
+
+    Actors::ActorEntity* player = nullptr;
+    GameObject* chimes = nullptr; ///< Heard over everything, now and then: the test rings them last.
+};
+
+TEST_F(PlaceSounds, TheLakeTheStudioAndThePierEachSoundOfThemselvesOnlyWhileThePlayerIsThere) {
+    EXPECT_LT(Loudness(Listen(2)), 0.0005f) << "nowhere in particular";
+
+    Put(*player, {-6, 0, -6});
+    const Samples lake = Listen(40);
+    for (double second = 4; second < 40; second += 1)
+        ASSERT_GT(Loudness(Excerpt(lake, second, second + 1)), 0.002f)
+            << "the lake fell silent at " << second;
+    const std::vector<float> lakeEnvelope = Envelope(Excerpt(lake, 4, 40), 36);
+    EXPECT_GT(std::ranges::max(lakeEnvelope), 2 * Loudness(Excerpt(lake, 4, 40)))
+        << "no gull, splash or duck in half a minute";
+
+    Put(*player, {-6, 0, 6});
+    Listen(4);
+    EXPECT_LT(Loudness(Listen(1)), 0.0005f) << "the lake went on after the player left";
+
+    // The studio's clock ticks once a second over its room and under its music, which is held back here.
+    const auto& musicVolume = *Assets::Load<MixerBusSettings>("audio/buses/Music");
+    musicVolume.SetSettingVolume(0);
+    Put(*player, {6, 0, -6});
+    Listen(6);
+    const std::vector<float> studio = Envelope(Listen(6), 6);
+    musicVolume.SetSettingVolume(1);
+
+    // The radio on the boards is heard near it, after its dial, and fades once the player steps off.
+    GameObject& ears = SpawnYaml("{position: [6, 0, 6], components: [!AudioListener {}]}");
+    Put(*player, {6, 0, 6});
+    const Samples pier = Listen(8);
+    EXPECT_GT(Loudness(Excerpt(pier, 4, 8)), 0.01f) << "no waltz on the radio";
+    Put(*player, {-6, 0, 6});
+    Listen(4);
+    EXPECT_LT(Loudness(Listen(1)), 0.0005f) << "it kept playing off the boards";
+    ears.DestroyNow();
+
+    // The square's chimes ring now and then, wherever the player is.
+    chimes->SetActive(true);
+    const std::vector<float> quarters = Envelope(Listen(125), 125);
+    EXPECT_GT(std::ranges::max(quarters), 0.01f) << "the chimes never rang";
+}
+
+} // namespace
+} // namespace Marovane::World
