@@ -5,8 +5,14 @@
 #include <oneapi/tbb/task_arena.h>
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 #include <vector>
+
+#if defined(__SANITIZE_THREAD__) || __has_feature(thread_sanitizer)
+#define MAROVANE_OWN_WORKERS 1
+#endif
 
 namespace Engine {
 namespace {
@@ -16,10 +22,118 @@ std::mutex graphMutex;
 std::condition_variable jobEnded;
 int unfinishedJobs = 0;
 
+#if MAROVANE_OWN_WORKERS
+
+/// oneTBB is not built with the thread sanitizer, which cannot see how it hands work from one thread to another
+/// and would take every job for a race. So under that sanitizer the workers are threads of our own, which hand
+/// work over through a mutex that it sees.
+class OwnWorkers {
+public:
+    OwnWorkers() {
+        const unsigned count = std::max(2u, std::thread::hardware_concurrency()) - 1;
+        for (unsigned i = 0; i < count; ++i)
+            threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+    }
+
+    void Enqueue(std::function<void()> task) {
+        {
+            const std::scoped_lock lock(mutex);
+            tasks.push_back(std::move(task));
+        }
+        changed.notify_all();
+    }
+
+    /// Runs what is waiting on the calling thread, too, until the range is done.
+    void ParallelFor(int count, int batchSize, const Jobs::RangeWork& work) {
+        // A few ranges for each thread, however small the batches.
+        const int most = 4 * (static_cast<int>(threads.size()) + 1);
+        batchSize = std::max(batchSize, (count + most - 1) / most);
+
+        int left = 0;
+        std::exception_ptr error;
+        const auto runRange = [&](int begin) {
+            try {
+                work(begin, std::min(begin + batchSize, count));
+            } catch (...) {
+                const std::scoped_lock lock(mutex);
+                if (!error)
+                    error = std::current_exception();
+            }
+            {
+                const std::scoped_lock lock(mutex);
+                --left;
+            }
+            changed.notify_all();
+        };
+
+        {
+            const std::scoped_lock lock(mutex);
+            for (int begin = 0; begin < count; begin += batchSize) {
+                ++left;
+                tasks.push_back([=] { runRange(begin); });
+            }
+        }
+        changed.notify_all();
+
+        std::unique_lock lock(mutex);
+        while (left > 0) {
+            if (tasks.empty()) {
+                changed.wait(lock);
+                continue;
+            }
+            const std::function<void()> task = Take();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+        if (error)
+            std::rethrow_exception(error);
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(mutex);
+        while (changed.wait(lock, stop, [this] { return !tasks.empty(); })) {
+            const std::function<void()> task = Take();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::function<void()> Take() {
+        std::function<void()> task = std::move(tasks.front());
+        tasks.pop_front();
+        return task;
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    std::deque<std::function<void()>> tasks;
+    std::vector<std::jthread> threads; ///< Last, so that they end first.
+};
+
+OwnWorkers& Workers() {
+    static OwnWorkers workers;
+    return workers;
+}
+
+void Enqueue(std::function<void()> task) {
+    Workers().Enqueue(std::move(task));
+}
+
+#else
+
 tbb::task_arena& Workers() {
     static tbb::task_arena arena;
     return arena;
 }
+
+void Enqueue(std::function<void()> task) {
+    Workers().enqueue(std::move(task));
+}
+
+#endif
 
 } // namespace
 
@@ -49,7 +163,7 @@ struct Job : std::enable_shared_from_this<Job> {
 
     void EnqueueIfFree() {
         if (waitingFor == 0)
-            Workers().enqueue([job = shared_from_this()] { job->Run(); });
+            Enqueue([job = shared_from_this()] { job->Run(); });
     }
 
     void Run() {
@@ -102,8 +216,12 @@ void Jobs::ParallelFor(int count, int batchSize, const RangeWork& work) {
     if (count <= batchSize)
         return work(0, count);
 
+#if MAROVANE_OWN_WORKERS
+    Workers().ParallelFor(count, std::max(batchSize, 1), work);
+#else
     const tbb::blocked_range<int> all(0, count, std::max(batchSize, 1));
     tbb::parallel_for(all, [&](const tbb::blocked_range<int>& range) { work(range.begin(), range.end()); });
+#endif
 }
 
 JobHandle Jobs::Schedule(std::function<void()> work, const JobHandle& after) {

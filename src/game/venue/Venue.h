@@ -8,7 +8,7 @@ namespace Marovane::VenueFlow {
 /// The facade of VenueService. An operation runs to its end whether or not the caller keeps it.
 struct Venue : StaticServiceAccessor<VenueService> {
     static OperationResult<bool> IsSceneReady() { return Forward(&VenueService::IsSceneReady); }
-    static bool HasFailedToEnter() { return Forward(&VenueService::HasFailedToEnter); }
+    static Setback LastSetback() { return Forward(&VenueService::LastSetback); }
 
     static AsyncOperationPtr<> LoadInitial() { return Forward(&VenueService::LoadInitial); }
 

@@ -56,15 +56,15 @@ AsyncOperationPtr<> VenueService::LoadInitial() {
     // Not before: a scene that is opened without the venue has nothing to wait for.
     Activation::SceneReadiness::SetSource({this, [this] { return isReady; }});
     Application::OnQuitting().Add(this, &VenueService::SaveOnQuit);
-    return StartChange(StartUp(), OnFailure::Stay);
+    return StartChange(StartUp(), Setback::ChangeFailed);
 }
 
 AsyncOperationPtr<> VenueService::NewGame(SaveFileHandle slot, NewGameParameters parameters) {
-    return StartChange(BeginCareer(slot, std::move(parameters)), OnFailure::ReturnToMenu);
+    return StartChange(BeginCareer(slot, std::move(parameters)), Setback::CareerNotEntered);
 }
 
 AsyncOperationPtr<> VenueService::LoadGame(SaveFileHandle slot) {
-    return StartChange(ResumeCareer(slot), OnFailure::ReturnToMenu);
+    return StartChange(ResumeCareer(slot), Setback::CareerNotEntered);
 }
 
 AsyncOperationPtr<> VenueService::Save() {
@@ -82,15 +82,15 @@ AsyncOperationPtr<> VenueService::QuitToDesktop() {
     return operation;
 }
 
-AsyncOperationPtr<> VenueService::StartChange(Routine steps, OnFailure onFailure) {
+AsyncOperationPtr<> VenueService::StartChange(Routine steps, Setback onFailure) {
     return StartConditional()
         .Require(!isChanging)
         .StartOperation(&VenueService::RunChange, std::move(steps), onFailure);
 }
 
-Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, OnFailure onFailure) {
+Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, Setback onFailure) {
     isChanging = true;
-    hasFailedToEnter = false;
+    setback = Setback::None;
 
     bool succeeded = false;
     co_await Attempt(std::move(steps), &succeeded);
@@ -98,11 +98,14 @@ Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, 
     if (std::exchange(isHoldingPreloads, false))
         Log::Guard([this] { preloadLoader->Release(); });
 
-    if (!succeeded && onFailure == OnFailure::ReturnToMenu) {
-        hasFailedToEnter = true;
+    // Behind closed curtains the player could only close the window.
+    if (!succeeded) {
+        setback = onFailure;
 
         bool isBack = false;
         co_await Attempt(EnterMenu(), &isBack);
+        if (!isBack)
+            Log::Guard([this] { Uncover(); });
     }
 
     if (std::exchange(isBlockingAutosave, false))
@@ -120,7 +123,7 @@ Routine VenueService::RunQuitToMenu(ServiceOperationPtr<> operation) {
     while (isChanging && isHoldingPreloads)
         co_await NextFrame{};
 
-    const auto leaving = StartChange(LeaveCareer(), OnFailure::Stay);
+    const auto leaving = StartChange(LeaveCareer(), Setback::ChangeFailed);
     co_await leaving;
 
     if (RequestResultCheck(leaving->Result(), *operation))
@@ -428,6 +431,13 @@ void VenueService::WarpCurtains() {
 void VenueService::BlockAutosave() {
     if (!std::exchange(isBlockingAutosave, true))
         autoSaver->PushBlocker();
+}
+
+/// Opens the curtains on whatever scene stands, without its intro, when even the way to the title failed.
+void VenueService::Uncover() {
+    isReady = true;
+    Curtains().Open(false);
+    Activator::ManualUpdate();
 }
 
 } // namespace Marovane::VenueFlow

@@ -20,6 +20,13 @@ struct NewGameParameters {
     std::shared_ptr<IBlackboard> avatarMetadata{};
 };
 
+/// What went wrong in the last change of scene, for the title to say.
+enum class Setback {
+    None,
+    CareerNotEntered, ///< A new or saved career could not be entered.
+    ChangeFailed,     ///< The start-up or a quit to the title met a fault.
+};
+
 struct VenueConfig {
     AssetReference<Template> curtainsRef;
     AssetReference<PreloadSettings> preloadSettingsRef;
@@ -29,16 +36,16 @@ struct VenueConfig {
 
 /// Owns every change of scene, and knows which slot is being played.
 ///
-/// One change runs at a time, and another that is asked for meanwhile fails. A career that cannot be entered
-/// leads back to the menu, and its slot is never saved to.
+/// One change runs at a time, and another that is asked for meanwhile fails. Any change that fails leads to the
+/// title, which says so; a career that cannot be entered is never saved to.
 class VenueService final : public ServiceBase, public Trackable {
 public:
     VenueService(IServiceMonitor& monitor, VenueConfig config);
 
     OperationResult<bool> IsSceneReady() const { return isReady; }
 
-    /// From a failed attempt to enter a career until the next change of scene.
-    bool HasFailedToEnter() const { return hasFailedToEnter; }
+    /// From a failed change of scene until the next change.
+    Setback LastSetback() const { return setback; }
 
     AsyncOperationPtr<> LoadInitial();
     AsyncOperationPtr<> NewGame(SaveFileHandle slot, NewGameParameters parameters);
@@ -48,10 +55,8 @@ public:
     AsyncOperationPtr<> QuitToDesktop();
 
 private:
-    enum class OnFailure { Stay, ReturnToMenu };
-
-    AsyncOperationPtr<> StartChange(Routine steps, OnFailure onFailure);
-    Routine RunChange(ServiceOperationPtr<> operation, Routine steps, OnFailure onFailure);
+    AsyncOperationPtr<> StartChange(Routine steps, Setback onFailure);
+    Routine RunChange(ServiceOperationPtr<> operation, Routine steps, Setback onFailure);
     Routine RunQuitToMenu(ServiceOperationPtr<> operation);
     Routine Attempt(Routine steps, bool* succeeded);
     Routine RunSave(ServiceOperationPtr<> operation);
@@ -79,6 +84,7 @@ private:
     void CloseCurtains();
     void WarpCurtains();
     void BlockAutosave();
+    void Uncover();
 
     IVenueCurtains& Curtains() { return curtains ? *curtains : noCurtains; }
 
@@ -96,7 +102,7 @@ private:
     std::optional<SaveFileHandle> file;
     bool isReady = false;
     bool isChanging = false;
-    bool hasFailedToEnter = false;
+    Setback setback = Setback::None;
     bool isBlockingAutosave = false;
     bool isHoldingPreloads = false; ///< From the loading of a career to the end of its intro.
 };

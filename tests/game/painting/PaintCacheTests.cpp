@@ -1,5 +1,6 @@
 #include "PaintingTest.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/os/Application.h"
 #include "engine/physics/Colliders.h"
 #include "framework/services/ServiceMonitor.h"
 #include "game/contracts/blackboard/HotInitializingBlackboard.h"
@@ -325,6 +326,23 @@ TEST_F(PaintCache, QuittingToTheMenuNeverHangsAndLeavesNothingHalfPainted) {
 
     Saving::Marshaller::Load({});
     EXPECT_EQ(DifferenceFromStream(*Load(Hill, Glaze(Color::blue)), Glaze(Color::blue)), 0);
+}
+
+TEST_F(PaintCache, AQuitDuringAReleaseOfTheContextLoadsNothingAfterIt) {
+    Start();
+    Add(Lake, Glaze(Color::red, 8));
+    Cache::RequestMaterial(Lake, Full);
+    Step(3);
+
+    const auto release = Cache::ReleaseContext();
+    Application::OnQuitting().Raise();
+    Await(release);
+
+    const PaintMaterialPtr hill = Add(Hill, Glaze(Color::blue));
+    Cache::RequestMaterial(Hill, Full);
+    Await(Cache::AwaitRequests());
+    Settle();
+    EXPECT_FALSE(hill->IsPaintable()) << "the game is shutting down";
 }
 
 TEST_F(PaintCache, AShippedFileServesItsOwnStreamOnly) {

@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "game/saving/files/DiskSaveFileProvider.h"
+#include "game/saving/files/MemorySaveFileProvider.h"
 #include "support/FaultLoop.h"
 
 namespace Marovane::Saving {
@@ -91,6 +92,19 @@ TEST(GlobalDataFaults, NoFaultLosesTheGuest) {
         EXPECT_TRUE(!wasStored || after.avatarSelection == changed.avatarSelection);
     });
     RecordProperty("faults", faults);
+}
+
+TEST_F(GlobalData, OnlyAStoreChangesTheStoredBlackboard) {
+    MemorySaveFileProvider memory(3);
+    for (ISaveFileProvider* stored : std::initializer_list<ISaveFileProvider*>{&provider, &memory}) {
+        SaveFileGlobalData record = stored->GetGlobalData(false).Data();
+        record.avatarSelectionMetadata->SetInt(1, 10);
+        EXPECT_EQ(stored->GetGlobalData(false).Data().avatarSelectionMetadata->GetString(1), std::nullopt);
+
+        ASSERT_TRUE(stored->StoreGlobalData(record).IsValid());
+        record.avatarSelectionMetadata->SetInt(1, 20);
+        EXPECT_EQ(stored->GetGlobalData(false).Data().avatarSelectionMetadata->GetInt(1), 10);
+    }
 }
 
 TEST_F(GlobalData, AFileThatCannotBeReadIsNotStoredOver) {

@@ -82,7 +82,9 @@ TEST_F(Menu, EveryRowOfTheSettingsWritesItsOwnOptionUntilReverted) {
     const auto config = Assets::Load<SettingsDisplayConfig>("settings/Pages/Display");
     const FSMMachinePtr pages = config->CreatePagesMachine(context, SettingsHost::MainMenu);
     UI::SettingsObjectData& screen = context.settingsUi.Data();
+    PlayerOptions::MusicVolume().Set(1.5f); // as though edited by hand
     pages->Enable();
+    EXPECT_EQ(screen.settingsFields[1].handle.floatValue, 1.0f) << "a slider shows no more than its range";
 
     for (int row = 0; row < 3; ++row)
         screen.settingsFields[row].handle.floatValue = 0.25f * static_cast<float>(row);

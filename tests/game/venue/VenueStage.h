@@ -15,7 +15,8 @@ namespace Marovane::VenueFlow {
 /// the title and the town.
 class VenueStage : public EngineTest {
 protected:
-    VenueStage() {
+    /// `beforeStartUp` runs once the services stand, before the first frame; what it makes lives as long as the stage.
+    explicit VenueStage(const std::function<std::shared_ptr<void>()>& beforeStartUp = {}) {
         StageTheGame();
 
         Assets::AddYaml("scenes/MainMenu", "!Scene {children: []}");
@@ -26,6 +27,8 @@ children:
 
         Inject::Init();
         Initializer::Initialize();
+        if (beforeStartUp)
+            keptForStartUp = beforeStartUp();
         StepSeconds(3.5);
     }
 
@@ -33,6 +36,8 @@ children:
         EXPECT_TRUE(StepUntil([&] { return !operation->KeepWaiting(); }));
         return operation->Result().ResultCode();
     }
+
+    std::shared_ptr<void> keptForStartUp;
 
     Path SlotFile(int slot) const { return SavesFolder() / fmt::format("save_{}.dat", slot); }
     Path SavesFolder() const { return Folders::PersistentData() / "Saves"; }

@@ -1,9 +1,13 @@
 #include "VenueStage.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/core/injection/InjectObject.h"
 #include "game/screens/notices/SavingFeedbackUI.h"
+#include "game/venue/curtains/UILoadingText.h"
+#include "game/venue/saving/MonoAutoSaver.h"
 #include "game/world/scripts/ColorRangeGenerator.h"
 
 namespace Marovane::VenueFlow {
@@ -127,23 +131,74 @@ TEST_F(Venues, TheTitlesLightProbeAnchorFindsTheCurtains) {
     }
 }
 
+/// Spills its first `faults` forced updates, or every one.
 struct ThrowingStreamer final : InjectObject, IEnvironmentStreamer {
-    ThrowingStreamer() : InjectObject(true) { DefineAs<IEnvironmentStreamer>(this); }
+    explicit ThrowingStreamer(int faults = std::numeric_limits<int>::max())
+        : InjectObject(true), faults(faults) {
+        DefineAs<IEnvironmentStreamer>(this);
+    }
 
     bool IsReady() const override { return true; }
-    void ForceUpdate() override { throw std::runtime_error("Spilled"); }
+    void ForceUpdate() override {
+        if (faults-- > 0)
+            throw std::runtime_error("Spilled");
+    }
+
+    int faults;
 };
 
-TEST_F(Venues, AStepThatThrowsEndsItsFlowAndFreesTheAutosaver) {
-    {
-        const ThrowingStreamer streamer;
-        EXPECT_EQ(Await(Venue::QuitToMenu()), Failure);
-        EXPECT_GT(log.Take(LogLevel::Error, "Spilled"), 0);
+/// The title, ready for taps and saying that something went wrong.
+void ExpectTitleOwningUpTo(Setback setback) {
+    EXPECT_EQ(Scenes::Active().Name(), "MainMenu");
+    EXPECT_TRUE(Venue::IsSceneReady().Data());
+    EXPECT_EQ(Venue::LastSetback(), setback);
+
+    const GameObject* cover = Scenes::FindComponent<UILoadingText>()->Owner().FindChild("Cover");
+    EXPECT_FALSE(cover->GetComponent<CanvasGroup>()->BlocksRaycasts()) << "the loading text swallows taps";
+}
+
+TEST_F(Venues, AStepThatThrowsLeadsToTheTitleAndFreesTheAutosaver) {
+    for (const int faults : {1, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(faults);
+        ASSERT_EQ(Await(Venue::NewGame({0})), Success);
+        {
+            const ThrowingStreamer streamer(faults);
+            EXPECT_EQ(Await(Venue::QuitToMenu()), Failure);
+            EXPECT_GT(log.Take(LogLevel::Error, "Spilled"), 0);
+        }
+        ExpectTitleOwningUpTo(Setback::ChangeFailed);
     }
 
     ASSERT_EQ(Await(Venue::NewGame({0})), Success);
+    EXPECT_EQ(Venue::LastSetback(), Setback::None);
     StepSeconds(61.0);
     EXPECT_TRUE(StepUntil([&] { return std::filesystem::exists(SlotFile(0)); }, 60));
+}
+
+class FaultyStartUp : public VenueStage {
+protected:
+    FaultyStartUp() : VenueStage([] { return std::make_shared<ThrowingStreamer>(); }) {}
+};
+
+TEST_F(FaultyStartUp, LeadsToTheTitleAllTheSame) {
+    EXPECT_TRUE(StepUntil([] { return Venue::LastSetback() != Setback::None; }));
+    EXPECT_TRUE(StepUntil([] { return Venue::IsSceneReady().Data(); }));
+    ExpectTitleOwningUpTo(Setback::ChangeFailed);
+    EXPECT_GT(log.Take(LogLevel::Error, "Spilled"), 0);
+}
+
+TEST_F(Venues, TheSavingNoticeKeepsGameTime) {
+    ASSERT_EQ(Await(Venue::NewGame({0})), Success);
+    const auto indicator = [] { return Scenes::FindComponent<UI::SavingFeedbackCanvas>(); };
+
+    Time::SetScale(0.0f);
+    ShowSavingFeedback(Venue::SaveGame());
+    StepSeconds(30.0);
+    EXPECT_TRUE(indicator()) << "a frozen game holds its notice";
+    EXPECT_TRUE(std::filesystem::exists(SlotFile(0)));
+
+    Time::SetScale(1.0f);
+    EXPECT_TRUE(StepUntil([&] { return !indicator(); }, 60 * 10));
 }
 
 TEST_F(Venues, TheAutosaverWaitsForQuietAndOwnsUpToAFailure) {

@@ -49,7 +49,13 @@ Routine CacheLayers::ReleaseContext() {
     topCacheLayer->ClearAll();
     materialFactory->Clear();
     loadCount.clear();
-    isReleasing = false;
+    isReleasing = isQuitting;
+}
+
+void CacheLayers::OnQuitting() {
+    isQuitting = true;
+    isReleasing = true;
+    Application::OnQuitting().Remove(this, &CacheLayers::OnQuitting);
 }
 
 /// Loads and unloads the key in turns, until its state agrees with its count.

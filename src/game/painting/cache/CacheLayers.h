@@ -44,7 +44,7 @@ private:
     Routine LoadTier(CacheKey key, bool* isLoaded);
     Routine WaitOutUnloadDelay(CacheKey key);
     Routine UnloadTier(CacheKey key);
-    void OnQuitting() { isReleasing = true; }
+    void OnQuitting();
 
     IServiceMonitor& monitor;
     std::shared_ptr<MaterialFactory> materialFactory;
@@ -54,7 +54,8 @@ private:
 
     std::map<CacheKey, int> loadCount;
     std::set<CacheKey> isWorking;
-    bool isReleasing = false;
+    bool isReleasing = false; ///< During a release of the context, and for good once the game quits.
+    bool isQuitting = false;
     int waiterCount = 0;
 };
 

@@ -92,8 +92,24 @@ OperationResult<SaveFileMetaData> MemorySaveFileProvider::GetFileMetaData(SaveFi
     return SaveFileMetaData{saveSlots->HasContents(file)};
 }
 
+namespace {
+
+/// Copies of the record share its blackboard, so this one gets a blackboard of its own.
+SaveFileGlobalData Detached(const SaveFileGlobalData& record) {
+    SaveFileGlobalData copy = record;
+    copy.avatarSelectionMetadata =
+        std::make_shared<MetadataBlackboard>(record.avatarSelectionMetadata->Entries());
+    return copy;
+}
+
+} // namespace
+
+OperationResult<SaveFileGlobalData> MemorySaveFileProvider::GetGlobalData(bool) {
+    return Detached(globalData);
+}
+
 OperationResult<> MemorySaveFileProvider::StoreGlobalData(const SaveFileGlobalData& record) {
-    globalData = record;
+    globalData = Detached(record);
     return {};
 }
 

@@ -19,7 +19,8 @@ public:
     OperationResult<std::vector<SaveFileHandle>> ListSlots() override { return FirstSlots(slotCount); }
     OperationResult<SaveFileMetaData> GetFileMetaData(SaveFileHandle file) override;
 
-    OperationResult<SaveFileGlobalData> GetGlobalData(bool) override { return globalData; }
+    /// A caller's changes to the record, its blackboard too, reach the stored one only through StoreGlobalData.
+    OperationResult<SaveFileGlobalData> GetGlobalData(bool) override;
     OperationResult<> StoreGlobalData(const SaveFileGlobalData& record) override;
 
 private:

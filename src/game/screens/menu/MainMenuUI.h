@@ -9,6 +9,7 @@ struct MainMenuObjectData : FlowObject {
     bool FLOW_FIELD(isShowing);
     bool FLOW_FIELD(canContinueGame);
     bool FLOW_FIELD(hasLoadFailed);
+    bool FLOW_FIELD(hasChangeFailed);
     DataFetchRequest<bool> FLOW_FIELD(isSaveGameValid);
     LocalizedString FLOW_FIELD(playButtonText);
     bool FLOW_FIELD(showVRoidButton);

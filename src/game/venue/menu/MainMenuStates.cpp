@@ -44,7 +44,7 @@ void WaitForCurtainsFSMState::Update(float) {
 void MainMenuFSMState::Enter() {
     UI::MainMenuObjectData& page = MainPage();
     page.canContinueGame = true;
-    page.hasLoadFailed = Venue::HasFailedToEnter();
+    ShowSetback();
 
     Listen(page.onPlayClick, context.wantTransitionMainToLoad);
     Listen(page.onContinueClick, context.wantTransitionMainToContinue);
@@ -52,6 +52,17 @@ void MainMenuFSMState::Enter() {
     Listen(page.onExitGameClick, context.wantTransitionMainToQuit);
     Listen(page.onOpenCredits, context.wantCreditsOpen);
     Listen(page.onCloseCredits, context.wantCreditsClose);
+}
+
+void MainMenuFSMState::Update(float) {
+    ShowSetback();
+}
+
+/// Also while the menu is open, since a failure may come after it opened.
+void MainMenuFSMState::ShowSetback() {
+    UI::MainMenuObjectData& page = MainPage();
+    page.hasLoadFailed = Venue::LastSetback() == Setback::CareerNotEntered;
+    page.hasChangeFailed = Venue::LastSetback() == Setback::ChangeFailed;
 }
 
 void MainMenuQuitState::Enter() {

@@ -44,6 +44,10 @@ public:
     using MenuState::MenuState;
 
     void Enter() override;
+    void Update(float delta) override;
+
+private:
+    void ShowSetback();
 };
 
 class MainMenuQuitState final : public IFSMState {

@@ -9,24 +9,24 @@ namespace Marovane::VenueFlow {
 
 namespace {
 
-/// In real time, since the pause menu saves too.
+/// In game time, as every delay of the career is.
 Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperationPtr<> save) {
     constexpr float longestWait = 20.0f;
     constexpr float timeToReadFailure = 6.0f;
     constexpr float timeToFade = 3.0f;
 
-    const UnscaledStopwatch shown = UnscaledStopwatch::Create();
+    const Stopwatch shown = Stopwatch::Create();
     const float shortestWait = Random::Shared().Range(1.5f, 2.5f);
     while ((shown.Elapsed() < shortestWait || save->KeepWaiting()) && shown.Elapsed() < longestWait)
         co_await NextFrame{};
 
     if (!save->KeepWaiting() && !save->Result().IsValid()) {
         indicator->Data().hasFailed = true;
-        co_await WaitRealSeconds{timeToReadFailure};
+        co_await WaitSeconds{timeToReadFailure};
     }
 
     indicator->Data().isShowing = false;
-    co_await WaitRealSeconds{timeToFade};
+    co_await WaitSeconds{timeToFade};
     indicator->Dispose();
 }
 
