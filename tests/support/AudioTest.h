@@ -12,6 +12,8 @@ namespace Engine {
 /// An engine whose sound goes to the loopback device, with the game's banks.
 class AudioTest : public EngineTest {
 public:
+    static AudioSystem& Audio() { return AudioSystem::Get(); }
+
     /// Blocks until the event would start without delay.
     static void AwaitRendering(std::string_view eventPath) {
         const auto probe = Audio().CreateInstance(eventPath);
@@ -19,18 +21,6 @@ public:
         while (probe->State() == PlaybackState::Starting)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         probe->Stop(StopMode::Immediate);
-    }
-
-protected:
-    AudioTest() {
-        RegisterAudioTypes(Types());
-        Audio().output = AudioOutput::Loopback;
-    }
-
-    static AudioSystem& Audio() { return AudioSystem::Get(); }
-
-    static void LoadBank(const std::string& yaml) {
-        Audio().LoadBank(LoadYaml<SoundBank>("!SoundBank\n" + yaml));
     }
 
     /// Steps frames, and answers what they played.
@@ -41,6 +31,16 @@ protected:
             Listening::Append(heard, Audio().Capture(frameSeconds));
         }
         return heard;
+    }
+
+protected:
+    AudioTest() {
+        RegisterAudioTypes(Types());
+        Audio().output = AudioOutput::Loopback;
+    }
+
+    static void LoadBank(const std::string& yaml) {
+        Audio().LoadBank(LoadYaml<SoundBank>("!SoundBank\n" + yaml));
     }
 };
 

@@ -51,14 +51,7 @@ children:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
-    static Samples Listen(double seconds) {
-        Samples heard;
-        for (long frame = 0; frame < std::lround(seconds / frameSeconds); ++frame) {
-            Step();
-            Listening::Append(heard, Audio().Capture(frameSeconds));
-        }
-        return heard;
-    }
+    static Samples Listen(double seconds) { return AudioTest::Listen(seconds); }
 
     /// The loudness of each fiftieth of a second.
     static std::vector<float> Envelope(const Samples& heard, double seconds) {
