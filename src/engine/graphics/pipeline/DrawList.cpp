@@ -73,12 +73,37 @@ void DrawList::Sort() {
     std::ranges::sort(opaque, {}, [](const DrawItem& item) {
         return std::tuple(item.queue, item.distance, item.sequence);
     });
+    SortBackToFront(fading);
+    SortBackToFront(transparent);
+}
 
-    const auto backToFront = [](const DrawItem& item) {
+void DrawList::SortBackToFront(std::vector<DrawItem>& items) {
+    const auto ownPlace = [](const DrawItem& item) {
         return std::tuple(item.renderer->sortingOrder, item.queue, -item.distance, item.sequence);
     };
-    std::ranges::sort(fading, {}, backToFront);
-    std::ranges::sort(transparent, {}, backToFront);
+
+    // A hosted item follows the last of its host's items, whose slots may be several.
+    hostItems.clear();
+    for (const DrawItem& item : items) {
+        const auto [found, isNew] = hostItems.try_emplace(item.renderer, &item);
+        if (!isNew && ownPlace(*found->second) < ownPlace(item))
+            found->second = &item;
+    }
+
+    const auto placeOf = [&](const DrawItem& item) {
+        const Renderer* host = item.renderer->sortingHost.Get();
+        const auto found = host && host != item.renderer ? hostItems.find(host) : hostItems.end();
+        const DrawItem& place = found != hostItems.end() ? *found->second : item;
+        const int order = host ? host->sortingOrder : item.renderer->sortingOrder;
+        return std::tuple(order, place.queue, -place.distance, place.sequence, &place != &item, item.queue,
+                          -item.distance, item.sequence);
+    };
+
+    keyed.clear();
+    for (const DrawItem& item : items)
+        keyed.emplace_back(placeOf(item), item);
+    std::ranges::sort(keyed, {}, &std::pair<SortKey, DrawItem>::first);
+    std::ranges::transform(keyed, items.begin(), &std::pair<SortKey, DrawItem>::second);
 }
 
 } // namespace Engine

@@ -2,6 +2,9 @@
 
 #include "engine/graphics/Renderer.h"
 
+#include <tuple>
+#include <unordered_map>
+
 namespace Engine {
 
 /// One material slot of one renderer, ready to be drawn.
@@ -36,8 +39,15 @@ struct DrawList {
     static float OpacityOf(const DrawItem& item);
 
 private:
+    using SortKey = std::tuple<int, int, float, std::size_t, bool, int, float, std::size_t>;
+
     void Add(DrawItem item);
     void Sort();
+    void SortBackToFront(std::vector<DrawItem>& items);
+
+    // Kept from frame to frame, as the lists are.
+    std::unordered_map<const Renderer*, const DrawItem*> hostItems;
+    std::vector<std::pair<SortKey, DrawItem>> keyed;
 };
 
 template<class Visit>
