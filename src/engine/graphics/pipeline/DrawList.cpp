@@ -82,18 +82,31 @@ void DrawList::SortBackToFront(std::vector<DrawItem>& items) {
         return std::tuple(item.renderer->sortingOrder, item.queue, -item.distance, item.sequence);
     };
 
-    // A hosted item follows the last of its host's items, whose slots may be several.
+    // The hosts, each with the last of its items, whose slots may be several. A flat list, looked up by address
+    // alone, so that a steady frame allocates nothing.
     hostItems.clear();
     for (const DrawItem& item : items) {
-        const auto [found, isNew] = hostItems.try_emplace(item.renderer, &item);
-        if (!isNew && ownPlace(*found->second) < ownPlace(item))
-            found->second = &item;
+        if (const Renderer* host = item.renderer->sortingHost.Get(); host && host != item.renderer)
+            hostItems.emplace_back(host, nullptr);
+    }
+    std::ranges::sort(hostItems);
+    const auto [last, end] = std::ranges::unique(hostItems, {}, &HostItem::first);
+    hostItems.erase(last, end);
+
+    const auto findHost = [&](const Renderer* renderer) {
+        const auto found = std::ranges::lower_bound(hostItems, renderer, {}, &HostItem::first);
+        return found != hostItems.end() && found->first == renderer ? &*found : nullptr;
+    };
+    for (const DrawItem& item : items) {
+        if (HostItem* host = findHost(item.renderer);
+            host && (!host->second || ownPlace(*host->second) < ownPlace(item)))
+            host->second = &item;
     }
 
     const auto placeOf = [&](const DrawItem& item) {
         const Renderer* host = item.renderer->sortingHost.Get();
-        const auto found = host && host != item.renderer ? hostItems.find(host) : hostItems.end();
-        const DrawItem& place = found != hostItems.end() ? *found->second : item;
+        const HostItem* found = host && host != item.renderer ? findHost(host) : nullptr;
+        const DrawItem& place = found && found->second ? *found->second : item;
         const int order = host ? host->sortingOrder : item.renderer->sortingOrder;
         return std::tuple(order, place.queue, -place.distance, place.sequence, &place != &item, item.queue,
                           -item.distance, item.sequence);

@@ -3,7 +3,6 @@
 #include "engine/graphics/Renderer.h"
 
 #include <tuple>
-#include <unordered_map>
 
 namespace Engine {
 
@@ -40,13 +39,14 @@ struct DrawList {
 
 private:
     using SortKey = std::tuple<int, int, float, std::size_t, bool, int, float, std::size_t>;
+    using HostItem = std::pair<const Renderer*, const DrawItem*>;
 
     void Add(DrawItem item);
     void Sort();
     void SortBackToFront(std::vector<DrawItem>& items);
 
     // Kept from frame to frame, as the lists are.
-    std::unordered_map<const Renderer*, const DrawItem*> hostItems;
+    std::vector<HostItem> hostItems;
     std::vector<std::pair<SortKey, DrawItem>> keyed;
 };
 
