@@ -8,6 +8,7 @@
 #include "game/items/inventories/MonoStockpileDictionary.h"
 #include "game/items/world/PresentingSlotInventory.h"
 #include "game/painting/PaintMaterialCache.h"
+#include "game/painting/drawing/PaintMaps.h"
 #include "game/saving/Marshaller.h"
 #include "support/ItemsTest.h"
 #include "support/Repainting.h"
@@ -173,6 +174,52 @@ children: [{name: Bar, components: [!NavMeshObstacle {}]}]
     lock->Give(ItemStack(IdOf("Tokens/Key")));
     lock->Clear();
     EXPECT_FALSE(door.Child(0).IsActiveSelf());
+}
+
+// Hung in the town, a wallpaper is the pattern as it comes off the roll, however the painter's own roll is painted;
+// elsewhere, as at the easel and on the screens, it stays the canvas that the painter works on.
+TEST_F(WorldItems, AWallpaperHungInTheTownIsItsPatternAlone) {
+    AddCamera(1.0f);
+    const auto hang = [](const char* layer, float x) -> GameObject& {
+        return SpawnYaml(fmt::format(R"(
+layer: {}
+position: [{}, 0, 0]
+components: [!BareActor {{id: 9}}, !WorldPaintingItemInventory {{item: items/Wallpapers/Stripes, anchor: Anchor}}]
+children: [{{name: Anchor}}]
+)",
+                                     layer, x));
+    };
+    GameObject& inTown = hang("Default", -0.6f);
+    GameObject& asCanvas = hang("IgnoreRaycast", 0.6f);
+    Step();
+    AwaitPaint();
+    Step();
+
+    const Ref<Mesh> sheet = Assets::Load<Mesh>("items/objects/Canvases/Sheet");
+    GameObject& hung = inTown.Child(0).Child(0);
+    GameObject& canvas = asCanvas.Child(0).Child(0);
+    EXPECT_EQ(hung.RequireComponent<MeshRenderer>().SharedMesh(), sheet);
+    EXPECT_FALSE(hung.Child(0).RequireComponent<MeshRenderer>().IsEnabled()) << "the pencil marks show";
+    EXPECT_NE(canvas.RequireComponent<MeshRenderer>().SharedMesh(), sheet);
+    EXPECT_TRUE(canvas.Child(0).RequireComponent<MeshRenderer>().IsEnabled());
+    const Bitmap before = Graphics::Screenshot();
+
+    // The painter's roll, which both show, is painted over in blue.
+    Graphics::Clear(Painting::PaintMaps::Output(canvas.RequireComponent<ISpawnedPainting>()).rgba,
+                    {0.05f, 0.1f, 0.5f, 1.0f});
+    Step();
+    const Bitmap after = Graphics::Screenshot();
+    KeepPicture("wallpaper-hung-and-painted", after);
+
+    const auto change = [&](int x, int y) {
+        const Color32 a = before.At(x, y);
+        const Color32 b = after.At(x, y);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    for (const int y : {250, 400, 550}) {
+        EXPECT_EQ(change(240, y), 0) << "the paint shows on the hung sample";
+        EXPECT_GT(change(720, y), 60) << "the paint is missing on the canvas";
+    }
 }
 
 TEST_F(WorldItems, TheSpawnerGivesUpWhereNothingCanBeReached) {
