@@ -231,6 +231,35 @@ TEST_F(WorldItems, TheSpawnerGivesUpWhereNothingCanBeReached) {
     EXPECT_EQ(Renderer::All().size(), renderers);
 }
 
+TEST_F(WorldItems, TheSpawnerScattersCopiesOnlyWhereItsAgentCanWalk) {
+    SpawnYaml(R"(
+components: [!NavMeshSurface {}]
+children:
+  - {name: Ground, components: [!BoxCollider {center: [0, -0.5, 0], size: [40, 1, 40]}]}
+  - {name: Island, components: [!BoxCollider {center: [45, -0.5, 0], size: [30, 1, 30]}]}
+)");
+    SpawnYaml(
+        "components: [!NavMeshAgent {enabled: false}, "
+        "!ItemBasicWorldSpawner {item: items/objects/Tokens/Money, navAgentPathCheck: ., itemsAtStart: 12}]");
+    const auto copies = [] {
+        std::vector<Vec3> found;
+        for (const Renderer* renderer : Renderer::All()) {
+            if (renderer->Owner().GetComponent<ISpawnedItem>())
+                found.push_back(renderer->GetTransform().Position());
+        }
+        return found;
+    };
+
+    StepSeconds(9.8);
+    EXPECT_TRUE(copies().empty());
+    StepSeconds(0.4);
+    const std::vector<Vec3> scattered = copies();
+    EXPECT_EQ(scattered.size(), 12u);
+    for (const Vec3 place : scattered)
+        EXPECT_TRUE(std::abs(place.x) <= 20.0f && std::abs(place.z) <= 20.0f)
+            << "on the island, at " << place.x;
+}
+
 TEST_F(WorldItems, EveryItemHasItsWordsAnIconAndAModel) {
     constexpr int columns = 10;
     AddCamera(4.2f);
