@@ -204,6 +204,13 @@ children: [{{name: Anchor}}]
     EXPECT_TRUE(canvas.Child(0).RequireComponent<MeshRenderer>().IsEnabled());
     const Bitmap before = Graphics::Screenshot();
 
+    // It is part of the town: it keeps its own roll and takes nothing.
+    const auto fixed = inTown.RequireComponent<IInventoryConfig>().Create();
+    const ItemStack money(IdOf("Tokens/Money"), 3);
+    EXPECT_EQ(fixed->Give(money), money);
+    EXPECT_FALSE(fixed->Take(ItemStack(IdOf("Wallpapers/Stripes"))).IsValid());
+    EXPECT_EQ(fixed->GetIterator().ToArray(), Stacks{ItemStack(IdOf("Wallpapers/Stripes"))});
+
     // The painter's roll, which both show, is painted over in blue.
     Graphics::Clear(Painting::PaintMaps::Output(canvas.RequireComponent<ISpawnedPainting>()).rgba,
                     {0.05f, 0.1f, 0.5f, 1.0f});
