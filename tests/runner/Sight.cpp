@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UiEvents.h"
 #include "engine/ui/text/Label.h"
@@ -95,7 +96,8 @@ std::optional<Sighting> SeeInWorld(GameObject& object) {
     const Mat4 view = camera->WorldToCameraMatrix();
     const Vec2 pixelsPerUnit = Vec2(Window::Size()) * 0.5f / camera->HalfSizeAt(middle.z);
     const Vec2 half = Vec2(extent.Transformed(view).extents) * pixelsPerUnit;
-    return Sighting{object.FullPath(), "", Rect::FromMinMax(Vec2(middle) - half, Vec2(middle) + half)};
+    return Sighting{object.FullPath(), "", Rect::FromMinMax(Vec2(middle) - half, Vec2(middle) + half),
+                    &object};
 }
 
 /// Seen if its middle is in the window, inside every mask and not covered.
@@ -111,7 +113,7 @@ std::optional<Sighting> SeeOnCanvas(const RectTransform& rect, const Rect& local
     const bool isUnmasked = std::ranges::all_of(rect.Owner().GetComponentsInParent<Mask>(), admits);
     if (!isInView || !isUnmasked || IsCovered(rect.Owner(), area.Center()))
         return std::nullopt;
-    return Sighting{rect.Owner().FullPath(), std::move(text), area};
+    return Sighting{rect.Owner().FullPath(), std::move(text), area, &rect.Owner()};
 }
 
 std::optional<Sighting> SeeLabel(Label& label) {
@@ -175,6 +177,37 @@ std::optional<Sighting> FindOnScreen(std::string_view nameOrText) {
 
     const auto control = std::ranges::find_if(matches, IsWithinReach);
     return control == matches.end() ? matches.front() : *control;
+}
+
+bool WouldTakeATap(const Sighting& sighting, Vec2 point, std::string* why) {
+    GameObject* object = sighting.object.Get();
+    GameObject* control =
+        object && RectTransform::Of(object) ? UiEvents::FindHandler<IPointerDownHandler>(object) : nullptr;
+    if (!control)
+        return true;
+
+    const auto fail = [&](std::string reason) {
+        if (why)
+            *why = std::move(reason);
+        return false;
+    };
+    const std::vector<RaycastResult> hits = HitsAt(point);
+    GameObject* reached =
+        hits.empty() ? nullptr : UiEvents::FindHandler<IPointerDownHandler>(hits.front().gameObject);
+    if (!reached || !reached->IsOrIsBelow(*control))
+        return fail(fmt::format("a tap there would reach {}",
+                                hits.empty() ? "nothing" : hits.front().gameObject->FullPath()));
+
+    // A card that is still fading in takes taps already, but a player waits until it can be read.
+    constexpr float readable = 0.5f;
+    if (OpacityAbove(*reached) < readable)
+        return fail(fmt::format("{} is too faint to read", reached->FullPath()));
+
+    // A button that is switched off may still be tapped, to no effect; a card that is closing or put away is not
+    // there to be tapped.
+    if (!CanvasGroup::AllAbove(*reached, &CanvasGroup::IsInteractable))
+        return fail(fmt::format("the screen of {} takes no taps now", reached->FullPath()));
+    return true;
 }
 
 bool IsSwitchedOn(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/scene/GameObject.h"
 
 #include <optional>
 #include <string>
@@ -13,11 +14,18 @@ struct Sighting {
     std::string path; ///< Of its object.
     std::string text; ///< What it reads, if it is a label.
     Rect area;        ///< In pixels from the bottom left.
+    Handle<GameObject> object;
 };
 
 /// The first visible thing that reads exactly so, or else whose object's path ends so. Of several, a
 /// control that a tap would reach comes first: a button before a title of the same words.
 std::optional<Sighting> FindOnScreen(std::string_view nameOrText);
+
+/// Whether a player would tap it now at that point of the window: always for what is part of no control, as a
+/// person in the town or a line of text; for a part of a control, only while a tap there would reach it or a
+/// control inside it first, which is at least half shown, on a screen that takes taps. A control that is itself
+/// switched off may be tapped, to no effect. Otherwise `why` says what stands in the way.
+bool WouldTakeATap(const Sighting& sighting, Vec2 point, std::string* why = nullptr);
 
 /// The texts of all visible labels.
 std::vector<std::string> VisibleTexts();

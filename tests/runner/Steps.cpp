@@ -40,31 +40,47 @@ void Require(Playthrough& play, const DataNode& step, const std::function<bool()
 
 // Finding things
 
-Sighting AwaitSighting(Playthrough& play, const DataNode& step) {
+/// Scripts count shares of an area from its top left, as one does in a screenshot.
+Vec2 PointIn(const Rect& area, Vec2 share) {
+    return area.Min() + Vec2(share.x, 1.0f - share.y) * area.Size();
+}
+
+/// With the share of it that is to be tapped, it waits as well until the control that the thing is part of would
+/// take the tap: a button that is covered, faint or switched off is not yet there to be tapped, and the step fails
+/// saying why.
+Sighting AwaitSighting(Playthrough& play, const DataNode& step, std::optional<Vec2> tapAt = std::nullopt) {
     const std::string& name = Subject(step, "on");
     std::optional<Sighting> sighting;
+    std::string unreachable;
     Require(
-        play, step, [&] { return (sighting = FindOnScreen(name)).has_value(); },
+        play, step,
         [&] {
+            sighting = FindOnScreen(name);
+            return sighting &&
+                   (!tapAt || WouldTakeATap(*sighting, PointIn(sighting->area, *tapAt), &unreachable));
+        },
+        [&] {
+            if (sighting)
+                return fmt::format("'{}' is on screen, but {}", name, unreachable);
             return fmt::format("'{}' is not on screen, which reads: {}", name,
                                fmt::join(VisibleTexts(), " | "));
         });
     return *sighting;
 }
 
+bool IsNamed(const DataNode& step) {
+    return step.IsScalar() || (step.IsMap() && step.Find("on"));
+}
+
 /// The named thing's part of the screen, or the whole window.
 Rect AreaOf(Playthrough& play, const DataNode& step) {
-    const bool isNamed = step.IsScalar() || (step.IsMap() && step.Find("on"));
-    return isNamed ? AwaitSighting(play, step).area : Window::SafeArea();
+    return IsNamed(step) ? AwaitSighting(play, step).area : Window::SafeArea();
 }
 
-/// Scripts count shares of an area from its top left, as one does in a screenshot.
-Vec2 PointIn(const Rect& area, Vec2 share) {
-    return area.Min() + Vec2(share.x, 1.0f - share.y) * area.Size();
-}
-
-Vec2 PointOf(Playthrough& play, const DataNode& step) {
-    return PointIn(AreaOf(play, step), step.IsList() ? Value<Vec2>(step) : Option(step, "at", Vec2(0.5f)));
+/// Where a tap or a hold goes: into a thing once it would take it, or into the window.
+Vec2 TapPointOf(Playthrough& play, const DataNode& step) {
+    const Vec2 share = step.IsList() ? Value<Vec2>(step) : Option(step, "at", Vec2(0.5f));
+    return PointIn(IsNamed(step) ? AwaitSighting(play, step, share).area : Window::SafeArea(), share);
 }
 
 bool IsTextShown(std::string_view text) {
@@ -85,11 +101,11 @@ void Press(Playthrough& play, Vec2 point, int frames) {
 }
 
 void Tap(Playthrough& play, const DataNode& step) {
-    Press(play, PointOf(play, step), tapFrames);
+    Press(play, TapPointOf(play, step), tapFrames);
 }
 
 void Hold(Playthrough& play, const DataNode& step) {
-    Press(play, PointOf(play, step),
+    Press(play, TapPointOf(play, step),
           static_cast<int>(Option(step, "seconds", 1.0) / Playthrough::frameSeconds));
 }
 

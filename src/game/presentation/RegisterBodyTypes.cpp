@@ -16,6 +16,7 @@
 #include "game/presentation/steps/IKFootPlacement.h"
 #include "game/presentation/steps/Surfaces.h"
 #include "game/presentation/talk/ConversationReactions.h"
+#include "game/presentation/talk/StepAsideAfterTalk.h"
 #include "game/presentation/talk/Voices.h"
 
 namespace Marovane::Presentation {
@@ -79,6 +80,7 @@ void RegisterBodyTypes(TypeRegistry& registry) {
     registry.Add<SetBodytype>();
     registry.Add<SetInConversationBool>();
     registry.Add<SimpleVoicePlayerConfig>();
+    registry.Add<StepAsideAfterTalk>();
 
     registry.Add<LoopPath>();
     registry.Add<TrafficLightController>();

@@ -192,10 +192,13 @@ TEST_F(Venues, TheSavingNoticeKeepsGameTime) {
     const auto indicator = [] { return Scenes::FindComponent<UI::SavingFeedbackCanvas>(); };
 
     Time::SetScale(0.0f);
-    ShowSavingFeedback(Venue::SaveGame());
+    const auto saving = Venue::SaveGame();
+    ShowSavingFeedback(saving);
+    // The save itself runs on a worker, which a busy machine may keep for longer than any count of frames.
+    EXPECT_EQ(Await(saving), Success);
+    EXPECT_TRUE(std::filesystem::exists(SlotFile(0)));
     StepSeconds(30.0);
     EXPECT_TRUE(indicator()) << "a frozen game holds its notice";
-    EXPECT_TRUE(std::filesystem::exists(SlotFile(0)));
 
     Time::SetScale(1.0f);
     EXPECT_TRUE(StepUntil([&] { return !indicator(); }, 60 * 10));
