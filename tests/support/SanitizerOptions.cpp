@@ -40,7 +40,10 @@ extern "C" const char* __tsan_default_suppressions() {
            "called_from_lib:libpulse.so.0\n"
            "called_from_lib:libpulsecommon-16.1.so\n"
            // GCC 12's OpenMP runtime, in which FluidSynth 2.3.1 renders: memory that its own threads hand on.
-           "called_from_lib:libgomp.so.1\n";
+           "called_from_lib:libgomp.so.1\n"
+           // OpenAL Soft 1.19.1: the properties of a source, which it allocates and fills on the thread that
+           // changes them and hands to its mixer thread, which copies them, through atomics of its own.
+           "called_from_lib:libopenal.so.1\n";
 }
 
 /// The detector of lock-order inversions gives up once a thread holds 64 locks, as the LLVM 15 of llvmpipe's shader
