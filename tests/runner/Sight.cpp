@@ -184,6 +184,14 @@ bool IsSwitchedOn(std::string_view name) {
         });
 }
 
+bool IsDrawn(std::string_view name) {
+    return std::ranges::any_of(Scenes::FindComponents<Transform>(), [&](const Transform* transform) {
+        return IsCalled(transform->Owner(), name) &&
+               std::ranges::any_of(transform->Owner().GetComponentsInChildren<Renderer>(),
+                                   &Renderer::IsEnabled);
+    });
+}
+
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (Sighting& label : VisibleLabels())

@@ -25,4 +25,7 @@ std::vector<std::string> VisibleTexts();
 /// Whether something of that name is switched on, seen or not; none at all counts as off.
 bool IsSwitchedOn(std::string_view name);
 
+/// Whether something of that name is switched on with a renderer on at or below it, seen or not.
+bool IsDrawn(std::string_view name);
+
 } // namespace Marovane::Runner

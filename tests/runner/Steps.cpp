@@ -288,10 +288,15 @@ void ExpectDraws(Playthrough& play, const DataNode& step) {
 /// Whether a thing is switched on or off, behind the camera as well as in view.
 void ExpectSwitched(Playthrough& play, const DataNode& step) {
     const std::string& name = step.At("on").Text();
-    const bool wanted = step.At("is").Text() == "on";
+    const bool isOfDrawing = step.Find("drawn") != nullptr;
+    const bool wanted = step.At(isOfDrawing ? "drawn" : "is").Text() == "on";
+    const auto isOn = [&] { return isOfDrawing ? IsDrawn(name) : IsSwitchedOn(name); };
     Require(
-        play, step, [&] { return IsSwitchedOn(name) == wanted; },
-        [&] { return fmt::format("'{}' is not switched {}", name, wanted ? "on" : "off"); });
+        play, step, [&] { return isOn() == wanted; },
+        [&] {
+            return fmt::format("'{}' is not {} {}", name, isOfDrawing ? "drawn" : "switched",
+                               wanted ? "on" : "off");
+        });
 }
 
 void ExpectFile(Playthrough& play, const DataNode& step) {
@@ -370,9 +375,10 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys({"at",         "atLeast", "atMost",  "back", "frames",  "holds", "is",
-                             "leftStick",  "name",    "on",      "path", "place",   "press", "release",
-                             "rightStick", "seed",    "seconds", "text", "through", "until", "within"});
+            value.AllowKeys({"at",    "atLeast", "atMost",    "back",       "drawn", "frames",
+                             "holds", "is",      "leftStick", "name",       "on",    "path",
+                             "place", "press",   "release",   "rightStick", "seed",  "seconds",
+                             "text",  "through", "until",     "within"});
 
         try {
             FindStep(name)(play, value);

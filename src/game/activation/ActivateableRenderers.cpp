@@ -23,11 +23,23 @@ void ActivateableRenderer::Describe(TypeBuilder<ActivateableRenderer>& type) {
 }
 
 void ActivateableRenderer::Activate() {
+    // Below an actor it is also switched on with the actor, wherever that stands, while its own registration is
+    // a fresh one that the service has not activated. Out of reach it stays off, for the service to switch on
+    // once it comes into view.
+    if (!IsEligibleForActivation())
+        return;
+
     SetPartsEnabled(true);
     unloadTimer.Reset();
 }
 
 bool ActivateableRenderer::IsEligibleForActivation() {
+    // Shown by its actor, it is the service's to switch off again: otherwise it would stay on out of view until
+    // it had been in view once more.
+    return isShown || IsInReach();
+}
+
+bool ActivateableRenderer::IsInReach() {
     return Distance() < alwaysShownWithin || IsInView(marginToShow);
 }
 
@@ -40,7 +52,7 @@ void ActivateableRenderer::OnCreate() {
     for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>())
         parts.emplace_back(renderer);
 
-    if (!IsEligibleForActivation())
+    if (!IsInReach())
         SetPartsEnabled(false);
 
     if (includeAnimators) {
@@ -67,6 +79,7 @@ bool ActivateableRenderer::IsInView(float margin) {
 }
 
 void ActivateableRenderer::SetPartsEnabled(bool enabled) {
+    isShown = enabled;
     for (const Handle<Component>& part : parts) {
         if (part)
             part->SetEnabled(enabled);

@@ -10,7 +10,8 @@
 
 namespace Marovane::Activation {
 
-/// Runs the renderers and animators below it only while it is in view, or close to the camera.
+/// Runs the renderers and animators below it only while it is in view, or close to the camera. On a figure below
+/// an actor, not on the actor's own object, where it would be the condition of the whole actor.
 class ActivateableRenderer final : public Component, public IActivateable, public IActivationCondition {
 public:
     float loadDistance = 50.0f;
@@ -31,11 +32,13 @@ protected:
 private:
     float Distance();
     bool IsInView(float margin);
+    bool IsInReach();
     void SetPartsEnabled(bool enabled);
 
     InjectReference<IViewport> viewport;
     std::vector<Handle<Component>> parts;
     Stopwatch unloadTimer;
+    bool isShown = true; ///< As its parts are authored, until it switches them.
 };
 
 /// Gives its renderer its materials only while it is near the view. It lets go at twice the limits at which

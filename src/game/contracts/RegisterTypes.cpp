@@ -50,6 +50,8 @@ void RegisterContractTypes(TypeRegistry& registry) {
     registry.Add<QuestIdDefinition>();
     registry.Add<QuestStateConfig>();
     registry.Add<RegionEntry>();
+    // A misspelt region leaves one switch or trigger idle, rather than a whole place unloaded.
+    registry.AllowMissing<RegionEntry>();
     registry.Add<ShopMenuModeDefinition>();
     registry.Add<StockpileIdDefinition>();
     registry.Add<StudioEditMenuModeDefinition>();

@@ -16,6 +16,7 @@
 #include "game/items/world/PaintableCanvas.h"
 #include "game/items/world/PresentingSlotInventory.h"
 #include "game/items/world/SetActiveOnCanvasRotation.h"
+#include "game/items/world/WallpaperItemRendererHint.h"
 #include "game/items/world/WorldInventories.h"
 #include "game/items/world/WorldItemInstance.h"
 #include "game/items/world/WorldPaintingInstance.h"
@@ -68,6 +69,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<PaintingPrefab>();
     registry.Add<PresentingSlotInventory>();
     registry.Add<SetActiveOnCanvasRotation>();
+    registry.Add<WallpaperItemRendererHint>();
     registry.Add<WorldItemInstance>();
     registry.Add<WorldPaintingInstance>();
     registry.Add<WorldPaintingItemInventory>();

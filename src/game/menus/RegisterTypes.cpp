@@ -45,7 +45,6 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<StudioInventoryFurnitureArrangement>();
     registry.Add<StudioInventoryWallpaper>();
     registry.Add<TrashCanInventoryManager>();
-    registry.Add<WallpaperItemRendererHint>();
 
     registry.Add<CanvasHelper>();
     registry.Add<ParentalGateCanvas>();

@@ -43,6 +43,8 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<AlwaysEnvironmentRule>();
     registry.Add<AnyEnvironmentRule>();
     registry.Add<EnvironmentStreamingConfig>();
+    // A streamer goes on with its other environments.
+    registry.AllowMissing<EnvironmentStreamingConfig>();
     registry.Add<LODSceneStreamAction>();
     registry.Add<MonoEnvironmentStreamer>();
     registry.Add<OrEnvironmentRule>();

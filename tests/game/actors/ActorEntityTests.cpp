@@ -1,4 +1,5 @@
 #include "engine/base/Time.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/activation/SceneReadiness.h"
 #include "game/actors/TransformNode.h"
@@ -95,6 +96,45 @@ TEST_F(Actor, ThePlayerIsRestoredOnTheMeshAndOthersAtHome) {
         for (int frame = 0; frame < 30; ++frame, Step())
             ASSERT_LT(glm::distance(player.Position(), c.restored), 0.25f) << frame;
         EXPECT_LT(glm::distance(baker.Position(), Vec3(6, 0, -6)), 0.15f);
+    }
+}
+
+// A townsperson's figure is drawn only while the camera can see it. The person is there all the same, at home from
+// the start and again after a restart, whichever way the camera looks as they appear.
+TEST_F(Actor, ATownspersonOutOfViewIsOnlyNotDrawn) {
+    // At the yard's north edge: looking north, the lamplighter's home is behind it and out of its reach.
+    GameObject& camera = SpawnYaml("{position: [-6, 1.7, 9], components: [!Camera {}, !MainViewport {}]}");
+    const Vec3 home(-6, 0, -6);
+    const auto isDrawn = [](const ActorEntity& actor) {
+        const auto renderers = actor.Owner().FindChild("Model")->GetComponentsInChildren<Renderer>();
+        return std::ranges::any_of(renderers, &Renderer::IsEnabled);
+    };
+    const auto look = [&](bool atHome) { camera.GetTransform().SetEulerAngles({0, atHome ? 180 : 0, 0}); };
+
+    Saving::SaveBytesPtr save;
+    for (const bool isRestarted : {false, true}) {
+        SCOPED_TRACE(isRestarted ? "after a restart, seen as he appears" : "in a new career, unseen");
+        RebuildYard();
+        ActorEntity& lamplighter = Place("townspeople/Emeric", {0, 0, -4});
+        world->homes[lamplighter.Id()] = home;
+        look(isRestarted);
+        if (isRestarted)
+            BeginCareer(*save);
+        else
+            BeginCareer();
+
+        look(false);
+        StepSeconds(5);
+        EXPECT_TRUE(lamplighter.Owner().IsActiveSelf());
+        EXPECT_LT(glm::distance(lamplighter.Position(), home), 0.15f);
+        EXPECT_FALSE(isDrawn(lamplighter));
+
+        look(true);
+        StepSeconds(1);
+        EXPECT_TRUE(isDrawn(lamplighter));
+        EXPECT_LT(glm::distance(lamplighter.Position(), home), 0.15f);
+
+        save = Saving::Marshaller::Save().Data();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/effects/PostProcessVolume.h"
 #include "engine/os/Application.h"
 #include "engine/scene/Template.h"
@@ -30,6 +31,7 @@
 #include "game/easel/screens/PaintingPanelSpawner.h"
 #include "game/easel/states/PaintingMusicState.h"
 #include "game/items/actors/ActorInventory.h"
+#include "game/items/world/PresentingSlotInventory.h"
 #include "game/venue/Venue.h"
 #include "support/FakeDevices.h"
 #include "support/Listening.h"
@@ -243,6 +245,33 @@ TEST_F(Sitting, ATallCanvasKeepsTheTurnOfTheWindowAndStandsSoOnTheEasel) {
 
     Tap("Leave");
     EXPECT_EQ(DataOf(painting).RotIndex(), 0) << "leaving turned it";
+}
+
+// A canvas whose long side lies across is kept a quarter further round than the display, and the easel turns it as
+// it keeps it: as the painter sees it on the easel, so it stands wherever it is put up next.
+TEST_F(Sitting, ASidewaysCanvasStandsOnTheEaselAsItStandsWhenPutUpAgain) {
+    Begin(wideCanvas);
+    auto& slot =
+        *dynamic_cast<Component&>(Stand()).Owner().GetComponentInChildren<Items::PresentingSlotInventory>();
+    const auto box = [&slot] {
+        const auto& shown = dynamic_cast<Component&>(*slot.SpawnedItem());
+        return shown.Owner().GetComponentInChildren<MeshRenderer>()->WorldBounds();
+    };
+
+    for (const auto& [size, isUpright] :
+         {std::pair{Vec2i(720, 1280), true}, {Vec2i(1280, 720), false}, {Vec2i(768, 1024), true}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Window::Resize(size);
+        Step(40);
+        const Bounds onEasel = box();
+        EXPECT_EQ(onEasel.Size().y > onEasel.Size().x, isUpright);
+
+        slot.SetEnabled(false);
+        slot.SetEnabled(true);
+        const Bounds putUp = box();
+        EXPECT_LT(glm::distance(putUp.Size(), onEasel.Size()), 1e-3f);
+        EXPECT_LT(glm::distance(putUp.center, onEasel.center), 1e-3f);
+    }
 }
 
 TEST_F(Sitting, OnlyAStrokeOnTheCanvasPaints) {

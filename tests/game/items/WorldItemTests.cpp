@@ -8,6 +8,7 @@
 #include "game/items/inventories/MonoStockpileDictionary.h"
 #include "game/items/world/PresentingSlotInventory.h"
 #include "game/painting/PaintMaterialCache.h"
+#include "game/painting/drawing/PaintMaps.h"
 #include "game/saving/Marshaller.h"
 #include "support/ItemsTest.h"
 #include "support/Repainting.h"
@@ -175,6 +176,59 @@ children: [{name: Bar, components: [!NavMeshObstacle {}]}]
     EXPECT_FALSE(door.Child(0).IsActiveSelf());
 }
 
+// Hung in the town, a wallpaper is the pattern as it comes off the roll, however the painter's own roll is painted;
+// elsewhere, as at the easel and on the screens, it stays the canvas that the painter works on.
+TEST_F(WorldItems, AWallpaperHungInTheTownIsItsPatternAlone) {
+    AddCamera(1.0f);
+    const auto hang = [](const char* layer, float x) -> GameObject& {
+        return SpawnYaml(fmt::format(R"(
+layer: {}
+position: [{}, 0, 0]
+components: [!BareActor {{id: 9}}, !WorldPaintingItemInventory {{item: items/Wallpapers/Stripes, anchor: Anchor}}]
+children: [{{name: Anchor}}]
+)",
+                                     layer, x));
+    };
+    GameObject& inTown = hang("Default", -0.6f);
+    GameObject& asCanvas = hang("IgnoreRaycast", 0.6f);
+    Step();
+    AwaitPaint();
+    Step();
+
+    const Ref<Mesh> sheet = Assets::Load<Mesh>("items/objects/Canvases/Sheet");
+    GameObject& hung = inTown.Child(0).Child(0);
+    GameObject& canvas = asCanvas.Child(0).Child(0);
+    EXPECT_EQ(hung.RequireComponent<MeshRenderer>().SharedMesh(), sheet);
+    EXPECT_FALSE(hung.Child(0).RequireComponent<MeshRenderer>().IsEnabled()) << "the pencil marks show";
+    EXPECT_NE(canvas.RequireComponent<MeshRenderer>().SharedMesh(), sheet);
+    EXPECT_TRUE(canvas.Child(0).RequireComponent<MeshRenderer>().IsEnabled());
+    const Bitmap before = Graphics::Screenshot();
+
+    // It is part of the town: it keeps its own roll and takes nothing.
+    const auto fixed = inTown.RequireComponent<IInventoryConfig>().Create();
+    const ItemStack money(IdOf("Tokens/Money"), 3);
+    EXPECT_EQ(fixed->Give(money), money);
+    EXPECT_FALSE(fixed->Take(ItemStack(IdOf("Wallpapers/Stripes"))).IsValid());
+    EXPECT_EQ(fixed->GetIterator().ToArray(), Stacks{ItemStack(IdOf("Wallpapers/Stripes"))});
+
+    // The painter's roll, which both show, is painted over in blue.
+    Graphics::Clear(Painting::PaintMaps::Output(canvas.RequireComponent<ISpawnedPainting>()).rgba,
+                    {0.05f, 0.1f, 0.5f, 1.0f});
+    Step();
+    const Bitmap after = Graphics::Screenshot();
+    KeepPicture("wallpaper-hung-and-painted", after);
+
+    const auto change = [&](int x, int y) {
+        const Color32 a = before.At(x, y);
+        const Color32 b = after.At(x, y);
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    for (const int y : {250, 400, 550}) {
+        EXPECT_EQ(change(240, y), 0) << "the paint shows on the hung sample";
+        EXPECT_GT(change(720, y), 60) << "the paint is missing on the canvas";
+    }
+}
+
 TEST_F(WorldItems, TheSpawnerGivesUpWhereNothingCanBeReached) {
     SpawnYaml("components: [!NavMeshAgent {enabled: false}, "
               "!ItemBasicWorldSpawner {item: items/objects/Tokens/Money, navAgentPathCheck: .}]");
@@ -182,6 +236,35 @@ TEST_F(WorldItems, TheSpawnerGivesUpWhereNothingCanBeReached) {
 
     StepSeconds(10.2);
     EXPECT_EQ(Renderer::All().size(), renderers);
+}
+
+TEST_F(WorldItems, TheSpawnerScattersCopiesOnlyWhereItsAgentCanWalk) {
+    SpawnYaml(R"(
+components: [!NavMeshSurface {}]
+children:
+  - {name: Ground, components: [!BoxCollider {center: [0, -0.5, 0], size: [40, 1, 40]}]}
+  - {name: Island, components: [!BoxCollider {center: [45, -0.5, 0], size: [30, 1, 30]}]}
+)");
+    SpawnYaml(
+        "components: [!NavMeshAgent {enabled: false}, "
+        "!ItemBasicWorldSpawner {item: items/objects/Tokens/Money, navAgentPathCheck: ., itemsAtStart: 12}]");
+    const auto copies = [] {
+        std::vector<Vec3> found;
+        for (const Renderer* renderer : Renderer::All()) {
+            if (renderer->Owner().GetComponent<ISpawnedItem>())
+                found.push_back(renderer->GetTransform().Position());
+        }
+        return found;
+    };
+
+    StepSeconds(9.8);
+    EXPECT_TRUE(copies().empty());
+    StepSeconds(0.4);
+    const std::vector<Vec3> scattered = copies();
+    EXPECT_EQ(scattered.size(), 12u);
+    for (const Vec3 place : scattered)
+        EXPECT_TRUE(std::abs(place.x) <= 20.0f && std::abs(place.z) <= 20.0f)
+            << "on the island, at " << place.x;
 }
 
 TEST_F(WorldItems, EveryItemHasItsWordsAnIconAndAModel) {

@@ -12,7 +12,7 @@ namespace {
 struct OneRegion final : InjectObject, DefaultActorRegionChangeBroadcaster {
     OneRegion() : InjectObject(true) { DefineAs<IActorRegionChangeBroadcaster>(this); }
 
-    bool IsActorInRegion(ActorId, RegionId) override { return isInside; }
+    bool IsActorInRegion(ActorId, RegionId id) override { return isInside && id.IsValid(); }
 
     bool isInside = false;
 };
@@ -80,6 +80,14 @@ TEST_F(Streaming, ALoadThatFailsDoesNotKeepTheCurtainsClosed) {
         EXPECT_TRUE(streamer->IsReady());
         EXPECT_FALSE(log.Take(LogLevel::Error).empty());
     }
+
+    // An environment with a mistake in its own file is reported there, and the streamer goes on without it.
+    Assets::AddYaml("town/BadShore", R"(!EnvironmentStreamingConfig
+streamAction: !LODSceneStreamAction {phoneSceneLodLevels: [scenes/Nowhere]})");
+    SpawnYaml("components: [!MonoEnvironmentStreamer {streamingConfigs: [town/BadShore]}]");
+    EXPECT_EQ(log.Take(LogLevel::Error, "town/BadShore.yaml:2: unknown asset 'scenes/Nowhere'"), 1);
+    Step(5);
+    EXPECT_TRUE(streamer->IsReady());
 }
 
 TEST_F(Streaming, ALodRootShowsOnlyTheLevelThatWasAskedForLast) {
@@ -135,6 +143,36 @@ TEST_F(Streaming, ALevelThatNamesAMissingModelSaysWhereAndTheRestPlays) {
     LODSelector::SetLevel(1);
     Step(3);
     EXPECT_EQ(place.ChildCount(), 0) << "the missing level shows nothing";
+}
+
+TEST_F(Streaming, AMisspeltRegionSaysWhereAndTheRestPlays) {
+    Assets::AddYaml("town/BadViews", R"(!Template
+components:
+  - !CubeRegion {region: town/Regions/Peir, size: [4, 1, 4]}
+children:
+  - name: Shore
+    components: [!ActivatableGameObject {activationActor: people/Actors/Player, activationRegion: town/Regions/Peir}]
+    children: [{name: Gull, active: false}]
+  - name: Far
+    components:
+      - !MonoEnvironmentStreamer
+        streamingConfigs:
+          - streamAction: !LODSceneStreamAction {phoneSceneLodLevels: [scenes/Far]}
+            loadRules: [!ActorInRegionEnvironmentRule {actor: people/Actors/Player, region: town/Regions/Peir}])");
+    GameObject& place = SpawnYaml("{template: town/BadViews}");
+    for (const int line : {3, 6, 13}) {
+        EXPECT_EQ(log.Take(LogLevel::Error,
+                           fmt::format("town/BadViews.yaml:{}: unknown asset 'town/Regions/Peir'", line)),
+                  1);
+    }
+
+    // Whoever is anywhere is in no region that is not there.
+    region.isInside = true;
+    streamer->ForceUpdate();
+    StepSeconds(1);
+    EXPECT_FALSE(place.FindChild("Shore")->Child(0).IsActiveSelf());
+    EXPECT_FALSE(Scenes::Find("Far"));
+    EXPECT_TRUE(streamer->IsReady());
 }
 
 TEST_F(Streaming, MaterialsComeNearTheViewAndGoOnlyWellOutsideIt) {

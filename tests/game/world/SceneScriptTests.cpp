@@ -1,5 +1,6 @@
 #include "WorldStage.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/world/lod/LODScript.h"
@@ -113,10 +114,10 @@ TEST_F(SceneScripts, AGeneratedMaterialMatchesTheHighestLevelNotAboveTheTarget) 
 }
 
 TEST_F(SceneScripts, StartingScriptsSetColoursShadowsAndSpawns) {
-    auto& range =
-        SpawnYaml(
-            "components: [!ColorRangeGenerator {startColor: 000000, endColor: FFFFFF, numberOfColors: 4}]")
-            .RequireComponent<ColorRangeGenerator>();
+    GameObject& petals =
+        SpawnYaml("components: [!ParticleSystem {colors: [FF0000]}, "
+                  "!ColorRangeGenerator {startColor: 000000, endColor: FFFFFF, numberOfColors: 4}]");
+    auto& range = petals.RequireComponent<ColorRangeGenerator>();
     GameObject& shaded = SpawnYaml(R"(
 components: [!RemoveShadowsFromMesh {}, !MeshRenderer {}]
 children: [{name: Leaf, active: false, components: [!MeshRenderer {}]}]
@@ -130,6 +131,8 @@ children: [{name: Leaf, active: false, components: [!MeshRenderer {}]}]
         EXPECT_EQ(range.colors[i].a, 1.0f);
     }
     EXPECT_EQ(log.Take(LogLevel::Info, "Current i: 3. Current float: 0.75"), 1);
+    EXPECT_EQ(petals.RequireComponent<ParticleSystem>().colors, range.colors)
+        << "what the particles pick from";
 
     for (const auto* renderer : shaded.GetComponentsInChildren<MeshRenderer>(Inactive::Include))
         EXPECT_FALSE(renderer->castsShadows || renderer->receivesShadows);

@@ -1,5 +1,6 @@
 #include "engine/scene/data/DataReader.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
@@ -74,6 +75,10 @@ Object& PickFrom(const DataNode& node, GameObject& object, std::string_view choi
     node.Fail(fmt::format("'{}' has no {}", object.Name(), type ? std::string(choice) : wanted.id.Name()));
 }
 
+bool MayBeMissing(WantedType wanted) {
+    return Global<TypeRegistry>().AllowsMissing(wanted.id);
+}
+
 [[noreturn]] void FailMismatch(const DataNode& node, const Object& found, WantedType wanted) {
     node.Fail(fmt::format("expected {}, not {}", wanted.id.Name(), TypeId::OfObject(found).Name()));
 }
@@ -94,8 +99,17 @@ std::shared_ptr<const Asset> DataReader::ReadAsset(const DataNode& node, WantedT
         return nullptr;
 
     const bool isNamed = node.IsScalar() && node.tag.empty();
-    const Ref<Asset> asset =
-        isNamed ? Assets::Load<Asset>(ResolveKey(node)) : Assets::ReadInPlace(node, wanted, fileKey);
+    Ref<Asset> asset;
+    if (isNamed && MayBeMissing(wanted)) {
+        try {
+            asset = Assets::Load<Asset>(ResolveKey(node));
+        } catch (const DataError& error) {
+            Log::Error("{}", error.what());
+            return nullptr;
+        }
+    } else {
+        asset = isNamed ? Assets::Load<Asset>(ResolveKey(node)) : Assets::ReadInPlace(node, wanted, fileKey);
+    }
     if (!wanted.accepts(*asset))
         FailMismatch(node, *asset, wanted);
     return asset;

@@ -5,6 +5,7 @@
 #include "engine/scene/data/TypeBuilder.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace Engine {
@@ -45,6 +46,15 @@ public:
 
     void AddObjectKey(std::string key, ObjectKey build) { objectKeys[std::move(key)] = build; }
 
+    /// Data that names an asset of type T that does not exist, or that fails to load, is reported as any mistake
+    /// is, and goes on without it: the name reads as none, and the rest of the file loads.
+    template<class T>
+    void AllowMissing() {
+        allowedMissing.insert(TypeId::Of<T>());
+    }
+
+    bool AllowsMissing(TypeId id) const { return allowedMissing.contains(id); }
+
     /// The extension has its dot: ".png".
     void AddImporter(std::string extension, Importer importer) { importers[std::move(extension)] = importer; }
 
@@ -71,6 +81,7 @@ private:
     std::map<std::string, const TypeInfo*> transformKinds;
     std::map<std::string, ObjectKey> objectKeys;
     std::map<std::string, Importer> importers;
+    std::set<TypeId> allowedMissing;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
+#include "game/core/IdentityOf.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/core/injection/Inject.h"
 
@@ -24,7 +25,7 @@ void RequireActorInRegionActiveConfig::Describe(TypeBuilder<RequireActorInRegion
 }
 
 std::optional<bool> RequireActorInRegionActiveConfig::ShouldBeOpen() const {
-    return Inject::Get<IActorRegionChangeBroadcaster>()->IsActorInRegion(requiredActor->Id(), inRegion->Id());
+    return Inject::Get<IActorRegionChangeBroadcaster>()->IsActorInRegion(requiredActor->Id(), IdOf(inRegion));
 }
 
 void RequireQuestInStateActiveConfig::Describe(TypeBuilder<RequireQuestInStateActiveConfig>& type) {

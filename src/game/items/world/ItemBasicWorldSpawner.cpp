@@ -1,6 +1,5 @@
 #include "game/items/world/ItemBasicWorldSpawner.h"
 
-#include "engine/base/Random.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/Navigation.h"
 
@@ -28,12 +27,12 @@ Routine ItemBasicWorldSpawner::ItemSpawnerCoroutine() {
     }
 }
 
-std::optional<Vec3> ItemBasicWorldSpawner::RandomNavigablePosition() const {
+std::optional<Vec3> ItemBasicWorldSpawner::RandomNavigablePosition() {
     const Vec3 start = navAgentPathCheck->GetTransform().Position();
     NavPath path;
 
     for (int draw = 0; draw < MostDraws; ++draw) {
-        const Vec3 drawn = GetTransform().Position() + Random::Shared().InsideUnitSphere() * Radius;
+        const Vec3 drawn = GetTransform().Position() + random.InsideUnitSphere() * Radius;
         const std::optional snapped =
             Navigation::SamplePosition(drawn, Radius, Navigation::AreaMask("Walkable"));
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/scene/Template.h"
 
 namespace Engine {
@@ -22,7 +23,10 @@ private:
 
     Routine ItemSpawnerCoroutine();
     /// Nothing when a hundred draws have found no such place.
-    std::optional<Vec3> RandomNavigablePosition() const;
+    std::optional<Vec3> RandomNavigablePosition();
+
+    /// Its own draws, so that whatever else the town leaves to chance comes out the same with it or without it.
+    Random random{0x5BA77E4};
 };
 
 } // namespace Marovane::Items

@@ -33,7 +33,8 @@ public:
 
     static void Describe(TypeBuilder<WorldPaintingItemInventory>& type);
 
-    /// The first call puts the painting up.
+    /// The first call puts the painting up. Nothing else asks for this inventory, so it is made as the object starts,
+    /// if not before.
     std::unique_ptr<IInventory> Create() override;
 
     int RoomFor(ItemId) const override { return 0; }
@@ -46,6 +47,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnStart() override { Create(); }
     void OnDisable() override;
 
     ActorId ownerId;

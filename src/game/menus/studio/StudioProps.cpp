@@ -1,7 +1,6 @@
 #include "game/menus/studio/StudioProps.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/contracts/avatars/IPlayerAvatarSelection.h"
 #include "game/contracts/items/IInventoryDictionary.h"
@@ -33,32 +32,6 @@ void DisableGraphicsOnHalvoMode::OnUpdate() {
     const bool shows = !halvoAvatar || Inject::Get<IPlayerAvatarSelection>()->Current() != halvoAvatar->Id();
     if (std::exchange(isShown, shows) != shows)
         Owner().RequireComponent<MeshRenderer>().SetEnabled(shows);
-}
-
-void WallpaperItemRendererHint::Describe(TypeBuilder<WallpaperItemRendererHint>& type) {
-    type.Field("applyWhenMaskIs", &WallpaperItemRendererHint::applyWhenMaskIs);
-    type.Field("linesRenderer", &WallpaperItemRendererHint::linesRenderer);
-    type.Field("mainMesh", &WallpaperItemRendererHint::mainMesh);
-    type.Field("replacementMesh", &WallpaperItemRendererHint::replacementMesh);
-    type.Field("scale", &WallpaperItemRendererHint::scale);
-    type.Field("applyShaderModificationIf", &WallpaperItemRendererHint::applyShaderModificationIf);
-    type.Field("mainRenderer", &WallpaperItemRendererHint::mainRenderer);
-}
-
-void WallpaperItemRendererHint::Apply(int parentLayer) {
-    if (applyWhenMaskIs.Contains(parentLayer)) {
-        if (linesRenderer)
-            linesRenderer->SetEnabled(false);
-        if (mainMesh && replacementMesh)
-            mainMesh->SetSharedMesh(replacementMesh);
-        if (mainMesh)
-            mainMesh->GetTransform().SetLocalScale(Vec3(scale));
-    }
-
-    if (applyShaderModificationIf.Contains(parentLayer) && mainRenderer) {
-        if (const auto material = mainRenderer->OwnMaterial())
-            material->SetKeyword("_RENDERPAINTMAPS", false);
-    }
 }
 
 } // namespace Marovane::Menus

@@ -2,15 +2,9 @@
 
 // Small things in the studio that follow some state of the game.
 
-#include "engine/scene/Layers.h"
+#include "engine/scene/GameObject.h"
 #include "game/contracts/actors/ActorDefinition.h"
 #include "game/contracts/avatars/AvatarSelectionId.h"
-#include "game/items/world/ItemInstance.h"
-
-namespace Engine {
-class Mesh;
-class MeshRenderer;
-} // namespace Engine
 
 namespace Marovane::Menus {
 
@@ -37,26 +31,6 @@ private:
 
     Ref<IdentityAsset<AvatarSelectionId>> halvoAvatar;
     std::optional<bool> isShown;
-};
-
-/// Changes a wallpaper's object to suit the layer that it is shown on.
-class WallpaperItemRendererHint final : public Component, public Items::IItemRendererHint {
-public:
-    void Apply(int parentLayer) override;
-
-    static void Describe(TypeBuilder<WallpaperItemRendererHint>& type);
-
-private:
-    // On these layers it is a plain sample.
-    LayerMask applyWhenMaskIs{0};
-    Handle<MeshRenderer> linesRenderer;
-    Handle<MeshRenderer> mainMesh;
-    Ref<Mesh> replacementMesh;
-    float scale = 1.0f;
-
-    // On these it shows its pattern without the player's paint.
-    LayerMask applyShaderModificationIf{0};
-    Handle<MeshRenderer> mainRenderer;
 };
 
 } // namespace Marovane::Menus

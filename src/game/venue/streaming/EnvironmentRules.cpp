@@ -1,5 +1,7 @@
 #include "game/venue/streaming/EnvironmentRules.h"
 
+#include "game/core/IdentityOf.h"
+
 namespace Marovane::VenueFlow {
 
 bool AllHold(const EnvironmentRules& rules, const EnvironmentContext& context) {
@@ -30,7 +32,7 @@ void ActorInRegionEnvironmentRule::Describe(TypeBuilder<ActorInRegionEnvironment
 }
 
 bool ActorInRegionEnvironmentRule::IsRuleFulfilled(const EnvironmentContext& context) const {
-    return context.regionChangeBroadcaster->IsActorInRegion(actor->Id(), region->Id()) != invert;
+    return context.regionChangeBroadcaster->IsActorInRegion(actor->Id(), IdOf(region)) != invert;
 }
 
 void QuestStateAchievedEnvironmentRule::Describe(TypeBuilder<QuestStateAchievedEnvironmentRule>& type) {

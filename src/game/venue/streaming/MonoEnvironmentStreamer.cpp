@@ -34,8 +34,10 @@ void MonoEnvironmentStreamer::ForceUpdate() {
 }
 
 void MonoEnvironmentStreamer::OnCreate() {
-    for (const auto& config : streamingConfigs)
-        streamedEnvironments.push_back({config, config->streamAction->Create()});
+    for (const auto& config : streamingConfigs) {
+        if (config)
+            streamedEnvironments.push_back({config, config->streamAction->Create()});
+    }
 }
 
 void MonoEnvironmentStreamer::OnDisable() {

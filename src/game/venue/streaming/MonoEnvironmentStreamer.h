@@ -8,7 +8,8 @@
 namespace Marovane::VenueFlow {
 
 /// A part of the world. It loads when all its load rules hold, and unloads when none does or, with custom
-/// unload rules, when all of those hold. An empty list never unloads.
+/// unload rules, when all of those hold. An empty list never unloads. One whose data has a mistake is reported,
+/// and left out by the streamers that name it.
 struct EnvironmentStreamingConfig : Asset {
     Ref<EnvironmentStreamAction> streamAction;
     EnvironmentRules loadRules;

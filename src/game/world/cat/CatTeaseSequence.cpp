@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "game/activation/Activator.h"
 #include "game/contracts/activation/ActivationOrderId.h"
+#include "game/core/IdentityOf.h"
 #include "game/core/authoring/FieldAttributes.h"
 
 using namespace Marovane;
@@ -36,7 +37,7 @@ void CatTeaseSequence::OnCreate() {
                                                             .ignoreExit = true,
                                                             .isBlacklist = false,
                                                             .actor = triggeringActor->Id(),
-                                                            .region = runAwayRegion->Id()});
+                                                            .region = IdOf(runAwayRegion)});
     motor = catObject ? motorConfig->Create(*catObject) : nullptr;
     Activation::Activator::Register(*this, whenGameIsReady, ActivationOrderIdConsts::OrderQuestTriggers);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 
@@ -18,6 +19,9 @@ void ColorRangeGenerator::Describe(TypeBuilder<ColorRangeGenerator>& type) {
 void ColorRangeGenerator::OnStart() {
     colors.assign(static_cast<std::size_t>(std::max(numberOfColors, 0)), Color{});
     GenerateColors();
+
+    for (ParticleSystem* system : Owner().GetComponents<ParticleSystem>())
+        system->colors = colors;
 }
 
 void ColorRangeGenerator::GenerateColors() {

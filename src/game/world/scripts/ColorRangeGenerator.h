@@ -8,7 +8,8 @@
 namespace Marovane::World {
 
 /// Fills `colors`, as it starts, with `numberOfColors` opaque steps from `startColor` towards `endColor`;
-/// the last is one step short of `endColor`.
+/// the last is one step short of `endColor`. The particle systems on its object take them as the colours that
+/// their particles pick from, such as the petals that drift over the town of a morning.
 class ColorRangeGenerator final : public Component {
 public:
     Color startColor = Color::black;
