@@ -1,8 +1,10 @@
 #include "GlRecording.h"
 #include "Harness.h"
 #include "engine/base/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Quality.h"
+#include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
@@ -58,7 +60,38 @@ void LowStreetFrame(benchmark::State& state) {
     StreetFrameAt(state, 0);
 }
 
+/// The street at the high level with the town's occlusion, against the same frame without it.
+void StreetOcclusion(benchmark::State& state) {
+    Bench::Stage stage;
+    Quality::SetLevel(2);
+    Scenes::Load("Street");
+    const auto occlusion = Assets::Load<AmbientOcclusionFeature>("easel/Renderers/Occlusion");
+    const auto renderer = std::make_shared<RendererConfig>();
+    renderer->features = {occlusion};
+    Camera::Main()->renderers = {nullptr, renderer};
+    Camera::Main()->rendererIndex = 1;
+
+    Window::SkipDrawing(true);
+    Bench::Stage::Step(120);
+    Window::SkipDrawing(false);
+    Time::SetScale(0);
+
+    const auto frameWith = [&](bool isShaded) {
+        return [&occlusion, isShaded] {
+            occlusion->SetActive(isShaded);
+            Bench::Stage::Step();
+            Graphics::Finish();
+        };
+    };
+    state.counters["cores"] = Quality::UsableCores();
+    Bench::ReportRatio(state, frameWith(true), frameWith(false));
+    Time::SetScale(1);
+    Bench::Time(state, frameWith(true));
+    occlusion->SetActive(false);
+}
+
 MAROVANE_BENCHMARK("Graphics/StreetFrame", StreetFrame)->MeasureProcessCPUTime();
+MAROVANE_BENCHMARK("Graphics/StreetOcclusion", StreetOcclusion)->MeasureProcessCPUTime();
 MAROVANE_BENCHMARK("Graphics/LowStreetFrame", LowStreetFrame)->MeasureProcessCPUTime();
 
 } // namespace

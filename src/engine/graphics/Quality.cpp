@@ -19,7 +19,8 @@ constexpr QualitySettings levels[Quality::levelCount] = {
      .shadowMapSize = 4096,
      .hasSoftShadows = true,
      .maxLamps = 8,
-     .hasDepthOfField = true},
+     .hasDepthOfField = true,
+     .hasAmbientOcclusion = true},
 };
 
 struct ChosenLevel {

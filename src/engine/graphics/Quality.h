@@ -15,6 +15,7 @@ struct QualitySettings {
     bool hasSoftShadows = false;
     int maxLamps = 0; ///< On one renderer.
     bool hasDepthOfField = false;
+    bool hasAmbientOcclusion = false; ///< Where a renderer has it, and the player wants it.
 
     /// The size at which the world is drawn for a screen.
     Vec2i WorldSize(Vec2i screenSize) const;

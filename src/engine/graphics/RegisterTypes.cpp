@@ -14,6 +14,7 @@
 #include "engine/graphics/effects/LineRenderer.h"
 #include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/graphics/models/ModelObjects.h"
+#include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "engine/scene/data/TypeRegistry.h"
 
 namespace Engine {
@@ -35,6 +36,7 @@ void ReadModel(const DataNode& value, GameObject& object, DataReader& reader) {
 } // namespace
 
 void RegisterGraphicsTypes(TypeRegistry& registry) {
+    registry.Add<AmbientOcclusionFeature>();
     registry.Add<Camera>();
     registry.Add<ColorAdjustments>();
     registry.Add<DepthOfField>();

@@ -29,6 +29,7 @@ void RegisterTypes(TypeRegistry& registry) {
     registry.Add<BusVolumeApplyAction>();
     registry.Add<LanguageApplyAction>();
     registry.Add<QualitySettingsApplyAction>();
+    registry.Add<AmbientOcclusionApplyAction>();
     registry.Add<ResolutionApplyAction>();
     registry.Add<SettingsKeyEntry>();
     registry.Add<SettingsCategory>();

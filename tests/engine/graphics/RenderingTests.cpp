@@ -7,6 +7,7 @@
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/effects/VolumeEffects.h"
 #include "engine/graphics/models/Model.h"
+#include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Window.h"
 #include "support/GraphicsTest.h"
@@ -316,6 +317,55 @@ TEST_F(Rendering, AFeatureRunsAtItsEventAndOnlyOnItsRenderer) {
 
     wash->SetActive(false);
     EXPECT_EQ(Seen(), red);
+}
+
+TEST_F(Rendering, OcclusionDarkensACreaseWhereItIsDrawnAndSparesAMarkedLayer) {
+    // A wall standing on a floor, seen from above.
+    Window::Resize({640, 480});
+    camera.GetTransform().SetPositionAndRotation({0, 3, -3.5f}, FromEuler({45, 0, 0}));
+    MeshRenderer& wall = AddCard({0, 0, 0}, Color::white);
+    AddCard({0, -1, 0}, Color::white).GetTransform().SetLocalRotation(FromEuler({90, 0, 0}));
+    const Vec3 wallAtCrease(0, -0.9f, 0);
+    const Vec3 floorAtCrease(0, -1, -0.1f);
+    const Vec3 openWall(0, 0.7f, 0);
+
+    const auto occlusion = std::make_shared<AmbientOcclusionFeature>();
+    occlusion->radius = 0.5f;
+    occlusion->intensity = 2;
+    const auto marking = std::make_shared<RenderObjectsFeature>();
+    marking->layerMask = LayerMask::Only(7);
+    marking->overrideStencilState = true;
+    marking->stencilReference = 5;
+    marking->stencilCompareFunction = CompareFunction::GreaterEqual;
+    marking->SetActive(false);
+    const auto config = std::make_shared<RendererConfig>();
+    config->features = {marking, occlusion};
+    camera.renderers = {nullptr, config};
+    wall.Owner().SetLayer(7);
+
+    Quality::SetLevel(2);
+    occlusion->SetActive(false);
+    const Color32 plainWall = Seen(wallAtCrease);
+    const Color32 plainFloor = Seen(floorAtCrease);
+    ASSERT_GT(plainWall.r, 200);
+    ASSERT_GT(plainFloor.r, 200);
+
+    occlusion->SetActive(true);
+    EXPECT_LT(Seen(wallAtCrease).r + 20, plainWall.r);
+    EXPECT_LT(Seen(floorAtCrease).r + 20, plainFloor.r);
+    EXPECT_NEAR(Seen(openWall).r, plainWall.r, 3) << "a flat surface is not shaded by itself";
+
+    marking->SetActive(true);
+    EXPECT_EQ(Seen(wallAtCrease), plainWall) << "the marked layer keeps its light";
+    EXPECT_LT(Seen(floorAtCrease).r + 20, plainFloor.r);
+    marking->SetActive(false);
+
+    SSAOEnabled::Set(false);
+    EXPECT_EQ(Seen(wallAtCrease), plainWall);
+    SSAOEnabled::Set(true);
+
+    Quality::SetLevel(1);
+    EXPECT_TRUE(IsNear(Seen(wallAtCrease), plainWall)) << "the medium level has none";
 }
 
 TEST_F(Rendering, ADisabledCameraRendersByHandIntoATextureWithoutDepth) {

@@ -1,4 +1,5 @@
 #include "engine/base/Folders.h"
+#include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "engine/scene/Scenes.h"
 #include "framework/platform/vroid/VRoidModules.h"
 #include "game/actors/avatars/CharacterAvatars.h"
@@ -106,6 +107,8 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
     GameObject& brush = *Model().FindChild("BrushHold");
     GameObject& ownBrush = *brush.FindDescendant("item_bristleBrush");
     GameObject& grip = *ownBrush.Parent();
+    const auto actorsExempt = Assets::Load<RenderObjectsFeature>("easel/Renderers/SSAO Disabled");
+    EXPECT_FALSE(actorsExempt->IsActive());
 
     struct Case {
         AvatarSelectionId id;
@@ -133,6 +136,9 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
                   body.id == ownModel);
         EXPECT_EQ(Shared().GetInteger("poseMode"), 2) << "the animator keeps its parameters";
         EXPECT_EQ(Shared().GetFloat("pace"), 1.35f);
+        // No worn body is shaded in its creases, and a model of the player's own switches the shading off.
+        EXPECT_TRUE(actorsExempt->IsActive());
+        EXPECT_EQ(SSAOEnabled::IsOn(), body.id != ownModel);
 
         Step();
         EXPECT_LT(glm::distance(brush.GetTransform().Position(),
@@ -156,6 +162,8 @@ TEST_F(PlayerBodies, ThePlayerWearsEachBodyThatOurClipsMoveAndTheBrushFollowsIts
     EXPECT_EQ(Scenes::FindObject("Clay Friend"), nullptr);
     EXPECT_EQ(Scenes::FindObject("Bag", Inactive::Include), nullptr) << "a worn body's backpack stayed";
     EXPECT_EQ(ownBrush.Parent(), &grip) << "the brush went with the model's hand";
+    EXPECT_FALSE(actorsExempt->IsActive());
+    EXPECT_TRUE(SSAOEnabled::IsOn());
 }
 
 TEST_F(PlayerBodies, AModelWithoutAChestIsWornWithoutTheBackpackAndSaysSoOnce) {

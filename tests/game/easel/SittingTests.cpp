@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/text/Label.h"
+#include "game/activation/Activator.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/conversation/IActorConversationTracker.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
@@ -569,6 +570,9 @@ TEST_F(Sitting, EmptyingOneWatchedPocketLetsGoOfItsPaintingsAlone) {
     watcher.subInventory = display;
     watcher.actors = {Assets::Load<ActorDefinition>("easel/Actors/SquareEasel"),
                       Assets::Load<ActorDefinition>("easel/Actors/PopupEasel")};
+    // It hears of the pockets from the activation's next pass, which comes at its own rate rather than on
+    // some frame: waiting a few frames for it made this test pass or fail with the length of the intro.
+    Activation::Activator::ManualUpdate();
     Step(3);
     log.Take(LogLevel::Info);
 

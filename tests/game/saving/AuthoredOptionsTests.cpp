@@ -1,4 +1,7 @@
 #include "engine/base/Folders.h"
+#include "engine/graphics/RegisterTypes.h"
+#include "engine/graphics/pipeline/AmbientOcclusion.h"
+#include "engine/scene/assets/Assets.h"
 #include "framework/services/localization/Localizer.h"
 #include "game/core/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
@@ -11,6 +14,7 @@ namespace {
 class AuthoredOptions : public ServicesFixture {
 protected:
     void Start() {
+        RegisterGraphicsTypes(Types());
         RegisterCoreTypes(Types());
         Saving::RegisterTypes(Types());
         ASSERT_FALSE(Files().CreateFolders(Folders::PersistentData()));
@@ -27,14 +31,20 @@ TEST_F(AuthoredOptions, AFirstStartIsAudibleAndConfirmedChoicesOutlastIt) {
     EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.7f);
     EXPECT_EQ(PlayerOptions::SFXVolume().Value(), 1.0f);
 
+    const auto occlusion = [] { return Assets::Load<AmbientOcclusionFeature>("easel/Renderers/Occlusion"); };
+    EXPECT_FALSE(occlusion()->IsActive()) << "the town is shaded unasked";
+
     PlayerOptions::MusicVolume().Set(0.2f);
     PlayerOptions::Language().Set({"no-such"});
+    PlayerOptions::SSAO().Set(true);
     ASSERT_TRUE(SettingsConfigurer::Apply().IsValid());
+    EXPECT_TRUE(occlusion()->IsActive());
 
     Restart();
     Start();
     EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.2f);
     EXPECT_EQ(Localizer::ActiveLanguage().code, "en-gb");
+    EXPECT_TRUE(occlusion()->IsActive());
 }
 
 } // namespace

@@ -28,7 +28,12 @@ MeshData SkyDome() {
 } // namespace
 
 ForwardRenderer::ForwardRenderer(Gl::Device& device, CommandRunner& runner)
-    : device(device), runner(runner), shadows(device), postProcessor(device, runner), skyDome(SkyDome()) {}
+    : device(device),
+      runner(runner),
+      shadows(device),
+      postProcessor(device, runner),
+      occlusion(device),
+      skyDome(SkyDome()) {}
 
 void ForwardRenderer::Render(const Camera& camera, const Ref<Texture>& target) {
     if (std::exchange(isRendering, true))
@@ -147,6 +152,9 @@ void ForwardRenderer::RunFeatures(RenderPassEvent event, const RenderContext& co
 
         if (const auto* objects = dynamic_cast<const RenderObjectsFeature*>(feature.get()))
             DrawAgain(*objects);
+        if (const auto* shading = dynamic_cast<const AmbientOcclusionFeature*>(feature.get());
+            shading && shading->IsDrawn())
+            occlusion.Apply(*shading, context.projection);
 
         lighting.ChooseSunOnly();
         Log::Guard([&] { feature->Record(featureCommands, context); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "engine/graphics/pipeline/ItemLighting.h"
 #include "engine/graphics/pipeline/PostProcessor.h"
 #include "engine/graphics/pipeline/SunShadows.h"
@@ -38,6 +39,7 @@ private:
     SunShadows shadows;
     ItemLighting lighting;
     PostProcessor postProcessor;
+    AmbientOcclusion occlusion;
     Mesh skyDome;
 
     DrawList drawList;

@@ -1,6 +1,7 @@
 #include "game/actors/avatars/CharacterAvatars.h"
 
 #include "engine/base/EnumNames.h"
+#include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "framework/platform/vroid/VRoid.h"
 #include "framework/services/localization/Localizer.h"
 #include "game/actors/avatars/MarovaneReplacer.h"
@@ -168,6 +169,7 @@ void VRoidAvatar::OnDestroy() {
 }
 
 void VRoidAvatar::Deactivate() {
+    SSAOEnabled::Set(true);
     Log::Info("Deactivate {}", Owner().Name());
     if (asyncOp)
         std::exchange(asyncOp, nullptr)->Abort();
@@ -234,6 +236,8 @@ Routine VRoidAvatar::LoadAndMakeActive(std::shared_ptr<IBlackboard> blackboard,
         // A load superseded while it waits for the commit is given up too.
         while (!load->IsCommited() && !operation->IsAborted())
             co_await NextFrame{};
+        // A model of the player's own is not made for the occlusion, nor is whatever body stays instead.
+        SSAOEnabled::Set(false);
         if (load->IsCancelled() || operation->IsAborted() || !model) {
             // A model that is not swapped in is not left standing.
             if (model)

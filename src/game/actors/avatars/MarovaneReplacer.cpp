@@ -1,5 +1,6 @@
 #include "game/actors/avatars/MarovaneReplacer.h"
 
+#include "engine/base/EnumNames.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/data/TypeBuilder.h"
@@ -153,18 +154,64 @@ void ReplacerController::SetActorLayers(GameObject& vrm) {
     vrm.Visit([](GameObject& object) { object.SetLayer(actorLayer); }, Inactive::Include);
 }
 
+void SSAOController::Describe(TypeBuilder<SSAOController>& type) {
+    type.Field("sceneRendererHigh", &SSAOController::sceneRendererHigh);
+    type.Field("ssaoDisabled", &SSAOController::ssaoDisabled);
+}
+
+void SSAOController::Initialize() const {
+    Validate();
+    SetActorsExempt(false);
+}
+
+void SSAOController::Validate() const {
+    if (!sceneRendererHigh) {
+        Log::Error("_sceneRendererHigh is missing");
+        return;
+    }
+    if (!ssaoDisabled) {
+        Log::Error("_ssaoDisabled is missing");
+        return;
+    }
+
+    const RenderObjectsFeature& feature = *ssaoDisabled;
+    if (feature.Name() != RenderObjectName)
+        Log::Error("RenderObjects name is not [{}]. current name is {}", RenderObjectName, feature.Name());
+    if (const int actor = Layers::Find("Actor"); actor < 0 || feature.layerMask != LayerMask::Only(actor))
+        Log::Error("LayerMask setting is incorrect [{}]", feature.layerMask.bits);
+    if (!feature.overrideStencilState)
+        Log::Error("overrideStencilState must be enabled");
+    if (feature.stencilReference <= 4)
+        Log::Error("stencilReference must be 5 or higher. current value is {}", feature.stencilReference);
+    if (feature.stencilCompareFunction != CompareFunction::GreaterEqual)
+        Log::Error("stencilCompareFunction must be GreaterEqual. Current Value is {}",
+                   EnumName(feature.stencilCompareFunction));
+    if (feature.IsActive())
+        Log::Error("RenderObjects must be disabled by default");
+}
+
+void SSAOController::SetActorsExempt(bool isExempt) const {
+    if (ssaoDisabled)
+        ssaoDisabled->SetActive(isExempt);
+}
+
 void SpecialMarovaneReplacer::Describe(TypeBuilder<SpecialMarovaneReplacer>& type) {
     type.Field("replaceController", &SpecialMarovaneReplacer::replaceController);
+    type.Field("ssaoController", &SpecialMarovaneReplacer::ssaoController);
     type.Method("ResetMarovane", &SpecialMarovaneReplacer::ResetMarovane);
 }
 
 void SpecialMarovaneReplacer::OnCreate() {
     replaceController.Initialize(Owner());
+    ssaoController.Initialize();
 }
 
 void SpecialMarovaneReplacer::ResetMarovane() {
-    if (replaceController.IsReplaceble())
-        replaceController.ResetMarovane();
+    if (!replaceController.IsReplaceble())
+        return;
+
+    replaceController.ResetMarovane();
+    ssaoController.ResetMarovane();
 }
 
 } // namespace Marovane::Actors

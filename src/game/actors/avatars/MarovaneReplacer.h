@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/pipeline/RendererConfig.h"
 #include "engine/scene/Template.h"
 
 // What of our own painter a worn body takes on: the backpack, the brush in the left hand, the actors' layer.
@@ -85,6 +86,31 @@ private:
     Handle<GameObject> backpack;
 };
 
+/// Keeps the ambient occlusion off the actors while a body is worn, which is not made for it: through a feature
+/// of the town's renderer that marks the actors' pixels, so that the occlusion passes them by.
+class SSAOController {
+public:
+    static constexpr std::string_view RenderObjectName = "SSAO Disabled";
+
+    Ref<RendererConfig> sceneRendererHigh;
+    Ref<RenderObjectsFeature> ssaoDisabled; ///< One of the renderer's features, off as authored.
+
+    static void Describe(TypeBuilder<SSAOController>& type);
+
+    /// Checks the authoring, one error for each fault, and gives the actors their occlusion.
+    void Initialize() const;
+    void Validate() const;
+
+    void EnableSSAO() const { SetActorsExempt(false); }
+    void DisableSSAO() const { SetActorsExempt(true); }
+    void ReplaceMarovane() const { SetActorsExempt(true); }
+    void ResetMarovane() const { SetActorsExempt(false); }
+    void Destroy() const { SetActorsExempt(false); }
+
+private:
+    void SetActorsExempt(bool isExempt) const;
+};
+
 /// On our painter's figure, for the bodies that it can wear instead: those of PrefabAvatar and VRoidAvatar.
 class SpecialMarovaneReplacer final : public Component {
 public:
@@ -92,6 +118,7 @@ public:
 
     void ReplaceMarovane(GameObject& vrm, Animator& skeleton, bool showBackPack, bool moveBrush = true) {
         replaceController.ReplaceMarovane(vrm, skeleton, showBackPack, moveBrush);
+        ssaoController.ReplaceMarovane();
     }
 
     /// Only while a body is worn.
@@ -101,8 +128,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override { ssaoController.Destroy(); }
 
     ReplacerController replaceController;
+    SSAOController ssaoController;
 };
 
 } // namespace Marovane::Actors

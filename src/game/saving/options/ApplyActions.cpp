@@ -102,4 +102,14 @@ void ResolutionApplyAction::Apply(const PlayerOptionsCollection& options) const 
     Display::Apply({width, height, rate}, mode);
 }
 
+void AmbientOcclusionApplyAction::Describe(TypeBuilder<AmbientOcclusionApplyAction>& type) {
+    type.Field("key", &AmbientOcclusionApplyAction::key).Validate(KeyOf{OptionType::Boolean});
+    type.Field("feature", &AmbientOcclusionApplyAction::feature).Required();
+}
+
+void AmbientOcclusionApplyAction::Apply(const PlayerOptionsCollection& options) const {
+    if (const std::optional<bool> wanted = options.TryGetValue<bool>(key))
+        feature->SetActive(*wanted);
+}
+
 } // namespace Marovane::Saving

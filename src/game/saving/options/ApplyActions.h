@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "game/core/audio/BusAudioSettings.h"
 #include "game/saving/options/SettingsApplyAction.h"
 
@@ -48,6 +49,18 @@ public:
     std::string refreshRateKey;
 
     static void Describe(TypeBuilder<ResolutionApplyAction>& type);
+
+    void Apply(const PlayerOptionsCollection& options) const override;
+};
+
+/// Switches a renderer's ambient occlusion as a switch option says. The quality level decides whether it is
+/// drawn at all.
+class AmbientOcclusionApplyAction final : public SettingsApplyAction {
+public:
+    std::string key;
+    Ref<AmbientOcclusionFeature> feature;
+
+    static void Describe(TypeBuilder<AmbientOcclusionApplyAction>& type);
 
     void Apply(const PlayerOptionsCollection& options) const override;
 };
