@@ -1,6 +1,7 @@
 #include "Harness.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Light.h"
 #include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/Renderer.h"
@@ -14,6 +15,10 @@
 #include "game/core/lod/LODSelector.h"
 #include "game/saving/Marshaller.h"
 #include "game/world/regions/RegionShapes.h"
+
+#include <ctime>
+#include <map>
+#include <set>
 
 namespace Marovane {
 namespace {
@@ -167,6 +172,105 @@ void TownDrawnShares(benchmark::State& state) {
     state.counters["lod"] = level;
 }
 
+/// Where a drawn frame of the square spends the processor: its CPU time over all threads and that of the main
+/// thread, at the picked level, and with each kind of work given up in turn, frames of each in turns, so that the
+/// differences hold on a shared machine.
+void TownPixels(benchmark::State& state) {
+    Bench::Stage stage;
+    BeginCareer(stage);
+    Window::SkipDrawing(false);
+    Bench::Stage::Step(30);
+
+    struct Costs {
+        double cpu = 0;
+        double mainThread = 0;
+        int frames = 0;
+        int triangles = 0;
+    };
+    const auto frame = [](Costs& costs) {
+        timespec thread{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &thread);
+        const std::clock_t process = std::clock();
+        Bench::Stage::Step();
+        Graphics::Finish();
+        costs.cpu += static_cast<double>(std::clock() - process) / CLOCKS_PER_SEC;
+        timespec after{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+        costs.mainThread += static_cast<double>(after.tv_sec - thread.tv_sec) +
+                            static_cast<double>(after.tv_nsec - thread.tv_nsec) * 1e-9;
+        ++costs.frames;
+        costs.triangles = Graphics::Statistics().triangles;
+    };
+
+    // Each way of drawing less, undone after its frames.
+    struct Variant {
+        std::string name;
+        std::function<void(bool)> apply;
+        Costs costs;
+    };
+    const int picked = Quality::Level();
+    std::vector<Variant> variants;
+    variants.push_back({"all", [](bool) {}, {}});
+    if (picked > 0)
+        variants.push_back({"below", [picked](bool on) { Quality::SetLevel(on ? picked - 1 : picked); }, {}});
+    variants.push_back({"unshadowed",
+                        [](bool on) {
+                            if (Light* sun = Light::Sun())
+                                sun->castsShadows = !on;
+                        },
+                        {}});
+
+    // Every renderer of a shader switched off, for each shader that the square draws.
+    std::map<std::string, std::vector<Renderer*>> byShader;
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->IsActiveAndEnabled())
+            continue;
+        std::set<std::string> names;
+        for (const Ref<Material>& material : renderer->SharedMaterials()) {
+            if (material)
+                names.insert(material->ShaderName());
+        }
+        for (const std::string& name : names)
+            byShader[name].push_back(renderer);
+    }
+    for (auto& [shader, renderers] : byShader) {
+        std::string name = "without_" + shader;
+        std::ranges::replace(name, '/', '_');
+        std::erase(name, '.');
+        variants.push_back({name,
+                            [&renderers](bool on) {
+                                for (Renderer* renderer : renderers)
+                                    renderer->SetEnabled(!on);
+                            },
+                            {}});
+    }
+
+    constexpr int rounds = 4;
+    constexpr int framesARound = 8;
+    for (int round = 0; round < rounds; ++round) {
+        for (Variant& variant : variants) {
+            variant.apply(true);
+            Costs settling;
+            frame(settling);
+            frame(settling);
+            for (int i = 0; i < framesARound; ++i)
+                frame(variant.costs);
+            variant.apply(false);
+        }
+    }
+
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(variants.size());
+    for (const Variant& variant : variants) {
+        state.counters[variant.name + "_cpu_ms"] = variant.costs.cpu * 1000 / variant.costs.frames;
+        state.counters[variant.name + "_main_ms"] = variant.costs.mainThread * 1000 / variant.costs.frames;
+        state.counters[variant.name + "_triangles"] = variant.costs.triangles;
+    }
+    state.counters["level"] = picked;
+    state.counters["cores"] = Quality::UsableCores();
+    state.counters["draws"] = Graphics::Statistics().drawCalls;
+}
+
 void RegionPass(benchmark::State& state) {
     Bench::Stage stage;
     BeginCareer(stage);
@@ -191,6 +295,7 @@ void RegionPass(benchmark::State& state) {
 MAROVANE_BENCHMARK("World/TownFrame", TownFrame);
 MAROVANE_BENCHMARK("World/TownDrawn", TownDrawn)->MeasureProcessCPUTime();
 MAROVANE_BENCHMARK("World/TownDrawnShares", TownDrawnShares)->Iterations(1);
+MAROVANE_BENCHMARK("World/TownPixels", TownPixels)->Iterations(1);
 MAROVANE_BENCHMARK("World/RegionPass", RegionPass);
 
 } // namespace

@@ -43,6 +43,17 @@ uniform vec3 _EmissionColor;
 uniform vec3 _NightEmission; // Added as the lamps come on.
 uniform float _Opacity;
 uniform float _Sway; // How far the breeze moves a vertex, for each unit of its height.
+uniform float _ThinLines; // The least width in pixels of a thin tube: 0 where samples smooth the edges.
+
+// A tube narrower than a pixel would break into dashes where no samples smooth it, so it is drawn wider. Its
+// radius is in inExtra0.x, and 0 for everything else. A tube of three or four segments is at its narrowest about
+// 1.4 radii across, so a radius of 0.7 covers a pixel in every row or column that the tube crosses.
+float Widening(vec3 position, float radius) {
+    if (radius <= 0.0 || _ThinLines <= 0.0)
+        return 0.0;
+    float pixel = 2.0 * WorldToClip(position).w * _TargetSize.w / _ProjectionMatrix[1][1];
+    return max(0.7 * _ThinLines * pixel - radius, 0.0);
+}
 
 void main() {
     vec3 position = ObjectToWorld(inPosition);
@@ -50,6 +61,7 @@ void main() {
 #ifdef SHADOWS
     shadowCoordinate = ShadowCoordinate(position, normal);
 #endif
+    position += normal * Widening(position, inExtra0.x);
     position.xz += sin(_Time * vec2(1.1, 0.8) + position.zx * 0.6 + position.y) * _Sway * inPosition.y;
     gl_Position = WorldToClip(position);
 

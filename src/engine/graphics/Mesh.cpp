@@ -74,6 +74,12 @@ void MeshData::Append(const MeshData& source, SubMesh range, const Mat4& placeme
             normals.push_back(Normalized(normalMatrix * ValueAt(source.normals, index, -Axis::forward)));
             colors.push_back(ValueAt(source.colors, index, Vec4(1)));
             uvs.push_back(ValueAt(source.uvs, index, Vec2(0)));
+            for (std::size_t stream = 0; stream < extras.size(); ++stream) {
+                if (source.extras[stream].empty() && extras[stream].empty())
+                    continue;
+                extras[stream].resize(positions.size() - 1, Vec4(0));
+                extras[stream].push_back(ValueAt(source.extras[stream], index, Vec4(0)));
+            }
         }
         indices.push_back(newIndices[index]);
     }

@@ -55,7 +55,8 @@ struct MeshData {
 
     SubMesh AllIndices() const { return {0, static_cast<std::uint32_t>(indices.size())}; }
 
-    /// Appends a sub-mesh of `source`, moved by `placement`, with its normals, colours and UVs.
+    /// Appends a sub-mesh of `source`, moved by `placement`, with its normals, colours and UVs. Its extras, which
+    /// mean what a shader makes of them, are copied as they are, and zero where one side has none.
     void Append(const MeshData& source, SubMesh range, const Mat4& placement);
 };
 

@@ -10,10 +10,11 @@
 namespace Engine {
 namespace {
 
-// A software rasteriser shades hidden pixels too once it multisamples, so medium keeps its shaders cheap.
+// A software rasteriser takes about twice the time for a frame once it multisamples (llvmpipe has 4 samples or none),
+// so it smooths edges by a filter at medium too; thin tubes stay whole by being drawn a pixel wide.
 constexpr QualitySettings levels[Quality::levelCount] = {
     {.maxWorldPixels = 1280 * 720, .smoothsEdges = true, .shadowMapSize = 2048, .maxLamps = 4},
-    {.maxWorldPixels = 1280 * 720, .samples = 4, .shadowMapSize = 2048, .maxLamps = 4},
+    {.maxWorldPixels = 1280 * 720, .smoothsEdges = true, .shadowMapSize = 2048, .maxLamps = 4},
     {.maxWorldPixels = 3840 * 2160,
      .samples = 4,
      .shadowMapSize = 4096,

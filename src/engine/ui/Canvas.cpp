@@ -2,9 +2,11 @@
 
 #include "engine/base/Global.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Layers.h"
+#include "engine/ui/drawing/Graphic.h"
 #include "engine/ui/drawing/ShapeAtlas.h"
 #include "engine/ui/events/GraphicRaycaster.h"
 
@@ -92,7 +94,43 @@ Camera* Canvas::EventCamera() const {
 
 const Mesh* Canvas::MeshFor(const Camera& camera) {
     const bool isSeen = EffectiveMode() == RenderMode::World || EventCamera() == &camera;
+    if (isSeen && batcher.Materials().empty() && WarmUp::IsWarming())
+        return WarmMesh();
     return isSeen && !batcher.Materials().empty() ? batcher.GetMesh().get() : nullptr;
+}
+
+const Mesh* Canvas::WarmMesh() {
+    static const PropertyId mainTexture("_MainTex");
+
+    std::vector<const Material*> authored;
+    std::vector<Ref<Material>> materials;
+    for (const Graphic* graphic : Owner().GetComponentsInChildren<Graphic>(Inactive::Include)) {
+        const Material* material = graphic->SharedMaterial().get();
+        if (std::ranges::find(authored, material) != authored.end())
+            continue;
+
+        authored.push_back(material);
+        const std::shared_ptr<Material> own = material ? material->Clone() : Material::Create("Ui");
+        own->SetTexture(mainTexture, Global<ShapeAtlas>().GetTexture());
+        materials.push_back(own);
+    }
+    if (materials.empty())
+        return nullptr;
+
+    // The streams of the batcher's mesh, so that the driver meets its layout as well; all in one point.
+    if (!warmMesh)
+        warmMesh = std::make_unique<Mesh>();
+    MeshData& data = warmMesh->Edit();
+    data.Clear();
+    data.positions.assign(3, Vec3(0));
+    data.colors.assign(3, Vec4(0));
+    data.uvs.assign(3, Vec2(0));
+    for (std::vector<Vec4>& extra : data.extras)
+        extra.assign(3, Vec4(0));
+    data.indices = {0, 1, 2};
+    data.subMeshes.assign(materials.size(), {0, 3});
+    SetSharedMaterials(std::move(materials));
+    return warmMesh.get();
 }
 
 void Canvas::OnCreate() {

@@ -85,6 +85,10 @@ private:
 
     void UpdateLayout();
     void UpdateMesh();
+
+    /// For a warm frame while nothing of the canvas shows, as before a name first appears: a point drawn with
+    /// each material of its graphics, switched on or not.
+    const Mesh* WarmMesh();
     void DrawOverlay(CommandBuffer& commands) const;
 
     RenderMode mode = RenderMode::Screen;
@@ -94,6 +98,7 @@ private:
     bool takesInput = true; ///< It gives itself a GraphicRaycaster.
 
     CanvasBatcher batcher;
+    std::unique_ptr<Mesh> warmMesh;
     Statistics totals;
 };
 

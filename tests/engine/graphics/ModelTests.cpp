@@ -1,7 +1,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/models/Model.h"
+#include "engine/graphics/models/Surfaces.h"
 #include "support/GraphicsTest.h"
+
+#include <set>
 
 namespace Engine {
 namespace {
@@ -22,6 +25,31 @@ TEST_F(Models, CopiesMirrorsAndNestedModelsLandWhereTheyAreWritten) {
     EXPECT_EQ(model->Indices(0).size(), 6 * 36u);
     EXPECT_EQ(model->Data().colors[model->Indices(0)[0]], Color::green.Rgba());
     EXPECT_EQ(model->Data().colors[model->Indices(1)[0]], Color::red.Rgba());
+}
+
+// Where no samples smooth the edges, Lit widens what is thinner than a pixel, so a far string stays whole.
+TEST_F(Models, AThinTubeCarriesItsRadiusThroughMergingAndBatching) {
+    const auto model = LoadYaml<Model>(R"(!Model
+      shapes:
+        - {box: 1}
+        - {tube: [[0, 0, 0], [4, 0, 0]], radii: [0.02, 0.01], scale: 2}
+        - {tube: [[0, 1, 0], [4, 1, 0]], radii: [0.5]})");
+
+    const MeshData& data = model->Data();
+    ASSERT_EQ(data.extras[0].size(), data.positions.size());
+    std::set<float> radii;
+    for (const Vec4& extra : data.extras[0])
+        radii.insert(extra.x);
+    EXPECT_EQ(radii, (std::set<float>{0.0f, 0.02f, 0.04f}))
+        << "the thin tube's ends at its scale, and no other";
+
+    MeshData batch;
+    batch.Append(Surfaces::Ellipsoid(Vec3(1), 8), {0, 24}, Mat4(1));
+    batch.Append(data, data.AllIndices(), Mat4(1));
+    ASSERT_EQ(batch.extras[0].size(), batch.positions.size());
+    EXPECT_EQ(batch.extras[0].front(), Vec4(0));
+    EXPECT_EQ(std::ranges::count(batch.extras[0], Vec4(0.04f, 0, 0, 0)),
+              std::ranges::count(data.extras[0], Vec4(0.04f, 0, 0, 0)));
 }
 
 TEST_F(Models, PartsBecomeObjectsThatAVariantCanDressAndRecolour) {

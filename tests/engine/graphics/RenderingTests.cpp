@@ -10,6 +10,7 @@
 #include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Window.h"
+#include "engine/scene/Template.h"
 #include "support/GraphicsTest.h"
 
 #include <GLES3/gl3.h>
@@ -129,9 +130,16 @@ TEST_F(Rendering, AWarmFrameDrawsWhatIsOutOfViewOrSwitchedOffWithoutShowingIt) {
     const int warmDraws = Graphics::Statistics().drawCalls - bareFrame;
     EXPECT_GE(warmDraws, 2) << "the card out of view and the one loaded";
 
+    // An effect that the scene copies from a template at a tap, with no particle yet.
+    Assets::AddYaml(
+        "Mark",
+        "!Template {components: [!ParticleSystem {materials: [materials/Plain], bursts: [{count: 3}]}]}");
+    std::ignore = Assets::Load<Template>("Mark");
+
     WarmUp::RequestScenes();
     Step();
-    EXPECT_GT(Graphics::Statistics().drawCalls - bareFrame, warmDraws) << "the hidden card as well";
+    EXPECT_GT(Graphics::Statistics().drawCalls - bareFrame, warmDraws + 1)
+        << "the hidden card as well, and the template's effect";
 
     EXPECT_EQ(Seen(), black);
     EXPECT_EQ(Graphics::Statistics().drawCalls, bareFrame) << "a warm-up lasts one frame";
@@ -178,6 +186,25 @@ TEST_F(Rendering, ShadowsFollowTheirCastersWhetherStaticOrNot) {
         caster.Owner().DestroyNow();
         EXPECT_TRUE(IsNear(Seen({0, 2.5f, 0}), lit));
     }
+}
+
+// A caster that stands still is not drawn into the map again, unless what moves wipes a patch that it crosses.
+TEST_F(Rendering, AStillCastersShadowOutlastsOneThatMovesAcrossIt) {
+    SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    AddCard({0, 0, 0}, Color::white, "Lit").GetTransform().SetLocalScale(Vec3(30));
+    const Color32 lit = Seen({0, 1, 0});
+
+    AddCard({-3, -1.5f, -3}, Color::white);
+    MeshRenderer& mover = AddCard({-3, 2.5f, -3}, Color::white);
+    const Color32 shaded = Seen({0, -1.5f, 0});
+    EXPECT_LT(shaded.r, lit.r - 40);
+
+    mover.GetTransform().SetPosition({-3, -0.5f, -3});
+    EXPECT_TRUE(IsNear(Seen({0, 0.2f, 0}), shaded));
+    mover.GetTransform().SetPosition({-3, 2.5f, -3});
+    EXPECT_TRUE(IsNear(Seen({0, 0.2f, 0}), lit)) << "the mover's old shadow is wiped";
+    EXPECT_TRUE(IsNear(Seen({0, -1, 0}), shaded)) << "and the still one's drawn again where it was wiped";
+    EXPECT_TRUE(IsNear(Seen({0, 2.5f, 0}), shaded));
 }
 
 TEST_F(Rendering, ASpotLightsOnlyItsConeAndItsLayers) {

@@ -1,5 +1,8 @@
+#include "engine/graphics/Shader.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/drawing/Panel.h"
 #include "engine/ui/drawing/ShapeAtlas.h"
 #include "engine/ui/text/Label.h"
 #include "support/AllocationCounter.h"
@@ -141,6 +144,33 @@ children:
     StepSeconds(0.5);
     EXPECT_TRUE(IsNear(Photograph().At(600, 360), red));
     EXPECT_TRUE(IsNear(Photograph().At(740, 360), red));
+}
+
+// A name over a head shows first long after the curtains have opened, so a warm frame meets its material before.
+TEST_F(Canvases, AWarmFrameMeetsTheMaterialsOfAWorldRectangleThatShowsNothingYet) {
+    SpawnYaml(R"(
+components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
+children:
+  - name: Name
+    position: [0, 0, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children: [{name: Title, rect: Fill, components: [!Panel {color: FF0000, material: materials/UiOverScene}]}])");
+    Get<Panel>("Title").SetEnabled(false);
+    std::ignore = Photograph();
+    const int bareFrame = Graphics::Statistics().drawCalls;
+
+    Shader::SetLogsCompilation(true);
+    LogCapture log;
+    WarmUp::RequestScenes();
+    EXPECT_TRUE(IsNear(Photograph().At(640, 360), white)) << "nothing of it shows";
+    EXPECT_GT(Graphics::Statistics().drawCalls, bareFrame);
+
+    Get<Panel>("Title").SetEnabled(true);
+    EXPECT_TRUE(IsNear(Photograph().At(640, 360), red));
+    EXPECT_EQ(log.Take(LogLevel::Info, "Compiling shaders/UiOverScene"), 1) << "once, in the warm frame";
+    Shader::SetLogsCompilation(false);
 }
 
 TEST_F(Canvases, TextSurvivesAFullAtlas) {

@@ -3,6 +3,7 @@
 #include "engine/base/Hash.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 
 namespace Engine {
 
@@ -173,6 +174,14 @@ Mat4 ParticleSystem::ModelMatrix() const {
 }
 
 const Mesh* ParticleSystem::MeshFor(const Camera& camera) {
+    // A warm frame meets the material before the first burst, with one particle drawn into a point.
+    if (particles.empty() && WarmUp::IsWarming()) {
+        const MeshData& shape = (mesh ? mesh : Mesh::Quad())->Data();
+        MeshData& data = batch.Edit();
+        data.Clear();
+        data.Append(shape, shape.AllIndices(), WarmUp::Collapsed(Mat4(1)));
+        return &batch;
+    }
     if (particles.empty())
         return nullptr;
 

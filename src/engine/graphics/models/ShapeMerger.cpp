@@ -17,6 +17,10 @@ constexpr std::size_t maxCopies = 100'000;
 constexpr int defaultRoundSegments = 12;
 constexpr int defaultTubeSegments = 6;
 
+/// A tube this thin or thinner carries its radius in `inExtra0.x`: far away it is narrower than a pixel, and where
+/// no samples smooth the edges, Lit draws it a pixel wide rather than broken into dashes.
+constexpr float thinTubeRadius = 0.06f;
+
 /// What a shape hands down to its surface and to the shapes inside it.
 struct Inherited {
     Mat4 placement{1};
@@ -175,9 +179,20 @@ private:
             Surfaces::Facet(surface);
         Paint(shape, surface, copy);
 
+        // Only a thin tube keeps its radii, since a stream costs every vertex of the merged mesh.
+        const float scale = std::cbrt(std::abs(glm::determinant(Mat3(copy.placement))));
+        const bool isThin = !shape.tube.empty() && !shape.radii.empty() &&
+                            *std::ranges::max_element(shape.radii) * scale <= thinTubeRadius;
+        if (!isThin || surface.extras[0].size() != surface.positions.size())
+            surface.extras[0].clear();
+
         MeshData& group = GroupOf(copy.material);
         const std::size_t firstVertex = group.positions.size();
         group.Append(surface, surface.AllIndices(), copy.placement);
+        if (isThin) {
+            for (std::size_t i = firstVertex; i < group.extras[0].size(); ++i)
+                group.extras[0][i] *= scale;
+        }
         if (shape.uv == ShapeUv::World) {
             for (std::size_t i = firstVertex; i < group.positions.size(); ++i)
                 group.uvs[i] = ProjectedUv(group.positions[i], group.normals[i]);

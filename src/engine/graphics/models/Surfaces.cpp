@@ -299,6 +299,11 @@ MeshData Tube(std::span<const Vec3> path, std::span<const float> radii, int segm
         const Vec3 normal = frames[i] * Vec3(std::sin(angle), std::cos(angle), 0);
         return Vertex{path[i] + normal * radius, normal};
     });
+
+    for (int row = 0; row < last + 3; ++row) {
+        const float radius = RadiusAt(radii, static_cast<float>(Clamp(row - 1, 0, last)) / last);
+        surface.extras[0].insert(surface.extras[0].end(), segments, Vec4(radius, 0, 0, 0));
+    }
     return surface;
 }
 

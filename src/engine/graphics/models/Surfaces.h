@@ -20,7 +20,8 @@ MeshData Lathe(std::span<const Vec2> profile, int segments, float arcDegrees);
 /// towards -z.
 MeshData Extrusion(std::span<const Vec2> outline, float depth, float bevel);
 
-/// Follows a path with closed ends. The radii are spread evenly from its start to its end.
+/// Follows a path with closed ends. The radii are spread evenly from its start to its end; each vertex has its
+/// radius in `extras[0].x`.
 MeshData Tube(std::span<const Vec3> path, std::span<const float> radii, int segments);
 
 /// A Catmull-Rom spline through the points, in `steps` pieces from each to the next.

@@ -1,5 +1,6 @@
 #include "engine/graphics/pipeline/ForwardRenderer.h"
 
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/SceneLighting.h"
 #include "engine/graphics/models/Surfaces.h"
@@ -60,6 +61,7 @@ void ForwardRenderer::RenderGuarded(const Camera& camera, const Ref<Texture>& ta
     DrawShadows(camera, worldLayers);
 
     const Ref<Texture> worldBuffer = ChooseWorldBuffer(camera, target);
+    ShowThinLines(*worldBuffer);
     device.SetView({.target = worldBuffer, .view = context.view, .projection = context.projection});
     DrawWorld(context);
     if (worldBuffer != target)
@@ -103,6 +105,13 @@ Ref<Texture> ForwardRenderer::ChooseWorldBuffer(const Camera& camera, const Ref<
         return target;
     return RenderTexture::Temporary(
         {.width = size.x, .height = size.y, .format = target->Format(), .depthBits = 24, .samples = samples});
+}
+
+void ForwardRenderer::ShowThinLines(const Texture& worldBuffer) {
+    static const PropertyId thinLinesId = "_ThinLines";
+
+    const bool isSmoothed = worldBuffer.Description().samples > 1;
+    Graphics::Globals().SetFloat(thinLinesId, isSmoothed ? 0.0f : 1.0f);
 }
 
 void ForwardRenderer::DrawWorld(const RenderContext& context) {

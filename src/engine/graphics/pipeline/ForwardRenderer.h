@@ -23,6 +23,8 @@ private:
     /// Whether the world may be drawn small or have its edges filtered, to save time.
     bool MayLoseDetail(const Camera& camera) const;
     Ref<Texture> ChooseWorldBuffer(const Camera& camera, const Ref<Texture>& target) const;
+    /// Thin tubes are drawn at least a pixel wide where no samples smooth their edges.
+    static void ShowThinLines(const Texture& worldBuffer);
     void DrawWorld(const RenderContext& context);
     void DrawInterface(const RenderContext& context, LayerMask layerMask);
     void RunFeatures(RenderPassEvent event, const RenderContext& context);

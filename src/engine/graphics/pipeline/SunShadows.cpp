@@ -34,17 +34,52 @@ void SunShadows::Update(const Camera& camera, const Light& sun, LayerMask layerM
     CollectCasters(camera, layerMask);
 
     const Gl::ViewScope scope(device);
-    if (!IsStaticMapCurrent())
+    const bool isMapNew = !IsStaticMapCurrent();
+    if (isMapNew)
         DrawStaticMap();
 
+    DrawMovingCasters(isMapNew);
+    Publish();
+}
+
+void SunShadows::DrawMovingCasters(bool isMapNew) {
+    nextMoving.clear();
+    for (const DrawItem& caster : movingCasters)
+        nextMoving.push_back({caster.renderer, FootprintOf(caster), PatchOf(caster.bounds)});
+
+    // What has moved, come or gone is wiped back to the static shadows where it was and where it is now.
+    soiledPatches.clear();
+    if (isMapNew) {
+        soiledPatches.push_back({0, 0, map->Width(), map->Height()});
+    } else {
+        const auto isIn = [](const std::vector<DrawnCaster>& casters, const DrawnCaster& caster) {
+            return std::ranges::find(casters, caster) != casters.end();
+        };
+        for (const DrawnCaster& caster : drawnMoving) {
+            if (!isIn(nextMoving, caster))
+                soiledPatches.push_back(caster.patch);
+        }
+        for (const DrawnCaster& caster : nextMoving) {
+            if (!isIn(drawnMoving, caster))
+                soiledPatches.push_back(caster.patch);
+        }
+    }
     for (const PixelRect& patch : soiledPatches)
         device.CopyDepth(*staticMap, *map, patch);
-    soiledPatches.clear();
 
-    DrawCasters(map, movingCasters);
-    for (const DrawItem& caster : movingCasters)
-        soiledPatches.push_back(PatchOf(caster.bounds));
-    Publish();
+    // Drawing a caster again where it already is changes nothing, so whatever a wiped patch crosses is drawn whole.
+    const auto overlaps = [](const PixelRect& a, const PixelRect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    redrawn.clear();
+    for (std::size_t i = 0; i < movingCasters.size(); ++i) {
+        const PixelRect& patch = nextMoving[i].patch;
+        if (std::ranges::any_of(soiledPatches,
+                                [&](const PixelRect& soiled) { return overlaps(patch, soiled); }))
+            redrawn.push_back(movingCasters[i]);
+    }
+    DrawCasters(map, redrawn);
+    std::swap(drawnMoving, nextMoving);
 }
 
 void SunShadows::Fit(const Camera& camera, const Light& sun) {
@@ -111,7 +146,6 @@ void SunShadows::DrawStaticMap() {
     drawnViewProjection = projection * view;
     drawnFootprints.clear();
     std::ranges::transform(staticCasters, std::back_inserter(drawnFootprints), FootprintOf);
-    soiledPatches.assign(1, {0, 0, map->Width(), map->Height()});
 }
 
 void SunShadows::DrawCasters(const Ref<Texture>& target, std::span<const DrawItem> casters) {

@@ -9,7 +9,9 @@ namespace Engine {
 /// The sun's shadow map for what a camera sees.
 ///
 /// The map moves in coarse steps of whole texels. So edges never crawl, and between steps the shadows of
-/// static renderers are kept: a frame only wipes and redraws the patches where something may have moved.
+/// static renderers are kept: a frame only wipes and redraws the patches where something has moved. A caster
+/// that is not static but stood still since the last frame is not drawn again either, unless such a patch
+/// crosses its own.
 class SunShadows {
 public:
     explicit SunShadows(Gl::Device& device) : device(device) {}
@@ -29,11 +31,21 @@ private:
 
     static Footprint FootprintOf(const DrawItem& caster);
 
+    /// A moving caster as the map holds it.
+    struct DrawnCaster {
+        const Renderer* renderer;
+        Footprint footprint;
+        PixelRect patch;
+
+        bool operator==(const DrawnCaster&) const = default;
+    };
+
     void Fit(const Camera& camera, const Light& sun);
     void CollectCasters(const Camera& camera, LayerMask layerMask);
     bool IsStaticMapCurrent() const;
     void DrawStaticMap();
     void DrawCasters(const Ref<Texture>& target, std::span<const DrawItem> casters);
+    void DrawMovingCasters(bool isMapNew);
     PixelRect PatchOf(const Bounds& bounds) const;
     void Publish() const;
 
@@ -50,7 +62,10 @@ private:
     std::vector<DrawItem> movingCasters;
     std::vector<Footprint> drawnFootprints;
     Mat4 drawnViewProjection{0};
+    std::vector<DrawnCaster> drawnMoving;
+    std::vector<DrawnCaster> nextMoving;
     std::vector<PixelRect> soiledPatches;
+    std::vector<DrawItem> redrawn;
 };
 
 } // namespace Engine

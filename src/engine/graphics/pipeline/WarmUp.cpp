@@ -3,6 +3,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/assets/Assets.h"
 
 namespace Engine::WarmUp {
 namespace {
@@ -59,6 +61,13 @@ void BeginFrame() {
     if (std::exchange(request.wantsScenes, false)) {
         for (GameObject* root : Scenes::Roots(Inactive::Include))
             GatherSwitchedOff(*root, request.switchedOff);
+
+        // What the scenes may copy later, as the mark of a tap: a scene's own template is in the scene already.
+        for (const Ref<Asset>& asset : Assets::Loaded()) {
+            const auto* copied = dynamic_cast<const Template*>(asset.get());
+            if (copied && !dynamic_cast<const SceneAsset*>(copied))
+                GatherSwitchedOff(copied->Root(), request.switchedOff);
+        }
     }
     for (const Handle<GameObject>& root : std::exchange(request.roots, {})) {
         if (GameObject* object = root.Get())

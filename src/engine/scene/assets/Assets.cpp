@@ -113,6 +113,13 @@ std::vector<std::string> Assets::AllKeys() {
     return Global<AssetCache>().index.AllKeys();
 }
 
+std::vector<Ref<Asset>> Assets::Loaded() {
+    std::vector<Ref<Asset>> assets;
+    for (const auto& [key, asset] : Global<AssetCache>().loaded)
+        assets.push_back(asset);
+    return assets;
+}
+
 std::vector<std::string> Assets::KeysWithLabel(std::string_view label) {
     return Global<AssetCache>().index.KeysWithLabel(std::string(label));
 }

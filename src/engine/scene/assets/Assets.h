@@ -25,6 +25,9 @@ std::vector<std::string> KeysWithLabel(std::string_view label);
 
 Ref<Asset> Load(std::string_view key, WantedType wanted);
 
+/// What has been loaded so far, in the order of the keys.
+std::vector<Ref<Asset>> Loaded();
+
 /// Never null. Throws DataError when the asset is missing, broken or not a T.
 template<class T>
 Ref<T> Load(std::string_view key) {
