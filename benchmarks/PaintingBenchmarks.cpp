@@ -126,6 +126,9 @@ void Replay(benchmark::State& state) {
         }
     };
 
+    // The first repaint of a run waits for the driver to compile its variant of every pass; the rate is that
+    // of the repaints after it.
+    repaint(few);
     Bench::Time(state, work);
     state.SetItemsProcessed(state.iterations() * std::ssize(stamps));
     state.counters["stamps_per_second"] = benchmark::Counter(

@@ -8,6 +8,18 @@
 #pragma depthwrite Off
 #include "Paint/Stamp.glsl"
 
+uniform float _Opacity;
+
+// The stroke over the base, as the commit and the live view show it.
+vec4 Over(vec4 stroke, vec4 base) {
+    stroke *= _Opacity;
+#ifdef BLEND_MULTIPLY
+    // A glaze tints the paint under it, and shows as itself where there is none.
+    stroke.rgb *= base.rgb + (1.0 - base.a);
+#endif
+    return stroke + base * (1.0 - stroke.a);
+}
+
 // One stamp, into the stroke maps.
 #pragma pass
 #pragma tag PaintMode Stamp
@@ -54,16 +66,6 @@ uniform sampler2D _MainTex;
 uniform sampler2D _MainTex_FW;
 uniform sampler2D _MainTex2;
 uniform sampler2D _MainTex2_FW;
-uniform float _Opacity;
-
-vec4 Over(vec4 stroke, vec4 base) {
-    stroke *= _Opacity;
-#ifdef BLEND_MULTIPLY
-    // A glaze tints the paint under it, and shows as itself where there is none.
-    stroke.rgb *= base.rgb + (1.0 - base.a);
-#endif
-    return stroke + base * (1.0 - stroke.a);
-}
 
 void main() {
     ivec2 texel = ivec2(gl_FragCoord.xy);
@@ -114,9 +116,10 @@ void main() {
 }
 
 // A run of stamps in one draw: each vertex carries the stamp that its triangle prints, and the paint is the
-// same as that of the pass for one stamp.
+// same as that of the pass for one stamp. Drawn with the base maps as targets 2 and 3, it leaves them be.
 #pragma pass
 #pragma targets 2
+#pragma writes 0 1
 #pragma blend One OneMinusSrcAlpha
 #pragma clipdistances 4
 uniform float _Fill;
@@ -163,10 +166,26 @@ void main() {
 #pragma fragment
 uniform sampler2D _MainTex;
 uniform sampler2D _MainTex_FW;
-uniform float _Opacity;
 
 void main() {
     ivec2 texel = ivec2(gl_FragCoord.xy);
     outColor = texelFetch(_MainTex, texel, 0) * _Opacity;
     outColor1 = texelFetch(_MainTex_FW, texel, 0) * _Opacity;
+}
+
+// The commit in one pass over the stroke maps (targets 0 and 1) and the base maps (2 and 3), where a pass can
+// read its targets: the stroke goes over the base and is wiped. Nothing is sampled, so the rasteriser need not
+// finish the stamps before it, nor this before the stamps after it.
+#pragma pass
+#pragma targets 4 read
+#pragma fragment
+// 0. Through a uniform rather than a constant: a compiler may take an output that is only ever set to a
+// constant for that constant wherever the pass reads it, which here would lose the stroke.
+uniform float _StrokeKept;
+
+void main() {
+    outColor2 = Over(outColor, outColor2);
+    outColor3 = Over(outColor1, outColor3);
+    outColor *= _StrokeKept;
+    outColor1 *= _StrokeKept;
 }

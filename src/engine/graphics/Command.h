@@ -8,6 +8,7 @@ namespace Engine::Commands {
 struct SetTargets {
     TargetId first;
     TargetId second;
+    std::array<TargetId, 2> further;
 };
 
 struct ClearTarget {

@@ -23,6 +23,12 @@ void CommandBuffer::SetRenderTarget(TargetId color, TargetId secondColor) {
     commands.push_back({SetTargets{std::move(color), std::move(secondColor)}});
 }
 
+void CommandBuffer::SetRenderTargets(TargetId color, TargetId secondColor, TargetId thirdColor,
+                                     TargetId fourthColor) {
+    commands.push_back({SetTargets{
+        std::move(color), std::move(secondColor), {std::move(thirdColor), std::move(fourthColor)}}});
+}
+
 void CommandBuffer::ClearRenderTarget(bool clearsDepth, bool clearsColor, const Color& color) {
     commands.push_back({ClearTarget{clearsDepth, clearsColor, color.Rgba()}});
 }

@@ -57,6 +57,8 @@ public:
 
     /// The depth buffer is that of the first target.
     void SetRenderTarget(TargetId color, TargetId secondColor = {});
+    /// Four at once, for a pass that reads its targets (see Graphics::HasFramebufferFetch).
+    void SetRenderTargets(TargetId color, TargetId secondColor, TargetId thirdColor, TargetId fourthColor);
 
     /// `color` is the value that a shader would write: it is not converted from sRGB.
     void ClearRenderTarget(bool clearsDepth, bool clearsColor, const Color& color);

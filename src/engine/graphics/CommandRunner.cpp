@@ -110,7 +110,8 @@ void CommandRunner::SetBlitDestination(const TargetId& destination) {
 void CommandRunner::Do(const Commands::SetTargets& command) {
     // Should this fail, what follows must not land in the previous target.
     try {
-        device.SetTarget(Require(command.first), Resolve(command.second));
+        device.SetTarget(Require(command.first), Resolve(command.second),
+                         {Resolve(command.further[0]), Resolve(command.further[1])});
     } catch (...) {
         device.SetTarget({});
         throw;

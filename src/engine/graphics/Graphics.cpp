@@ -22,6 +22,10 @@ bool IsRunning() {
     return System().Device() != nullptr;
 }
 
+bool HasFramebufferFetch() {
+    return IsRunning() && System().Device()->HasFramebufferFetch();
+}
+
 bool IsSoftwareRasterizer() {
     return IsRunning() && System().Device()->IsSoftware();
 }

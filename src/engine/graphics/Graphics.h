@@ -17,6 +17,10 @@ bool IsRunning();
 /// Whether the CPU does the drawing, which makes every pixel dear.
 bool IsSoftwareRasterizer();
 
+/// Whether a pass can read what its targets hold under each fragment (`#pragma targets N read`), and draw
+/// into some of four targets and not others (`#pragma writes`).
+bool HasFramebufferFetch();
+
 /// Raised once in every frame, after the updates and the finished read-backs, even when nothing is going to
 /// be shown.
 Event<>& OnBeginRendering();

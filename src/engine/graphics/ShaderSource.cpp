@@ -172,6 +172,20 @@ private:
             pass.state.clipDistances = words.NextNumber<int>();
         } else if (name == "targets") {
             pass.targetCount = words.NextNumber<int>();
+            if (pass.targetCount < 1 || pass.targetCount > 4)
+                words.Fail("a pass draws into one to four targets");
+            if (words.HasMore() && words.Peek() == "read") {
+                words.Next();
+                pass.readsTargets = true;
+            }
+        } else if (name == "writes") {
+            pass.state.writtenTargets = 0;
+            while (words.HasMore()) {
+                const int target = words.NextNumber<int>();
+                if (target < 0 || target > 3)
+                    words.Fail("the targets are numbered 0 to 3");
+                pass.state.writtenTargets |= 1 << target;
+            }
         } else {
             words.Fail(fmt::format("unknown pragma '{}'", name));
         }

@@ -28,7 +28,11 @@ namespace Engine {
 ///     #pragma clipdistances 4                   HAS_CLIP_DISTANCES is defined where the driver has them
 ///     VARYING vec2 uv;                          code for both stages of this pass
 ///     #pragma vertex                            reads inPosition, inNormal, inColor, inUv, inExtra0 to 2
-///     #pragma fragment                          writes outColor, and outColor1 after "#pragma targets 2"
+///     #pragma fragment                          writes outColor, and outColor1 to 3 after "#pragma targets 4"
+///     #pragma targets 4 read                    the outputs start as what the targets hold under the fragment;
+///                                               a pass sets every output that it does not leave to `writes`
+///     #pragma writes 0 1                        the targets that the pass changes; all by default
+///                                               (both only where Graphics::HasFramebufferFetch)
 ///
 /// State given before the first pass holds for all of them. A pass without a vertex stage gets that of
 /// a blit, which hands on `uv`. Everything is highp, and colours are written linear.
@@ -36,6 +40,7 @@ struct ShaderSource {
     struct Pass {
         RenderState state;
         int targetCount = 1;
+        bool readsTargets = false;
         std::map<std::string, std::string, std::less<>> tags;
         std::string shared;
         std::string vertex;

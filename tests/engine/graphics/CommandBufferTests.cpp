@@ -92,6 +92,43 @@ void main() { outColor = _AsColor; outColor1 = _AsVector; })");
     EXPECT_TRUE(IsNear(Corner(second), {128, 0, 255, 128}));
 }
 
+TEST_F(Commands, APassReadsFourTargetsWhereItDrawsAndChangesOnlyThoseThatItWrites) {
+    if (!Graphics::HasFramebufferFetch())
+        GTEST_SKIP() << "the driver lets no pass read its targets";
+
+    const auto secondOnly = MaterialOf(R"(
+#pragma pass
+#pragma targets 2
+#pragma writes 1
+#pragma fragment
+void main() { outColor = vec4(1.0); outColor1 = vec4(0.0, 1.0, 0.0, 1.0); })");
+    const auto sum = MaterialOf(R"(
+#pragma pass
+#pragma targets 4 read
+#pragma writes 3
+#pragma fragment
+void main() { outColor3 = outColor + outColor2; })");
+    const Color starts[] = {{0.2f, 0, 0, 0.2f}, {0, 0, 0.2f, 0.2f}, {0, 0.4f, 0, 0.4f}, {0, 0, 0, 0}};
+    std::array<std::shared_ptr<RenderTexture>, 4> targets;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        targets[i] = Target();
+        Graphics::Clear(targets[i], starts[i]);
+    }
+
+    commands.SetRenderTargets(targets[0], targets[1], targets[2], targets[3]);
+    commands.DrawMesh(Mesh::FullScreen(), Mat4(1), secondOnly);
+    commands.DrawMesh(Mesh::FullScreen(), Mat4(1), sum);
+    // Two targets again, so that the third and fourth are no longer drawn into.
+    commands.SetRenderTarget(targets[0], targets[1]);
+    commands.DrawMesh(Mesh::FullScreen(), Mat4(1), secondOnly);
+    Graphics::Execute(commands);
+
+    EXPECT_TRUE(IsNear(Corner(targets[0]), {51, 0, 0, 51}));
+    EXPECT_TRUE(IsNear(Corner(targets[1]), {0, 255, 0, 255}));
+    EXPECT_TRUE(IsNear(Corner(targets[2]), {0, 102, 0, 102}));
+    EXPECT_TRUE(IsNear(Corner(targets[3]), {51, 102, 0, 153}));
+}
+
 TEST_F(Commands, AShrinkingBlitAveragesEveryTexelInLinearLight) {
     Bitmap picture(8, 8, {0, 0, 0, 255});
     for (int x = 0; x < 8; ++x)

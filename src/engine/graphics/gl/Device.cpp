@@ -4,7 +4,7 @@
 #include "engine/graphics/gl/ProgramSet.h"
 #include "engine/graphics/gl/TextureObject.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 
 #include <stdexcept>
 
@@ -55,6 +55,17 @@ void ApplyStencil(const StencilState& stencil) {
     glStencilOp(GL_KEEP, GL_KEEP, stencil.writesReference ? GL_REPLACE : GL_KEEP);
 }
 
+bool HasExtension(std::string_view name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    for (std::string_view rest = text ? text : ""; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name)
+            return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
 Vec4 SizeAndInverse(const Texture& texture) {
     const Vec2 size = texture.Size();
     return {size, 1.0f / size};
@@ -71,6 +82,8 @@ Device::Device() {
     copiesRawBytes =
         Mentions(GL_RENDERER, "llvmpipe") && Mentions(GL_EXTENSIONS, "GL_EXT_sRGB_write_control");
     hasClipDistances = Mentions(GL_EXTENSIONS, "GL_EXT_clip_cull_distance");
+    hasFramebufferFetch =
+        HasExtension("GL_EXT_shader_framebuffer_fetch") && Mentions(GL_VERSION, "OpenGL ES 3.2");
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
 
     glGenFramebuffers(1, &twoTargetFramebuffer);
@@ -98,18 +111,22 @@ unsigned Device::Generation() {
 }
 
 void Device::SetView(const View& value) {
-    SetTarget(value.target, value.secondTarget);
+    SetTarget(value.target, value.secondTarget, value.furtherTargets);
     SetScissor(value.scissor);
     if (value.view != view.view || value.projection != view.projection)
         SetMatrices(value.view, value.projection);
 }
 
-void Device::SetTarget(Ref<Texture> target, Ref<Texture> secondTarget) {
-    if (target == view.target && secondTarget == view.secondTarget)
+void Device::SetTarget(Ref<Texture> target, Ref<Texture> secondTarget,
+                       std::array<Ref<Texture>, 2> furtherTargets) {
+    if (target == view.target && secondTarget == view.secondTarget && furtherTargets == view.furtherTargets)
         return;
+    if (!secondTarget && (furtherTargets[0] || furtherTargets[1]))
+        throw std::invalid_argument("a third target needs a second");
 
     view.target = std::move(target);
     view.secondTarget = std::move(secondTarget);
+    view.furtherTargets = std::move(furtherTargets);
     isTargetBound = false;
 }
 
@@ -135,9 +152,15 @@ void Device::BindTarget() {
 
     if (!isTargetBound) {
         TextureObject& first = view.target->Gpu();
-        if (view.secondTarget)
-            first.BindTogetherWith(view.secondTarget->Gpu(), twoTargetFramebuffer);
-        else
+        if (view.secondTarget) {
+            std::array<TextureObject*, 3> others{&view.secondTarget->Gpu(), nullptr, nullptr};
+            std::size_t count = 1;
+            for (const Ref<Texture>& further : view.furtherTargets) {
+                if (further)
+                    others[count++] = &further->Gpu();
+            }
+            first.BindTogetherWith(std::span(others).first(count), twoTargetFramebuffer);
+        } else
             glBindFramebuffer(GL_FRAMEBUFFER, first.Framebuffer());
 
         glViewport(0, 0, view.target->Width(), view.target->Height());
@@ -148,6 +171,10 @@ void Device::BindTarget() {
     view.target->Gpu().MarkDrawnInto();
     if (view.secondTarget)
         view.secondTarget->Gpu().MarkDrawnInto();
+    for (const Ref<Texture>& further : view.furtherTargets) {
+        if (further)
+            further->Gpu().MarkDrawnInto();
+    }
     ApplyScissor(view.scissor);
 }
 
@@ -175,6 +202,12 @@ void Device::ApplyState(const RenderState& next) {
     glDepthFunc(ToGl(next.depthTest));
     glDepthMask(next.writesDepth);
     glColorMask(next.writesColor, next.writesColor, next.writesColor, next.writesColor);
+    if (hasFramebufferFetch && next.writesColor) {
+        for (GLuint target = 0; target < 4; ++target) {
+            const bool writes = (next.writtenTargets & (1 << target)) != 0;
+            glColorMaski(target, writes, writes, writes, writes);
+        }
+    }
 
     if (hasClipDistances && (!state || state->clipDistances != next.clipDistances)) {
         for (int i = 0; i < maxClipDistances; ++i)
@@ -221,7 +254,10 @@ void Device::Submit(const DrawCall& call) {
     transformValues.SetMatrix(modelId, call.model);
     const PropertyBlock* blocks[] = {call.overrides[0], call.overrides[1], call.overrides[2],
                                      &call.material,    &transformValues,  &Graphics::Globals()};
-    const UniformSource uniforms{blocks, shader->Source(), view.target.get(), view.secondTarget.get()};
+    const UniformSource uniforms{blocks,
+                                 shader->Source(),
+                                 {view.target.get(), view.secondTarget.get(), view.furtherTargets[0].get(),
+                                  view.furtherTargets[1].get()}};
     shader->Programs().Select(call.pass, call.material, call.keywords, uniforms).Use(uniforms);
 
     ApplyState(call.state ? *call.state : shader->Source().passes[call.pass].state);

@@ -10,6 +10,7 @@ namespace Engine::Gl {
 struct View {
     Ref<Texture> target;
     Ref<Texture> secondTarget;
+    std::array<Ref<Texture>, 2> furtherTargets; ///< A third and a fourth, after a second.
     std::optional<PixelRect> scissor;
     Mat4 view{1};
     Mat4 projection{1};
@@ -48,11 +49,15 @@ public:
 
     bool IsSoftware() const { return isSoftware; }
     bool HasClipDistances() const { return hasClipDistances; }
+
+    /// Whether a pass may read what its targets hold where it draws, and write some of them and not others.
+    bool HasFramebufferFetch() const { return hasFramebufferFetch; }
     int MaxSamples() const { return maxSamples; }
 
     const View& CurrentView() const { return view; }
     void SetView(const View& value);
-    void SetTarget(Ref<Texture> target, Ref<Texture> secondTarget = {});
+    void SetTarget(Ref<Texture> target, Ref<Texture> secondTarget = {},
+                   std::array<Ref<Texture>, 2> furtherTargets = {});
     void SetScissor(const std::optional<PixelRect>& area) { view.scissor = area; }
     void SetMatrices(const Mat4& viewMatrix, const Mat4& projection);
 
@@ -90,6 +95,7 @@ private:
     bool isSoftware = false;
     bool copiesRawBytes = false;
     bool hasClipDistances = false;
+    bool hasFramebufferFetch = false;
     int maxSamples = 1;
 
     View view;

@@ -148,7 +148,7 @@ void Program::BindTexture(const Uniform& uniform, const UniformSource& source) {
     const Texture* texture = source.FindTexture(uniform.id);
     glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
 
-    if (texture && texture != source.target && texture != source.secondTarget &&
+    if (texture && std::ranges::count(source.targets, texture) == 0 &&
         texture->Gpu().IsArray() == wantsArray) {
         texture->Gpu().Bind();
     } else if (wantsArray) {

@@ -13,8 +13,7 @@ struct UniformSource {
     const ShaderSource& shader;
 
     /// The textures being drawn into, which must not be sampled.
-    const Texture* target;
-    const Texture* secondTarget;
+    std::array<const Texture*, 4> targets;
 
     const PropertyValue* Find(PropertyId id) const;
     const Texture* FindTexture(PropertyId id) const;

@@ -83,10 +83,13 @@ ProgramSet::Variant ProgramSet::Compile(int passIndex, std::uint32_t keywords) c
     const std::string vertex = preamble + "#define VERTEX\n#define VARYING out\n" +
                                MeshObject::streamDeclarations + shared +
                                (isBlit ? blitVertexStage : pass.vertex);
-    const std::string fragment =
-        preamble + "#define FRAGMENT\n#define VARYING in\nlayout(location = 0) out vec4 outColor;\n" +
-        (pass.targetCount > 1 ? "layout(location = 1) out vec4 outColor1;\n" : "") +
-        (isBlit ? "in vec2 uv;\n" : "") + shared + pass.fragment;
+    std::string outputs;
+    for (int target = 0; target < pass.targetCount; ++target) {
+        outputs += fmt::format("layout(location = {}) {} vec4 outColor{};\n", target,
+                               pass.readsTargets ? "inout" : "out", target > 0 ? std::to_string(target) : "");
+    }
+    const std::string fragment = preamble + "#define FRAGMENT\n#define VARYING in\n" + outputs +
+                                 (isBlit ? "in vec2 uv;\n" : "") + shared + pass.fragment;
 
     // A pass without code stands in for a file that could not be read, which has been reported already.
     std::string errors;
@@ -110,6 +113,8 @@ std::string ProgramSet::Preamble(const ShaderSource::Pass& pass, std::uint32_t k
     std::string preamble = "#version 300 es\n";
     if (pass.state.clipDistances > 0 && Device::Current()->HasClipDistances())
         preamble += "#extension GL_EXT_clip_cull_distance : require\n#define HAS_CLIP_DISTANCES 1\n";
+    if (pass.readsTargets)
+        preamble += "#extension GL_EXT_shader_framebuffer_fetch : require\n";
 
     for (std::size_t bit = 0; bit < source.keywords.size(); ++bit) {
         if (keywords & (1u << bit))

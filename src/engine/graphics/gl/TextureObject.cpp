@@ -184,16 +184,23 @@ unsigned TextureObject::Framebuffer() {
     return framebuffer;
 }
 
-void TextureObject::BindTogetherWith(TextureObject& second, unsigned shared) {
-    Realize();
-    second.Realize();
+void TextureObject::BindTogetherWith(std::span<TextureObject* const> others, unsigned shared) {
+    constexpr GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2,
+                                      GL_COLOR_ATTACHMENT3};
+    if (others.size() >= std::size(attachments))
+        throw std::invalid_argument("a pass draws into four targets at most");
 
-    constexpr GLenum attachments[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+    Realize();
     glBindFramebuffer(GL_FRAMEBUFFER, shared);
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachments[0], GL_TEXTURE_2D, texture, 0);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, attachments[1], GL_TEXTURE_2D, second.texture, 0);
+    for (std::size_t i = 1; i < std::size(attachments); ++i) {
+        TextureObject* other = i <= others.size() ? others[i - 1] : nullptr;
+        if (other)
+            other->Realize();
+        glFramebufferTexture2D(GL_FRAMEBUFFER, attachments[i], GL_TEXTURE_2D, other ? other->texture : 0, 0);
+    }
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
-    glDrawBuffers(2, attachments);
+    glDrawBuffers(static_cast<GLsizei>(others.size() + 1), attachments);
 }
 
 } // namespace Engine::Gl

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <span>
+
 namespace Engine::Gl {
 
 /// The GL side of a Texture, made when first needed. Texels that were given to it are also kept in main
@@ -24,7 +26,8 @@ public:
     unsigned Framebuffer();
 
     /// Binds `shared` with this texture, its depth buffer and a second colour target attached.
-    void BindTogetherWith(TextureObject& second, unsigned shared);
+    /// Binds `shared` with this as the first target and `others` after it, up to four in all.
+    void BindTogetherWith(std::span<TextureObject* const> others, unsigned shared);
 
     void MarkDrawnInto() { areMipsStale = levels > 1; }
 

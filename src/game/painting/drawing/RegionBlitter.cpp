@@ -40,6 +40,10 @@ void RegionBlitter::Copy(CommandBuffer& commands, const MapTargets& source,
     Blit(commands, source, destination, blitNoSamplerMaterial, CopyPass);
 }
 
+void RegionBlitter::Cover(CommandBuffer& commands, const Ref<Material>& material, int pass) const {
+    commands.DrawMesh(area, Mat4(1.0f), material, 0, pass);
+}
+
 void RegionBlitter::Wipe(CommandBuffer& commands, const MapTargets& maps) const {
     commands.SetRenderTarget(maps.rgba, maps.fw);
     commands.DrawMesh(area, Mat4(1.0f), blitNoSamplerMaterial, 0, WipePass);

@@ -35,6 +35,9 @@ public:
     /// Leaves the maps as the render targets.
     void Wipe(CommandBuffer& commands, const MapTargets& maps) const;
 
+    /// Draws the pass over the region of the targets that are set.
+    void Cover(CommandBuffer& commands, const Ref<Material>& material, int pass) const;
+
 private:
     Ref<Material> blitNoSamplerMaterial;
     Ref<Mesh> area;

@@ -44,7 +44,7 @@ void StampBrushInstance::Draw(const ICanvas& canvas, std::span<const CanvasStamp
         return;
     }
 
-    const Batch batch{commands, *workspace, output, base, stroke};
+    const Batch batch{commands, *workspace, output, base, stroke, Graphics::HasFramebufferFetch()};
     commands.SetName("StampBrushInstance");
     if (workspace->mesh != mesh)
         AdoptMesh(batch, mesh);
@@ -54,7 +54,7 @@ void StampBrushInstance::Draw(const ICanvas& canvas, std::span<const CanvasStamp
     miniMeshes.resize(std::max(miniMeshes.size(), stamps.size()));
     miniMeshCanvas->UpdateMiniMeshArray(canvas.GetMeshId(), mesh, stamps, miniMeshes);
 
-    commands.SetRenderTarget(stroke.rgba, stroke.fw);
+    TargetStroke(batch);
     for (std::size_t i = 1; i < stamps.size(); ++i) {
         if (!stamps[i].isPressed) {
             DrawRun(batch);
@@ -85,6 +85,13 @@ void StampBrushInstance::AdoptMesh(const Batch& batch, const Ref<Mesh>& mesh) co
     commands.ClearRenderTarget(false, true, Color::clear);
     commands.DrawMesh(mesh, Mat4(1.0f), material, 0, UVShellPass);
     Graphics::Execute(commands);
+}
+
+void StampBrushInstance::TargetStroke(const Batch& batch) {
+    if (batch.commitsInPlace)
+        batch.commands.SetRenderTargets(batch.stroke.rgba, batch.stroke.fw, batch.base.rgba, batch.base.fw);
+    else
+        batch.commands.SetRenderTarget(batch.stroke.rgba, batch.stroke.fw);
 }
 
 void StampBrushInstance::Print(const Batch& batch, const CanvasStamp& stamp, const Mesh& piece) {
@@ -137,15 +144,19 @@ void StampBrushInstance::CommitStroke(const Batch& batch) {
 
     CommandBuffer& commands = batch.commands;
     blitter.ConfineTo(batch.workspace.stroke);
-    if (opacitySettings.IsMultiply()) {
+    if (batch.commitsInPlace) {
+        // Closing the seams may have drawn into the stroke maps alone.
+        TargetStroke(batch);
+        blitter.Cover(commands, material, CommitPass);
+    } else if (opacitySettings.IsMultiply()) {
         BufferedDualRT base(commands, batch.base);
         Blend(commands, batch.stroke, base.Source(), base.Destination());
         base.Flush(blitter);
+        blitter.Wipe(commands, batch.stroke);
     } else {
         blitter.Blit(commands, batch.stroke, batch.base, material, BlendOntoPass);
+        blitter.Wipe(commands, batch.stroke);
     }
-
-    blitter.Wipe(commands, batch.stroke);
 
     // The output is then drawn again from the base as it was stored, so that each of its texels comes out
     // the same however the stamps were divided into batches, and whether it was shown between them or not.

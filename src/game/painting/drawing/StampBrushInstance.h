@@ -23,6 +23,8 @@ public:
     static constexpr int StampRunPass = 4;
     /// The stroke over the base by blending, in place.
     static constexpr int BlendOntoPass = 5;
+    /// The stroke over the base and wiped, reading both where they are drawn.
+    static constexpr int CommitPass = 6;
 
     explicit StampBrushInstance(const BrushConfig& config);
 
@@ -37,9 +39,15 @@ private:
         PaintMaps output;
         PaintMaps base;
         PaintMaps stroke;
+
+        /// The stamps are drawn with the base maps bound as well, and a commit reads the maps where it draws
+        /// rather than sampling them. Sampling a map makes a software rasteriser finish every pass that is
+        /// drawing into it, so a batch that commits this way is rasterised in one piece, on all its threads.
+        bool commitsInPlace;
     };
 
     void AdoptMesh(const Batch& batch, const Ref<Mesh>& mesh) const;
+    static void TargetStroke(const Batch& batch);
     void Print(const Batch& batch, const CanvasStamp& stamp, const Mesh& piece);
     void DrawRun(const Batch& batch);
     void CommitStroke(const Batch& batch);
