@@ -15,7 +15,7 @@ enum class LightProbeUsage { Off, BlendProbes };
 /// Something that cameras draw while it is enabled: a mesh, with a material slot for each sub-mesh.
 ///
 /// Transparent materials are drawn by `sortingOrder`, then queue, then from far to near; the sub-meshes of
-/// one renderer stay in their order.
+/// one renderer stay in their order. A renderer with a `sortingHost` is drawn right after its host instead.
 class Renderer : public Component {
 public:
     bool castsShadows = true;
@@ -24,6 +24,11 @@ public:
     /// A promise that it seldom moves or changes, so that its shadow is drawn once and kept.
     bool isStatic = false;
     int sortingOrder = 0;
+
+    /// When set, its transparent and fading slots take the host's place in the order and are drawn just after
+    /// the host's, as a sprite inside a screen is drawn over its canvas and under the screens above. Opaque
+    /// slots are unaffected.
+    Handle<Renderer> sortingHost;
 
     /// Lit only by the lights whose own mask shares a bit with this one.
     std::uint32_t renderingLayerMask = 1;

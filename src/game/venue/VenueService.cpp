@@ -104,8 +104,10 @@ Routine VenueService::RunChange(ServiceOperationPtr<> operation, Routine steps, 
 
         bool isBack = false;
         co_await Attempt(EnterMenu(), &isBack);
-        if (!isBack)
+        if (!isBack && isTitleLoaded)
             Log::Guard([this] { Uncover(); });
+        else if (!isBack)
+            Log::Guard([this] { ShowUnrecoverableError(); });
     }
 
     if (std::exchange(isBlockingAutosave, false))
@@ -203,7 +205,8 @@ Routine VenueService::StartUp() {
     if (Tolvex::Platform::VRoid::IsAvailable())
         co_await Tolvex::Platform::VRoid::Initialize();
     co_await Preload(isInGame ? config.gameScene : config.menuScene);
-    if (!isInGame && scene != "MainMenu")
+    isTitleLoaded = scene == "MainMenu";
+    if (!isInGame && !isTitleLoaded)
         co_await LoadScene();
     co_await NextFrame{};
 
@@ -350,11 +353,13 @@ Routine VenueService::Preload(Ref<AssetsToPreloadForScene> target) {
 }
 
 Routine VenueService::LoadScene() {
+    isTitleLoaded = false;
     const auto change = Scenes::LoadAsync(loaded->scene_phone.Key());
     co_await change;
 
     if (change->HasFailed())
         throw ChangeFailure("Failed to load the scene", ServiceResultCode::Failure);
+    isTitleLoaded = loaded == config.menuScene;
     LogInfo("Scene load done");
 }
 
@@ -438,6 +443,13 @@ void VenueService::Uncover() {
     isReady = true;
     Curtains().Open(false);
     Activator::ManualUpdate();
+}
+
+void VenueService::ShowUnrecoverableError() {
+    // Not even the title could be loaded: there is nothing left to play, and all that the player can do is leave.
+    if (!errorScreen)
+        errorScreen = std::make_unique<UI::UnrecoverableErrorUI>();
+    errorScreen->Show();
 }
 
 } // namespace Marovane::VenueFlow

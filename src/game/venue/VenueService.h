@@ -10,6 +10,7 @@
 #include "game/core/injection/Inject.h"
 #include "game/core/timing/Stopwatch.h"
 #include "game/saving/SaveBytes.h"
+#include "game/screens/notices/FixedScreens.h"
 #include "game/venue/AssetsToPreloadForScene.h"
 #include "game/venue/curtains/NoCurtains.h"
 
@@ -85,6 +86,7 @@ private:
     void WarpCurtains();
     void BlockAutosave();
     void Uncover();
+    void ShowUnrecoverableError();
 
     IVenueCurtains& Curtains() { return curtains ? *curtains : noCurtains; }
 
@@ -105,6 +107,8 @@ private:
     Setback setback = Setback::None;
     bool isBlockingAutosave = false;
     bool isHoldingPreloads = false; ///< From the loading of a career to the end of its intro.
+    bool isTitleLoaded = false;     ///< The title's scene is the one that stands, whatever else failed.
+    std::unique_ptr<UI::UnrecoverableErrorUI> errorScreen;
 };
 
 } // namespace Marovane::VenueFlow

@@ -99,6 +99,28 @@ TEST_F(Rendering, TransparentThingsSortByOrderThenFromFarToNear) {
     EXPECT_EQ(Seen(), green);
 }
 
+// As a sprite inside a screen is drawn over its canvas, and under the screens above.
+TEST_F(Rendering, AHostedThingIsDrawnJustAfterItsHost) {
+    MeshRenderer& host = AddCard({0, 0, -1}, Color::red, "UnlitTransparent");
+    MeshRenderer& guest = AddCard({0, 0, 1}, Color::green, "UnlitTransparent");
+    host.sortingOrder = 1;
+    EXPECT_EQ(Seen(), red);
+
+    guest.sortingHost = &host;
+    EXPECT_EQ(Seen(), green);
+
+    // After all of the host's slots, as a canvas has one for each texture.
+    MeshData twoSlots = Mesh::Quad()->Data();
+    twoSlots.subMeshes = {twoSlots.AllIndices(), twoSlots.AllIndices()};
+    host.SetSharedMesh(std::make_shared<Mesh>(twoSlots));
+    host.SetSharedMaterials({host.SharedMaterial(), host.SharedMaterial()});
+    EXPECT_EQ(Seen(), green);
+
+    MeshRenderer& above = AddCard({0, 0, 2}, Color::blue, "UnlitTransparent");
+    above.sortingOrder = 2;
+    EXPECT_TRUE(IsNear(Seen(), Color32{0, 0, 255, 255}));
+}
+
 TEST_F(Rendering, WhatIsMaskedEmptyOrOutOfViewIsNotDrawn) {
     Step();
     const int bareFrame = Graphics::Statistics().drawCalls;

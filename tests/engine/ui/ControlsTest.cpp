@@ -51,11 +51,15 @@ TEST_F(Controls, AButtonGoesThroughItsStatesAndObeysItsGroup) {
     Get<Button>("Go").onStateChanged.Add([&](SelectionState state, bool) { states.push_back(state); });
     Get<Button>("Go").onClick.Add([&] { ++clicks; });
 
+    // What a tap selects shows no selection, and no hover either; what the keys select does.
     Tap("Go");
     Tap(Vec2(5, 5));
+    Get<Button>("Go").Select();
+    EventSystem::Current()->SetSteeredByKeys(true);
+    EventSystem::Current()->SetSteeredByKeys(false);
     screen.RequireComponent<CanvasGroup>().SetInteractable(false);
     Tap("Go");
-    EXPECT_THAT(states, ElementsAre(Selected, Pressed, Selected, Normal, Disabled));
+    EXPECT_THAT(states, ElementsAre(Pressed, Normal, Selected, Normal, Disabled));
     EXPECT_EQ(clicks, 1);
     screen.DestroyNow();
 }

@@ -1,13 +1,16 @@
 #include "VenueStage.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/os/Application.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/core/injection/InjectObject.h"
 #include "game/screens/notices/SavingFeedbackUI.h"
 #include "game/venue/curtains/UILoadingText.h"
 #include "game/venue/saving/MonoAutoSaver.h"
+#include "game/widgets/controls/ScreenParts.h"
 #include "game/world/scripts/ColorRangeGenerator.h"
 
 namespace Marovane::VenueFlow {
@@ -185,6 +188,28 @@ TEST_F(FaultyStartUp, LeadsToTheTitleAllTheSame) {
     EXPECT_TRUE(StepUntil([] { return Venue::IsSceneReady().Data(); }));
     ExpectTitleOwningUpTo(Setback::ChangeFailed);
     EXPECT_GT(log.Take(LogLevel::Error, "Spilled"), 0);
+}
+
+class TitleThatCannotLoad : public VenueStage {
+protected:
+    TitleThatCannotLoad()
+        : VenueStage([] {
+              Assets::AddYaml("scenes/MainMenu", "!Scene {children: [{components: [!NoSuchPart {}]}]}");
+              return nullptr;
+          }) {}
+};
+
+TEST_F(TitleThatCannotLoad, OwnsUpAndLetsThePlayerLeave) {
+    EXPECT_TRUE(StepUntil([] { return Venue::LastSetback() != Setback::None; }));
+    EXPECT_GT(log.Take(LogLevel::Error, "NoSuchPart"), 0);
+    log.Take(LogLevel::Error, "Failed to load the scene");
+
+    const auto* quit = Scenes::FindComponent<UI::QuitButton>();
+    ASSERT_NE(quit, nullptr) << "no way out was offered";
+    EXPECT_TRUE(quit->IsActiveAndEnabled());
+    EXPECT_FALSE(Application::IsQuitRequested());
+    quit->Owner().RequireComponent<Button>().onClick.Raise();
+    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(Venues, TheSavingNoticeKeepsGameTime) {

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/drawing/Image.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/flow/InstantiatableCanvas.h"
 #include "game/contracts/DeclareAliases.h"
@@ -327,6 +328,7 @@ TEST_F(Bindings, AFullListDisablesTheOtherAndTakesTheSelectionOnce) {
     Open(R"([{name: Stash, template: ui/PlainButton, components: [!CanvasGroup {},
                 !SetInteractableWhenInventoryFull {container: Bag, maxItems: 2, toSelectOnFull: Brush}]},
              {name: Bag, rect: Fill, children: [{name: Brush, template: ui/ListRow}, {name: Sponge, template: ui/ListRow, active: false}]}])");
+    EventSystem::Current()->SetSteeredByKeys(true); // So that the selection shows.
     EXPECT_TRUE(Get<Selectable>("Stash").IsInteractable());
 
     Find("Sponge").SetActive(true);

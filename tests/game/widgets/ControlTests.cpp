@@ -4,6 +4,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/events/EventSystem.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/flow/InstantiatableCanvas.h"
 #include "framework/services/RegisterTypes.h"
@@ -249,7 +250,7 @@ children: [{name: Head, rect: {}, components: [!SettingsHeader {}]},
     EXPECT_EQ(Find("Push").GetComponentInChildren<Label>()->Text(), "Reset");
 }
 
-TEST_F(Widgets, FeedbackFollowsItsOwnStateAndTheSpotlightTheNewestHighlight) {
+TEST_F(Widgets, FeedbackFollowsItsOwnStateAndTheSpotlightTheSelectionOfTheKeys) {
     Open(
         R"([{name: Go, template: ui/PlainButton, text: Go, components: [!UIStateBroadcaster {}, !UISpotlightFocus {spotlightSize: 16},
   !UIScale {stateToListenFor: ui/States/Pressed, scaleModif: 2, scaleTime: 0.1, resetTime: 0.1},
@@ -266,10 +267,15 @@ TEST_F(Widgets, FeedbackFollowsItsOwnStateAndTheSpotlightTheNewestHighlight) {
     EXPECT_GT(button.LocalEulerAngles().z, 350.0f) << "it turned the long way round";
     Step(8);
     EXPECT_EQ(button.LocalScale(), Vec3(2.0f));
+    EXPECT_EQ(light.intensity, 0.0f) << "what the pointer pressed was lit";
+
+    // The press selected it; once the keys steer, the selection is lit.
+    Release(CenterOf("Go"));
+    EventSystem::Current()->SetSteeredByKeys(true);
+    Step(10);
     EXPECT_FLOAT_EQ(light.intensity, 3.0f);
     EXPECT_FLOAT_EQ(light.spotAngle, 22.4f);
 
-    Release(CenterOf("Go"));
     Get<Button>("Go").SetInteractable(false);
     Step(10);
     EXPECT_EQ(button.LocalScale(), Vec3(1.0f));

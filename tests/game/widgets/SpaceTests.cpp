@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/widgets/space/FastGraphicsRaycaster.h"
+#include "game/widgets/space/FittedMeshes.h"
 #include "game/widgets/space/Graphics3D.h"
 #include "game/widgets/space/UICameras.h"
 #include "support/UiTest.h"
@@ -69,8 +70,10 @@ children:
     }
 }
 
-TEST_F(SpatialWidgets, AFittedSpriteIsDrawnAndHitWhereItsRectangleIs) {
-    Show("[{name: Picture, rect: {size: 200, position: [300, 0]}, components: [!GraphicSprite {scaleMode: "
+// Over its card, as the canvas's own graphics are.
+TEST_F(SpatialWidgets, AFittedSpriteIsDrawnOverItsCardAndHitWhereItsRectangleIs) {
+    Show("[{name: Card, rect: Fill, components: [!Panel {color: FFFFFF}]},"
+         " {name: Picture, rect: {size: 200, position: [300, 0]}, components: [!GraphicSprite {scaleMode: "
          "Shrink}, !Button {}]}]");
     Get<GraphicSprite>("Picture").SetSprite(Assets::Load<Sprite>("Red"));
     int clicks = 0;
@@ -85,7 +88,7 @@ TEST_F(SpatialWidgets, AFittedSpriteIsDrawnAndHitWhereItsRectangleIs) {
         clicks = 0;
         Tap(Vec2(c.point));
         EXPECT_EQ(clicks, c.isOnIt) << c.point.x << ", " << c.point.y;
-        EXPECT_EQ(picture.At(c.point.x, c.point.y).r, c.isOnIt ? 255 : 0) << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(picture.At(c.point.x, c.point.y).g, c.isOnIt ? 0 : 255) << c.point.x << ", " << c.point.y;
     }
 
     Get<CanvasGroup>("Screen").SetBlocksRaycasts(false);
@@ -103,15 +106,45 @@ TEST_F(SpatialWidgets, AFrameKeepsItsThicknessAtAnySize) {
     EXPECT_LT(glm::distance(corner, Vec3(-160, -105, -10)), 1e-3f);
 }
 
+TEST_F(SpatialWidgets, ABackingQuadSpansItsRectangleFromTheTopLeftCornerWithItsMaterial) {
+    Assets::AddYaml("Backing", "!Material {shader: shaders/Unlit.shader}");
+    GameObject& backing = SpawnYaml("{rect: {size: [100, 50], pivot: [0, 1]}, components: [!UI3DFrame "
+                                    "{material: Backing, raycastTarget: false}]}");
+    const auto& renderer = backing.RequireComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.SharedMaterial().get(), Assets::Load<Material>("Backing").get());
+
+    RectTransform::Require(backing).SetSize({200, 50});
+    const Bounds bounds = renderer.SharedMesh()->LocalBounds();
+    EXPECT_EQ(bounds.Min(), Vec3(0, -50, 0));
+    EXPECT_EQ(bounds.Max(), Vec3(200, 0, 0));
+
+    // Whatever the pivot, the quad covers the rectangle.
+    GameObject& centred = SpawnYaml(
+        "{rect: {size: [100, 50]}, components: [!UI3DFrame {material: Backing, raycastTarget: false}]}");
+    EXPECT_EQ(centred.RequireComponent<MeshRenderer>().SharedMesh()->LocalBounds().Min(), Vec3(-50, -25, 0));
+}
+
+// In points, 1280 x 720 of which make a full HD display.
 TEST_F(SpatialWidgets, AViewportCanvasShowsAllOfItsReferenceArea) {
     GameObject& parent =
-        SpawnYaml("{rect: {size: [2340, 1080]}, children: [{rect: {}, components: [!ViewportCanvas {}]}]}");
+        SpawnYaml("{rect: {size: [1560, 720]}, children: [{rect: {}, components: [!ViewportCanvas {}]}]}");
     const RectTransform& canvas = RectTransform::Require(parent.Child(0));
-    EXPECT_EQ(canvas.Size(), Vec2(2340, 1080));
-
-    RectTransform::Require(parent).SetSize({1440, 1080});
-    EXPECT_EQ(canvas.Size(), Vec2(1920, 1440));
-    EXPECT_EQ(canvas.LocalScale(), Vec3(0.75f));
+    const struct {
+        const char* name;
+        Vec2 parent;
+        Vec2 size;
+        float scale;
+    } cases[] = {
+        {"a wider window gains width", {1560, 720}, {1560, 720}, 1.0f},
+        {"a squarer one gains height", {960, 720}, {1280, 960}, 0.75f},
+        {"an upright one shrinks the layout to its width", {720, 1280}, {1280, 2275.5557f}, 0.5625f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RectTransform::Require(parent).SetSize(c.parent);
+        EXPECT_LT(glm::distance(canvas.Size(), c.size), 1e-2f);
+        EXPECT_EQ(canvas.LocalScale(), Vec3(c.scale));
+    }
 }
 
 } // namespace

@@ -73,12 +73,50 @@ void DrawList::Sort() {
     std::ranges::sort(opaque, {}, [](const DrawItem& item) {
         return std::tuple(item.queue, item.distance, item.sequence);
     });
+    SortBackToFront(fading);
+    SortBackToFront(transparent);
+}
 
-    const auto backToFront = [](const DrawItem& item) {
+void DrawList::SortBackToFront(std::vector<DrawItem>& items) {
+    const auto ownPlace = [](const DrawItem& item) {
         return std::tuple(item.renderer->sortingOrder, item.queue, -item.distance, item.sequence);
     };
-    std::ranges::sort(fading, {}, backToFront);
-    std::ranges::sort(transparent, {}, backToFront);
+
+    // The hosts, each with the last of its items, whose slots may be several. A flat list, looked up by address
+    // alone, so that a steady frame allocates nothing.
+    hostItems.clear();
+    for (const DrawItem& item : items) {
+        if (const Renderer* host = item.renderer->sortingHost.Get(); host && host != item.renderer)
+            hostItems.emplace_back(host, nullptr);
+    }
+    std::ranges::sort(hostItems);
+    const auto [last, end] = std::ranges::unique(hostItems, {}, &HostItem::first);
+    hostItems.erase(last, end);
+
+    const auto findHost = [&](const Renderer* renderer) {
+        const auto found = std::ranges::lower_bound(hostItems, renderer, {}, &HostItem::first);
+        return found != hostItems.end() && found->first == renderer ? &*found : nullptr;
+    };
+    for (const DrawItem& item : items) {
+        if (HostItem* host = findHost(item.renderer);
+            host && (!host->second || ownPlace(*host->second) < ownPlace(item)))
+            host->second = &item;
+    }
+
+    const auto placeOf = [&](const DrawItem& item) {
+        const Renderer* host = item.renderer->sortingHost.Get();
+        const HostItem* found = host && host != item.renderer ? findHost(host) : nullptr;
+        const DrawItem& place = found && found->second ? *found->second : item;
+        const int order = host ? host->sortingOrder : item.renderer->sortingOrder;
+        return std::tuple(order, place.queue, -place.distance, place.sequence, &place != &item, item.queue,
+                          -item.distance, item.sequence);
+    };
+
+    keyed.clear();
+    for (const DrawItem& item : items)
+        keyed.emplace_back(placeOf(item), item);
+    std::ranges::sort(keyed, {}, &std::pair<SortKey, DrawItem>::first);
+    std::ranges::transform(keyed, items.begin(), &std::pair<SortKey, DrawItem>::second);
 }
 
 } // namespace Engine

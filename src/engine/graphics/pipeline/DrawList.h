@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Renderer.h"
 
+#include <tuple>
+
 namespace Engine {
 
 /// One material slot of one renderer, ready to be drawn.
@@ -36,8 +38,16 @@ struct DrawList {
     static float OpacityOf(const DrawItem& item);
 
 private:
+    using SortKey = std::tuple<int, int, float, std::size_t, bool, int, float, std::size_t>;
+    using HostItem = std::pair<const Renderer*, const DrawItem*>;
+
     void Add(DrawItem item);
     void Sort();
+    void SortBackToFront(std::vector<DrawItem>& items);
+
+    // Kept from frame to frame, as the lists are.
+    std::vector<HostItem> hostItems;
+    std::vector<std::pair<SortKey, DrawItem>> keyed;
 };
 
 template<class Visit>

@@ -12,6 +12,11 @@ namespace {
 // A press shows at once, so that the quickest tap is seen; everything else eases.
 constexpr float easingSeconds = 0.16f;
 
+bool IsSteeredByKeys() {
+    const EventSystem* events = EventSystem::Current();
+    return events && events->IsSteeredByKeys();
+}
+
 } // namespace
 
 void NavigationSettings::Describe(TypeBuilder<NavigationSettings>& type) {
@@ -179,8 +184,9 @@ SelectionState Selectable::DueState() const {
         return SelectionState::Disabled;
     if (isPointerDown)
         return SelectionState::Pressed;
+    // What the pointer selected looks as if it were not, and no longer as if the pointer hovered over it.
     if (isSelected)
-        return SelectionState::Selected;
+        return IsSteeredByKeys() ? SelectionState::Selected : SelectionState::Normal;
     return isPointerInside ? SelectionState::Highlighted : SelectionState::Normal;
 }
 
@@ -194,7 +200,7 @@ Vec3 Selectable::LookOf(SelectionState shown) const {
         return {pressedScale, pressedBrightness, 1.0f};
 
     const EventSystem* events = EventSystem::Current();
-    if (shown == SelectionState::Selected && events && events->isSteeredByKeys)
+    if (shown == SelectionState::Selected && events && events->IsSteeredByKeys())
         return {selectedScale, 1.0f, 1.0f};
     return {1.0f, 1.0f, shown == SelectionState::Disabled ? disabledAlpha : 1.0f};
 }

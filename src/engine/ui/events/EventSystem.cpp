@@ -2,6 +2,7 @@
 
 #include "engine/graphics/EnabledList.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/InputModule.h"
 #include "engine/ui/events/Raycaster.h"
 #include "engine/ui/events/UiEvents.h"
@@ -37,6 +38,15 @@ void EventSystem::SetSelected(GameObject* object) {
     UiEvents::Send(previous, event, &IDeselectHandler::OnDeselect);
     if (selected == object)
         UiEvents::Send(selected, event, &ISelectHandler::OnSelect);
+}
+
+void EventSystem::SetSteeredByKeys(bool value) {
+    if (std::exchange(isSteeredByKeys, value) == value)
+        return;
+
+    // Controls selected without a select event, as a grid's hotkeys select theirs, change with it too.
+    for (Selectable* control : EnabledList<Selectable>::All())
+        control->RefreshState();
 }
 
 void EventSystem::RefreshModules() {

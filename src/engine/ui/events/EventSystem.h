@@ -16,9 +16,6 @@ public:
     bool sendsNavigationEvents = true;
     Handle<GameObject> firstSelected;
 
-    /// Set while the selection follows the keys rather than the pointer; the selected control then shows itself.
-    bool isSteeredByKeys = false;
-
     /// The first that is enabled, or none.
     static EventSystem* Current();
 
@@ -33,6 +30,12 @@ public:
 
     /// Sends deselect and select. A handler of those may select something else.
     void SetSelected(GameObject* object);
+
+    /// Whether the selection follows the keys (or a gamepad) rather than the pointer. Only then is a selected
+    /// control in the Selected state, and shows itself; a control that the pointer selected looks as it would
+    /// unselected.
+    bool IsSteeredByKeys() const { return isSteeredByKeys; }
+    void SetSteeredByKeys(bool value);
 
     InputModule* CurrentModule() const { return currentModule.Get(); }
 
@@ -56,6 +59,7 @@ private:
     Handle<GameObject> lastSelected;
     std::vector<InputModule*> modules;
     Handle<InputModule> currentModule;
+    bool isSteeredByKeys = false;
 };
 
 } // namespace Engine

@@ -125,7 +125,7 @@ void TolvexPointerInputModule::Press(PointerEventData& pointer) {
     pointer.pressPosition = pointer.position;
     pointer.pressRaycast = pointer.currentRaycast;
 
-    GetEventSystem().isSteeredByKeys = false;
+    GetEventSystem().SetSteeredByKeys(false);
     if (UiEvents::FindHandler<ISelectHandler>(under) != GetEventSystem().CurrentSelected())
         GetEventSystem().SetSelected(nullptr);
 

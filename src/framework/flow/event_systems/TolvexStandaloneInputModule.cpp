@@ -60,7 +60,7 @@ bool TolvexStandaloneInputModule::SendMoveEventToSelectedObject() {
     // The first press of a direction, with nothing selected, selects the control that the screen offers first.
     EventSystem& events = GetEventSystem();
     if (glm::any(isFresh))
-        events.isSteeredByKeys = true;
+        events.SetSteeredByKeys(true);
     if (!events.CurrentSelected() && glm::any(isFresh)) {
         if (GameObject* first = events.firstSelected.Get(); first && first->IsActiveInHierarchy()) {
             events.SetSelected(first);

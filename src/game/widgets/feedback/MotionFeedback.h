@@ -53,12 +53,13 @@ protected:
     Vec3 scaleModif{1.0f};
 };
 
-/// Grows at an even pace while highlighted.
+/// Grows at an even pace while its control is in the state of the fixed id: selected by the keys or a gamepad.
 class UIHoverScale final : public UIScale {
 public:
     static void Describe(TypeBuilder<UIHoverScale>& type);
 
 private:
+    std::uint32_t DefaultState() const override { return UIStateDefinition::fixedId; }
     float Duration() const override { return activeTime; }
     Vec3 Blend(Vec3 to, float share) const override { return Lerp(isActive ? start : Current(), to, share); }
 };

@@ -8,7 +8,8 @@
 
 namespace Marovane::UI {
 
-/// Asks for the spotlight while its control is highlighted.
+/// Asks for the spotlight while its control is in the state of the fixed id: selected by the keys or a gamepad
+/// (data/ui/States.yaml), as a player who points needs no light to find the control.
 class UISpotlightFocus final : public UIStateListener {
 public:
     Handle<RectTransform> target; ///< What to light in place of itself.
@@ -20,6 +21,7 @@ public:
 private:
     void OnStateChanged(bool isActive) override { spotlight->UpdateSpotlightList(*this, isActive); }
     bool HearsPresentState() const override { return true; }
+    std::uint32_t DefaultState() const override { return UIStateDefinition::fixedId; }
     void OnDisable() override;
 
     InjectReference<IUISpotlight> spotlight;

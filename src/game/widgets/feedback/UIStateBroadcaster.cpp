@@ -1,5 +1,6 @@
 #include "game/widgets/feedback/UIStateBroadcaster.h"
 
+#include "engine/scene/assets/Assets.h"
 #include "engine/ui/controls/Selectable.h"
 
 namespace Marovane::UI {
@@ -8,7 +9,17 @@ void UIStateDefinition::Describe(TypeBuilder<UIStateDefinition>& type) {
     type.Field("id", &UIStateDefinition::id).Required();
 }
 
+Ref<UIStateDefinition> UIStateDefinition::Named(const std::string& name) {
+    return Assets::Load<UIStateDefinition>("ui/States/" + name);
+}
+
 void UIStateBroadcaster::OnCreate() {
+    static constexpr std::array names{"Normal", "Highlighted", "Pressed", "Selected", "Disabled", "Toggled"};
+    for (std::size_t i = 0; i < stateCount; ++i) {
+        if (!states[i])
+            states[i] = UIStateDefinition::Named(names[i]);
+    }
+
     auto* control = Owner().GetComponent<Selectable>();
     if (!control)
         return;
@@ -50,7 +61,7 @@ std::array<bool, UIStateBroadcaster::stateCount> UIStateBroadcaster::Values() co
 }
 
 std::uint32_t UIStateBroadcaster::IdOf(std::size_t index) const {
-    return states[index] ? states[index]->id : static_cast<std::uint32_t>(index + 1);
+    return states[index]->id;
 }
 
 void UIStateBroadcaster::Describe(TypeBuilder<UIStateBroadcaster>& type) {
@@ -60,11 +71,16 @@ void UIStateBroadcaster::Describe(TypeBuilder<UIStateBroadcaster>& type) {
 }
 
 void UIStateListener::OnAnyStateChanged(std::uint32_t state, bool isActive) {
-    if (state == (stateToListenFor ? stateToListenFor->id : UIStateDefinition::highlightedId))
+    if (state == listenedState)
         OnStateChanged(isActive);
 }
 
+std::uint32_t UIStateListener::DefaultState() const {
+    return UIStateDefinition::Named("Highlighted")->id;
+}
+
 void UIStateListener::OnEnable() {
+    listenedState = stateToListenFor ? stateToListenFor->id : DefaultState();
     if (!stateBroadcaster)
         stateBroadcaster = Owner().GetComponentInParent<UIStateBroadcaster>();
     if (!stateBroadcaster)

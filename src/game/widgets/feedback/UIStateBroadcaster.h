@@ -5,10 +5,14 @@
 
 namespace Marovane::UI {
 
-/// One visual state of a control. data/ui/States.yaml has the six.
+/// One visual state of a control. data/ui/States.yaml has the six, and chooses which carries `fixedId`.
 class UIStateDefinition final : public Asset {
 public:
-    static constexpr std::uint32_t highlightedId = 2;
+    /// The state that the spotlight and the hover scale follow, whatever they are given.
+    static constexpr std::uint32_t fixedId = 2;
+
+    /// One of the six of data/ui/States.yaml, by name.
+    static Ref<UIStateDefinition> Named(const std::string& name);
 
     std::uint32_t id = 0;
 
@@ -48,7 +52,7 @@ private:
     bool ignoreSelectedState = false;
     bool autoUpdate = false;
     std::array<Ref<UIStateDefinition>, stateCount>
-        states; ///< In the order of the flags; 1 to 6 unless given.
+        states; ///< In the order of the flags; those of data/ui/States.yaml unless given.
 
     std::array<bool, stateCount> announced{};
 };
@@ -62,6 +66,9 @@ protected:
     virtual void OnStateChanged(bool isActive) = 0;
     virtual void OnAnyStateChanged(std::uint32_t state, bool isActive);
 
+    /// The id it listens for when it is given no state: the highlighted one's.
+    virtual std::uint32_t DefaultState() const;
+
     /// Whether it hears the present state as it is enabled, or waits for a change.
     virtual bool HearsPresentState() const { return false; }
 
@@ -69,8 +76,9 @@ protected:
     void OnDisable() override;
 
 private:
-    Ref<UIStateDefinition> stateToListenFor;     ///< The highlighted state unless given.
+    Ref<UIStateDefinition> stateToListenFor;
     Handle<UIStateBroadcaster> stateBroadcaster; ///< The nearest on or above its object unless given.
+    std::uint32_t listenedState = 0;
 };
 
 } // namespace Marovane::UI

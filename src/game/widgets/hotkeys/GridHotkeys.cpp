@@ -1,6 +1,8 @@
 #include "game/widgets/hotkeys/GridHotkeys.h"
 
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/UiEvents.h"
 #include "game/widgets/navigation/Selection.h"
 
 namespace Marovane::UI {
@@ -86,6 +88,12 @@ void InvokeDPadColorSelectionInputAction::SelectChild(int index) {
         return;
 
     Selection::Set(nullptr);
+
+    // The colour chosen before is let go, or it would go on showing itself as selected.
+    if (currentIndex != index && currentIndex >= 0 && currentIndex < Owner().ChildCount()) {
+        BaseEventData event;
+        UiEvents::Send(&Owner().Child(currentIndex), event, &IDeselectHandler::OnDeselect);
+    }
     Selection::SelectAndSubmit(Owner().Child(index));
     currentIndex = index;
 }

@@ -1,6 +1,7 @@
 #include "game/widgets/navigation/NavigationModes.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/widgets/hotkeys/ButtonHotkeys.h"
 #include "game/widgets/hotkeys/GridHotkeys.h"
 #include "game/widgets/navigation/AutoSelect.h"
@@ -16,6 +17,11 @@ void SpotlightInputModeUpdater::OnUpdate() {
         Selection::Set(nullptr);
     } else if (scheme == ActuationScheme::Gamepad && std::exchange(gyroActivated, false)) {
         Log::Info("resetting the navigation mode");
+
+        // The gamepad steers the selection now, which shows it, and the spotlight finds it.
+        if (EventSystem* events = EventSystem::Current())
+            events->SetSteeredByKeys(true);
+
         const auto* autoSelector = Owner().GetComponent<AutoSelectFlowComponent>();
         Selectable* control = autoSelector ? autoSelector->GetSelectableToSelect() : nullptr;
         if (control && !Selection::Current())

@@ -12,7 +12,7 @@
 namespace Marovane::UI {
 
 /// Drops the selection and the spotlight when the player takes to pointing, and selects again for the
-/// gamepad.
+/// gamepad, which then steers the selection and so shows it.
 class SpotlightInputModeUpdater final : public Component {
 public:
     bool IsPointing() const { return gyroActivated; }

@@ -17,6 +17,10 @@ void Selection::Set(GameObject* object) {
 }
 
 void Selection::SelectAndSubmit(GameObject& object) {
+    // As the keys would: what is selected so shows itself, and the spotlight finds it.
+    if (EventSystem* events = EventSystem::Current())
+        events->SetSteeredByKeys(true);
+
     BaseEventData event;
     UiEvents::Send(&object, event, &ISelectHandler::OnSelect);
     UiEvents::Send(&object, event, &ISubmitHandler::OnSubmit);

@@ -1,6 +1,7 @@
 #include "game/widgets/space/FittedMeshes.h"
 
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/widgets/space/Graphic3D.h"
 
 namespace Marovane::UI {
@@ -26,6 +27,7 @@ MeshRenderer& RectMesh::GetRenderer() const {
 void RectMesh::OnEnable() {
     Graphic::OnEnable();
     OnResized();
+    GetRenderer().sortingHost = Canvas::Of(Owner());
 }
 
 void RectMesh::OnResized() {
@@ -40,8 +42,16 @@ void UI3DFrame::OnCreate() {
 }
 
 MeshData UI3DFrame::BuildMesh(Vec2 size) const {
-    return {.positions = {{0, 0, 0}, {0, -size.y, 0}, {size.x, 0, 0}, {size.x, -size.y, 0}},
-            .indices = {0, 2, 1, 1, 2, 3}};
+    // From the rectangle's top left corner, which is the origin when the pivot is there. Texture coordinates
+    // too, so that its material may shade it: 0 to 1 across the rectangle, upwards.
+    const Rect rect = GetRect().LocalRect();
+    const Vec3 corner(rect.Min().x, rect.Max().y, 0.0f);
+    MeshData data{.positions = {{0, 0, 0}, {0, -size.y, 0}, {size.x, 0, 0}, {size.x, -size.y, 0}},
+                  .uvs = {{0, 1}, {0, 0}, {1, 1}, {1, 0}},
+                  .indices = {0, 2, 1, 1, 2, 3}};
+    for (Vec3& position : data.positions)
+        position += corner;
+    return data;
 }
 
 MeshData RectTransformFrame3D::BuildMesh(Vec2 size) const {

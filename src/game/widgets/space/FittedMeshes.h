@@ -24,7 +24,8 @@ private:
     ScreenFade fade;
 };
 
-/// A flat backing whose top left corner is the object's origin.
+/// A flat backing of its rectangle, built from the top left corner. Give its object the depth at which it lies
+/// between its card and the 3D object before it.
 class UI3DFrame final : public RectMesh {
     void OnCreate() override;
     MeshData BuildMesh(Vec2 size) const override;

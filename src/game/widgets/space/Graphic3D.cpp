@@ -1,6 +1,7 @@
 #include "game/widgets/space/Graphic3D.h"
 
 #include "engine/base/Random.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 
@@ -125,6 +126,10 @@ void Graphic3D::OnEnable() {
     seed = seeds.Range(0, 999'999'999);
     Graphic::OnEnable();
     ForceUpdateBounds();
+
+    // What is not opaque is drawn over its screen's canvas, and under the screens above, as the canvas's own
+    // graphics are.
+    GetRenderer().sortingHost = Canvas::Of(Owner());
 
     raycaster = Owner().GetComponentInParent<I3DGraphicRaycaster>();
     if (raycaster)

@@ -17,9 +17,12 @@ void UI_ScrollSlider::OnUpdate() {
     // Read every frame: renderers may be added to the list at any time.
     const RectTransform& rectangle = RectTransform::Require(Owner());
     const float stretch = rectangle.Size().y / conversionFactor - meshHeight;
-    for (const Handle<Renderer>& renderer : renderers) {
-        if (renderer)
-            renderer->Properties().SetFloat(height, stretch);
+    fades.resize(renderers.size());
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (!renderers[i])
+            continue;
+        renderers[i]->Properties().SetFloat(height, stretch);
+        fades[i].Follow(*renderers[i], rectangle);
     }
 
     if (anchor)

@@ -2,11 +2,13 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/widgets/space/Graphic3D.h"
 
 namespace Marovane::UI {
 
 /// Stretches the 3D pieces of a scroll bar to its UI rectangle: each frame every renderer's shader gets the
-/// height that its middle must span, and the `anchor` follows the rectangle.
+/// height that its middle must span (as `shaders/Fitted/Stretched.shader` reads it), and the `anchor` follows the
+/// rectangle. The pieces fade with their screen, as the other 3D parts of screens do.
 class UI_ScrollSlider final : public Component {
 public:
     std::vector<Handle<Renderer>> renderers;
@@ -18,6 +20,8 @@ public:
 
 private:
     void OnUpdate() override;
+
+    std::vector<ScreenFade> fades;
 };
 
 } // namespace Marovane::UI

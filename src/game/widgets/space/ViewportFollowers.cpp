@@ -14,7 +14,7 @@ void ViewportCanvas::OnParentChanged() {
 
 void ViewportCanvas::Fit() {
     const Vec2 room = parentRect->Size();
-    const float scale = std::min(room.x / 1920.0f, room.y / 1080.0f);
+    const float scale = std::min(room.x / referenceArea.x, room.y / referenceArea.y);
     if (scale <= 0.0f)
         return;
 

@@ -6,8 +6,16 @@
 
 namespace Marovane::UI {
 
-/// Covers its parent's rectangle, at the scale at which 1920 x 1080 of its own units just fit.
+/// Covers its parent's rectangle, at the scale at which the reference area of a wide screen just fits: a layout
+/// made for a wide window shows whole in any other, and the longer side gains room.
+///
+/// The reference is a full HD display, 1920 x 1080 pixels, which are 1280 x 720 of our points: so in a wide
+/// window it changes nothing, and in an upright one it shrinks the layout to the window's width.
 class ViewportCanvas final : public Component {
+public:
+    static constexpr Vec2 referenceArea{1280.0f, 720.0f};
+
+private:
     void OnEnable() override { OnParentChanged(); }
     void OnParentChanged() override;
     void Fit();
