@@ -134,12 +134,11 @@ void ForwardRenderer::DrawWorld(const RenderContext& context) {
     RunFeatures(RenderPassEvent::AfterSky, context);
 
     DrawFading(drawList.fading);
-    DrawItems(drawList.transparent);
-    RunFeatures(RenderPassEvent::AfterTransparents, context);
-
     // Whatever is opaque may fade one day, as a figure through a doorway does.
     if (WarmUp::IsWarming())
         DrawFading(drawList.opaque);
+    DrawItems(drawList.transparent);
+    RunFeatures(RenderPassEvent::AfterTransparents, context);
 }
 
 void ForwardRenderer::DrawInterface(const RenderContext& context, LayerMask layerMask) {
