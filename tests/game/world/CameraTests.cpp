@@ -114,6 +114,38 @@ components: [!VirtualCamera {}, !ConversationTranspose {lookBetween: 0.5, viewDi
     EXPECT_TRUE(IsFinite(rig.GetTransform().Position())) << "alone, with the camera on top of her";
 }
 
+// A list of actors is written in place or shared by name; a whitelist of none lets nobody through.
+TEST_F(Cameras, TheTalkCameraComesOnOnlyForThoseOnItsList) {
+    Actors::ActorEntity& partner = Place("townspeople/Tobbin", {-8, 0, -6});
+    const auto rigFor = [&](const char* whitelist) -> const Component& {
+        GameObject& rig = SpawnYaml(fmt::format(R"(
+active: false
+components:
+  - !VirtualCamera {{}}
+  - !MonoVirtualCamera
+  - !ActorConversationCamera {{useWhitelist: true{}}}
+)",
+                                                whitelist));
+        rig.SetParent(&player->Owner());
+        rig.SetActive(true);
+        return rig.RequireComponent<VirtualCamera>();
+    };
+    const Component& townspeople = rigFor(", whitelist: people/Actors/Townspeople");
+    const Component& ottaviaOnly = rigFor(", whitelist: [people/Actors/Ottavia]");
+    const Component& nobody = rigFor("");
+    Step();
+
+    player->onConversationStart.Raise(&partner);
+    Step();
+    EXPECT_TRUE(townspeople.IsEnabled());
+    EXPECT_FALSE(ottaviaOnly.IsEnabled());
+    EXPECT_FALSE(nobody.IsEnabled());
+
+    player->onConversationStop.Raise(&partner);
+    Step();
+    EXPECT_FALSE(townspeople.IsEnabled());
+}
+
 TEST_F(Cameras, TheViewportFollowsItsCamera) {
     const IViewport& viewport = *Inject::Get<IViewport>();
     view->GetTransform().SetPositionAndRotation({3, 2, 1}, FromEuler({0, 120, 0}));

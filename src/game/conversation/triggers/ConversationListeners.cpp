@@ -35,7 +35,7 @@ void ActorConversationListener::OnDisable() {
 
 bool ActorConversationListener::Concerns(const IActor* other) const {
     const auto isOther = [&](const auto& listed) { return listed && other && listed->Id() == other->Id(); };
-    return !useWhitelist || std::ranges::any_of(whitelist, isOther);
+    return !useWhitelist || (whitelist && std::ranges::any_of(*whitelist, isOther));
 }
 
 void ActorConversationListener::HearStart(IActor* other) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/GameObject.h"
-#include "game/contracts/actors/ActorDefinition.h"
+#include "game/contracts/actors/ActorList.h"
 #include "game/contracts/actors/IActor.h"
 #include "game/contracts/conversation/IEntityConversationBroadcaster.h"
 
@@ -11,7 +11,7 @@ namespace Marovane::Conversations {
 class ActorConversationListener : public Component {
 public:
     bool useWhitelist = false; ///< Only conversations with the listed actors are passed on.
-    std::vector<Ref<ActorDefinition>> whitelist;
+    Ref<ActorList> whitelist;  ///< Written in place, or a list shared by name; none lists nobody.
 
     static void Describe(TypeBuilder<ActorConversationListener>& type);
 
