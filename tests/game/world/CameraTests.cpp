@@ -146,6 +146,35 @@ components:
     EXPECT_FALSE(townspeople.IsEnabled());
 }
 
+// The mark that a stall's camera follows leaves the painter for the stall while anything of it stands, and
+// comes back once it is packed up.
+TEST_F(Cameras, TheStallsMarkGoesToWhatStandsAndBackToThePainter) {
+    GameObject& stall = SpawnYaml(R"(
+children:
+  - {name: Stall, components: [!TargetGroup]}
+  - {name: Easel, position: [6, 0, 2], active: false, components: [!VistaneTargetGroupBlender {targetGroup: Stall}]}
+  - {name: Table, position: [2, 0, 2], active: false, components: [!VistaneTargetGroupBlender {targetGroup: Stall}]}
+  - name: Mark
+    components: [!InterpolatedGalleryCameraTarget {galleryTarget: Stall, actor: people/Actors/Pia, targetGroup: Stall}]
+)");
+    const Transform& mark = stall.Child(3).GetTransform();
+    const auto setUp = [&](bool easel, bool table) {
+        stall.Child(1).SetActive(easel);
+        stall.Child(2).SetActive(table);
+        StepSeconds(3);
+    };
+    Step();
+    EXPECT_THAT(mark.Position(), IsNear(player->Position()));
+
+    setUp(true, false);
+    EXPECT_THAT(mark.Position(), IsNear(Vec3(6, 0, 2)));
+    setUp(true, true);
+    EXPECT_THAT(mark.Position(), IsNear(Vec3(4, 0, 2))) << "between the two";
+
+    setUp(false, false);
+    EXPECT_THAT(mark.Position(), IsNear(player->Position()));
+}
+
 TEST_F(Cameras, TheViewportFollowsItsCamera) {
     const IViewport& viewport = *Inject::Get<IViewport>();
     view->GetTransform().SetPositionAndRotation({3, 2, 1}, FromEuler({0, 120, 0}));
