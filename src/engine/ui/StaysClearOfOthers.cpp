@@ -40,6 +40,7 @@ void StaysClearOfOthers::OnEnable() {
     offset = Vec2(0.0f);
     target = Vec2(0.0f);
     Shown().push_back(this);
+    laidOutInFrame = -1; // Laid out with the others in this very frame.
 }
 
 void StaysClearOfOthers::OnDisable() {
