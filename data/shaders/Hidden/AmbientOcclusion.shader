@@ -3,8 +3,8 @@ uniform vec4 _MainTexelSize;
 
 // The ambient occlusion of the opaque world: src/engine/graphics/pipeline/AmbientOcclusion.h.
 
-// Shades each point by how much of a disc around it rises above its surface, from the depth alone, at half the
-// resolution. _MainTex is the depth, at full resolution.
+// Shades each point by how much of the half ball that stands on its surface lies behind what the view sees, from
+// the depth alone, at half the resolution. _MainTex is the depth, at full resolution.
 #pragma pass
 #pragma fragment
 uniform vec4 _DepthToDistance; // The distance is (depth * x + y) / (depth * z + w).
@@ -43,6 +43,11 @@ vec3 NormalAt(vec2 at, vec3 point) {
     return normalize(cross(alongX, alongY));
 }
 
+// Where a point of view space falls on the screen, 0 to 1.
+vec2 ScreenAt(vec3 point) {
+    return point.xy / (-point.z * _ViewScale) * 0.5 + 0.5;
+}
+
 void main() {
     float depth = DepthAt(uv);
     if (depth >= 1.0) {
@@ -53,23 +58,36 @@ void main() {
     vec3 point = ViewPointAt(uv, depth);
     vec3 normal = NormalAt(uv, point);
     float radius = _Shape.x;
-    vec2 reach = min(0.5 * radius / (_ViewScale * -point.z), vec2(largestReach));
+
+    // The samples fill the half ball that stands on the surface, not a disc across the screen: a floor seen at a
+    // slant is asked as far around as a wall that faces the view, so both sides of a crease are shaded alike from
+    // any height. A sample counts as shut in where what the view sees there lies in front of it.
+    vec3 across = normalize(abs(normal.z) < 0.999 ? cross(normal, vec3(0.0, 0.0, 1.0)) : vec3(1.0, 0.0, 0.0));
+    vec3 along = cross(normal, across);
 
     // A spiral of samples, turned differently at each pixel: the softening pass hides the pattern.
     float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
     float shade = 0.0;
     for (int i = 0; i < sampleCount; ++i) {
-        float share = sqrt((float(i) + noise) / float(sampleCount));
+        float share = (float(i) + noise) / float(sampleCount);
         float angle = float(i) * goldenAngle + noise * 6.2831853;
-        vec3 toward = ViewPointAt(uv + vec2(cos(angle), sin(angle)) * reach * share) - point;
-        float lengthSquared = dot(toward, toward);
-        float rise = dot(toward, normal) * inversesqrt(lengthSquared + 1e-6);
-        float falloff = max(1.0 - lengthSquared / (radius * radius), 0.0);
-        shade += max(rise - 0.15, 0.0) * falloff;
+        vec3 direction = (cos(angle) * across + sin(angle) * along) * sqrt(share) + normal * sqrt(1.0 - share);
+        vec3 probe = point + direction * radius * mix(0.2, 1.0, fract(share * 7.0 + noise));
+
+        // Drawn in towards the point where it would fall too far away on the screen.
+        float stepLength = length(ScreenAt(probe) - uv);
+        if (stepLength > largestReach)
+            probe = point + (probe - point) * (largestReach / stepLength);
+
+        vec3 seen = ViewPointAt(ScreenAt(probe));
+        float inFront = seen.z - probe.z;
+        // What lies far in front, as a post before a distant wall, does not shut the wall in.
+        float near = clamp(radius / max(abs(seen.z - point.z), 1e-4), 0.0, 1.0);
+        shade += inFront > 0.02 * radius ? near : 0.0;
     }
 
-    // A point deep in a right-angled crease sees half its samples rise, at about 45 degrees.
-    outColor = vec4(clamp(1.0 - 2.0 * _Shape.y * shade / float(sampleCount), 0.0, 1.0));
+    // A point deep in a right-angled crease has about half its samples shut in.
+    outColor = vec4(clamp(1.0 - 0.6 * _Shape.y * shade / float(sampleCount), 0.0, 1.0));
 }
 
 // Multiplies the softened occlusion into the picture, leaving its alpha.

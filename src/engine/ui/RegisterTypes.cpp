@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GiveWayToScreens.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/StaysClearOfOthers.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -69,6 +70,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<GraphicRaycaster>();
 
     registry.Add<GiveWayToScreens>();
+    registry.Add<StaysClearOfOthers>();
     registry.Add<Selectable>();
     registry.Add<SelectedFirst>();
     registry.Add<Button>();

@@ -417,6 +417,44 @@ TEST_F(Rendering, OcclusionDarkensACreaseWhereItIsDrawnAndSparesAMarkedLayer) {
     EXPECT_TRUE(IsNear(Seen(wallAtCrease), plainWall)) << "the medium level has none";
 }
 
+TEST_F(Rendering, OcclusionShadesBothSidesOfACreaseAlikeFromHighAndLow) {
+    // A wall standing on a floor. Seen from low down, the floor lies far more foreshortened on the screen than the
+    // wall, and seen from high up the wall does; either way a strip along the crease is as shut in on both sides.
+    Window::Resize({1280, 960});
+    AddCard({0, 0, 0}, Color::white);
+    AddCard({0, -1, 0}, Color::white).GetTransform().SetLocalRotation(FromEuler({90, 0, 0}));
+
+    const auto occlusion = std::make_shared<AmbientOcclusionFeature>();
+    occlusion->radius = 0.5f;
+    occlusion->intensity = 2;
+    const auto config = std::make_shared<RendererConfig>();
+    config->features = {occlusion};
+    camera.renderers = {nullptr, config};
+    Quality::SetLevel(2);
+
+    for (const float pitch : {30.0f, 55.0f}) {
+        // From 4 units off, at the crease.
+        const Quat turn = FromEuler({pitch, 0, 0});
+        camera.GetTransform().SetPositionAndRotation(Vec3(0, -1, 0) - turn * Axis::forward * 4.0f, turn);
+
+        int wallShade = 0;
+        int floorShade = 0;
+        for (const float away : {0.05f, 0.1f, 0.15f, 0.2f, 0.25f}) {
+            const Vec3 onWall(0, -1 + away, 0);
+            const Vec3 onFloor(0, -1, -away);
+            occlusion->SetActive(false);
+            const int plainWall = Seen(onWall).r;
+            const int plainFloor = Seen(onFloor).r;
+            occlusion->SetActive(true);
+            wallShade += plainWall - Seen(onWall).r;
+            floorShade += plainFloor - Seen(onFloor).r;
+        }
+
+        EXPECT_GT(wallShade, 60) << pitch;
+        EXPECT_NEAR(floorShade, wallShade, 0.2f * wallShade) << pitch;
+    }
+}
+
 TEST_F(Rendering, ADisabledCameraRendersByHandIntoATextureWithoutDepth) {
     AddCard({0, 0, 0}, Color::green);
     AddCard({0, 0, 1}, Color::red);

@@ -1,6 +1,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/StaysClearOfOthers.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Panel.h"
 #include "engine/ui/drawing/ShapeAtlas.h"
@@ -144,6 +145,49 @@ children:
     StepSeconds(0.5);
     EXPECT_TRUE(IsNear(Photograph().At(600, 360), red));
     EXPECT_TRUE(IsNear(Photograph().At(740, 360), red));
+}
+
+// Two speech bubbles that would cover one another: the lower keeps its place, the upper rises just clear of it,
+// and settles back once it is alone. One that stands out over an edge comes in.
+TEST_F(Canvases, TheUpperOfTwoWorldRectanglesThatWouldOverlapRisesClearAndEdgesHoldThem) {
+    SpawnYaml(R"(
+components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
+children:
+  - name: Low
+    position: [0, 0, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children: [{name: LowBody, rect: Fill, components: [!Panel {color: FF0000}, !StaysClearOfOthers {}]}]
+  - name: High
+    position: [0.5, 0.2, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children: [{name: HighBody, rect: Fill, components: [!Panel {color: 0000FF}, !StaysClearOfOthers {}]}]
+  - name: Edge
+    position: [-4.6, -2, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children: [{name: EdgeBody, rect: Fill, components: [!Panel {color: 0000FF}, !StaysClearOfOthers {}]}])");
+
+    Step();
+    // 80 of its units to clear the other's top, and the gap: 0.8 % of the 577 units that the view is high there.
+    EXPECT_EQ(Get<StaysClearOfOthers>("LowBody").Offset(), Vec2(0.0f));
+    EXPECT_NEAR(Get<StaysClearOfOthers>("HighBody").Offset().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(Get<StaysClearOfOthers>("HighBody").Offset().y, 84.6f, 1.0f)
+        << "at once, not over some frames";
+    // Its left end stood 47 units beyond the view's edge, which is 513 units left of the middle there.
+    EXPECT_NEAR(Get<StaysClearOfOthers>("EdgeBody").Offset().x, 51.4f, 1.0f);
+    EXPECT_NEAR(Get<StaysClearOfOthers>("EdgeBody").Offset().y, 0.0f, 1e-3f);
+    const Bitmap picture = Photograph();
+    EXPECT_TRUE(IsNear(picture.At(640, 360), red)) << "the lower one shows whole";
+    EXPECT_TRUE(IsNear(picture.At(700, 480), blue));
+
+    Find("Low").Destroy();
+    StepSeconds(0.5);
+    EXPECT_EQ(Get<StaysClearOfOthers>("HighBody").Offset(), Vec2(0.0f));
 }
 
 // A name over a head shows first long after the curtains have opened, so a warm frame meets its material before.

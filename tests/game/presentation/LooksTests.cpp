@@ -190,6 +190,35 @@ TEST_F(Looks, LabelsComeBackVisibleAndFlashesLeaveNoColour) {
     EXPECT_GT(shownLabels()[0]->GetTransform().Position().y, 2.0f);
 }
 
+TEST_F(Looks, APersonPointedAtWhileNearShowsTheirNameOnce) {
+    const ActorEntity& baker = Place("townspeople/Pia", {0, 0, -4});
+    SpawnYaml("{position: [0, 1.8, -12], components: [!Camera {}, !MainViewport {}]}");
+    BeginCareer();
+    auto& name = baker.Owner().RequireComponent<ActorHoverName>();
+    const auto seen = [] {
+        std::vector<float> shades;
+        for (Renderer* renderer : Renderer::All()) {
+            const auto* label = renderer->Owner().GetComponent<Label>();
+            if (label && label->IsEnabled() && label->Text() == "Pia" && label->GetColor().a > 0.0f)
+                shades.push_back(label->GetColor().a);
+        }
+        return shades;
+    };
+
+    const auto near = name.BeginProximityHint();
+    near->Fade(0.6f);
+    StepSeconds(1);
+    EXPECT_EQ(seen(), std::vector{0.6f});
+
+    name.ShowHoverName(false);
+    Step();
+    EXPECT_EQ(seen(), std::vector{1.0f}) << "the stronger of the two";
+
+    name.HideHoverName();
+    Step();
+    EXPECT_EQ(seen(), std::vector{0.6f});
+}
+
 TEST_F(Looks, ANameFadesBehindAWallAndComesBackInTheOpen) {
     const ActorEntity& baker = Place("townspeople/Pia", {0, 0, -4});
     SpawnYaml("{position: [0, 1.8, -12], components: [!Camera {}, !MainViewport {}]}");

@@ -49,11 +49,17 @@ void HoverName::FollowSight(const Footprint& footprint, const IViewport& viewpor
     ShowColor();
 }
 
+void HoverName::SetOutshone(bool value) {
+    if (std::exchange(isOutshone, value) != value)
+        ShowColor();
+}
+
 void HoverName::ShowColor() const {
+    const float shown = isOutshone ? 0.0f : Strength();
     if (title)
-        title->SetColor(color.WithAlpha(color.a * sight));
+        title->SetColor(color.WithAlpha(shown));
     if (gradient)
-        gradient->color.a = Clamp01(2.0f * color.a * sight);
+        gradient->color.a = Clamp01(2.0f * shown);
 }
 
 std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport) const {
@@ -90,6 +96,22 @@ std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport
 
 void HoverName::Place(const Footprint& footprint) {
     footprint.label->transform->SetPositionAndRotation(footprint.position, footprint.rotation);
+}
+
+void KeepOneNameEach(std::vector<HoverName::Footprint>& footprints) {
+    std::vector<HoverName::Footprint> kept;
+    kept.reserve(footprints.size());
+    for (const HoverName::Footprint& footprint : footprints) {
+        const Transform* focus = footprint.label->targetTransform.Get();
+        const auto same = std::ranges::find_if(kept, [&](const HoverName::Footprint& other) {
+            return other.label->targetTransform.Get() == focus;
+        });
+        if (same == kept.end())
+            kept.push_back(footprint);
+        else if (footprint.label->Strength() > same->label->Strength())
+            *same = footprint;
+    }
+    footprints = std::move(kept);
 }
 
 void LayOutHoverNames(std::vector<HoverName::Footprint>& footprints) {
@@ -225,6 +247,14 @@ void MonoActorHoverName::OnLateUpdate() {
     };
     measure(baseHoverName);
     std::ranges::for_each(hoverNames, measure);
+
+    KeepOneNameEach(footprints);
+    const auto standDownUnlessKept = [&](HoverName& label) {
+        label.SetOutshone(std::ranges::none_of(
+            footprints, [&](const HoverName::Footprint& footprint) { return footprint.label == &label; }));
+    };
+    standDownUnlessKept(baseHoverName);
+    std::ranges::for_each(hoverNames, standDownUnlessKept);
 
     LayOutHoverNames(footprints);
     for (const HoverName::Footprint& footprint : footprints)

@@ -36,6 +36,9 @@ struct HoverName {
 
     /// None while it is hidden.
     std::optional<Footprint> Measure(const IViewport& viewport) const;
+    /// How strongly it shows now, from 0 to 1.
+    float Strength() const { return color.a * sight; }
+    void SetOutshone(bool value);
     /// Puts it where its footprint now says.
     static void Place(const Footprint& footprint);
 
@@ -48,12 +51,17 @@ struct HoverName {
     float offset = 0.0f;
 
     Color color = Color::white;
-    float sight = 1.0f;        ///< From 0 while hidden behind a wall to 1 in the open.
+    float sight = 1.0f;      ///< From 0 while hidden behind a wall to 1 in the open.
+    bool isOutshone = false; ///< Another label shows the same focus more strongly, and this one stands down.
     bool isSightKnown = false; ///< Not yet, for a new focus: it starts as it is seen, without a fade.
 
 private:
     void ShowColor() const;
 };
+
+/// Keeps one footprint for each focus, the strongest, since a person has one name however many lend it: the
+/// name that the pointer shows and the one that nearness shows would otherwise stand one above the other.
+void KeepOneNameEach(std::vector<HoverName::Footprint>& footprints);
 
 /// Moves labels within the edges of the view, and apart where they would cover one another: a lower one
 /// keeps its place, and the one above it rises.
