@@ -7,6 +7,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/RegisterTypes.h"
 #include "framework/flow/RegisterTypes.h"
+#include "framework/services/RegisterTypes.h"
 #include "game/core/RegisterTypes.h"
 #include "game/widgets/RegisterTypes.h"
 #include "support/FakeDevices.h"
@@ -17,8 +18,9 @@ UiTest::UiTest() : GraphicsTest(Window::firstSize) {
     RegisterUiTypes(Types());
     Tolvex::Flow::RegisterTypes(Types());
 
-    // The shared templates carry the game's widgets and their sounds.
+    // The shared templates carry the game's widgets and their sounds, and the labels' language fonts.
     RegisterAudioTypes(Types());
+    Tolvex::Services::RegisterTypes(Types());
     Marovane::RegisterCoreTypes(Types());
     Marovane::UI::RegisterWidgetTypes(Types());
     Window::SkipDrawing(true);

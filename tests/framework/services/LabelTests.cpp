@@ -4,6 +4,7 @@
 #include "framework/services/RegisterTypes.h"
 #include "framework/services/ServiceMonitor.h"
 #include "framework/services/localization/Localizer.h"
+#include "framework/services/localization/labels/LocalizedFont.h"
 #include "framework/services/localization/labels/LocalizedText.h"
 #include "framework/services/startup/ServiceModule.h"
 #include "support/UiTest.h"
@@ -78,6 +79,25 @@ TEST_F(LocalizedLabels, TextAndFontFollowTheLanguageWhileEnabled) {
 
     translated.Owner().SetActive(true);
     EXPECT_EQ(translated.Text(), "Play");
+}
+
+// The shared text templates carry a LocalizedFont for whatever code writes into them.
+TEST_F(LocalizedLabels, ALabelOfTheSharedTemplatesFollowsTheLanguagesFontWhoeverFillsIt) {
+    ShowScreen(R"(- {name: Price, template: ui/Body, text: '12'}
+- {name: Line, template: ui/Caption, text: 'Good day.'}
+- {name: Heading, template: ui/Heading, components: [!LocalizedText play]})");
+    const Ref<Font> replacement = Assets::Load<Font>("ui/fonts/Title");
+    EXPECT_FALSE(Get<LocalizedFont>("Heading").IsEnabled()) << "its LocalizedText sees to the font";
+
+    Localizer::ChangeLanguage({"curly"});
+    for (const char* name : {"Price", "Line", "Heading"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Get<Label>(name).GetFont(), replacement);
+    }
+
+    Localizer::ChangeLanguage({"en-gb"});
+    for (const char* name : {"Price", "Line", "Heading"})
+        EXPECT_EQ(Get<Label>(name).GetFont(), Font::Default()) << name;
 }
 
 TEST_F(LocalizedLabels, ATextThatAPartialLanguageLacksShowsItsBaseValue) {

@@ -1,5 +1,6 @@
 #include "engine/base/Folders.h"
 #include "engine/base/Text.h"
+#include "engine/ui/RegisterTypes.h"
 #include "framework/core/io/CsvReader.h"
 #include "framework/services/localization/Localizer.h"
 #include "framework/services/localization/RobberizedLocalizationProvider.h"
@@ -241,6 +242,7 @@ TEST_F(Localization, APatternThatDoesNotFitIsLoggedAndShownUnfilled) {
 
 TEST_F(Localization, TheSettingsCanSwapInTheGeneratedLanguage) {
     Settings::UseGeneratedForLocalization = true;
+    RegisterUiTypes(Types()); // For the font that the test language brings.
     Build("languages/Localization/Testing");
 
     EXPECT_EQ(Offered(), "generated ");

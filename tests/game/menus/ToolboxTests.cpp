@@ -1,5 +1,7 @@
 #include "MenusTest.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/menus/ItemLists.h"
+#include "game/widgets/displays/SetInteractableWhenInventoryFull.h"
 
 namespace Marovane::Menus {
 namespace {
@@ -44,11 +46,24 @@ TEST_F(Toolbox, AFullBackpackTakesNothingAndWhatIsLeftOverIsSentHome) {
     const auto visit = Open("SpareBrushes", player);
     EXPECT_TRUE(screen.isCarriedInventoryFull);
 
+    // The screen's own side of spares stands back while the backpack's tiles fill it.
+    const auto spares = [] {
+        for (const UI::SetInteractableWhenInventoryFull* list :
+             FindAll<UI::SetInteractableWhenInventoryFull>())
+            if (list->Owner().Name() == "Brushes")
+                return &list->Owner().RequireComponent<CanvasGroup>();
+        throw std::logic_error("the toolbox has no list that stands back");
+    };
+    Step(3);
+    EXPECT_FALSE(spares()->IsInteractable());
+
     screen.onWantMoveStashedItemIndex.Trigger(0);
     Step();
     EXPECT_EQ(screen.stashedItems.size(), 1u);
 
     screen.onWantMoveCarriedItemIndex.Trigger(0);
+    Step(3);
+    EXPECT_TRUE(spares()->IsInteractable()) << "a backpack with room again";
     screen.onWantMoveStashedItemIndex.Trigger(0);
     Step(2);
     screen.onConfirmToolsPalettes.Raise();

@@ -2,8 +2,11 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Scrollbar.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/layout/GridLayout.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/core/injection/Inject.h"
+#include "game/widgets/displays/GridSizeFitter.h"
+#include "game/widgets/displays/SmoothSliderMovement.h"
 #include "game/widgets/navigation/ScrollviewSelectionAutoScroll.h"
 #include "game/widgets/navigation/SelectNewOnDisable.h"
 #include "game/widgets/space/DisableChildShadowcasting.h"
@@ -215,6 +218,51 @@ TEST_F(SceneComponents, WithAGamepadTheScrollViewBringsTheSelectionIntoView) {
     StepSeconds(3);
     EXPECT_NEAR(bar.Value(), 1.0f, 1e-4f);
     Inject::ClearAlias<IActuationSelector>(&gamepad);
+}
+
+// Cells of 100 with gaps of 10 in a width of 320 make rows of three; the padding adds 8 above and 8 below.
+TEST_F(SceneComponents, AGridGrowsAndShrinksWithItsRows) {
+    ShowScreen(R"(- name: Grid
+  rect: {anchor: TopEdge, width: 320, height: 0}
+  components: [!GridLayout {cellSize: 100, spacing: 10, padding: [0, 8]}, !GridSizeFitter {}]
+  children:
+    - {name: A, rect: {}}
+    - {name: B, rect: {}}
+    - {name: C, rect: {}}
+    - {name: D, rect: {}}
+    - {name: E, rect: {}, active: false}
+    - {name: F, rect: {}, active: false}
+    - {name: G, rect: {}, active: false})");
+    const auto height = [] { return RectTransform::Require(Find("Grid")).Size().y; };
+    Step(2);
+    EXPECT_FLOAT_EQ(height(), 2 * 100 + 10 + 16);
+
+    for (const char* name : {"E", "F", "G"})
+        Find(name).SetActive(true);
+    Step(2);
+    EXPECT_FLOAT_EQ(height(), 3 * 100 + 2 * 10 + 16);
+
+    for (const char* name : {"B", "C", "D", "E", "F", "G"})
+        Find(name).SetActive(false);
+    Step(2);
+    EXPECT_FLOAT_EQ(height(), 100 + 16);
+}
+
+TEST_F(SceneComponents, AFollowerGlidesAfterItsSliderHandleAndComesToRestOnIt) {
+    ShowScreen(R"(- name: Track
+  rect: {anchor: BottomEdge, height: 10}
+  children:
+    - {name: Handle, rect: {size: 32}}
+    - {name: Trail, rect: {size: 44}, components: [!SmoothSliderMovement {sliderTarget: Handle, smoothTime: 0.1}]})");
+    const Vec3 start = Find("Handle").GetTransform().Position();
+    RectTransform::Require(Find("Handle")).SetAnchoredPosition({200.0f, 0.0f});
+    const Vec3 end = Find("Handle").GetTransform().Position();
+    Step(2);
+    const float travelled = Find("Trail").GetTransform().Position().x - start.x;
+    EXPECT_GT(travelled, 1.0f);
+    EXPECT_LT(travelled, 100.0f) << "it glides rather than jumps";
+    StepSeconds(1);
+    EXPECT_NEAR(glm::distance(Find("Trail").GetTransform().Position(), end), 0.0f, 0.5f);
 }
 
 } // namespace

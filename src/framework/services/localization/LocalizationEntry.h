@@ -22,7 +22,7 @@ struct LocalizationEntryData : Asset {
     Ref<LocalizationEntry> language;
     Ref<TextAsset> file;
 
-    /// Only for a language whose letters the usual fonts lack.
+    /// For a language whose letters the usual fonts lack, and for the test language, which stands in for one.
     Ref<Font> replacementFont;
 
     const std::string& Code() const { return language->code; }
