@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/world/lod/LODScript.h"
+#include "game/world/props/CollectiveCurtain.h"
 #include "game/world/props/RigidbodySpawner.h"
 #include "game/world/props/SetQuestStateOnButtonPress.h"
 #include "game/world/scripts/ColorRangeGenerator.h"
@@ -149,6 +150,43 @@ children: [{name: Leaf, active: false, components: [!MeshRenderer {}]}]
     EXPECT_EQ(none.ChildCount(), 0);
     EXPECT_EQ(three.ChildCount(), 3);
     EXPECT_EQ(log.Take(LogLevel::Info, "object spawning coroutine started"), 2);
+}
+
+TEST_F(SceneScripts, TheCurtainRisesWhileThePlayerIsInsideAndComesDownWhenTheyLeave) {
+    GameObject& house = SpawnYaml(R"(
+position: [10, 0, 0]
+children:
+  - {name: Inside, components: [!BoxCollider {isTrigger: true, size: [4, 2, 4]}, !VirtualCameraLocationModifier {}]}
+  - {name: Front, components: [!CollectiveCurtain {timeToMove: 2}]}
+)");
+    GameObject& player =
+        SpawnYaml("{tag: Player, position: [0, 0, 0], components: [!SphereCollider {radius: 0.3}]}");
+    GameObject& cat = SpawnYaml("{position: [0, 0, 0], components: [!SphereCollider {radius: 0.3}]}");
+    const Transform& front = house.FindChild("Front")->GetTransform();
+    const auto height = [&] { return front.LocalPosition().y; };
+    constexpr float stepTolerance = 0.2f; // The trigger hears at fixed steps, a few frames apart.
+
+    StepSeconds(1);
+    EXPECT_NEAR(height(), 4.0f, stepTolerance) << "with the player outside it comes down once as it starts";
+    StepSeconds(1.5);
+    EXPECT_EQ(height(), 0.0f);
+
+    cat.GetTransform().SetPosition({10, 0, 0});
+    StepSeconds(0.5);
+    EXPECT_EQ(height(), 0.0f) << "only the player moves it";
+
+    player.GetTransform().SetPosition({10, 0, 1});
+    StepSeconds(1);
+    EXPECT_NEAR(height(), 4.0f, stepTolerance);
+    StepSeconds(1.5);
+    EXPECT_EQ(height(), 8.0f) << "it stays up for as long as the player is inside";
+
+    player.GetTransform().SetPosition({0, 0, 0});
+    StepSeconds(0.5);
+    EXPECT_NEAR(height(), 6.0f, stepTolerance);
+    EXPECT_EQ(log.Take(LogLevel::Info, "han gick ut"), 1);
+    StepSeconds(2);
+    EXPECT_EQ(height(), 0.0f);
 }
 
 TEST_F(SceneScripts, AButtonSetsItsQuestStateOnlyWhenItDiffers) {
