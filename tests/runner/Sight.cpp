@@ -163,17 +163,13 @@ std::optional<Sighting> SeeInWorld(GameObject& object) {
     const Mat4 view = camera->WorldToCameraMatrix();
     const Vec2 pixelsPerUnit = Vec2(Window::Size()) * 0.5f / camera->HalfSizeAt(middle.z);
     const Vec2 half = Vec2(extent.Transformed(view).extents) * pixelsPerUnit;
-    Rect area = Rect::FromMinMax(Vec2(middle) - half, Vec2(middle) + half);
+    Sighting sighting{object.FullPath(), "", Rect::FromMinMax(Vec2(middle) - half, Vec2(middle) + half),
+                      &object};
 
     // Only what can be tapped in the world can be hidden there; a spot on the ground cannot.
-    if (!object.GetComponentsInChildren<Collider>().empty()) {
-        const std::optional<Vec2> shown = ShownPointOf(*camera, object, extent, area);
-        if (!shown)
-            return std::nullopt;
-        if (*shown != area.Center())
-            area = Rect::FromMinMax(*shown - Vec2(1.0f), *shown + Vec2(1.0f));
-    }
-    return Sighting{object.FullPath(), "", area, &object};
+    if (!object.GetComponentsInChildren<Collider>().empty())
+        sighting.tapPoint = ShownPointOf(*camera, object, extent, sighting.area);
+    return sighting;
 }
 
 /// Seen if its middle is in the window, inside every mask and not covered.
