@@ -4,6 +4,8 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/os/Window.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -83,6 +85,71 @@ Bounds ExtentOf(GameObject& object) {
     return extent.value_or(Bounds{object.GetTransform().Position()});
 }
 
+/// How far along the ray it enters the box, or none if it misses it.
+std::optional<float> EntryInto(const Bounds& box, const Ray& ray) {
+    float entry = 0.0f;
+    float exit = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = (box.Min()[axis] - ray.origin[axis]) / ray.direction[axis];
+        const float high = (box.Max()[axis] - ray.origin[axis]) / ray.direction[axis];
+        entry = std::max(entry, std::min(low, high));
+        exit = std::min(exit, std::max(low, high));
+    }
+    return entry <= exit ? std::optional(entry) : std::nullopt;
+}
+
+/// The pointer of the game sees through the painter's own body, and so does a player's eye.
+bool IsThePainter(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->Parent()) {
+        if (IsCalled(*above, "People/Player"))
+            return true;
+    }
+    return false;
+}
+
+/// Whether a tap there would land on something else that stands before the object, as a passer-by may stand
+/// before a person. A player taps the part of them that shows.
+bool IsHiddenInWorld(const Camera& camera, const GameObject& object, const Bounds& extent, Vec2 point) {
+    constexpr int seenThrough = 4;
+
+    Ray ray = camera.ScreenPointToRay(point);
+    const std::optional<float> entry = EntryInto(extent, ray);
+    float travelled = 0.0f;
+    for (int skipped = 0; skipped < seenThrough; ++skipped) {
+        const std::optional<RaycastHit> hit = Physics::Raycast(ray);
+        if (!hit || !entry)
+            return false;
+
+        const GameObject& reached = hit->collider->Owner();
+        if (!IsThePainter(reached))
+            return !reached.IsOrIsBelow(object) && travelled + hit->distance < *entry;
+
+        travelled += hit->distance + 1e-3f;
+        ray.origin = hit->point + ray.direction * 1e-3f;
+    }
+    return false;
+}
+
+/// The middle of its box on screen, or else the point nearest to it that a tap would reach.
+std::optional<Vec2> ShownPointOf(const Camera& camera, const GameObject& object, const Bounds& extent,
+                                 const Rect& area) {
+    constexpr int across = 7;
+
+    std::vector<Vec2> points;
+    for (int row = 0; row < across; ++row) {
+        for (int column = 0; column < across; ++column)
+            points.push_back(area.Min() + area.Size() * Vec2(column, row) / float(across - 1));
+    }
+    std::ranges::stable_sort(points, {}, [&](Vec2 point) { return glm::distance(point, area.Center()); });
+    points.insert(points.begin(), area.Center());
+
+    for (const Vec2 point : points) {
+        if (Window::SafeArea().Contains(point) && !IsHiddenInWorld(camera, object, extent, point))
+            return point;
+    }
+    return std::nullopt;
+}
+
 std::optional<Sighting> SeeInWorld(GameObject& object) {
     const Camera* camera = Camera::Main();
     if (!camera)
@@ -96,8 +163,13 @@ std::optional<Sighting> SeeInWorld(GameObject& object) {
     const Mat4 view = camera->WorldToCameraMatrix();
     const Vec2 pixelsPerUnit = Vec2(Window::Size()) * 0.5f / camera->HalfSizeAt(middle.z);
     const Vec2 half = Vec2(extent.Transformed(view).extents) * pixelsPerUnit;
-    return Sighting{object.FullPath(), "", Rect::FromMinMax(Vec2(middle) - half, Vec2(middle) + half),
-                    &object};
+    Sighting sighting{object.FullPath(), "", Rect::FromMinMax(Vec2(middle) - half, Vec2(middle) + half),
+                      &object};
+
+    // Only what can be tapped in the world can be hidden there; a spot on the ground cannot.
+    if (!object.GetComponentsInChildren<Collider>().empty())
+        sighting.tapPoint = ShownPointOf(*camera, object, extent, sighting.area);
+    return sighting;
 }
 
 /// Seen if its middle is in the window, inside every mask and not covered.

@@ -15,6 +15,9 @@ struct Sighting {
     std::string text; ///< What it reads, if it is a label.
     Rect area;        ///< In pixels from the bottom left.
     Handle<GameObject> object;
+    /// For a thing in the world, the point nearest its middle where a tap would reach it, past whoever stands
+    /// before it; none where nothing of it shows to a tap.
+    std::optional<Vec2> tapPoint;
 };
 
 /// The first visible thing that reads exactly so, or else whose object's path ends so. Of several, a

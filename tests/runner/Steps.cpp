@@ -80,7 +80,13 @@ Rect AreaOf(Playthrough& play, const DataNode& step) {
 /// Where a tap or a hold goes: into a thing once it would take it, or into the window.
 Vec2 TapPointOf(Playthrough& play, const DataNode& step) {
     const Vec2 share = step.IsList() ? Value<Vec2>(step) : Option(step, "at", Vec2(0.5f));
-    return PointIn(IsNamed(step) ? AwaitSighting(play, step, share).area : Window::SafeArea(), share);
+    if (!IsNamed(step))
+        return PointIn(Window::SafeArea(), share);
+
+    // A person is tapped where they show, as a player would, even if someone stands before their middle.
+    const Sighting sighting = AwaitSighting(play, step, share);
+    const bool isMiddle = share == Vec2(0.5f);
+    return isMiddle && sighting.tapPoint ? *sighting.tapPoint : PointIn(sighting.area, share);
 }
 
 bool IsTextShown(std::string_view text) {

@@ -52,10 +52,15 @@ Sprite::Sprite(Bitmap bitmap, std::string_view svgText, bool isTile)
     : Texture({.format = isTile ? TextureFormat::Rgba8 : TextureFormat::SrgbRgba8,
                .mipCount = TextureDescription::allMips,
                .wrap = isTile ? TextureWrap::Repeat : TextureWrap::Clamp}),
-      natural(std::move(bitmap)),
+      naturalSize(bitmap.Size()),
       svg(svgText) {
-    const bool isSmall = std::max(natural.Width(), natural.Height()) < vectorTextureSide;
-    Bitmap texels = IsVector() && isSmall ? Rasterize(Vec2i(vectorTextureSide)) : natural;
+    const bool isSmall = std::max(naturalSize.x, naturalSize.y) < vectorTextureSide;
+    Bitmap texels = IsVector() && isSmall ? Rasterize(Vec2i(vectorTextureSide)) : bitmap;
+
+    // A vector picture is drawn afresh from its text, so only a raster one keeps its pixels for that. The
+    // texture holds its own copy either way.
+    if (!IsVector())
+        natural = std::move(bitmap);
 
     // Tiles cover much of the screen, and a software rasteriser filters linear bytes twice as fast as sRGB.
     if (isTile) {
@@ -91,7 +96,14 @@ Bitmap Sprite::Rasterize(Vec2i size) const {
 
     const Vec2 room = Vec2(size) / Vec2(NaturalSize());
     const Vec2 fitted = Vec2(NaturalSize()) * std::min(room.x, room.y);
-    return Resampled(natural, glm::max(Vec2i(glm::round(fitted)), 1));
+    const Vec2i fittedSize = glm::max(Vec2i(glm::round(fitted)), 1);
+
+    // A vector picture that will not draw at this size is drawn at its own and resampled.
+    const std::optional<Bitmap> whole = IsVector() ? Bitmap::RasterizeSvg(svg) : std::nullopt;
+    const Bitmap& source = whole ? *whole : natural;
+    if (source.Width() == 0 || source.Height() == 0)
+        return Bitmap(fittedSize.x, fittedSize.y);
+    return Resampled(source, fittedSize);
 }
 
 } // namespace Engine

@@ -23,7 +23,7 @@ public:
     static std::shared_ptr<Sprite> Decode(std::string_view fileName, std::span<const std::uint8_t> file);
 
     /// The size that the file states, in pixels. A vector picture's texture may be larger.
-    Vec2i NaturalSize() const { return natural.Size(); }
+    Vec2i NaturalSize() const { return naturalSize; }
 
     /// Centred on the origin, in units.
     Bounds LocalBounds() const;
@@ -34,7 +34,8 @@ public:
     Bitmap Rasterize(Vec2i size) const;
 
 private:
-    Bitmap natural;
+    Vec2i naturalSize;
+    Bitmap natural; ///< Empty for a vector picture.
     std::string svg;
 };
 
