@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <limits>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -56,6 +57,16 @@ void MeshData::ComputeNormals() {
     }
     for (Vec3& normal : normals)
         normal = LengthSquared(normal) > 0.0f ? glm::normalize(normal) : Vec3(0.0f, 0.0f, -1.0f);
+}
+
+void MeshData::KeepShapeOnly() {
+    const auto release = [](auto& stream) { std::exchange(stream, {}); };
+    release(normals);
+    release(colors);
+    release(uvs);
+    for (auto& stream : extras)
+        release(stream);
+    release(blendShapes);
 }
 
 void MeshData::Append(const MeshData& source, SubMesh range, const Mat4& placement) {

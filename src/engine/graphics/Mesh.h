@@ -46,6 +46,9 @@ struct MeshData {
     /// Keeps the memory, so that a mesh rebuilt every frame stops allocating.
     void Clear();
 
+    /// Lets go of every stream but the positions, for a mesh of which only the depth is drawn.
+    void KeepShapeOnly();
+
     /// Adds the two triangles between four vertices that run clockwise.
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 
@@ -96,6 +99,11 @@ public:
     /// The box around the vertices as they are now.
     const Bounds& LocalBounds() const;
 
+    /// A coarser mesh with the same sub-meshes, which the sun's shadow map draws in this one's place; null
+    /// where there is none. Whoever edits this mesh's shape edits the stand-in to match.
+    const Ref<Mesh>& ShadowStandIn() const { return shadowStandIn; }
+    void SetShadowStandIn(Ref<Mesh> standIn) { shadowStandIn = std::move(standIn); }
+
     /// For the graphics library's own use.
     Gl::MeshObject& Gpu() const { return *object; }
 
@@ -105,6 +113,7 @@ private:
     mutable Bounds bounds;
     mutable std::uint64_t boundsVersion = 0;
     std::unique_ptr<Gl::MeshObject> object;
+    Ref<Mesh> shadowStandIn;
 };
 
 } // namespace Engine

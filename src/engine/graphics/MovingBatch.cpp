@@ -78,6 +78,7 @@ void MovingBatch::Build() {
 
     std::vector<BatchKey> keys;
     std::vector<MeshData> meshes;
+    std::vector<MeshData> shadowMeshes;
     const auto isApart = [this](const MeshRenderer* renderer) {
         return std::ranges::find(restless, renderer, [](const auto& handle) { return handle.Get(); }) !=
                    restless.end() ||
@@ -104,22 +105,17 @@ void MovingBatch::Build() {
             if (found == keys.end()) {
                 keys.push_back(key);
                 meshes.emplace_back();
+                shadowMeshes.emplace_back();
                 batches.emplace_back();
                 found = keys.end() - 1;
             }
             const std::size_t b = found - keys.begin();
-            MeshData& data = meshes[b];
-            Batch& batch = batches[b];
-
-            // Placed as the part stands now, for the winding of mirrored parts; kept as it is, to follow it.
-            const auto first = static_cast<std::uint32_t>(data.positions.size());
-            data.Append(mesh.Data(), mesh.SubMeshAt(slot), intoBatch);
-            MeshData rest;
-            rest.Append(mesh.Data(), mesh.SubMeshAt(slot), Mat4(1));
-            batch.restPositions.insert(batch.restPositions.end(), rest.positions.begin(),
-                                       rest.positions.end());
-            batch.restNormals.insert(batch.restNormals.end(), rest.normals.begin(), rest.normals.end());
-            batch.spans.push_back({index, first, static_cast<std::uint32_t>(data.positions.size()) - first});
+            batches[b].drawn.Add(index, meshes[b], mesh, slot, intoBatch, true);
+            if (key.castsShadows) {
+                const Mesh* standIn = mesh.ShadowStandIn().get();
+                batches[b].shadow.Add(index, shadowMeshes[b], standIn ? *standIn : mesh, slot, intoBatch,
+                                      false);
+            }
         }
     }
 
@@ -134,8 +130,17 @@ void MovingBatch::Build() {
         object.ExcludeFromCopies();
 
         auto& renderer = object.AddComponent<MeshRenderer>();
-        batches[b].mesh = std::make_shared<Mesh>(std::move(meshes[b]));
-        renderer.SetSharedMesh(batches[b].mesh);
+        Batch& batch = batches[b];
+        batch.drawn.mesh = std::make_shared<Mesh>(std::move(meshes[b]));
+        // Worth a second mesh only where the parts' stand-ins save a quarter of the triangles.
+        if (shadowMeshes[b].indices.size() * 4 <= batch.drawn.mesh->Data().indices.size() * 3) {
+            shadowMeshes[b].KeepShapeOnly();
+            batch.shadow.mesh = std::make_shared<Mesh>(std::move(shadowMeshes[b]));
+            batch.drawn.mesh->SetShadowStandIn(batch.shadow.mesh);
+        } else {
+            batch.shadow = {};
+        }
+        renderer.SetSharedMesh(batch.drawn.mesh);
         renderer.SetSharedMaterial(keys[b].material);
         renderer.renderingLayerMask = keys[b].renderingLayerMask;
         renderer.castsShadows = keys[b].castsShadows;
@@ -192,35 +197,57 @@ void MovingBatch::Follow() {
 
     const Mat4 fromWorld = GetTransform().WorldToLocal();
     for (Batch& batch : batches) {
-        MeshData* data = nullptr;
         bool anyShown = false;
-        for (const Span& span : batch.spans) {
-            const Part& part = parts[span.part];
-            anyShown = anyShown || part.wasShown;
-            if (!part.isDue || span.count == 0)
-                continue;
-
-            if (!data)
-                data = &batch.mesh->Edit();
-            const auto positions = std::span(data->positions).subspan(span.first, span.count);
-            const auto normals = std::span(data->normals).subspan(span.first, span.count);
-            const auto restPositions = std::span(batch.restPositions).subspan(span.first, span.count);
-            const auto restNormals = std::span(batch.restNormals).subspan(span.first, span.count);
-            if (!part.wasShown) {
-                // Folded into one point, its triangles cover no pixel.
-                std::ranges::fill(positions, positions.front());
-                continue;
-            }
-
-            const Mat4 placement = fromWorld * part.renderer->GetTransform().LocalToWorld();
-            const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(placement)));
-            for (std::uint32_t i = 0; i < span.count; ++i) {
-                positions[i] = TransformPoint(placement, restPositions[i]);
-                normals[i] = Normalized(normalMatrix * restNormals[i]);
-            }
-        }
+        Place(batch.drawn, fromWorld, anyShown);
+        if (batch.shadow.mesh)
+            Place(batch.shadow, fromWorld, anyShown);
         if (batch.renderer && batch.renderer->IsEnabled() != anyShown)
             batch.renderer->SetEnabled(anyShown);
+    }
+}
+
+void MovingBatch::Placed::Add(std::size_t part, MeshData& into, const Mesh& from, int slot,
+                              const Mat4& intoBatch, bool hasNormals) {
+    // Placed as the part stands now, for the winding of mirrored parts; kept as it is, to follow it.
+    const auto first = static_cast<std::uint32_t>(into.positions.size());
+    into.Append(from.Data(), from.SubMeshAt(slot), intoBatch);
+    MeshData rest;
+    rest.Append(from.Data(), from.SubMeshAt(slot), Mat4(1));
+    restPositions.insert(restPositions.end(), rest.positions.begin(), rest.positions.end());
+    if (hasNormals)
+        restNormals.insert(restNormals.end(), rest.normals.begin(), rest.normals.end());
+    spans.push_back({part, first, static_cast<std::uint32_t>(into.positions.size()) - first});
+}
+
+void MovingBatch::Place(Placed& placed, const Mat4& fromWorld, bool& anyShown) const {
+    MeshData* data = nullptr;
+    const bool hasNormals = !placed.restNormals.empty();
+    for (const Span& span : placed.spans) {
+        const Part& part = parts[span.part];
+        anyShown = anyShown || part.wasShown;
+        if (!part.isDue || span.count == 0)
+            continue;
+
+        if (!data)
+            data = &placed.mesh->Edit();
+        const auto positions = std::span(data->positions).subspan(span.first, span.count);
+        const auto restPositions = std::span(placed.restPositions).subspan(span.first, span.count);
+        if (!part.wasShown) {
+            // Folded into one point, its triangles cover no pixel.
+            std::ranges::fill(positions, positions.front());
+            continue;
+        }
+
+        const Mat4 placement = fromWorld * part.renderer->GetTransform().LocalToWorld();
+        for (std::uint32_t i = 0; i < span.count; ++i)
+            positions[i] = TransformPoint(placement, restPositions[i]);
+        if (!hasNormals)
+            continue;
+        const auto normals = std::span(data->normals).subspan(span.first, span.count);
+        const auto restNormals = std::span(placed.restNormals).subspan(span.first, span.count);
+        const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(placement)));
+        for (std::uint32_t i = 0; i < span.count; ++i)
+            normals[i] = Normalized(normalMatrix * restNormals[i]);
     }
 }
 

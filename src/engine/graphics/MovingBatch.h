@@ -9,6 +9,8 @@ namespace Engine {
 /// each frame is drawn, the vertices of the parts that have moved are placed again, and those of a part that is
 /// hidden or disabled are folded into a point. A part whose mesh, materials or properties change leaves the
 /// batch and is drawn by itself again. Parts that are skinned, blended, transparent or static stay apart.
+/// A batch that casts shadows has a stand-in made of its parts' own stand-ins (Mesh::ShadowStandIn), which
+/// follows them likewise.
 class MovingBatch : public Component {
 public:
     static void Describe(TypeBuilder<MovingBatch>&) {}
@@ -39,18 +41,28 @@ private:
         std::uint32_t count = 0;
     };
 
-    struct Batch {
+    /// The vertices of a batch's mesh, and where each part has them at rest.
+    struct Placed {
         std::shared_ptr<Mesh> mesh;
-        Handle<MeshRenderer> renderer;
         std::vector<Vec3> restPositions; ///< In the part's own space.
-        std::vector<Vec3> restNormals;
+        std::vector<Vec3> restNormals;   ///< Empty for a shadow's stand-in, whose normals nothing reads.
         std::vector<Span> spans;
+
+        void Add(std::size_t part, MeshData& into, const Mesh& from, int slot, const Mat4& intoBatch,
+                 bool hasNormals);
+    };
+
+    struct Batch {
+        Placed drawn;
+        Placed shadow; ///< Without a mesh where the batch casts none.
+        Handle<MeshRenderer> renderer;
     };
 
     void Build();
     void Release();
     bool HasChanged(const Part& part) const;
     void Follow();
+    void Place(Placed& placed, const Mat4& fromWorld, bool& anyShown) const;
 
     std::vector<Part> parts;
     std::vector<Batch> batches;

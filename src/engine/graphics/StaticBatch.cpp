@@ -22,6 +22,7 @@ struct BatchKey {
 struct Batch {
     BatchKey key;
     MeshData mesh;
+    MeshData shadow; ///< From the renderers' shadow stand-ins where they have them.
 };
 
 bool CanBeBatched(const MeshRenderer& renderer) {
@@ -40,7 +41,12 @@ void AddToBatches(MeshRenderer& renderer, float patchSize, const Mat4& worldToBa
         auto batch = std::ranges::find(batches, key, &Batch::key);
         if (batch == batches.end())
             batch = batches.insert(batch, {key, {}});
-        batch->mesh.Append(mesh.Data(), mesh.SubMeshAt(slot), worldToBatch * renderer.ModelMatrix());
+        const Mat4 placement = worldToBatch * renderer.ModelMatrix();
+        batch->mesh.Append(mesh.Data(), mesh.SubMeshAt(slot), placement);
+        if (key.castsShadows) {
+            const Mesh& standIn = mesh.ShadowStandIn() ? *mesh.ShadowStandIn() : mesh;
+            batch->shadow.Append(standIn.Data(), standIn.SubMeshAt(slot), placement);
+        }
     }
     renderer.SetBatched(true);
 }
@@ -64,7 +70,12 @@ void StaticBatch::OnStart() {
         object.ExcludeFromCopies();
 
         auto& renderer = object.AddComponent<MeshRenderer>();
-        renderer.SetSharedMesh(std::make_shared<Mesh>(std::move(batch.mesh)));
+        const auto mesh = std::make_shared<Mesh>(std::move(batch.mesh));
+        if (batch.shadow.indices.size() * 4 <= mesh->Data().indices.size() * 3) {
+            batch.shadow.KeepShapeOnly();
+            mesh->SetShadowStandIn(std::make_shared<Mesh>(std::move(batch.shadow)));
+        }
+        renderer.SetSharedMesh(mesh);
         renderer.SetSharedMaterial(batch.key.material);
         renderer.isStatic = true;
         renderer.renderingLayerMask = batch.key.renderingLayerMask;

@@ -52,6 +52,32 @@ TEST_F(Models, AThinTubeCarriesItsRadiusThroughMergingAndBatching) {
               std::ranges::count(data.extras[0], Vec4(0.04f, 0, 0, 0)));
 }
 
+// The sun's map draws a coarser stand-in: fewer triangles, the same outline within the map's texels.
+TEST_F(Models, AShadowStandInHasFewerTrianglesAndTheSameOutline) {
+    const auto model = LoadYaml<Model>(R"(!Model
+      shapes:
+        - {sphere: 1, segments: 24}
+        - {lathe: [[0, 0], [0.2, 0.1], [0.1, 0.6]], segments: 12, at: [1, 0, 0], material: materials/Foliage}
+        - {box: [0.5, 0.5, 0.5], cell: 0.05, at: [0, 1, 0]})");
+    const Ref<Mesh>& standIn = model->ShadowStandIn();
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->SubMeshCount(), model->SubMeshCount());
+    for (int slot = 0; slot < model->SubMeshCount(); ++slot)
+        EXPECT_LE(standIn->Indices(slot).size() * 2, model->Indices(slot).size()) << slot;
+    EXPECT_TRUE(standIn->Data().normals.empty() && standIn->Data().colors.empty())
+        << "the map reads positions alone";
+    // Within about a texel of the town's map, 2.8 cm.
+    EXPECT_LT(glm::distance(standIn->LocalBounds().Min(), model->LocalBounds().Min()), 0.03f);
+    EXPECT_LT(glm::distance(standIn->LocalBounds().Max(), model->LocalBounds().Max()), 0.03f);
+
+    // Noise moves a wobbled surface's points, so fewer of them would cast another shadow; nor do boxes save any.
+    for (const char* same : {"!Model {shapes: [{sphere: 1, segments: 24, wobble: 0.1}]}",
+                             "!Model {shapes: [{box: 1}, {box: 1, bevel: 0.1, at: [2, 0, 0]}]}"}) {
+        SCOPED_TRACE(same);
+        EXPECT_FALSE(LoadYaml<Model>(same)->ShadowStandIn());
+    }
+}
+
 TEST_F(Models, PartsBecomeObjectsThatAVariantCanDressAndRecolour) {
     Assets::AddYaml("Doll", R"(!Model
       palette: {skin: FF0000}

@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MovingBatch.h"
+#include "engine/graphics/models/Model.h"
 #include "support/GraphicsTest.h"
 
 namespace Engine {
@@ -69,6 +70,42 @@ TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
 
     figure.GetComponent<MovingBatch>()->SetEnabled(false);
     EXPECT_FALSE(parts[1]->IsBatched());
+}
+
+// Its shadow is drawn from the parts' stand-ins, which follow the parts as the batch does.
+TEST_F(MovingBatches, CastsItsShadowFromItsPartsStandInsWhichFollowThem) {
+    const auto ball = LoadYaml<Model>("!Model {shapes: [{sphere: 1, segments: 24}]}");
+    ASSERT_TRUE(ball->ShadowStandIn());
+    GameObject& juggler = GameObject::Create("Juggler");
+    juggler.AddComponent<MovingBatch>();
+    std::vector<MeshRenderer*> balls;
+    for (const char* name : {"Left", "Right"}) {
+        auto& part = GameObject::Create(name, &juggler).AddComponent<MeshRenderer>();
+        part.SetSharedMesh(ball);
+        part.SetSharedMaterial(material);
+        balls.push_back(&part);
+    }
+    Step();
+
+    const MeshRenderer* batch = nullptr;
+    for (MeshRenderer* renderer : juggler.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->Owner().Name() == "Batch")
+            batch = renderer;
+    }
+    ASSERT_TRUE(batch);
+    const Ref<Mesh>& standIn = batch->SharedMesh()->ShadowStandIn();
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->Indices().size(), 2 * ball->ShadowStandIn()->Indices().size());
+    EXPECT_LT(standIn->Indices().size() * 2, batch->SharedMesh()->Indices().size());
+
+    balls[1]->GetTransform().SetLocalPosition({3, 0, 0});
+    Step();
+    EXPECT_NEAR(standIn->LocalBounds().Max().x, 3.5f, 1e-4f);
+    balls[1]->Owner().SetActive(false);
+    Step();
+    const auto positions = standIn->Positions();
+    EXPECT_EQ(BoundsAround(positions.subspan(positions.size() / 2)).extents, Vec3(0))
+        << "a hidden part is folded away in the shadow too";
 }
 
 } // namespace

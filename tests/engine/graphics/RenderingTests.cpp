@@ -229,6 +229,22 @@ TEST_F(Rendering, AStillCastersShadowOutlastsOneThatMovesAcrossIt) {
     EXPECT_TRUE(IsNear(Seen({0, 2.5f, 0}), shaded));
 }
 
+TEST_F(Rendering, TheSunsMapDrawsAMeshsShadowStandInInItsPlace) {
+    SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    AddCard({0, 0, 0}, Color::white, "Lit").GetTransform().SetLocalScale(Vec3(30));
+    const Color32 lit = Seen({0, 0.8f, 0});
+
+    // A card whose stand-in is a quarter of its size shades the middle of its shadow, and not its edge.
+    const auto card = std::make_shared<Mesh>(Mesh::Quad()->Data());
+    MeshData small = Mesh::Quad()->Data();
+    for (Vec3& position : small.positions)
+        position *= 0.25f;
+    card->SetShadowStandIn(std::make_shared<Mesh>(std::move(small)));
+    AddCard({-3, 0, -3}, Color::white).SetSharedMesh(card);
+    EXPECT_LT(Seen().r, lit.r - 40);
+    EXPECT_TRUE(IsNear(Seen({0, 0.8f, 0}), lit));
+}
+
 TEST_F(Rendering, ASpotLightsOnlyItsConeAndItsLayers) {
     SceneLighting::Current().ambientColor = Color::black;
     MeshRenderer& wall = AddCard({0, 0, 0}, Color::white, "Lit");

@@ -36,9 +36,21 @@ int KindCount(const Shape& shape) {
            !shape.extrusion.empty() + !shape.tube.empty() + (shape.model != nullptr) + !shape.shapes.empty();
 }
 
-MeshData SurfaceOf(const Shape& shape) {
+/// Half as many, but never fewer than `least` where there were more.
+int CoarseSegments(int segments, int least) {
+    return std::max(std::min(segments, least), (segments + 1) / 2);
+}
+
+MeshData SurfaceOf(const Shape& shape, ShapeDetail detail) {
     using namespace Surfaces;
-    const auto segmentsOr = [&](int fallback) { return shape.segments > 0 ? shape.segments : fallback; };
+    const auto segmentsOr = [&](int fallback) {
+        const int segments = shape.segments > 0 ? shape.segments : fallback;
+        // A wobbled surface keeps its points, since the noise that moves them would draw another outline.
+        if (detail == ShapeDetail::Full || shape.wobble > 0)
+            return segments;
+        // A tube of four sides and a lathe or sphere of six still cast round shadows at the map's texels.
+        return CoarseSegments(segments, !shape.tube.empty() ? 4 : shape.box != Vec3(0) ? 1 : 6);
+    };
 
     if (shape.box != Vec3(0))
         return RoundedBox(shape.box, shape.bevel, segmentsOr(1));
@@ -98,6 +110,8 @@ Vec2 ProjectedUv(Vec3 position, Vec3 normal) {
 
 class Merger {
 public:
+    explicit Merger(ShapeDetail detail) : detail(detail) {}
+
     void AddAll(const std::vector<Shape>& shapes, const Inherited& inherited) {
         for (std::size_t i = 0; i < shapes.size(); ++i) {
             try {
@@ -139,8 +153,9 @@ private:
         if (!shape.color.empty())
             inherited.color = LinearColorOf(shape.color, palette);
 
-        MeshData surface = SurfaceOf(shape);
-        if (shape.cell > 0)
+        MeshData surface = SurfaceOf(shape, detail);
+        // Cells are for lighting by the vertex, which the shadow map does not need.
+        if (shape.cell > 0 && (detail == ShapeDetail::Full || shape.wobble > 0))
             Surfaces::Subdivide(surface, shape.cell);
 
         const std::vector<Mat4> copies = CopyPlacements(shape);
@@ -221,15 +236,16 @@ private:
 
     using Group = std::pair<Ref<Material>, MeshData>;
 
+    ShapeDetail detail;
     std::vector<Group> groups;
     Random random;
 };
 
 } // namespace
 
-MergedShapes MergeShapes(const std::vector<Shape>& shapes, const ColorNames& palette,
-                         Ref<Material> material) {
-    Merger merger;
+MergedShapes MergeShapes(const std::vector<Shape>& shapes, const ColorNames& palette, Ref<Material> material,
+                         ShapeDetail detail) {
+    Merger merger(detail);
     merger.AddAll(shapes,
                   {.palette = &palette, .material = material ? std::move(material) : Material::Plain()});
     return merger.Finish();
