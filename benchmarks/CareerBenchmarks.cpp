@@ -20,6 +20,7 @@
 
 #include <ctime>
 #include <fstream>
+#include <stdexcept>
 
 /// Frames as a player gets them: drawn at 1280 x 720, at the level that the game picks for this machine, each
 /// waited for until its pixels are done, as a window's swap would.
@@ -52,14 +53,20 @@ void Await(const AsyncOperationPtr<>& operation) {
     RunUntil([&] { return !operation->KeepWaiting(); });
 }
 
-/// Asks again while the venue is still busy with the last change, as a second tap would.
+/// Asks again while the venue is still busy with the last change, as a second tap would; a change that keeps
+/// failing for five minutes fails the benchmark rather than stepping undrawn frames for ever.
 template<class Start>
 void AwaitSuccess(Start start) {
+    constexpr double patience = 300.0;
+    const double deadline = Engine::Time::WallSeconds() + patience;
     AsyncOperationPtr<> operation;
     RunUntil([&] {
         if (!operation || !operation->KeepWaiting()) {
             if (operation && operation->Result().IsValid())
                 return true;
+            if (operation && Engine::Time::WallSeconds() > deadline)
+                throw std::runtime_error(
+                    fmt::format("The venue refused the change for {} s; see the log.", patience));
             operation = start();
         }
         return false;
