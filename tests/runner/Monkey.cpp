@@ -52,10 +52,12 @@ public:
             if (FindOnScreen(until))
                 return true;
 
-            const auto way = std::ranges::find_if(
-                back, [](const std::string& name) { return FindOnScreen(name).has_value(); });
-            if (way != back.end())
-                Tap(FindOnScreen(*way)->area.Center());
+            // Of several things of one name, such as the replies to a question, it chooses one as a player would.
+            std::vector<Sighting> way;
+            for (auto name = back.begin(); way.empty() && name != back.end(); ++name)
+                way = FindAllOnScreen(*name);
+            if (!way.empty())
+                Tap(way[Pick(way.size())].area.Center());
             else
                 Key(SDL_SCANCODE_ESCAPE, 3);
             Frames(90);

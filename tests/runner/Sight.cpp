@@ -230,7 +230,7 @@ std::vector<Sighting> VisibleLabels() {
 
 } // namespace
 
-std::optional<Sighting> FindOnScreen(std::string_view nameOrText) {
+std::vector<Sighting> FindAllOnScreen(std::string_view nameOrText) {
     std::vector<Sighting> matches = VisibleLabels();
     std::erase_if(matches, [&](const Sighting& label) { return label.text != nameOrText; });
 
@@ -240,15 +240,21 @@ std::optional<Sighting> FindOnScreen(std::string_view nameOrText) {
         if (auto sighting = SeeObject(transform->Owner()))
             matches.push_back(std::move(*sighting));
     }
-    if (matches.empty())
-        return std::nullopt;
 
     // A person comes before the name that floats over them.
     std::ranges::stable_partition(matches,
                                   [](const Sighting& match) { return !match.path.starts_with("HoverName"); });
 
-    const auto control = std::ranges::find_if(matches, IsWithinReach);
-    return control == matches.end() ? matches.front() : *control;
+    std::vector<Sighting> controls;
+    std::ranges::copy_if(matches, std::back_inserter(controls), IsWithinReach);
+    return controls.empty() ? matches : controls;
+}
+
+std::optional<Sighting> FindOnScreen(std::string_view nameOrText) {
+    std::vector<Sighting> matches = FindAllOnScreen(nameOrText);
+    if (matches.empty())
+        return std::nullopt;
+    return std::move(matches.front());
 }
 
 bool WouldTakeATap(const Sighting& sighting, Vec2 point, std::string* why) {

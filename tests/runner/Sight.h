@@ -24,6 +24,10 @@ struct Sighting {
 /// control that a tap would reach comes first: a button before a title of the same words.
 std::optional<Sighting> FindOnScreen(std::string_view nameOrText);
 
+/// Every visible thing that reads so or is called so, as the replies of a question: of these, only the controls
+/// that a tap would reach, if there are any.
+std::vector<Sighting> FindAllOnScreen(std::string_view nameOrText);
+
 /// Whether a player would tap it now at that point of the window: always for what is part of no control, as a
 /// person in the town or a line of text; for a part of a control, only while a tap there would reach it or a
 /// control inside it first, which is at least half shown, on a screen that takes taps. A control that is itself
