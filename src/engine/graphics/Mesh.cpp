@@ -153,6 +153,15 @@ std::span<const std::uint32_t> Mesh::Indices(int subMesh) const {
     return Indices().subspan(range.firstIndex, range.indexCount);
 }
 
+std::shared_ptr<Mesh> Mesh::MakeShadowStandIn(const MeshData& full, MeshData coarse) {
+    const bool isWorthIt = coarse.subMeshes.size() == full.subMeshes.size() &&
+                           coarse.indices.size() * 4 <= full.indices.size() * 3;
+    if (!isWorthIt)
+        return nullptr;
+    coarse.KeepShapeOnly();
+    return std::make_shared<Mesh>(std::move(coarse));
+}
+
 const Bounds& Mesh::LocalBounds() const {
     if (std::exchange(boundsVersion, version) != version)
         bounds = BoundsAround(data.positions);

@@ -104,6 +104,13 @@ public:
     const Ref<Mesh>& ShadowStandIn() const { return shadowStandIn; }
     void SetShadowStandIn(Ref<Mesh> standIn) { shadowStandIn = std::move(standIn); }
 
+    /// What the shadow map draws for this mesh: its stand-in, or itself.
+    const Mesh& ForShadows() const { return shadowStandIn ? *shadowStandIn : *this; }
+
+    /// `coarse`, with only its positions kept, as a stand-in for a mesh of `full`; null unless it has the same
+    /// sub-meshes and at most three quarters of the triangles, which is what pays for a second mesh.
+    static std::shared_ptr<Mesh> MakeShadowStandIn(const MeshData& full, MeshData coarse);
+
     /// For the graphics library's own use.
     Gl::MeshObject& Gpu() const { return *object; }
 

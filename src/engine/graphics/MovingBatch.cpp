@@ -111,11 +111,8 @@ void MovingBatch::Build() {
             }
             const std::size_t b = found - keys.begin();
             batches[b].drawn.Add(index, meshes[b], mesh, slot, intoBatch, true);
-            if (key.castsShadows) {
-                const Mesh* standIn = mesh.ShadowStandIn().get();
-                batches[b].shadow.Add(index, shadowMeshes[b], standIn ? *standIn : mesh, slot, intoBatch,
-                                      false);
-            }
+            if (key.castsShadows)
+                batches[b].shadow.Add(index, shadowMeshes[b], mesh.ForShadows(), slot, intoBatch, false);
         }
     }
 
@@ -132,14 +129,11 @@ void MovingBatch::Build() {
         auto& renderer = object.AddComponent<MeshRenderer>();
         Batch& batch = batches[b];
         batch.drawn.mesh = std::make_shared<Mesh>(std::move(meshes[b]));
-        // Worth a second mesh only where the parts' stand-ins save a quarter of the triangles.
-        if (shadowMeshes[b].indices.size() * 4 <= batch.drawn.mesh->Data().indices.size() * 3) {
-            shadowMeshes[b].KeepShapeOnly();
-            batch.shadow.mesh = std::make_shared<Mesh>(std::move(shadowMeshes[b]));
+        batch.shadow.mesh = Mesh::MakeShadowStandIn(batch.drawn.mesh->Data(), std::move(shadowMeshes[b]));
+        if (batch.shadow.mesh)
             batch.drawn.mesh->SetShadowStandIn(batch.shadow.mesh);
-        } else {
+        else
             batch.shadow = {};
-        }
         renderer.SetSharedMesh(batch.drawn.mesh);
         renderer.SetSharedMaterial(keys[b].material);
         renderer.renderingLayerMask = keys[b].renderingLayerMask;

@@ -44,7 +44,7 @@ void AddToBatches(MeshRenderer& renderer, float patchSize, const Mat4& worldToBa
         const Mat4 placement = worldToBatch * renderer.ModelMatrix();
         batch->mesh.Append(mesh.Data(), mesh.SubMeshAt(slot), placement);
         if (key.castsShadows) {
-            const Mesh& standIn = mesh.ShadowStandIn() ? *mesh.ShadowStandIn() : mesh;
+            const Mesh& standIn = mesh.ForShadows();
             batch->shadow.Append(standIn.Data(), standIn.SubMeshAt(slot), placement);
         }
     }
@@ -71,10 +71,7 @@ void StaticBatch::OnStart() {
 
         auto& renderer = object.AddComponent<MeshRenderer>();
         const auto mesh = std::make_shared<Mesh>(std::move(batch.mesh));
-        if (batch.shadow.indices.size() * 4 <= mesh->Data().indices.size() * 3) {
-            batch.shadow.KeepShapeOnly();
-            mesh->SetShadowStandIn(std::make_shared<Mesh>(std::move(batch.shadow)));
-        }
+        mesh->SetShadowStandIn(Mesh::MakeShadowStandIn(mesh->Data(), std::move(batch.shadow)));
         renderer.SetSharedMesh(mesh);
         renderer.SetSharedMaterial(batch.key.material);
         renderer.isStatic = true;

@@ -72,13 +72,9 @@ void Model::BuildMesh(const std::vector<Shape>& from) {
     MergedShapes merged = MergeShapes(from, palette, material);
     BakeOcclusion(merged.mesh, occlusion);
 
-    // Its shadow from fewer triangles, where that saves enough of them to pay for a second mesh. The map
-    // reads nothing but the positions.
-    MeshData coarse = MergeShapes(from, palette, material, ShapeDetail::Coarse).mesh;
-    coarse.KeepShapeOnly();
-    const bool isWorthIt = coarse.subMeshes.size() == merged.mesh.subMeshes.size() &&
-                           coarse.indices.size() * 4 <= merged.mesh.indices.size() * 3;
-    SetShadowStandIn(isWorthIt ? std::make_shared<Mesh>(std::move(coarse)) : nullptr);
+    // Its shadow from fewer triangles.
+    SetShadowStandIn(
+        MakeShadowStandIn(merged.mesh, MergeShapes(from, palette, material, ShapeDetail::Coarse).mesh));
 
     Edit() = std::move(merged.mesh);
     materials = std::move(merged.materials);

@@ -117,8 +117,7 @@ void SunShadows::CollectCasters(const Camera& camera, LayerMask layerMask) {
         // What only a warm frame draws goes with the moving casters, so the kept map of the static ones stays.
         std::vector<DrawItem>& casters = renderer->isStatic && isInView ? staticCasters : movingCasters;
         DrawList::ForEachItem(*renderer, camera, bounds, [&](DrawItem item) {
-            if (const Mesh* standIn = item.mesh->ShadowStandIn().get())
-                item.mesh = standIn;
+            item.mesh = &item.mesh->ForShadows();
             if (!renderer->IsActiveAndEnabled())
                 item.model = WarmUp::Collapsed(item.model);
             if (!item.material->IsTransparent() && DrawList::OpacityOf(item) > 0.5f)
