@@ -123,5 +123,27 @@ children:
     ExpectViewAt({0, 0, -5});
 }
 
+// On an upright window the width is the narrower: the camera backs away further, and a wide one changes nothing.
+TEST_F(CameraBrainTest, AGroupIsFramedByTheNarrowerSideOfTheWindow) {
+    GameObject& stage = SpawnYaml(R"(
+children:
+  - {name: A, position: [-6, 0, 0]}
+  - {name: B, position: [6, 0, 0]}
+  - {name: Group, components: [!TargetGroup [{target: A}, {target: B}]]}
+  - {name: Main, tag: MainCamera, components: [!Camera {}]}
+  - position: [0, 0, -5]
+    components: [!VirtualCamera {lookAt: Group, fieldOfView: 60}, !GroupFraming {fill: 1, damping: 0.1}])");
+    auto& main = stage.Child(3).RequireComponent<Camera>();
+    const struct {
+        float aspect;
+        float distance;
+    } cases[] = {{16.0f / 9.0f, 12.0f}, {1.0f, 12.0f}, {0.5f, 21.633f}, {16.0f / 9.0f, 12.0f}};
+    for (const auto& c : cases) {
+        main.SetAspect(c.aspect);
+        Step(120);
+        ExpectViewAt({0, 0, -c.distance});
+    }
+}
+
 } // namespace
 } // namespace Engine

@@ -178,6 +178,58 @@ TEST_F(Widgets, TheDPadWrapsRoundThePaletteAndSkipsColoursThatItLacks) {
     }
 }
 
+// The arrows tell a player with a pad or the keys where each press leads; one who taps or clicks sees only the
+// colours.
+TEST_F(Widgets, ThePalettesArrowsShowOnlyWhileThePlayerSteersByPadOrKeys) {
+    ConnectHotkeys();
+    std::vector<std::string> colours;
+    for (int i = 0; i < 24; ++i)
+        colours.push_back(fmt::format(
+            "{{name: Colour {}, template: ui/Tab, components: [!DPadColorTooltipController "
+            "{{upArrow: Up, leftArrow: Left, rightArrow: Right, downArrow: Down}}], children: ["
+            "{{name: Up, active: false}}, {{name: Left, active: false}}, {{name: Right, active: false}}, "
+            "{{name: Down, active: false}}]}}",
+            i));
+    Open(fmt::format("[{{name: Palette, children: [{}], rect: {{}}, components: [!AdvancedToggleGroup "
+                     "{{radioMode: true}}, !InvokeDPadColorSelectionInputAction "
+                     "{{action: Hotkeys/DPad Color Selection, active: true}}]}}]",
+                     fmt::join(colours, ", ")));
+    const auto shownArrows = [] {
+        std::vector<std::string> shown;
+        for (int i = 0; i < 24; ++i)
+            for (const char* direction : {"Up", "Left", "Right", "Down"})
+                if (Find(fmt::format("Colour {}", i)).FindChild(direction)->IsActiveSelf())
+                    shown.push_back(fmt::format("{} {}", direction, i));
+        return shown;
+    };
+    Step();
+    EXPECT_THAT(shownArrows(), ElementsAre("Down 1", "Up 2", "Right 3", "Left 21")) << "a pad, at first";
+
+    const auto tapBeside = [](bool withAFinger) {
+        withAFinger ? Fake::FingerDown(0, {5, 5}) : Fake::MouseDown({5, 5});
+        Step(2);
+        withAFinger ? Fake::FingerUp(0, {5, 5}) : Fake::MouseUp({5, 5});
+        Step(2);
+    };
+    tapBeside(false);
+    EXPECT_THAT(shownArrows(), ElementsAre()) << "a click";
+
+    PressKey(SDL_SCANCODE_KP_6);
+    EXPECT_EQ(ChosenChildOf("Palette"), 3);
+    EXPECT_THAT(shownArrows(), ElementsAre("Left 0", "Down 4", "Up 5", "Right 6")) << "the keys";
+
+    tapBeside(true);
+    EXPECT_THAT(shownArrows(), ElementsAre()) << "a finger";
+
+    Fake::Controller pad;
+    Step();
+    pad.SetLeftStick({0.0f, 1.0f});
+    Step(2);
+    pad.SetLeftStick({});
+    Step(2);
+    EXPECT_THAT(shownArrows(), ElementsAre("Left 0", "Down 4", "Up 5", "Right 6")) << "the stick";
+}
+
 TEST_F(Widgets, TheCreditsRollByThemselvesAndTheStickScrollsThemBothWays) {
     Tolvex::Services::RegisterTypes(Types());
     ConnectHotkeys();

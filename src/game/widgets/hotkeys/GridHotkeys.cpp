@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UiEvents.h"
 #include "game/widgets/navigation/Selection.h"
 
@@ -105,11 +106,17 @@ void InvokeDPadColorSelectionInputAction::OnUpdate() {
     for (const MoveDirection direction : directions)
         neighbours[static_cast<int>(direction)] =
             ActiveChild(Owner(), PaletteNeighbour(currentIndex, direction));
-    if (neighbours == former)
+    const EventSystem* events = EventSystem::Current();
+    const bool isPadInHand =
+        actuation->Current() == ActuationScheme::Gamepad || (events && events->IsSteeredByKeys());
+    const bool wasShowing = std::exchange(showsArrows, isPadInHand);
+    if (neighbours == former && showsArrows == wasShowing)
         return;
 
     for (const Handle<GameObject>& colour : former)
         ShowArrow(colour.Get(), MoveDirection::None);
+    if (!showsArrows)
+        return;
     for (const MoveDirection direction : directions)
         ShowArrow(neighbours[static_cast<int>(direction)].Get(), direction);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/ui/events/EventData.h"
 #include "framework/flow/FlowComponent.h"
+#include "game/contracts/input/IActuationSelector.h"
+#include "game/core/injection/Inject.h"
 #include "game/input/hotkeys/HotkeyActions.h"
 
 // Hotkeys that move the choice among the toggles which are the children of their object.
@@ -37,7 +39,9 @@ private:
     Handle<GameObject> downArrow;
 };
 
-/// Moves through the palette: eight columns of three, which wrap both ways.
+/// Moves through the palette: eight columns of three, which wrap both ways. The arrows that show where each
+/// press leads are for a player who steers with a pad or the keys: once they tap or click, the colours show only
+/// themselves until the next press.
 class InvokeDPadColorSelectionInputAction final : public InputManagement::DPadAction {
 public:
     bool active = false;
@@ -53,6 +57,9 @@ private:
 
     int currentIndex = 0;
     std::array<Handle<GameObject>, 4> neighbours; ///< By MoveDirection.
+    bool showsArrows = false;
+
+    InjectReference<IActuationSelector> actuation;
 };
 
 /// Switches the palette's hotkey, which is on the same object, by a flag.
