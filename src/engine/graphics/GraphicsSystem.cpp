@@ -36,7 +36,8 @@ void GraphicsSystem::BeginFrame() {
 }
 
 void GraphicsSystem::DrawScreen() {
-    if (!Window::ShouldDraw() || !EnsureRunning())
+    const bool draws = Window::ShouldDraw() || (WarmUp::IsWanted() && Window::CanDraw());
+    if (!draws || !EnsureRunning())
         return;
 
     const Vec2i size = Window::Size();

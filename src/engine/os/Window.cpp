@@ -138,8 +138,12 @@ void Resize(Vec2i size) {
 }
 
 bool ShouldDraw() {
+    return !Global<State>().skipsDrawing && CanDraw();
+}
+
+bool CanDraw() {
     const State& state = Global<State>();
-    return state.window && !state.skipsDrawing && state.size.x > 0 && state.size.y > 0 &&
+    return state.window && state.size.x > 0 && state.size.y > 0 &&
            !(SDL_GetWindowFlags(state.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 

@@ -36,6 +36,8 @@ void Resize(Vec2i size);
 /// False while the window is minimised, hidden or of no size, and in the frames that a playthrough skips.
 /// The cameras draw nothing then; work on textures goes on.
 bool ShouldDraw();
+/// Whether a frame could be drawn at all: as `ShouldDraw`, but for the frames that a playthrough skips.
+bool CanDraw();
 void SkipDrawing(bool skip);
 
 void SetVerticalSync(bool enabled);

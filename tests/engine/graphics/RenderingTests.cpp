@@ -165,6 +165,17 @@ TEST_F(Rendering, AWarmFrameDrawsWhatIsOutOfViewOrSwitchedOffWithoutShowingIt) {
 
     EXPECT_EQ(Seen(), black);
     EXPECT_EQ(Graphics::Statistics().drawCalls, bareFrame) << "a warm-up lasts one frame";
+
+    // Asked for behind the curtains while a playthrough skips its frames, it is drawn there all the same, and not
+    // in the next frame that is seen, where it would draw over what the effects after the opaques had done.
+    Window::SkipDrawing(true);
+    WarmUp::RequestScenes();
+    Step();
+    EXPECT_FALSE(WarmUp::IsWanted());
+    Step();
+    Window::SkipDrawing(false);
+    EXPECT_EQ(Seen(), black);
+    EXPECT_EQ(Graphics::Statistics().drawCalls, bareFrame);
 }
 
 TEST_F(Rendering, BlocksAndOwnMaterialsChangeOneRendererOnly) {

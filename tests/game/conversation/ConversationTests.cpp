@@ -274,6 +274,45 @@ TEST_F(ConversationTest, ADoorTalksOnlyWhileLockedAndHintsAsACharacterDoes) {
     EXPECT_TRUE(tracker->IsInConversation(pia->Id()));
 }
 
+TEST_F(ConversationTest, AChatTellsItsCastOfItsBeginningAndItsEnd) {
+    // A painter talking to themselves is told of the beginning from both sides of the chat and of its end once:
+    // whatever hears of it sets a state, so the second beginning changes nothing, and the end clears it.
+    const struct {
+        const char* name;
+        bool isAlone;
+        int paintersStarts, paintersStops, piasStarts, piasStops;
+    } casts[] = {
+        {"the painter alone", true, 2, 1, 0, 0},
+        {"the painter and Pia", false, 1, 1, 1, 1},
+    };
+    for (const auto& cast : casts) {
+        SCOPED_TRACE(cast.name);
+        int counts[4] = {};
+        const struct Ear : Trackable {
+        } ear;
+        const auto count = [&](Actors::ActorEntity& actor, int start, int stop) {
+            actor.onConversationStart.Add(&ear, [&counts, start](IActor*) { ++counts[start]; });
+            actor.onConversationStop.Add(&ear, [&counts, stop](IActor*) { ++counts[stop]; });
+        };
+        count(*player, 0, 1);
+        count(*pia, 2, 3);
+
+        const auto chat = Chat(*player, cast.isAlone ? nullptr : pia.Get());
+        ASSERT_NE(chat, nullptr);
+        chat->Finish();
+
+        EXPECT_EQ(counts[0], cast.paintersStarts);
+        EXPECT_EQ(counts[1], cast.paintersStops);
+        EXPECT_EQ(counts[2], cast.piasStarts);
+        EXPECT_EQ(counts[3], cast.piasStops);
+        EXPECT_FALSE(Inject::Get<IActorConversationTracker>()->IsInConversation(player->Id()));
+        for (Actors::ActorEntity* actor : {player.Get(), pia.Get()}) {
+            actor->onConversationStart.RemoveAllOf(ear);
+            actor->onConversationStop.RemoveAllOf(ear);
+        }
+    }
+}
+
 TEST_F(ConversationTest, AGateTalksWhileItsActorDoesAndItsCameraStaysLevelWithTheView) {
     const auto gateTemplate = LoadYaml<Template>(R"(
 !Template

@@ -1,4 +1,7 @@
 #include "WorldStage.h"
+#include "game/contracts/conversation/ICinematicEventBroadcaster.h"
+#include "game/contracts/quests/IQuestTracker.h"
+#include "game/saving/Marshaller.h"
 #include "game/world/props/LiftHouses.h"
 #include "support/AudioTest.h"
 
@@ -125,6 +128,84 @@ components:
     StepSeconds(1.2);
     EXPECT_TRUE(studio.IsLifting());
     EXPECT_NEAR(studio.GetTransform().Position().y, 2.0f, 0.1f);
+}
+
+} // namespace
+} // namespace Marovane::World
+
+namespace Marovane::World {
+namespace {
+
+/// The carter's hut of the town, as the first view of the town leaves it: lifted off the painter, who has stepped
+/// out in front of it.
+class CartersHut : public WorldStage {
+protected:
+    CartersHut() {
+        AudioSystem::Get().output = AudioOutput::Loopback;
+        SpawnStoryTrackers();
+        SpawnYaml("components: [!MonoCinematicEventBroadcaster {}]");
+        player = &Place("Player", {0.5f, 0.0f, -5.2f});
+        BuildHut();
+        BeginCareer();
+
+        Inject::Get<ICinematicEventBroadcaster>()->StartEvent(
+            Assets::Load<CinematicEventDefinition>("quests/Arrival/LiftHut")->Id());
+        SetDone("quests/Arrival/Hut");
+        SetDone("quests/Arrival/Out");
+        StepSeconds(3);
+    }
+
+    void BuildHut() { arrival = &SpawnYaml("{template: venue/Arrival}"); }
+
+    static void SetDone(const std::string& quest) {
+        Inject::Get<IQuestTracker>()->SetQuestState(
+            Assets::Load<QuestIdDefinition>(quest)->Id(),
+            Assets::Load<QuestStateConfig>("quests/States/Done")->State());
+    }
+
+    /// The hut's height above its ground, or none while it is switched off.
+    std::optional<float> Height() const {
+        const GameObject* hut = arrival->FindChild("Hut");
+        if (!hut || !hut->IsActiveInHierarchy())
+            return std::nullopt;
+        return hut->GetTransform().Position().y;
+    }
+
+    Actors::ActorEntity* player = nullptr;
+    GameObject* arrival = nullptr;
+};
+
+TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCareer) {
+    ASSERT_NEAR(Height().value_or(0), 7.5f, 0.3f) << "up, with the painter beneath";
+
+    const struct {
+        const char* name;
+        Vec3 place;
+        bool isUp;
+    } walk[] = {
+        {"just north of it, where the hut on the ground would hide the painter", {0.5f, 0, -1.5f}, true},
+        {"off across the square", {0.5f, 0, 2.0f}, false},
+        {"beside it", {3.5f, 0, -4.0f}, false},
+        {"back at its door", {0.5f, 0, -3.5f}, true},
+        {"gone again", {6.0f, 0, -2.6f}, false},
+    };
+    for (const auto& step : walk) {
+        SCOPED_TRACE(step.name);
+        Put(*player, step.place);
+        StepSeconds(4);
+        EXPECT_NEAR(Height().value_or(-1), step.isUp ? 7.5f : 0.0f, 0.3f);
+    }
+
+    const auto save = Saving::Marshaller::Save();
+    arrival->DestroyNow();
+    BuildHut();
+    BeginCareer(*save.Data());
+    StepSeconds(2);
+    EXPECT_EQ(Height(), 0.0f) << "a continued career finds it where it stood";
+
+    Put(*player, {0.5f, 0, -3.5f});
+    StepSeconds(4);
+    EXPECT_NEAR(Height().value_or(-1), 7.5f, 0.3f);
 }
 
 } // namespace

@@ -43,6 +43,10 @@ void RequestObjects(std::span<GameObject* const> roots) {
         Current().roots.emplace_back(root);
 }
 
+bool IsWanted() {
+    return Current().isWanted;
+}
+
 bool IsWarming() {
     return Current().isWarming;
 }

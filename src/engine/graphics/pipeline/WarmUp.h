@@ -12,8 +12,8 @@ class GameObject;
 class Renderer;
 
 /// The first draw with a shader, or with a state that a shader has not met, has a software driver compile
-/// for a while: 30 to 400 ms each. A warm-up has the next drawn frame meet them all at once, behind whatever
-/// hides it, so that none falls in a frame that the player watches.
+/// for a while: 30 to 400 ms each. A warm-up has the next frame meet them all at once, behind whatever hides it,
+/// so that none falls in a frame that the player watches.
 ///
 /// In a warm frame every camera draws each enabled renderer on its layers, in view or not, and each switched-off
 /// renderer of the request drawn into a point, with the states that its materials are drawn with: opaque,
@@ -25,6 +25,11 @@ void RequestScenes();
 
 /// The objects and all below them, such as a set that has just been loaded and is not yet shown.
 void RequestObjects(std::span<GameObject* const> roots);
+
+/// Whether a warm-up has been asked for and not yet drawn. The next frame is drawn for it even where frames are
+/// being skipped, so that it falls where it was meant to, behind whatever hides it, and not in a later frame
+/// that is seen.
+bool IsWanted();
 
 /// Whether the frame being drawn is a warm one.
 bool IsWarming();
