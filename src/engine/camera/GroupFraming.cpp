@@ -22,6 +22,7 @@ float NarrowerAngle(float verticalFieldOfView) {
 void GroupFraming::Describe(TypeBuilder<GroupFraming>& type) {
     type.Field("fill", &GroupFraming::fill).Range(0.1f, 1.0f);
     type.Field("damping", &GroupFraming::damping);
+    type.Field("maxRetreat", &GroupFraming::maxRetreat).Range(0.0f, std::numeric_limits<float>::infinity());
 }
 
 void GroupFraming::MutateCameraState(CameraState& state, float deltaTime) {
@@ -30,7 +31,8 @@ void GroupFraming::MutateCameraState(CameraState& state, float deltaTime) {
     const float needed = radius / std::sin(fill * NarrowerAngle(state.fieldOfView) * degreesToRadians / 2.0f);
 
     const Vec3 away = state.FinalPosition() - LookAtTarget()->Position();
-    retreat = Lerp(retreat, std::max(needed - glm::length(away), 0.0f), DampedShare(damping, deltaTime));
+    retreat = Lerp(retreat, std::clamp(needed - glm::length(away), 0.0f, maxRetreat),
+                   DampedShare(damping, deltaTime));
     state.positionCorrection += Normalized(away) * retreat;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/camera/CameraStage.h"
 
+#include <limits>
+
 namespace Engine {
 
 /// Backs the camera away until the TargetGroup that it looks at fits the view: its height, or on a window taller
@@ -10,6 +12,8 @@ class GroupFraming : public CameraStage {
 public:
     float fill = 0.8f;    ///< The most of the view's height, or width, that the group may take.
     float damping = 1.0f; ///< The seconds it takes to catch up.
+    /// The furthest it backs away, so that a group spread wide shows its middle rather than the scenery's edge.
+    float maxRetreat = std::numeric_limits<float>::infinity();
 
     static void Describe(TypeBuilder<GroupFraming>& type);
 

@@ -1,4 +1,5 @@
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/GroupFraming.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/graphics/Camera.h"
@@ -103,7 +104,7 @@ children:
     ExpectViewAt({10, 0, -9.45f});
 }
 
-TEST_F(CameraBrainTest, AGroupIsFramedWholeAndForgetsDestroyedMembers) {
+TEST_F(CameraBrainTest, AGroupIsFramedWholeWithinTheRetreatAndForgetsDestroyedMembers) {
     GameObject& stage = SpawnYaml(R"(
 children:
   - {name: A, position: [-2, 0, 0]}
@@ -115,6 +116,10 @@ children:
     group.AddMember(stage.Child(1).GetTransform());
     Step();
     ExpectViewAt({0, 0, -12});
+
+    stage.GetComponentInChildren<GroupFraming>()->maxRetreat = 4;
+    Step(120);
+    ExpectViewAt({0, 0, -9});
 
     group.RemoveMember(stage.Child(1).GetTransform());
     stage.Child(0).DestroyNow();

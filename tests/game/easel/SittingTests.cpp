@@ -1,6 +1,8 @@
 #include "CareerStage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Text.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
@@ -20,6 +22,7 @@
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/music/IJukebox.h"
+#include "game/contracts/view/IViewport.h"
 #include "game/easel/bindings/ChoiceBindings.h"
 #include "game/easel/loading/PaintingPocketWatchers.h"
 #include "game/easel/popup/PopupPlacer.h"
@@ -480,6 +483,46 @@ TEST_F(Sitting, ThePortableEaselStandsOnlyWhereOneCanWalkAndIsUsableOnlyThere) {
     EXPECT_TRUE(touch.IsInteractable());
     placer.Hide(easel);
     EXPECT_FALSE(touch.IsInteractable());
+}
+
+// While anything of the stall stands, the view shows it whole with the painter, backing away as she walks off
+// but no further than the town has scenery for; packed up, the view is the painter's again.
+TEST_F(Sitting, TheStallsViewFramesItWithThePainterAndStandsBackOnlySoFar) {
+    const PopupObjectId easel(1);
+    auto& popup = dynamic_cast<Component&>(*Inject::Get<IActorDictionary>()->FindActor(ActorId(52)));
+    auto& placer = *popup.Owner().GetComponentInParent<PopupPlacer>();
+    const VirtualCamera& stallCamera =
+        placer.Owner().FindChild("StallCamera")->RequireComponent<VirtualCamera>();
+    const CameraBrain& brain = *Camera::Main()->Owner().GetComponentInParent<CameraBrain>();
+    const TargetGroup& group = placer.Owner().FindChild("Stall")->RequireComponent<TargetGroup>();
+    const IViewport& viewport = *Inject::Get<IViewport>();
+    const auto inView = [&](Vec3 point) {
+        const Vec2 at = viewport.WorldToViewportPoint(point);
+        return at.x > 0.05f && at.x < 0.95f && at.y > 0.05f && at.y < 0.95f;
+    };
+    Step(10);
+    EXPECT_NE(brain.LiveCamera(), &stallCamera);
+
+    const PopupPlacement spot = placer.QueryProposedPlacement(easel, {3.0f, 0.0f, -3.0f}, noRotation);
+    ASSERT_TRUE(spot);
+    placer.Place(easel, spot.position, spot.rotation);
+    Player().GetModules().motor->Teleport(spot.position + Vec3(1.5f, 0.0f, -1.0f), noRotation, true);
+    Step(240);
+    EXPECT_EQ(brain.LiveCamera(), &stallCamera);
+    const float near = glm::distance(viewport.Position(), group.GetTransform().Position());
+    EXPECT_TRUE(inView(spot.position) && inView(Player().Position()));
+
+    Player().GetModules().motor->Teleport(spot.position + Vec3(14.0f, 0.0f, 0.0f), noRotation, true);
+    Step(360);
+    EXPECT_NEAR(group.Radius(), 7.0f, 0.5f) << "the painter is one of the group";
+    const float far = glm::distance(viewport.Position(), group.GetTransform().Position());
+    EXPECT_GT(far, near + 3.0f);
+    EXPECT_LT(far, near + 10.5f) << "it stood back further than it may";
+    EXPECT_TRUE(inView(spot.position) && inView(Player().Position()));
+
+    placer.Hide(easel);
+    Step(10);
+    EXPECT_NE(brain.LiveCamera(), &stallCamera);
 }
 
 TEST_F(Sitting, TheSizeKeepsToTheBrushInHandAndTheListMarksWhatIsInUse) {
