@@ -85,19 +85,6 @@ Bounds ExtentOf(GameObject& object) {
     return extent.value_or(Bounds{object.GetTransform().Position()});
 }
 
-/// How far along the ray it enters the box, or none if it misses it.
-std::optional<float> EntryInto(const Bounds& box, const Ray& ray) {
-    float entry = 0.0f;
-    float exit = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = (box.Min()[axis] - ray.origin[axis]) / ray.direction[axis];
-        const float high = (box.Max()[axis] - ray.origin[axis]) / ray.direction[axis];
-        entry = std::max(entry, std::min(low, high));
-        exit = std::min(exit, std::max(low, high));
-    }
-    return entry <= exit ? std::optional(entry) : std::nullopt;
-}
-
 /// The pointer of the game sees through the painter's own body, and so does a player's eye.
 bool IsThePainter(const GameObject& object) {
     for (const GameObject* above = &object; above; above = above->Parent()) {
@@ -113,7 +100,7 @@ bool IsHiddenInWorld(const Camera& camera, const GameObject& object, const Bound
     constexpr int seenThrough = 4;
 
     Ray ray = camera.ScreenPointToRay(point);
-    const std::optional<float> entry = EntryInto(extent, ray);
+    const std::optional<float> entry = extent.Entry(ray);
     float travelled = 0.0f;
     for (int skipped = 0; skipped < seenThrough; ++skipped) {
         const std::optional<RaycastHit> hit = Physics::Raycast(ray);
