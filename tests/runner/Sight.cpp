@@ -1,6 +1,7 @@
 #include "runner/Sight.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/os/Window.h"
@@ -74,7 +75,8 @@ bool IsCovered(const GameObject& object, Vec2 point) {
 Bounds ExtentOf(GameObject& object) {
     std::optional<Bounds> extent;
     for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
-        if (dynamic_cast<const ParticleSystem*>(renderer))
+        // A figure's batch draws its parts, which count by themselves, as they stand now.
+        if (dynamic_cast<const ParticleSystem*>(renderer) || MovingBatch::IsBatch(*renderer))
             continue;
 
         if (extent)

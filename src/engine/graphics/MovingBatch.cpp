@@ -53,6 +53,14 @@ bool IsShown(const MeshRenderer& renderer) {
 
 } // namespace
 
+bool MovingBatch::IsBatch(const Renderer& renderer) {
+    const GameObject* above = renderer.Owner().Parent();
+    const MovingBatch* owner = above ? above->GetComponent<MovingBatch>() : nullptr;
+    return owner && std::ranges::any_of(owner->batches, [&](const Batch& batch) {
+               return batch.renderer.Get() == &renderer;
+           });
+}
+
 void MovingBatch::OnStart() {
     hasStarted = true;
     Build();

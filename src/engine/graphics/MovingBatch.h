@@ -19,6 +19,10 @@ public:
     /// Triangles on which a part gives up its own draw; a large part would only move more vertices.
     static constexpr std::size_t largestPart = 20000;
 
+    /// Whether a batch made the renderer to draw its parts. Its bounds are those of the parts as they stood in the
+    /// last frame that was drawn; the parts' own are those of now.
+    static bool IsBatch(const Renderer& renderer);
+
 protected:
     void OnStart() override;
     void OnEnable() override;

@@ -45,6 +45,7 @@ protected:
 TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
     ASSERT_TRUE(Batch());
     EXPECT_TRUE(parts[0]->IsBatched() && parts[1]->IsBatched());
+    EXPECT_TRUE(MovingBatch::IsBatch(*Batch()) && !MovingBatch::IsBatch(*parts[0]));
     EXPECT_EQ(Batch()->SharedMesh()->Data().positions.size(), 8u);
 
     figure.GetTransform().SetPosition({5, 0, 0}); // The batch moves with the figure, its parts with it.
