@@ -94,7 +94,12 @@ std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure() {
 
 /// Each moves sideways within the edges of the display, and away from those below it that it would cover.
 void StaysClearOfOthers::LayOutAll() {
-    std::vector<Footprint> footprints;
+    // Kept from frame to frame, so that a frame with bubbles allocates nothing.
+    static std::vector<Footprint> footprints;
+    static std::vector<Rect> rectangles;
+    static std::vector<std::size_t> order;
+
+    footprints.clear();
     ClearLayout layout{.holdsTopAndBottom = false, .isLowerByBottom = true};
     for (StaysClearOfOthers* element : Shown()) {
         element->target = Vec2(0.0f);
@@ -107,10 +112,10 @@ void StaysClearOfOthers::LayOutAll() {
     }
     layout.margin = layout.gap;
 
-    std::vector<Rect> rectangles;
+    rectangles.clear();
     for (const Footprint& footprint : footprints)
         rectangles.push_back(Rect::FromMinMax(footprint.low, footprint.high));
-    LayOutClearOfEachOther(rectangles, layout);
+    LayOutClearOfEachOther(rectangles, order, layout);
     for (std::size_t i = 0; i < footprints.size(); ++i) {
         const Footprint& footprint = footprints[i];
         footprint.element->target = (rectangles[i].Min() - footprint.low) * footprint.unitsPerShare;

@@ -171,7 +171,9 @@ TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTol
                                  .gap = 0.01f,
                                  .holdsTopAndBottom = row.holdsTopAndBottom,
                                  .isLowerByBottom = row.isLowerByBottom};
-        EXPECT_EQ(LayOutClearOfEachOther(rectangles, layout), row.order);
+        std::vector<std::size_t> order{7, 7, 7, 7, 7, 7};
+        LayOutClearOfEachOther(rectangles, order, layout);
+        EXPECT_EQ(order, row.order);
         for (std::size_t i = 0; i < rectangles.size(); ++i) {
             EXPECT_NEAR(rectangles[i].x, row.placed[i].x, 1e-5f) << i;
             EXPECT_NEAR(rectangles[i].y, row.placed[i].y, 1e-5f) << i;

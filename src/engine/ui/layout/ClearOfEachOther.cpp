@@ -1,11 +1,11 @@
 #include "engine/ui/layout/ClearOfEachOther.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace Engine {
 
-std::vector<std::size_t> LayOutClearOfEachOther(std::span<Rect> rectangles, const ClearLayout& layout) {
+void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>& order,
+                            const ClearLayout& layout) {
     const auto within = [&](float centre, float half, float length) {
         const float low = layout.margin + half;
         const float high = length - layout.margin - half;
@@ -18,11 +18,15 @@ std::vector<std::size_t> LayOutClearOfEachOther(std::span<Rect> rectangles, cons
             rectangle.y = within(rectangle.y + half.y, half.y, layout.display.y) - half.y;
     }
 
-    std::vector<std::size_t> order(rectangles.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::ranges::stable_sort(order, {}, [&](std::size_t i) {
+    // Sorted by insertion, which keeps the order of equals and needs no room of its own: they are few.
+    const auto height = [&](std::size_t i) {
         return layout.isLowerByBottom ? rectangles[i].y : rectangles[i].Center().y;
-    });
+    };
+    order.clear();
+    for (std::size_t i = 0; i < rectangles.size(); ++i) {
+        const auto above = std::ranges::upper_bound(order, height(i), {}, height);
+        order.insert(above, i);
+    }
 
     // Two that just touch, as one that has risen does the one below it, do not overlap.
     const auto covers = [&](const Rect& one, const Rect& other) {
@@ -42,7 +46,6 @@ std::vector<std::size_t> LayOutClearOfEachOther(std::span<Rect> rectangles, cons
             rising.y = rectangles[*below].Max().y + layout.gap;
         }
     }
-    return order;
 }
 
 } // namespace Engine

@@ -19,7 +19,9 @@ struct ClearLayout {
 
 /// Moves each rectangle within the display's edges, or to its middle where it is too large for them. Then the
 /// lowest keeps its place, and each above it rises just clear of every lower one that it would cover. The
-/// rectangles keep their order in the span; the answer is their order from the lowest up.
-std::vector<std::size_t> LayOutClearOfEachOther(std::span<Rect> rectangles, const ClearLayout& layout);
+/// rectangles keep their order in the span; `order` is given theirs from the lowest up, in its own room, which
+/// a caller that keeps it spares allocating again.
+void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>& order,
+                            const ClearLayout& layout);
 
 } // namespace Engine

@@ -118,18 +118,21 @@ void KeepOneNameEach(std::vector<HoverName::Footprint>& footprints) {
 void LayOutHoverNames(std::vector<HoverName::Footprint>& footprints) {
     // Of the view, kept clear at its edges and between two names.
     constexpr ClearLayout layout{.margin = 0.015f, .gap = 0.004f};
+    // Kept from frame to frame, so that a frame with names allocates nothing.
+    static std::vector<Rect> rectangles;
+    static std::vector<std::size_t> order;
+    static std::vector<HoverName::Footprint> laidOut;
 
     // Those out of view keep their places, and take up none.
     const auto inView = std::ranges::partition(footprints, &HoverName::Footprint::isInView).begin();
     const std::span shown(footprints.begin(), inView);
-    std::vector<Rect> rectangles;
+    rectangles.clear();
     for (const HoverName::Footprint& footprint : shown)
         rectangles.push_back(
             Rect::FromMinMax(footprint.centre - footprint.half, footprint.centre + footprint.half));
 
-    const std::vector<std::size_t> order = LayOutClearOfEachOther(rectangles, layout);
-    std::vector<HoverName::Footprint> laidOut;
-    laidOut.reserve(shown.size());
+    LayOutClearOfEachOther(rectangles, order, layout);
+    laidOut.clear();
     for (const std::size_t i : order) {
         HoverName::Footprint& footprint = laidOut.emplace_back(shown[i]);
         const Vec2 step = rectangles[i].Center() - footprint.centre;
