@@ -112,6 +112,35 @@ void TownFrame(benchmark::State& state) {
     state.counters["growth"] = addWalkers(210, 2000) / withFew;
 }
 
+/// `ratio`: the main thread's time for a frame in the town with 30 more people walking that is not drawn, as
+/// while the window is hidden, with each figure's batch on over the same with its parts drawn one by one. A batch
+/// follows its parts only for a frame that shows them, so the two should cost the same.
+void TownUndrawn(benchmark::State& state) {
+    Bench::Stage stage;
+    BeginCareer(stage);
+    Walkers crowd(30, 1000);
+    const auto logic = [&] {
+        crowd.KeepWalking();
+        Bench::Stage::Step();
+    };
+    const auto batches = Scenes::FindComponents<MovingBatch>();
+    const auto frameWithBatches = [&](bool isOn) {
+        for (MovingBatch* batch : batches)
+            batch->SetEnabled(isOn);
+        ThreadSeconds(logic, 5);
+        return ThreadSeconds(logic, 40);
+    };
+    frameWithBatches(true);
+
+    std::array<double, 9> ratios{};
+    for (double& ratio : ratios)
+        ratio = frameWithBatches(true) / frameWithBatches(false);
+    std::ranges::sort(ratios);
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["batches"] = static_cast<double>(batches.size());
+    Bench::Time(state, logic);
+}
+
 void TownDrawn(benchmark::State& state) {
     Bench::Stage stage;
     BeginCareer(stage);
@@ -293,6 +322,7 @@ void RegionPass(benchmark::State& state) {
 }
 
 MAROVANE_BENCHMARK("World/TownFrame", TownFrame);
+MAROVANE_BENCHMARK("World/TownUndrawn", TownUndrawn);
 MAROVANE_BENCHMARK("World/TownDrawn", TownDrawn)->MeasureProcessCPUTime();
 MAROVANE_BENCHMARK("World/TownDrawnShares", TownDrawnShares)->Iterations(1);
 MAROVANE_BENCHMARK("World/TownPixels", TownPixels)->Iterations(1);

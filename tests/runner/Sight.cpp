@@ -1,6 +1,7 @@
 #include "runner/Sight.h"
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/os/Window.h"
@@ -74,7 +75,8 @@ bool IsCovered(const GameObject& object, Vec2 point) {
 Bounds ExtentOf(GameObject& object) {
     std::optional<Bounds> extent;
     for (const Renderer* renderer : object.GetComponentsInChildren<Renderer>()) {
-        if (dynamic_cast<const ParticleSystem*>(renderer))
+        // A figure's batch draws its parts, which count by themselves, as they stand now.
+        if (dynamic_cast<const ParticleSystem*>(renderer) || MovingBatch::IsBatch(*renderer))
             continue;
 
         if (extent)
@@ -83,19 +85,6 @@ Bounds ExtentOf(GameObject& object) {
             extent = renderer->WorldBounds();
     }
     return extent.value_or(Bounds{object.GetTransform().Position()});
-}
-
-/// How far along the ray it enters the box, or none if it misses it.
-std::optional<float> EntryInto(const Bounds& box, const Ray& ray) {
-    float entry = 0.0f;
-    float exit = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 3; ++axis) {
-        const float low = (box.Min()[axis] - ray.origin[axis]) / ray.direction[axis];
-        const float high = (box.Max()[axis] - ray.origin[axis]) / ray.direction[axis];
-        entry = std::max(entry, std::min(low, high));
-        exit = std::min(exit, std::max(low, high));
-    }
-    return entry <= exit ? std::optional(entry) : std::nullopt;
 }
 
 /// The pointer of the game sees through the painter's own body, and so does a player's eye.
@@ -113,7 +102,7 @@ bool IsHiddenInWorld(const Camera& camera, const GameObject& object, const Bound
     constexpr int seenThrough = 4;
 
     Ray ray = camera.ScreenPointToRay(point);
-    const std::optional<float> entry = EntryInto(extent, ray);
+    const std::optional<float> entry = extent.Entry(ray);
     float travelled = 0.0f;
     for (int skipped = 0; skipped < seenThrough; ++skipped) {
         const std::optional<RaycastHit> hit = Physics::Raycast(ray);

@@ -1,5 +1,8 @@
 #include "engine/base/Geometry.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Engine {
 
 bool Rect::Contains(Vec2 point) const {
@@ -21,6 +24,27 @@ bool Bounds::Contains(Vec3 point) const {
 
 bool Bounds::Intersects(const Bounds& other) const {
     return glm::all(glm::lessThanEqual(glm::abs(other.center - center), extents + other.extents));
+}
+
+std::optional<float> Bounds::Entry(const Ray& ray) const {
+    // Where the ray runs between the two faces of each axis; of an axis along which it does not move, anywhere
+    // or nowhere.
+    float entry = 0.0f;
+    float exit = std::numeric_limits<float>::infinity();
+    for (int axis = 0; axis < 3; ++axis) {
+        const float toLow = Min()[axis] - ray.origin[axis];
+        const float toHigh = Max()[axis] - ray.origin[axis];
+        if (ray.direction[axis] == 0.0f) {
+            if (toLow > 0.0f || toHigh < 0.0f)
+                return std::nullopt;
+            continue;
+        }
+        const float low = toLow / ray.direction[axis];
+        const float high = toHigh / ray.direction[axis];
+        entry = std::max(entry, std::min(low, high));
+        exit = std::min(exit, std::max(low, high));
+    }
+    return entry <= exit ? std::optional(entry) : std::nullopt;
 }
 
 void Bounds::Encapsulate(Vec3 point) {

@@ -51,6 +51,8 @@ struct Bounds {
 
     bool Contains(Vec3 point) const;
     bool Intersects(const Bounds& other) const;
+    /// How far along the ray it first reaches the box: 0 when it starts inside, none when it misses.
+    std::optional<float> Entry(const Ray& ray) const;
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, Min(), Max()); }
 
     void Encapsulate(Vec3 point);

@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
 #include "engine/graphics/GraphicsSystem.h"
+#include "engine/os/Window.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -32,6 +33,10 @@ bool IsSoftwareRasterizer() {
 
 Event<>& OnBeginRendering() {
     return System().beginRendering;
+}
+
+bool DrawsThisFrame() {
+    return Window::ShouldDraw() && IsRunning();
 }
 
 Event<CommandBuffer&, Vec2i>& OnDrawOverlay() {

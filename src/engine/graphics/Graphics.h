@@ -25,6 +25,9 @@ bool HasFramebufferFetch();
 /// be shown.
 Event<>& OnBeginRendering();
 
+/// Whether the frame now under way is drawn: not while the window is hidden or drawing is skipped.
+bool DrawsThisFrame();
+
 /// Raised after the last camera with an empty buffer, which then runs on the screen at full resolution
 /// with a cleared depth buffer. The size is the screen's, in pixels.
 Event<CommandBuffer&, Vec2i>& OnDrawOverlay();

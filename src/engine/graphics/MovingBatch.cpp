@@ -53,6 +53,14 @@ bool IsShown(const MeshRenderer& renderer) {
 
 } // namespace
 
+bool MovingBatch::IsBatch(const Renderer& renderer) {
+    const GameObject* above = renderer.Owner().Parent();
+    const MovingBatch* owner = above ? above->GetComponent<MovingBatch>() : nullptr;
+    return owner && std::ranges::any_of(owner->batches, [&](const Batch& batch) {
+               return batch.renderer.Get() == &renderer;
+           });
+}
+
 void MovingBatch::OnStart() {
     hasStarted = true;
     Build();
@@ -169,6 +177,10 @@ bool MovingBatch::HasChanged(const Part& part) const {
 }
 
 void MovingBatch::Follow() {
+    // Its vertices are wanted only where they are drawn. Whether it shows at all is a thing that may be asked.
+    if (!Graphics::DrawsThisFrame())
+        return ShowWhereAPartShows();
+
     bool hasChanged = false;
     for (const Part& part : parts) {
         if (part.renderer && HasChanged(part)) {
@@ -191,12 +203,21 @@ void MovingBatch::Follow() {
 
     const Mat4 fromWorld = GetTransform().WorldToLocal();
     for (Batch& batch : batches) {
-        bool anyShown = false;
-        Place(batch.drawn, fromWorld, anyShown);
+        Place(batch.drawn, fromWorld);
         if (batch.shadow.mesh)
-            Place(batch.shadow, fromWorld, anyShown);
-        if (batch.renderer && batch.renderer->IsEnabled() != anyShown)
-            batch.renderer->SetEnabled(anyShown);
+            Place(batch.shadow, fromWorld);
+    }
+    ShowWhereAPartShows();
+}
+
+void MovingBatch::ShowWhereAPartShows() {
+    for (const Batch& batch : batches) {
+        const bool isShown = std::ranges::any_of(batch.drawn.spans, [this](const Span& span) {
+            const Part& part = parts[span.part];
+            return part.renderer && IsShown(*part.renderer);
+        });
+        if (batch.renderer && batch.renderer->IsEnabled() != isShown)
+            batch.renderer->SetEnabled(isShown);
     }
 }
 
@@ -213,12 +234,11 @@ void MovingBatch::Placed::Add(std::size_t part, MeshData& into, const Mesh& from
     spans.push_back({part, first, static_cast<std::uint32_t>(into.positions.size()) - first});
 }
 
-void MovingBatch::Place(Placed& placed, const Mat4& fromWorld, bool& anyShown) const {
+void MovingBatch::Place(Placed& placed, const Mat4& fromWorld) const {
     MeshData* data = nullptr;
     const bool hasNormals = !placed.restNormals.empty();
     for (const Span& span : placed.spans) {
         const Part& part = parts[span.part];
-        anyShown = anyShown || part.wasShown;
         if (!part.isDue || span.count == 0)
             continue;
 

@@ -6,8 +6,9 @@ namespace Engine {
 
 /// Draws the moving mesh renderers below it, a figure's parts say, as one mesh for each material and shadow
 /// setting, whose vertices follow their parts: one draw in place of one for each part, in every pass. Before
-/// each frame is drawn, the vertices of the parts that have moved are placed again, and those of a part that is
-/// hidden or disabled are folded into a point. A part whose mesh, materials or properties change leaves the
+/// each frame that is drawn, the vertices of the parts that have moved are placed again, and those of a part that
+/// is hidden or disabled are folded into a point; a frame that is not drawn, as while the window is hidden, only
+/// hides a batch none of whose parts shows. A part whose mesh, materials or properties change leaves the
 /// batch and is drawn by itself again. Parts that are skinned, blended, transparent or static stay apart.
 /// A batch that casts shadows has a stand-in made of its parts' own stand-ins (Mesh::ShadowStandIn), which
 /// follows them likewise.
@@ -17,6 +18,10 @@ public:
 
     /// Triangles on which a part gives up its own draw; a large part would only move more vertices.
     static constexpr std::size_t largestPart = 20000;
+
+    /// Whether a batch made the renderer to draw its parts. Its bounds are those of the parts as they stood in the
+    /// last frame that was drawn; the parts' own are those of now.
+    static bool IsBatch(const Renderer& renderer);
 
 protected:
     void OnStart() override;
@@ -62,7 +67,8 @@ private:
     void Release();
     bool HasChanged(const Part& part) const;
     void Follow();
-    void Place(Placed& placed, const Mat4& fromWorld, bool& anyShown) const;
+    void ShowWhereAPartShows();
+    void Place(Placed& placed, const Mat4& fromWorld) const;
 
     std::vector<Part> parts;
     std::vector<Batch> batches;

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/layout/ClearOfEachOther.h"
 
 #include <algorithm>
 
@@ -24,7 +25,6 @@ struct StaysClearOfOthers::Footprint {
     StaysClearOfOthers* element = nullptr;
     Vec2 low{0.0f};
     Vec2 high{0.0f};
-    Vec2 home{0.0f};          ///< Where its bottom left falls at its own place.
     Vec2 unitsPerShare{0.0f}; ///< Of its own, for one share of the display's height.
     float width = 0.0f;       ///< Of the display, in shares of its height.
 };
@@ -87,54 +87,39 @@ std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure() {
     const Vec2 shares = footprint.high - footprint.low;
     if (shares.x <= 1e-6f || shares.y <= 1e-6f)
         return std::nullopt;
-    footprint.home = footprint.low;
     footprint.unitsPerShare = rect.Size() / shares;
     footprint.width = float(camera->PixelSize().x) / height;
     return footprint;
 }
 
-/// Each moves sideways within the edges of the display. Then the lowest keeps its place, and each above it rises
-/// just clear of every lower one that it would cover.
+/// Each moves sideways within the edges of the display, and away from those below it that it would cover.
 void StaysClearOfOthers::LayOutAll() {
-    std::vector<Footprint> footprints;
+    // Kept from frame to frame, so that a frame with bubbles allocates nothing.
+    static std::vector<Footprint> footprints;
+    static std::vector<Rect> rectangles;
+    static std::vector<std::size_t> order;
+
+    footprints.clear();
+    ClearLayout layout{.holdsTopAndBottom = false, .isLowerByBottom = true};
     for (StaysClearOfOthers* element : Shown()) {
         element->target = Vec2(0.0f);
-        if (const auto footprint = element->Measure())
+        if (const auto footprint = element->Measure()) {
             footprints.push_back(*footprint);
-    }
-    for (Footprint& footprint : footprints) {
-        const float margin = footprint.element->gap;
-        const float half = 0.5f * (footprint.high.x - footprint.low.x);
-        const float low = margin + half;
-        const float high = footprint.width - margin - half;
-        const float centre = footprint.low.x + half;
-        const float step = (low > high ? 0.5f * footprint.width : std::clamp(centre, low, high)) - centre;
-        footprint.low.x += step;
-        footprint.high.x += step;
-    }
-    std::ranges::stable_sort(footprints, {}, [](const Footprint& footprint) { return footprint.low.y; });
-
-    for (auto current = footprints.begin(); current != footprints.end(); ++current) {
-        const float gap = current->element->gap;
-        for (std::size_t rises = 0; rises < footprints.size(); ++rises) {
-            const auto below = std::find_if(footprints.begin(), current, [&](const Footprint& lower) {
-                constexpr float touch = 1e-5f;
-                return current->low.x < lower.high.x + gap - touch &&
-                       lower.low.x < current->high.x + gap - touch &&
-                       current->low.y < lower.high.y + gap - touch &&
-                       lower.low.y < current->high.y + gap - touch;
-            });
-            if (below == current)
-                break;
-
-            const float step = below->high.y + gap - current->low.y;
-            current->low.y += step;
-            current->high.y += step;
+            // All stand on one display, and none closer to another than it asks.
+            layout.display = {footprint->width, 1.0f};
+            layout.gap = std::max(layout.gap, element->gap);
         }
     }
+    layout.margin = layout.gap;
 
+    rectangles.clear();
     for (const Footprint& footprint : footprints)
-        footprint.element->target = (footprint.low - footprint.home) * footprint.unitsPerShare;
+        rectangles.push_back(Rect::FromMinMax(footprint.low, footprint.high));
+    LayOutClearOfEachOther(rectangles, order, layout);
+    for (std::size_t i = 0; i < footprints.size(); ++i) {
+        const Footprint& footprint = footprints[i];
+        footprint.element->target = (rectangles[i].Min() - footprint.low) * footprint.unitsPerShare;
+    }
 }
 
 } // namespace Engine

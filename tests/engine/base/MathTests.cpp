@@ -1,5 +1,6 @@
 #include "engine/base/Color.h"
 #include "engine/base/Curve.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/PointOctree.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rotation.h"
@@ -121,6 +122,40 @@ TEST(PointOctree, FindsWhatAPlainScanFindsInTheOrderOfAddingWithinANode) {
     std::vector<int> tied;
     few.GetNearby(Vec3(0.1f), 0.01f, tied);
     EXPECT_EQ(tied, (std::vector<int>{0, 1, 2}));
+}
+
+// A ray that runs along an axis divides by nothing there: it is inside that axis's slab or misses.
+TEST(Bounds, ARayEntersWhereItFirstReachesTheBoxAndMissesByAnyAxis) {
+    const Bounds box = Bounds::FromMinMax(Vec3(0.0f), Vec3(2.0f));
+    const Bounds flat = Bounds::FromMinMax({0, 1, 0}, {2, 1, 2});
+    const float none = -1.0f;
+    const struct {
+        const char* what;
+        Bounds box;
+        Vec3 origin;
+        Vec3 direction;
+        float entry;
+    } cases[] = {
+        {"along an axis, within the others' slabs", box, {-3, 1, 1}, {1, 0, 0}, 3.0f},
+        {"along an axis, above another's slab", box, {-3, 3, 1}, {1, 0, 0}, none},
+        {"along an axis, on a face", box, {-3, 2, 1}, {1, 0, 0}, 3.0f},
+        {"along an axis, in the plane of a flat box", flat, {-3, 1, 1}, {1, 0, 0}, 3.0f},
+        {"along an axis, away from it", box, {-3, 1, 1}, {-1, 0, 0}, none},
+        {"along an axis, the box behind", box, {5, 1, 1}, {1, 0, 0}, none},
+        {"downwards, with a negative nought", box, {1, 5, 1}, {-0.0f, -1, 0.0f}, 3.0f},
+        {"across, through a corner", box, {-1, -1, -1}, Normalized(Vec3(1)), std::sqrt(3.0f)},
+        {"across, past it", box, {-1, 3, -1}, Normalized(Vec3(1)), none},
+        {"from inside", box, {1, 1, 1}, {0, 1, 0}, 0.0f},
+    };
+    for (const auto& row : cases) {
+        const std::optional<float> entry = row.box.Entry({row.origin, row.direction});
+        if (row.entry == none) {
+            EXPECT_FALSE(entry) << row.what << ": " << *entry;
+        } else {
+            ASSERT_TRUE(entry) << row.what;
+            EXPECT_NEAR(*entry, row.entry, 1e-5f) << row.what;
+        }
+    }
 }
 
 } // namespace

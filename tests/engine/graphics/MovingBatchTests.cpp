@@ -1,6 +1,8 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/models/Model.h"
+#include "engine/os/Window.h"
 #include "support/GraphicsTest.h"
 
 namespace Engine {
@@ -43,6 +45,7 @@ protected:
 TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
     ASSERT_TRUE(Batch());
     EXPECT_TRUE(parts[0]->IsBatched() && parts[1]->IsBatched());
+    EXPECT_TRUE(MovingBatch::IsBatch(*Batch()) && !MovingBatch::IsBatch(*parts[0]));
     EXPECT_EQ(Batch()->SharedMesh()->Data().positions.size(), 8u);
 
     figure.GetTransform().SetPosition({5, 0, 0}); // The batch moves with the figure, its parts with it.
@@ -70,6 +73,39 @@ TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
 
     figure.GetComponent<MovingBatch>()->SetEnabled(false);
     EXPECT_FALSE(parts[1]->IsBatched());
+}
+
+// Frames that are not drawn, as while the window is hidden, place no vertices; the first that is drawn shows every
+// part where it stands by then. Whether the batch shows at all is kept true throughout.
+TEST_F(MovingBatches, FollowsItsPartsOnlyForAFrameThatIsDrawn) {
+    const Camera& camera =
+        SpawnYaml("{position: [0, 0, -10], components: [!Camera {clear: Color}]}").RequireComponent<Camera>();
+    const auto seen = [&](Vec3 point) {
+        const Vec2i pixel = Vec2(camera.WorldToScreenPoint(point));
+        return Graphics::Screenshot().At(pixel.x, pixel.y);
+    };
+    const std::uint64_t placed = Batch()->SharedMesh()->Version();
+
+    Window::SkipDrawing(true);
+    parts[0]->GetTransform().SetLocalPosition({3, 0, 0});
+    Step(3);
+    EXPECT_EQ(Batch()->SharedMesh()->Version(), placed);
+    parts[0]->SetEnabled(false);
+    parts[1]->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(Batch()->IsEnabled()) << "with none of its parts shown";
+    parts[0]->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(Batch()->IsEnabled());
+    EXPECT_EQ(Batch()->SharedMesh()->Version(), placed);
+
+    Window::SkipDrawing(false);
+    Step();
+    EXPECT_NEAR(PartInBatch(0).center.x, 3.0f, 1e-4f);
+    EXPECT_EQ(PartInBatch(1).extents, Vec3(0));
+    EXPECT_TRUE(IsNear(seen({3, 0, 0}), {255, 255, 255, 255}));
+    EXPECT_TRUE(IsNear(seen({0, 0, 0}), {0, 0, 0, 255}));
+    EXPECT_TRUE(IsNear(seen({0, 2, 0}), {0, 0, 0, 255}));
 }
 
 // Its shadow is drawn from the parts' stand-ins, which follow the parts as the batch does.

@@ -1,4 +1,5 @@
 #include "engine/os/Window.h"
+#include "engine/ui/layout/ClearOfEachOther.h"
 #include "engine/ui/text/Label.h"
 #include "support/UiTest.h"
 
@@ -130,6 +131,55 @@ TEST_F(Layout, AGridThatFillsColumnsCountsDownThemFirst) {
     EXPECT_TRUE(IsAt("Second", {0, 20, 10, 20}));
     EXPECT_TRUE(IsAt("Third", {0, 0, 10, 20}));
     EXPECT_TRUE(IsAt("Fourth", {10, 40, 10, 20}));
+}
+
+// The ways in which names over heads and speech bubbles differ. A tall rectangle beside a short one is the lower
+// by its bottom but not by its middle; another stands over the top, one over the right edge of a display twice
+// as wide as it is high, and one is wider than the display.
+TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTold) {
+    const std::vector<Rect> given{{0.4f, 0.4f, 0.2f, 0.2f},
+                                  {0.45f, 0.45f, 0.1f, 0.04f},
+                                  {0.9f, 0.95f, 0.2f, 0.1f},
+                                  {1.95f, 0.2f, 0.2f, 0.1f}};
+    const struct {
+        const char* what;
+        std::vector<Rect> given;
+        bool holdsTopAndBottom;
+        bool isLowerByBottom;
+        std::vector<Vec2> placed; ///< Their bottom left corners.
+        std::vector<std::size_t> order;
+    } cases[] = {
+        {"by middles, within all four edges",
+         given,
+         true,
+         false,
+         {{0.4f, 0.5f}, {0.45f, 0.45f}, {0.9f, 0.89f}, {1.79f, 0.2f}},
+         {3, 1, 0, 2}},
+        {"by bottoms, within the sides only",
+         given,
+         false,
+         true,
+         {{0.4f, 0.4f}, {0.45f, 0.61f}, {0.9f, 0.95f}, {1.79f, 0.2f}},
+         {3, 0, 1, 2}},
+        {"too wide, in the middle", {{0.3f, 0.2f, 2.5f, 0.1f}}, true, false, {{-0.25f, 0.2f}}, {0}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        std::vector<Rect> rectangles = row.given;
+        const ClearLayout layout{.display = {2.0f, 1.0f},
+                                 .margin = 0.01f,
+                                 .gap = 0.01f,
+                                 .holdsTopAndBottom = row.holdsTopAndBottom,
+                                 .isLowerByBottom = row.isLowerByBottom};
+        std::vector<std::size_t> order{7, 7, 7, 7, 7, 7};
+        LayOutClearOfEachOther(rectangles, order, layout);
+        EXPECT_EQ(order, row.order);
+        for (std::size_t i = 0; i < rectangles.size(); ++i) {
+            EXPECT_NEAR(rectangles[i].x, row.placed[i].x, 1e-5f) << i;
+            EXPECT_NEAR(rectangles[i].y, row.placed[i].y, 1e-5f) << i;
+            EXPECT_EQ(rectangles[i].Size(), row.given[i].Size()) << i;
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/layout/ClearOfEachOther.h"
 #include "engine/ui/text/Label.h"
 #include "game/contracts/view/IViewport.h"
 #include "game/core/injection/Inject.h"
@@ -115,47 +116,30 @@ void KeepOneNameEach(std::vector<HoverName::Footprint>& footprints) {
 }
 
 void LayOutHoverNames(std::vector<HoverName::Footprint>& footprints) {
-    // A share of the view, kept clear at its edges and between two names.
-    constexpr float margin = 0.015f;
-    constexpr float gap = 0.004f;
-
-    const auto move = [](HoverName::Footprint& footprint, Vec2 centre) {
-        const Vec2 step = centre - footprint.centre;
-        footprint.position += footprint.right * step.x + footprint.up * step.y;
-        footprint.centre = centre;
-    };
-    const auto within = [](float centre, float half) {
-        const float low = margin + half;
-        const float high = 1.0f - margin - half;
-        return low > high ? 0.5f : std::clamp(centre, low, high);
-    };
-    // Names that just touch, as one that has risen does the one below it, do not overlap.
-    const auto overlap = [](const HoverName::Footprint& one, const HoverName::Footprint& other) {
-        constexpr float touch = 1e-5f;
-        return std::abs(one.centre.x - other.centre.x) < one.half.x + other.half.x + gap - touch &&
-               std::abs(one.centre.y - other.centre.y) < one.half.y + other.half.y + gap - touch;
-    };
+    // Of the view, kept clear at its edges and between two names.
+    constexpr ClearLayout layout{.margin = 0.015f, .gap = 0.004f};
+    // Kept from frame to frame, so that a frame with names allocates nothing.
+    static std::vector<Rect> rectangles;
+    static std::vector<std::size_t> order;
+    static std::vector<HoverName::Footprint> laidOut;
 
     // Those out of view keep their places, and take up none.
     const auto inView = std::ranges::partition(footprints, &HoverName::Footprint::isInView).begin();
     const std::span shown(footprints.begin(), inView);
-    for (HoverName::Footprint& footprint : shown)
-        move(footprint,
-             {within(footprint.centre.x, footprint.half.x), within(footprint.centre.y, footprint.half.y)});
+    rectangles.clear();
+    for (const HoverName::Footprint& footprint : shown)
+        rectangles.push_back(
+            Rect::FromMinMax(footprint.centre - footprint.half, footprint.centre + footprint.half));
 
-    std::ranges::stable_sort(shown, {},
-                             [](const HoverName::Footprint& footprint) { return footprint.centre.y; });
-    for (auto current = shown.begin(); current != shown.end(); ++current) {
-        // Each rise clears one lower name; rising past all of them takes at most as many.
-        for (std::size_t rises = 0; rises < shown.size(); ++rises) {
-            const auto below = std::find_if(shown.begin(), current, [&](const HoverName::Footprint& lower) {
-                return overlap(*current, lower);
-            });
-            if (below == current)
-                break;
-            move(*current, {current->centre.x, below->centre.y + below->half.y + current->half.y + gap});
-        }
+    LayOutClearOfEachOther(rectangles, order, layout);
+    laidOut.clear();
+    for (const std::size_t i : order) {
+        HoverName::Footprint& footprint = laidOut.emplace_back(shown[i]);
+        const Vec2 step = rectangles[i].Center() - footprint.centre;
+        footprint.position += footprint.right * step.x + footprint.up * step.y;
+        footprint.centre = rectangles[i].Center();
     }
+    std::ranges::copy(laidOut, shown.begin());
 }
 
 /// One loan of a label. Once it has ended it no longer touches the label, which somebody else may have.

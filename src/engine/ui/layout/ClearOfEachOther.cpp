@@ -1,0 +1,51 @@
+#include "engine/ui/layout/ClearOfEachOther.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>& order,
+                            const ClearLayout& layout) {
+    const auto within = [&](float centre, float half, float length) {
+        const float low = layout.margin + half;
+        const float high = length - layout.margin - half;
+        return low > high ? 0.5f * length : std::clamp(centre, low, high);
+    };
+    for (Rect& rectangle : rectangles) {
+        const Vec2 half = 0.5f * rectangle.Size();
+        rectangle.x = within(rectangle.x + half.x, half.x, layout.display.x) - half.x;
+        if (layout.holdsTopAndBottom)
+            rectangle.y = within(rectangle.y + half.y, half.y, layout.display.y) - half.y;
+    }
+
+    // Sorted by insertion, which keeps the order of equals and needs no room of its own: they are few.
+    const auto height = [&](std::size_t i) {
+        return layout.isLowerByBottom ? rectangles[i].y : rectangles[i].Center().y;
+    };
+    order.clear();
+    for (std::size_t i = 0; i < rectangles.size(); ++i) {
+        const auto above = std::ranges::upper_bound(order, height(i), {}, height);
+        order.insert(above, i);
+    }
+
+    // Two that just touch, as one that has risen does the one below it, do not overlap.
+    const auto covers = [&](const Rect& one, const Rect& other) {
+        constexpr float touch = 1e-5f;
+        const float room = layout.gap - touch;
+        return one.x < other.Max().x + room && other.x < one.Max().x + room && one.y < other.Max().y + room &&
+               other.y < one.Max().y + room;
+    };
+    for (auto current = order.begin(); current != order.end(); ++current) {
+        Rect& rising = rectangles[*current];
+        // Each rise clears one lower rectangle; rising past all of them takes at most as many.
+        for (std::size_t rises = 0; rises < order.size(); ++rises) {
+            const auto below = std::find_if(
+                order.begin(), current, [&](std::size_t lower) { return covers(rising, rectangles[lower]); });
+            if (below == current)
+                break;
+            rising.y = rectangles[*below].Max().y + layout.gap;
+        }
+    }
+}
+
+} // namespace Engine
