@@ -5,6 +5,7 @@
 #include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/pipeline/DrawList.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -179,6 +180,11 @@ void TownDrawnShares(benchmark::State& state) {
     count(level == 0 ? "lod1" : "lod0");
     LODSelector::SetLevel(level);
 
+    // Every mesh drawn whole, its pieces out of view and facing away as well.
+    DrawList::LeavePiecesOut(false);
+    count("whole");
+    DrawList::LeavePiecesOut(true);
+
     // Each figure's parts drawn one by one.
     const auto batches = Scenes::FindComponents<MovingBatch>();
     for (MovingBatch* batch : batches)
@@ -242,6 +248,7 @@ void TownPixels(benchmark::State& state) {
     variants.push_back({"all", [](bool) {}, {}});
     if (picked > 0)
         variants.push_back({"below", [picked](bool on) { Quality::SetLevel(on ? picked - 1 : picked); }, {}});
+    variants.push_back({"whole", [](bool on) { DrawList::LeavePiecesOut(!on); }, {}});
     variants.push_back({"unshadowed",
                         [](bool on) {
                             if (Light* sun = Light::Sun())

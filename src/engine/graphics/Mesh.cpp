@@ -2,7 +2,9 @@
 
 #include "engine/graphics/gl/MeshObject.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -26,6 +28,115 @@ Ref<Mesh> MakeSquare(float half) {
 template<class T>
 T ValueAt(const std::vector<T>& stream, std::size_t index, const T& fallback) {
     return stream.empty() ? fallback : stream[index];
+}
+
+struct Face {
+    std::uint32_t first; ///< Its first index.
+    Vec3 centre;
+    Vec3 normal; ///< Of unit length, or zero for a face of no area.
+};
+
+int LongestAxis(Vec3 size) {
+    return size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+}
+
+// Faces nearest to one of the six axes go together, and those of no area by themselves.
+int FacingGroup(Vec3 normal) {
+    if (LengthSquared(normal) == 0.0f)
+        return 6;
+    const int axis = LongestAxis(glm::abs(normal));
+    return 2 * axis + (normal[axis] < 0 ? 1 : 0);
+}
+
+/// Halves the faces across the longest side of their centres' box until each piece is small enough.
+void SplitByPlace(std::span<Face> faces, std::size_t maxFaces, std::vector<std::span<Face>>& pieces) {
+    if (faces.size() <= maxFaces) {
+        pieces.push_back(faces);
+        return;
+    }
+
+    Vec3 low = faces.front().centre;
+    Vec3 high = low;
+    for (const Face& face : faces) {
+        low = glm::min(low, face.centre);
+        high = glm::max(high, face.centre);
+    }
+    const int axis = LongestAxis(high - low);
+    const auto middle = faces.begin() + static_cast<std::ptrdiff_t>(faces.size() / 2);
+    std::ranges::nth_element(faces, middle, {}, [axis](const Face& face) { return face.centre[axis]; });
+    const std::size_t half = faces.size() / 2;
+    SplitByPlace(faces.first(half), maxFaces, pieces);
+    SplitByPlace(faces.subspan(half), maxFaces, pieces);
+}
+
+MeshPiece PieceOf(std::span<const Face> faces, const MeshData& data, std::uint32_t firstIndex) {
+    MeshPiece piece{.range = {firstIndex, static_cast<std::uint32_t>(faces.size() * 3)}};
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(-std::numeric_limits<float>::max());
+    Vec3 sum(0);
+    bool hasFlatFace = false;
+    for (const Face& face : faces) {
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const Vec3& point = data.positions[data.indices[face.first + corner]];
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        sum += face.normal;
+        hasFlatFace = hasFlatFace || LengthSquared(face.normal) == 0.0f;
+    }
+    piece.bounds = Bounds::FromMinMax(low, high);
+    if (hasFlatFace || LengthSquared(sum) == 0.0f)
+        return piece;
+
+    piece.facing = glm::normalize(sum);
+    float leastCosine = 1;
+    for (const Face& face : faces)
+        leastCosine = std::min(leastCosine, glm::dot(face.normal, piece.facing));
+    piece.spread = std::acos(std::clamp(leastCosine, -1.0f, 1.0f));
+    // Faces that look more than a right angle apart never all face away at once.
+    if (piece.spread >= 0.5f * pi)
+        piece.facing = Vec3(0);
+    return piece;
+}
+
+/// Gives the vertices new numbers in the order in which the triangles first meet them; those that no triangle
+/// meets keep their order after the rest.
+void NumberByFirstUse(MeshData& data) {
+    constexpr std::uint32_t unnumbered = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> newNumbers(data.positions.size(), unnumbered);
+    std::vector<std::uint32_t> order;
+    order.reserve(data.positions.size());
+    for (std::uint32_t& index : data.indices) {
+        if (newNumbers[index] == unnumbered) {
+            newNumbers[index] = static_cast<std::uint32_t>(order.size());
+            order.push_back(index);
+        }
+        index = newNumbers[index];
+    }
+    for (std::uint32_t vertex = 0; vertex < newNumbers.size(); ++vertex) {
+        if (newNumbers[vertex] == unnumbered)
+            order.push_back(vertex);
+    }
+
+    const auto reorder = [&order](auto& stream) {
+        if (stream.empty())
+            return;
+        auto old = std::move(stream);
+        stream.clear();
+        stream.reserve(old.size());
+        for (const std::uint32_t vertex : order)
+            stream.push_back(old[vertex]);
+    };
+    reorder(data.positions);
+    reorder(data.normals);
+    reorder(data.colors);
+    reorder(data.uvs);
+    for (auto& extra : data.extras)
+        reorder(extra);
+    for (BlendShape& shape : data.blendShapes) {
+        reorder(shape.positionOffsets);
+        reorder(shape.normalOffsets);
+    }
 }
 
 } // namespace
@@ -133,7 +244,81 @@ const Ref<Mesh>& Mesh::FullScreen() {
 
 MeshData& Mesh::Edit() {
     version = NextVersion();
+    pieces.clear();
+    firstPieces.clear();
     return data;
+}
+
+void Mesh::CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxTriangles) {
+    // A mesh whose indices run past its vertices is never drawn (MeshObject says why), so it stays as it is.
+    if (std::ranges::any_of(data.indices,
+                            [&](std::uint32_t index) { return index >= data.positions.size(); }))
+        return;
+
+    MeshData& edited = Edit();
+    const int subMeshCount = SubMeshCount();
+    std::vector<MeshPiece> cut;
+    std::vector<std::uint32_t> firsts;
+    std::vector<Face> faces;
+    std::vector<std::span<Face>> placed;
+    for (int subMesh = 0; subMesh < subMeshCount; ++subMesh) {
+        firsts.push_back(static_cast<std::uint32_t>(cut.size()));
+        const SubMesh range = SubMeshAt(subMesh);
+        if (range.indexCount < 3 || !isCut(subMesh))
+            continue;
+
+        faces.clear();
+        for (std::uint32_t first = range.firstIndex; first + 2 < range.firstIndex + range.indexCount;
+             first += 3) {
+            const Vec3& a = edited.positions[edited.indices[first]];
+            const Vec3& b = edited.positions[edited.indices[first + 1]];
+            const Vec3& c = edited.positions[edited.indices[first + 2]];
+            // Clockwise from the front: this cross product points out of the front, as in ComputeNormals.
+            const Vec3 normal = glm::cross(b - a, c - a);
+            faces.push_back(
+                {first, (a + b + c) / 3.0f, LengthSquared(normal) > 0.0f ? glm::normalize(normal) : Vec3(0)});
+        }
+        std::ranges::stable_sort(faces, {}, [](const Face& face) { return FacingGroup(face.normal); });
+
+        placed.clear();
+        for (auto group = faces.begin(); group != faces.end();) {
+            const int facing = FacingGroup(group->normal);
+            const auto end = std::find_if(
+                group, faces.end(), [&](const Face& face) { return FacingGroup(face.normal) != facing; });
+            SplitByPlace({group, end}, static_cast<std::size_t>(std::max(maxTriangles, 1)), placed);
+            group = end;
+        }
+
+        // The triangles in their new order, then a piece for each run.
+        std::vector<std::uint32_t> sorted;
+        sorted.reserve(range.indexCount);
+        for (const std::span<Face> piece : placed) {
+            for (const Face& face : piece)
+                sorted.insert(sorted.end(), edited.indices.begin() + face.first,
+                              edited.indices.begin() + face.first + 3);
+        }
+        std::ranges::copy(sorted, edited.indices.begin() + range.firstIndex);
+        std::uint32_t first = range.firstIndex;
+        for (std::span<Face> piece : placed) {
+            for (std::size_t i = 0; i < piece.size(); ++i)
+                piece[i].first = first + static_cast<std::uint32_t>(i * 3);
+            cut.push_back(PieceOf(piece, edited, first));
+            first += static_cast<std::uint32_t>(piece.size() * 3);
+        }
+    }
+    firsts.push_back(static_cast<std::uint32_t>(cut.size()));
+    if (cut.empty())
+        return;
+
+    NumberByFirstUse(edited);
+    pieces = std::move(cut);
+    firstPieces = std::move(firsts);
+}
+
+std::span<const MeshPiece> Mesh::Pieces(int subMesh) const {
+    if (firstPieces.empty() || subMesh < 0 || subMesh + 1 >= std::ssize(firstPieces))
+        return {};
+    return std::span(pieces).subspan(firstPieces[subMesh], firstPieces[subMesh + 1] - firstPieces[subMesh]);
 }
 
 int Mesh::SubMeshCount() const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,6 +23,15 @@ struct SubMesh {
     std::uint32_t indexCount = 0;
 
     bool operator==(const SubMesh&) const = default;
+};
+
+/// Triangles of one sub-mesh that lie together and face about the same way, so that a view can leave them out
+/// where they are out of sight or all face away (Mesh::CutIntoPieces).
+struct MeshPiece {
+    SubMesh range;
+    Bounds bounds;  ///< Of its vertices, in the mesh's space.
+    Vec3 facing{0}; ///< Of unit length: the way its faces look on the whole; zero where they look every way.
+    float spread = 0; ///< The greatest angle between `facing` and a face's own, in radians.
 };
 
 /// How far each vertex and its normal move when the shape has its full weight.
@@ -111,6 +121,15 @@ public:
     /// sub-meshes and at most three quarters of the triangles, which is what pays for a second mesh.
     static std::shared_ptr<Mesh> MakeShadowStandIn(const MeshData& full, MeshData coarse);
 
+    /// Sorts the triangles of each sub-mesh for which `isCut` answers true into pieces of at most `maxTriangles`,
+    /// by the way they face and then by where they lie, and numbers the vertices in the order that the new
+    /// triangles meet them, so that a piece's vertices lie together. The triangles of a sub-mesh are drawn in
+    /// another order then, which only a blended one would show. Edit() lets go of the pieces.
+    void CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxTriangles = 256);
+
+    /// In the order of the sub-mesh's indices; empty where the sub-mesh is drawn whole.
+    std::span<const MeshPiece> Pieces(int subMesh) const;
+
     /// For the graphics library's own use.
     Gl::MeshObject& Gpu() const { return *object; }
 
@@ -121,6 +140,8 @@ private:
     mutable std::uint64_t boundsVersion = 0;
     std::unique_ptr<Gl::MeshObject> object;
     Ref<Mesh> shadowStandIn;
+    std::vector<MeshPiece> pieces;
+    std::vector<std::uint32_t> firstPieces; ///< For each sub-mesh, then the end; empty without pieces.
 };
 
 } // namespace Engine

@@ -72,6 +72,8 @@ void StaticBatch::OnStart() {
         auto& renderer = object.AddComponent<MeshRenderer>();
         const auto mesh = std::make_shared<Mesh>(std::move(batch.mesh));
         mesh->SetShadowStandIn(Mesh::MakeShadowStandIn(mesh->Data(), std::move(batch.shadow)));
+        const bool isBlended = batch.key.material && batch.key.material->IsTransparent();
+        mesh->CutIntoPieces([&](int) { return !isBlended; });
         renderer.SetSharedMesh(mesh);
         renderer.SetSharedMaterial(batch.key.material);
         renderer.isStatic = true;

@@ -4,6 +4,8 @@
 #include "engine/graphics/models/Surfaces.h"
 #include "support/GraphicsTest.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 
 namespace Engine {
@@ -146,6 +148,75 @@ TEST_F(Models, BlendShapeWeightsArePercent) {
 
     EXPECT_NEAR(renderer.MeshFor(camera)->LocalBounds().extents.y, 1.5f, 1e-5f);
     EXPECT_NEAR(renderer.SharedMesh()->LocalBounds().extents.y, 1, 1e-5f);
+}
+
+// A view leaves out the pieces that it cannot see (Rendering tests it), so they must hold the model whole.
+TEST_F(Models, PiecesHoldEveryTriangleInsideTheirBoxAndConeButABlendedSlotKeepsItsOrder) {
+    const std::string yaml = R"(!Model
+      shapes:
+        - {box: [6, 3, 2], bevel: 0.1, cell: 0.5}
+        - {sphere: 2, at: [0, 3, 0], color: 80C0FF}
+        - {lathe: [[0.4, 0], [0.3, 1], [0, 1.2]], at: [4, 0, 0], repeat: [{count: 6, step: [0, 0, 1.5]}]}
+        - {box: [1, 1, 1], at: [0, 6, 0], material: materials/PlainTransparent})";
+    const auto model = LoadYaml<Model>(yaml);
+    const MeshData& data = model->Data();
+    ASSERT_EQ(model->SubMeshCount(), 2);
+
+    using Triangle = std::array<std::array<float, 3>, 3>;
+    const auto trianglesOf = [](const MeshData& mesh, SubMesh range) {
+        std::vector<Triangle> triangles;
+        for (std::uint32_t i = range.firstIndex; i < range.firstIndex + range.indexCount; i += 3) {
+            Triangle triangle{};
+            for (int corner = 0; corner < 3; ++corner) {
+                const Vec3 point = mesh.positions[mesh.indices[i + corner]];
+                triangle[corner] = {point.x, point.y, point.z};
+            }
+            triangles.push_back(triangle);
+        }
+        return triangles;
+    };
+
+    // Cut again from its triangles the other way round: the same triangles, and the uncut slot in its order.
+    MeshData reversed = data;
+    const SubMesh first = model->SubMeshAt(0);
+    for (std::uint32_t i = first.firstIndex, j = first.firstIndex + first.indexCount - 3; i < j;
+         i += 3, j -= 3)
+        std::swap_ranges(reversed.indices.begin() + i, reversed.indices.begin() + i + 3,
+                         reversed.indices.begin() + j);
+    Mesh again(reversed);
+    again.CutIntoPieces([](int slot) { return slot == 0; });
+    auto expected = trianglesOf(data, first);
+    auto actual = trianglesOf(again.Data(), first);
+    std::ranges::sort(expected);
+    std::ranges::sort(actual);
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(trianglesOf(again.Data(), again.SubMeshAt(1)), trianglesOf(reversed, model->SubMeshAt(1)));
+
+    const std::span<const MeshPiece> pieces = model->Pieces(0);
+    ASSERT_GT(pieces.size(), 4u);
+    EXPECT_TRUE(model->Pieces(1).empty()) << "the blended box is drawn whole, in its own order";
+
+    std::uint32_t next = model->SubMeshAt(0).firstIndex;
+    for (const MeshPiece& piece : pieces) {
+        EXPECT_EQ(piece.range.firstIndex, next);
+        EXPECT_LE(piece.range.indexCount, 256u * 3);
+        next += piece.range.indexCount;
+        for (const Triangle& triangle : trianglesOf(data, piece.range)) {
+            const Vec3 a(triangle[0][0], triangle[0][1], triangle[0][2]);
+            const Vec3 b(triangle[1][0], triangle[1][1], triangle[1][2]);
+            const Vec3 c(triangle[2][0], triangle[2][1], triangle[2][2]);
+            const Bounds around{piece.bounds.center, piece.bounds.extents + Vec3(1e-4f)};
+            for (const Vec3& point : {a, b, c})
+                EXPECT_TRUE(around.Contains(point));
+            const Vec3 face = glm::cross(b - a, c - a);
+            if (LengthSquared(piece.facing) > 0 && LengthSquared(face) > 0)
+                EXPECT_GE(glm::dot(glm::normalize(face), piece.facing), std::cos(piece.spread) - 1e-4f);
+        }
+    }
+    EXPECT_EQ(next, model->SubMeshAt(0).firstIndex + model->SubMeshAt(0).indexCount);
+    EXPECT_TRUE(std::ranges::any_of(pieces, [](const MeshPiece& piece) {
+        return LengthSquared(piece.facing) > 0 && piece.spread < 0.01f;
+    })) << "a box's flat sides face one way";
 }
 
 TEST_F(Models, AStaticBatchShowsTheSamePictureInFewerDraws) {

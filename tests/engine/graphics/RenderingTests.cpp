@@ -135,6 +135,56 @@ TEST_F(Rendering, WhatIsMaskedEmptyOrOutOfViewIsNotDrawn) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, bareFrame);
 }
 
+TEST_F(Rendering, AMeshsPiecesOutOfViewOrFacingAwayAreLeftOutWithNothingThatShowsLost) {
+    SpawnYaml("{rotation: [50, 30, 0], components: [!Light {type: Directional, intensity: 0.8}]}");
+    // A row of boxes much wider than the view and a ball, in pieces of a box or less each.
+    Assets::AddYaml("Row", R"(!Model
+shapes:
+  - {box: [1, 1, 1], at: [-24, 0, 0], repeat: [{count: 17, step: [3, 0, 0]}], colors: [FF4040, 40FF40, 4040FF]}
+  - {sphere: [3, 3, 3], segments: 24, at: [0, 2.5, 2], color: FFD080})");
+    const auto cut = std::make_shared<Mesh>(Assets::Load<Model>("Row")->Data());
+    cut->CutIntoPieces([](int) { return true; }, 12);
+    const auto whole = std::make_shared<Mesh>(cut->Data()); // The same triangles in the same order.
+    ASSERT_FALSE(cut->Pieces(0).empty());
+    ASSERT_TRUE(whole->Pieces(0).empty());
+
+    MeshRenderer& row = AddCard({0, 0, 0}, Color::white, "Lit");
+    row.GetTransform().SetLocalPlacement({{0.5f, -1, 0}, FromEuler({0, 20, 0}), {1.2f, 0.8f, 1}});
+    const auto drawn = [&](const Ref<Mesh>& mesh) {
+        row.SetSharedMesh(mesh);
+        Step();
+        return std::pair(Graphics::Screenshot(), Graphics::Statistics().triangles);
+    };
+
+    // From the front, close by, from above, from behind and from a corner of the ball. The sun's map draws the
+    // whole row each time.
+    const int rowTriangles = static_cast<int>(cut->Data().indices.size() / 3);
+    int fromTheFront = 0;
+    for (const Vec3 eye :
+         {Vec3(0, 0, -10), Vec3(-3, 0.2f, -3), Vec3(2, 12, -4), Vec3(0, 3, 14), Vec3(1.9f, 4.4f, 0.4f)}) {
+        camera.GetTransform().SetPosition(eye);
+        camera.GetTransform().LookAt({0, 0.5f, 1});
+        const auto [piecesShot, piecesTriangles] = drawn(cut);
+        const auto [wholeShot, wholeTriangles] = drawn(whole);
+        EXPECT_TRUE(piecesShot == wholeShot) << "from " << eye.x << ", " << eye.y << ", " << eye.z;
+        EXPECT_GT(wholeTriangles - piecesTriangles, rowTriangles / 4)
+            << "from " << eye.x << ", " << eye.y << ", " << eye.z;
+        fromTheFront = fromTheFront > 0 ? fromTheFront : piecesTriangles;
+    }
+
+    // A material that shows back faces keeps every piece in view.
+    camera.GetTransform().SetPosition({0, 0, -10});
+    camera.GetTransform().LookAt({0, 0.5f, 1});
+    const auto bothSides = Material::Create("Toon");
+    ASSERT_NE(bothSides->GetShader()->Source().passes.front().state.cull, CullMode::Back);
+    row.SetSharedMaterial(bothSides);
+    const auto [bothSidesShot, bothSidesTriangles] = drawn(cut);
+    const auto [bothSidesWholeShot, bothSidesWholeTriangles] = drawn(whole);
+    EXPECT_TRUE(bothSidesShot == bothSidesWholeShot);
+    EXPECT_LT(bothSidesTriangles, bothSidesWholeTriangles) << "what is out of view is left out all the same";
+    EXPECT_GT(bothSidesTriangles, fromTheFront) << "but not what faces away";
+}
+
 TEST_F(Rendering, AWarmFrameDrawsWhatIsOutOfViewOrSwitchedOffWithoutShowingIt) {
     Step();
     const int bareFrame = Graphics::Statistics().drawCalls;

@@ -263,14 +263,17 @@ void Device::Submit(const DrawCall& call) {
     ApplyState(call.state ? *call.state : shader->Source().passes[call.pass].state);
     ApplyWinding(glm::determinant(glm::mat3(call.model)) < 0);
 
-    const std::uintptr_t offset = range.firstIndex * sizeof(std::uint32_t);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(offset));
+    const std::span<const SubMesh> ranges = call.ranges.empty() ? std::span(&range, 1) : call.ranges;
+    for (const SubMesh& run : ranges) {
+        const std::uintptr_t offset = run.firstIndex * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(offset));
 
-    ++statistics.drawCalls;
-    const int triangles = static_cast<int>(range.indexCount / 3);
-    statistics.triangles += triangles;
-    KeepRasterizerBusy(triangles);
+        ++statistics.drawCalls;
+        const int triangles = static_cast<int>(run.indexCount / 3);
+        statistics.triangles += triangles;
+        KeepRasterizerBusy(triangles);
+    }
 }
 
 // A software rasteriser does the vertices on this thread, and its other threads fill no pixel until a flush.

@@ -31,6 +31,9 @@ struct DrawCall {
 
     /// Replaces the pass's own.
     const RenderState* state = nullptr;
+
+    /// Runs of the sub-mesh's indices to draw in its place, each a draw of its own; empty for all of it.
+    std::span<const SubMesh> ranges{};
 };
 
 /// The GL context while the library runs. It remembers the state that it has set, so every change of

@@ -8,6 +8,13 @@
 #include <stdexcept>
 
 namespace Engine {
+namespace {
+
+bool IsBlended(const Ref<Material>& material) {
+    return material && material->IsTransparent();
+}
+
+} // namespace
 
 void ModelPart::Describe(TypeBuilder<ModelPart>& type) {
     type.Field("name", &ModelPart::name);
@@ -78,6 +85,11 @@ void Model::BuildMesh(const std::vector<Shape>& from) {
 
     Edit() = std::move(merged.mesh);
     materials = std::move(merged.materials);
+
+    // Blend shapes keep the vertices in the order of the shapes, and a blended slot its triangles.
+    if (blendShapes.empty())
+        CutIntoPieces(
+            [this](int slot) { return slot >= std::ssize(materials) || !IsBlended(materials[slot]); });
 }
 
 void Model::BuildBlendShapes() {

@@ -7,13 +7,50 @@
 #include <algorithm>
 
 namespace Engine {
+namespace {
+
+/// The point that the view looks out from, where its projection has one.
+std::optional<Vec3> EyeOf(const Mat4& viewProjection) {
+    // The eye is where x, y and w of the clip space are all zero.
+    const Mat4 rows = glm::transpose(viewProjection);
+    const Mat3 facing{Vec3(rows[0]), Vec3(rows[1]), Vec3(rows[3])};
+    const float determinant = glm::determinant(facing);
+    if (std::abs(determinant) < 1e-8f ||
+        std::abs(rows[3].x) + std::abs(rows[3].y) + std::abs(rows[3].z) < 1e-6f)
+        return std::nullopt;
+    return glm::inverse(glm::transpose(facing)) * -Vec3(rows[0].w, rows[1].w, rows[3].w);
+}
+
+/// Whether every face of the piece turns its back to the eye, wherever in its box it lies.
+bool FacesAway(const MeshPiece& piece, Vec3 eye) {
+    if (LengthSquared(piece.facing) == 0.0f)
+        return false;
+
+    const Vec3 toCentre = piece.bounds.center - eye;
+    const float distance = glm::length(toCentre);
+    const float radius = glm::length(piece.bounds.extents);
+    if (distance <= radius)
+        return false;
+    const float widest = piece.spread + std::asin(radius / distance);
+    return widest < 0.5f * pi && glm::dot(piece.facing, toCentre) > distance * std::sin(widest);
+}
+
+bool HidesBackFaces(const Material& material) {
+    return std::ranges::all_of(material.GetShader()->Source().passes, [](const ShaderSource::Pass& pass) {
+        return pass.state.cull == CullMode::Back;
+    });
+}
+
+} // namespace
 
 void DrawList::Collect(const Camera& camera, LayerMask layerMask, const Mat4& viewProjection) {
     opaque.clear();
     fading.clear();
     transparent.clear();
+    runs.clear();
 
     const Frustum frustum(viewProjection);
+    const PieceView pieceView{viewProjection, EyeOf(viewProjection)};
     const Vec3 eye = camera.GetTransform().Position();
     const Vec3 ahead = camera.GetTransform().Forward();
     const bool isWarming = WarmUp::IsWarming();
@@ -35,7 +72,7 @@ void DrawList::Collect(const Camera& camera, LayerMask layerMask, const Mat4& vi
             if (isSwitchedOff)
                 item.model = WarmUp::Collapsed(item.model);
             item.distance = item.material->IsTransparent() ? depth : farEdge;
-            Add(item);
+            Add(item, isWarming ? PieceView{} : pieceView);
         });
     };
 
@@ -57,7 +94,7 @@ float DrawList::OpacityOf(const DrawItem& item) {
     return 1;
 }
 
-void DrawList::Add(DrawItem item) {
+void DrawList::Add(DrawItem item, const PieceView& view) {
     const float opacity = OpacityOf(item);
     if (opacity <= 0)
         return;
@@ -65,8 +102,42 @@ void DrawList::Add(DrawItem item) {
     std::vector<DrawItem>& items = item.material->IsTransparent() ? transparent
                                    : opacity < 1                  ? fading
                                                                   : opaque;
+    if (&items == &opaque && !ChoosePieces(item, view))
+        return;
     item.sequence = items.size();
     items.push_back(item);
+}
+
+bool DrawList::ChoosePieces(DrawItem& item, const PieceView& view) {
+    const std::span<const MeshPiece> pieces = item.mesh->Pieces(item.slot);
+    if (!leavesPiecesOut || pieces.empty() || view.viewProjection == Mat4(0))
+        return true;
+
+    const Frustum frustum(view.viewProjection * item.model);
+    const std::optional<Vec3> eye = view.eye && HidesBackFaces(*item.material)
+                                        ? std::optional(TransformPoint(glm::inverse(item.model), *view.eye))
+                                        : std::nullopt;
+    const std::size_t first = runs.size();
+    for (const MeshPiece& piece : pieces) {
+        if (!frustum.Overlaps(piece.bounds) || (eye && FacesAway(piece, *eye)))
+            continue;
+        if (runs.size() > first && runs.back().firstIndex + runs.back().indexCount == piece.range.firstIndex)
+            runs.back().indexCount += piece.range.indexCount;
+        else
+            runs.push_back(piece.range);
+    }
+
+    const std::size_t count = runs.size() - first;
+    if (count == 0)
+        return false;
+    // One run of every piece is the whole slot.
+    if (count == 1 && runs.back().indexCount == item.mesh->SubMeshAt(item.slot).indexCount) {
+        runs.pop_back();
+        return true;
+    }
+    item.firstRun = static_cast<std::uint32_t>(first);
+    item.runCount = static_cast<std::uint32_t>(count);
+    return true;
 }
 
 void DrawList::Sort() {

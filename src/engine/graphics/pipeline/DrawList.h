@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Renderer.h"
 
+#include <optional>
+#include <span>
 #include <tuple>
 
 namespace Engine {
@@ -15,6 +17,10 @@ struct DrawItem {
     Bounds bounds;
     int slot = 0;
     int layer = 0;
+
+    /// The runs of the mesh's pieces that show (DrawList::RunsOf); none where the whole slot is drawn.
+    std::uint32_t firstRun = 0;
+    std::uint32_t runCount = 0;
 
     int queue = 0;
     float distance = 0;
@@ -37,17 +43,37 @@ struct DrawList {
     /// 1 when nothing has set it.
     static float OpacityOf(const DrawItem& item);
 
+    /// The index runs that an opaque item draws in place of its whole slot: the pieces of its mesh (Mesh::Pieces)
+    /// that are in view and, where its material hides back faces, do not all face away. Empty for the whole slot.
+    std::span<const SubMesh> RunsOf(const DrawItem& item) const {
+        return std::span(runs).subspan(item.firstRun, item.runCount);
+    }
+
+    /// On unless a benchmark measures what the pieces save.
+    static void LeavePiecesOut(bool leaves) { leavesPiecesOut = leaves; }
+
 private:
     using SortKey = std::tuple<int, int, float, std::size_t, bool, int, float, std::size_t>;
     using HostItem = std::pair<const Renderer*, const DrawItem*>;
 
-    void Add(DrawItem item);
+    /// What a view needs to leave out a mesh's pieces.
+    struct PieceView {
+        Mat4 viewProjection{0.0f}; ///< Zero where every piece is drawn.
+        std::optional<Vec3> eye;   ///< None for a view without one, as along parallel rays.
+    };
+
+    void Add(DrawItem item, const PieceView& view);
+
+    /// False where no piece shows.
+    bool ChoosePieces(DrawItem& item, const PieceView& view);
     void Sort();
     void SortBackToFront(std::vector<DrawItem>& items);
 
     // Kept from frame to frame, as the lists are.
     std::vector<HostItem> hostItems;
     std::vector<std::pair<SortKey, DrawItem>> keyed;
+    std::vector<SubMesh> runs;
+    static inline bool leavesPiecesOut = true;
 };
 
 template<class Visit>

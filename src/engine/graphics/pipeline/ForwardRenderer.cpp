@@ -187,7 +187,8 @@ void ForwardRenderer::DrawItemWith(const DrawItem& item, Adjust adjust) {
                      .overrides = {item.renderer->FindSlotProperties(item.slot), &item.renderer->Properties(),
                                    &lighting.Values()},
                      .keywords = lighting.Keywords(),
-                     .state = &state});
+                     .state = &state,
+                     .ranges = drawList.RunsOf(item)});
     }
 }
 
