@@ -241,6 +241,9 @@ void TownWalk(benchmark::State& state) {
     state.counters["resident_mb"] = MemoryFigure("VmRSS:");
     state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");
     state.counters["memory_ratio"] = MemoryFigure("VmRSS:") / 600.0;
+    // The heap and the driver's memory, apart from the pages of the program and its libraries.
+    state.counters["anonymous_mb"] = MemoryFigure("RssAnon:");
+    state.counters["file_mb"] = MemoryFigure("RssFile:");
 }
 
 /// The walk of TownWalk with the log file written and without, in turns, with the terminal as quiet as the game

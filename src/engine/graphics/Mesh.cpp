@@ -180,6 +180,17 @@ void MeshData::KeepShapeOnly() {
     release(blendShapes);
 }
 
+void MeshData::Fit() {
+    const auto fit = [](auto& stream) { stream.shrink_to_fit(); };
+    fit(positions);
+    fit(normals);
+    fit(colors);
+    fit(uvs);
+    for (auto& stream : extras)
+        fit(stream);
+    fit(indices);
+}
+
 void MeshData::Append(const MeshData& source, SubMesh range, const Mat4& placement) {
     constexpr std::uint32_t unused = std::numeric_limits<std::uint32_t>::max();
 
@@ -344,6 +355,7 @@ std::shared_ptr<Mesh> Mesh::MakeShadowStandIn(const MeshData& full, MeshData coa
     if (!isWorthIt)
         return nullptr;
     coarse.KeepShapeOnly();
+    coarse.Fit();
     return std::make_shared<Mesh>(std::move(coarse));
 }
 

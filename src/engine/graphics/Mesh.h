@@ -59,6 +59,9 @@ struct MeshData {
     /// Lets go of every stream but the positions, for a mesh of which only the depth is drawn.
     void KeepShapeOnly();
 
+    /// Lets go of the room that the streams grew beyond their vertices, for a mesh that is built once and kept.
+    void Fit();
+
     /// Adds the two triangles between four vertices that run clockwise.
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 

@@ -136,6 +136,7 @@ void MovingBatch::Build() {
 
         auto& renderer = object.AddComponent<MeshRenderer>();
         Batch& batch = batches[b];
+        meshes[b].Fit();
         batch.drawn.mesh = std::make_shared<Mesh>(std::move(meshes[b]));
         batch.shadow.mesh = Mesh::MakeShadowStandIn(batch.drawn.mesh->Data(), std::move(shadowMeshes[b]));
         if (batch.shadow.mesh)

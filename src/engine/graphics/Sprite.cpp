@@ -44,6 +44,15 @@ Bitmap Resampled(const Bitmap& source, Vec2i size) {
     return result;
 }
 
+/// As large as fits into `room`, in the same proportions.
+Vec2i Fitted(Vec2i size, Vec2i room) {
+    if (size.x <= 0 || size.y <= 0)
+        return glm::max(room, 1);
+
+    const Vec2 scales = Vec2(room) / Vec2(size);
+    return glm::max(Vec2i(glm::round(Vec2(size) * std::min(scales.x, scales.y))), 1);
+}
+
 } // namespace
 
 Sprite::Sprite(Bitmap bitmap) : Sprite(std::move(bitmap), {}, false) {}
@@ -53,21 +62,49 @@ Sprite::Sprite(Bitmap bitmap, std::string_view svgText, bool isTile)
                .mipCount = TextureDescription::allMips,
                .wrap = isTile ? TextureWrap::Repeat : TextureWrap::Clamp}),
       naturalSize(bitmap.Size()),
-      svg(svgText) {
+      svg(svgText),
+      isTile(isTile) {
+    // A vector picture is drawn afresh from its text, so only a raster one keeps its pixels, for the texture too.
     const bool isSmall = std::max(naturalSize.x, naturalSize.y) < vectorTextureSide;
-    Bitmap texels = IsVector() && isSmall ? Rasterize(Vec2i(vectorTextureSide)) : bitmap;
-
-    // A vector picture is drawn afresh from its text, so only a raster one keeps its pixels for that. The
-    // texture holds its own copy either way.
     if (!IsVector())
         natural = std::move(bitmap);
 
+    TextureDescription sized = Description();
+    const Vec2i size = IsVector() && isSmall ? Fitted(naturalSize, Vec2i(vectorTextureSide)) : naturalSize;
+    sized.width = size.x;
+    sized.height = size.y;
+    Reset(sized);
+    SetSource([this] {
+        const Bitmap texels = TextureTexels();
+        return std::vector<std::uint8_t>(texels.Bytes().begin(), texels.Bytes().end());
+    });
+
+    // A large vector picture was drawn at its own size already, to learn that size: those are its texels.
+    if (IsVector() && !isSmall)
+        SetPixels(Prepared(std::move(bitmap)));
+}
+
+Bitmap Sprite::TextureTexels() const {
+    std::optional<Bitmap> drawn;
+    if (!IsVector())
+        drawn = natural;
+    else if (Size() == naturalSize)
+        drawn = Bitmap::RasterizeSvg(svg);
+    else
+        drawn = Rasterize(Size());
+
+    if (!drawn || drawn->IsEmpty())
+        return Bitmap(Width(), Height());
+    return Prepared(drawn->Size() == Size() ? std::move(*drawn) : Resampled(*drawn, Size()));
+}
+
+Bitmap Sprite::Prepared(Bitmap texels) const {
     // Tiles cover much of the screen, and a software rasteriser filters linear bytes twice as fast as sRGB.
     if (isTile) {
         for (Color32& texel : texels.Pixels())
             texel = Color::FromBytes(texel).Linear().ToBytes();
     }
-    SetPixels(texels);
+    return texels;
 }
 
 std::shared_ptr<Sprite> Sprite::Decode(std::string_view fileName, std::span<const std::uint8_t> file) {
@@ -94,9 +131,7 @@ Bitmap Sprite::Rasterize(Vec2i size) const {
     if (std::optional<Bitmap> drawn = IsVector() ? Bitmap::RasterizeSvg(svg, size) : std::nullopt)
         return std::move(*drawn);
 
-    const Vec2 room = Vec2(size) / Vec2(NaturalSize());
-    const Vec2 fitted = Vec2(NaturalSize()) * std::min(room.x, room.y);
-    const Vec2i fittedSize = glm::max(Vec2i(glm::round(fitted)), 1);
+    const Vec2i fittedSize = Fitted(NaturalSize(), size);
 
     // A vector picture that will not draw at this size is drawn at its own and resampled.
     const std::optional<Bitmap> whole = IsVector() ? Bitmap::RasterizeSvg(svg) : std::nullopt;

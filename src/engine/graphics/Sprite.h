@@ -10,6 +10,10 @@ namespace Engine {
 /// What a PNG, JPEG or SVG file in the data folder loads as: an sRGB texture with straight alpha and mip
 /// maps, which also has a size in the world and can be drawn afresh at the size it is shown.
 /// One in a folder named "tiles" repeats, and should be pale: it is kept in 8 linear bits.
+///
+/// Its texture is its picture's source, so it keeps no texels of its own once they are on the device. A vector
+/// picture smaller than its texture is drawn for it only when it is first drawn with, since most such pictures
+/// are icons that reach the screen through the shape atlas alone.
 class Sprite : public Texture {
 public:
     static constexpr float pixelsPerUnit = 100.0f;
@@ -34,9 +38,14 @@ public:
     Bitmap Rasterize(Vec2i size) const;
 
 private:
+    /// The picture as the texture holds it.
+    Bitmap TextureTexels() const;
+    Bitmap Prepared(Bitmap texels) const;
+
     Vec2i naturalSize;
     Bitmap natural; ///< Empty for a vector picture.
     std::string svg;
+    bool isTile = false;
 };
 
 } // namespace Engine

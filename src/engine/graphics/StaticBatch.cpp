@@ -70,6 +70,7 @@ void StaticBatch::OnStart() {
         object.ExcludeFromCopies();
 
         auto& renderer = object.AddComponent<MeshRenderer>();
+        batch.mesh.Fit();
         const auto mesh = std::make_shared<Mesh>(std::move(batch.mesh));
         mesh->SetShadowStandIn(Mesh::MakeShadowStandIn(mesh->Data(), std::move(batch.shadow)));
         const bool isBlended = batch.key.material && batch.key.material->IsTransparent();

@@ -34,8 +34,10 @@ void Texture::Reset(const TextureDescription& newDescription, int layers) {
     if (newDescription.width < 1 || newDescription.height < 1)
         throw std::invalid_argument("a texture needs at least one texel");
 
+    Source source = object ? object->TakeSource() : nullptr;
     description = newDescription;
     object = std::make_unique<Gl::TextureObject>(description, layers);
+    object->SetSource(std::move(source));
 }
 
 void Texture::SetPixels(const Bitmap& bitmap) {
@@ -53,6 +55,18 @@ void Texture::SetPixels(const Bitmap& bitmap) {
 
 void Texture::SetRows(int firstRow, std::span<const std::uint8_t> texels) {
     object->SetRows(firstRow, texels);
+}
+
+void Texture::SetSource(Source source) {
+    object->SetSource(std::move(source));
+}
+
+bool Texture::HasSource() const {
+    return object->HasSource();
+}
+
+std::size_t Texture::KeptBytes() const {
+    return object->KeptBytes();
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Temporary(const TextureDescription& description) {

@@ -3,6 +3,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/scene/assets/Asset.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -42,9 +43,15 @@ struct TextureDescription {
 /// Pixels that shaders sample. Texel (0, 0) is at the bottom left, at UV (0, 0).
 ///
 /// Like every graphics resource it reaches the GPU when first drawn with, so it can be made without a
-/// window, and it belongs to the main thread.
+/// window, and it belongs to the main thread. A new device (when the window is made anew) gets every
+/// texture again: the texels that it was given are kept in main memory for that, unless it has a Source.
 class Texture : public Asset {
 public:
+    /// Makes the texels of every row again, as SetRows takes them, for a texture whose pixels can be had
+    /// afresh from where they came from: a file, a vector picture's text, a recipe. It must give what the
+    /// texture holds, rows given since included; nothing leaves the texture clear.
+    using Source = std::function<std::vector<std::uint8_t>()>;
+
     /// Starts as all zeros.
     explicit Texture(const TextureDescription& description);
     Texture(const Bitmap& bitmap, TextureFormat format, int mipCount = 0);
@@ -68,6 +75,15 @@ public:
 
     /// Replaces whole rows from `firstRow` upwards with tightly packed texels. For the 8-bit formats.
     void SetRows(int firstRow, std::span<const std::uint8_t> texels);
+
+    /// With a source, the texture keeps texels in main memory only until they reach the device, and a new
+    /// device has the source make them again; one that was given none asks it when first drawn. Without
+    /// one, every texel given stays in main memory, for pixels that exist nowhere else (a player's painting).
+    void SetSource(Source source);
+    bool HasSource() const;
+
+    /// What it holds of its texels in main memory, in bytes; the device's copy aside.
+    std::size_t KeptBytes() const;
 
     /// For the graphics library's own use.
     Gl::TextureObject& Gpu() const { return *object; }

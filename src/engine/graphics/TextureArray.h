@@ -6,7 +6,8 @@ namespace Engine {
 
 /// Single-channel pictures of one size with mip maps, sampled through a `sampler2DArray`.
 ///
-/// An authored one names a picture for each slice and keeps its red channel times its alpha.
+/// An authored one names a picture for each slice and keeps its red channel times its alpha; it draws them again
+/// for a new device rather than keep its texels.
 class TextureArray : public Texture {
 public:
     TextureArray();
@@ -21,7 +22,8 @@ public:
     void OnLoaded() override;
 
 protected:
-    void SetSlices(Vec2i size, std::span<const std::uint8_t> texels);
+    /// With a source, as Texture::SetSource says.
+    void SetSlices(Vec2i size, std::span<const std::uint8_t> texels, Source source = nullptr);
 
 private:
     int side = 128;

@@ -1,4 +1,5 @@
 #include "engine/scene/Layers.h"
+#include "engine/scene/assets/AssetIndex.h"
 #include "engine/scene/assets/AssetReference.h"
 #include "engine/scene/assets/ColorTable.h"
 #include "engine/scene/data/AuthoredEvent.h"
@@ -130,6 +131,31 @@ TEST_F(Data, AssetsAreSharedMayNameEachOtherAndAreFoundByAddressAndLabel) {
     EXPECT_EQ(load->Result()->goesWith.at(0)->goesWith.at(0), Assets::Load<Recipe>("menu/Lunch/Cheese"));
     EXPECT_TRUE(missing->IsDone() && !missing->Succeeded());
     EXPECT_EQ(log.Take(LogLevel::Error, "unknown asset 'menu/Lunch/Jam'"), 1);
+}
+
+TEST_F(Data, AnAssetsDocumentIsLetGoOnceItIsMadeAndParsedAgainIfAskedFor) {
+    AssetIndex index;
+    index.AddYaml("menu/Lunch", R"(
+--- !Recipe {assetName: Bread, heat: 2, assetAddress: Larder/Loaf}
+--- !Recipe {assetName: Cheese, heat: 3})");
+    const std::string written = index.Find("Larder/Loaf")->document->Find("heat")->Text();
+
+    index.LetGoOfDocument("menu/Lunch/Bread");
+    index.LetGoOfDocument("menu/Lunch/Jam");
+
+    const AssetIndex::Source* found = index.Find("Larder/Loaf");
+    ASSERT_TRUE(found && found->document);
+    EXPECT_EQ(found->key, "menu/Lunch/Bread");
+    EXPECT_EQ(found->document->Find("heat")->Text(), written);
+    EXPECT_EQ(index.Find("menu/Lunch/Cheese")->document->Find("heat")->Text(), "3");
+
+    // Through the cache: a load that failed on the way keeps every document, to be tried again.
+    Assets::AddYaml("menu/Supper", R"(
+--- !Soup {assetName: Broth, ingredients: [leek], goesWith: [Stew]}
+--- !Soup {assetName: Stew})");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THAT([] { Assets::Load<Soup>("menu/Supper/Broth"); },
+                    testing::ThrowsMessage<DataError>(HasSubstr("a soup needs something in it")));
 }
 
 TEST_F(Data, AMistakeIsReportedWithItsFileLineAndCause) {

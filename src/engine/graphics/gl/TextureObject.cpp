@@ -1,5 +1,6 @@
 #include "engine/graphics/gl/TextureObject.h"
 
+#include "engine/base/Log.h"
 #include "engine/graphics/gl/Device.h"
 
 #include <GLES3/gl3.h>
@@ -69,12 +70,69 @@ void TextureObject::SetRows(int firstRow, std::span<const std::uint8_t> rows) {
     if (firstRow < 0 || endRow > RowCount() || rows.size() % RowSize() != 0)
         throw std::out_of_range("the texels are not whole rows of the texture");
 
+    if (source) {
+        StageRows(firstRow, endRow, rows);
+        return;
+    }
+
     texels.resize(RowSize() * RowCount());
     std::ranges::copy(rows, texels.data() + RowSize() * firstRow);
 
     const bool wasStale = firstStaleRow < endOfStaleRows;
     firstStaleRow = wasStale ? std::min(firstStaleRow, firstRow) : firstRow;
     endOfStaleRows = wasStale ? std::max(endOfStaleRows, endRow) : endRow;
+}
+
+void TextureObject::StageRows(int firstRow, int endRow, std::span<const std::uint8_t> rows) {
+    if (firstStaleRow == endOfStaleRows) {
+        texels.assign(rows.begin(), rows.end());
+        firstStaleRow = firstRow;
+        endOfStaleRows = endRow;
+        return;
+    }
+
+    // The rows between two runs are not at hand, but the source holds them, and these as well.
+    if (firstRow > endOfStaleRows || endRow < firstStaleRow) {
+        TakeFromSource();
+        return;
+    }
+
+    const int first = std::min(firstStaleRow, firstRow);
+    const int end = std::max(endOfStaleRows, endRow);
+    std::vector<std::uint8_t> merged(RowSize() * (end - first));
+    std::ranges::copy(texels, merged.data() + RowSize() * (firstStaleRow - first));
+    std::ranges::copy(rows, merged.data() + RowSize() * (firstRow - first));
+    texels = std::move(merged);
+    firstStaleRow = first;
+    endOfStaleRows = end;
+}
+
+void TextureObject::SetSource(Texture::Source newSource) {
+    if (!newSource && source && !IsWhollyStale())
+        TakeFromSource();
+    if (newSource && !source) {
+        // Only what still waits for the device is kept, as staged rows.
+        if (firstStaleRow < endOfStaleRows && !texels.empty())
+            texels = std::vector<std::uint8_t>(texels.begin() + RowSize() * firstStaleRow,
+                                               texels.begin() + RowSize() * endOfStaleRows);
+        else
+            texels = std::vector<std::uint8_t>();
+    }
+    source = std::move(newSource);
+}
+
+void TextureObject::TakeFromSource() {
+    std::vector<std::uint8_t> made = source();
+    const std::size_t size = RowSize() * RowCount();
+    if (!made.empty() && made.size() != size) {
+        Log::Error("A texture of {} x {} was made again with {} bytes, where it needs {}; it is left clear",
+                   description.width, description.height, made.size(), size);
+        made.clear();
+    }
+    made.resize(size);
+    texels = std::move(made);
+    firstStaleRow = 0;
+    endOfStaleRows = RowCount();
 }
 
 void TextureObject::Realize() {
@@ -116,7 +174,15 @@ void TextureObject::CreateTexture() {
     if (description.format == TextureFormat::ShadowMap)
         glTexParameteri(kind, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 
-    // New storage may hold anything, so a texture without texels is given zeros.
+    // New storage may hold anything: a texture with a source has it make what was sent before, and one
+    // without texels is given zeros.
+    if (source) {
+        if (!IsWhollyStale())
+            TakeFromSource();
+        Upload();
+        return;
+    }
+
     const bool hasTexels = !texels.empty();
     texels.resize(RowSize() * RowCount());
     firstStaleRow = 0;
@@ -127,17 +193,24 @@ void TextureObject::CreateTexture() {
 }
 
 void TextureObject::Upload() {
+    // An array goes up whole.
+    if (source && IsArray() && !IsWhollyStale())
+        TakeFromSource();
+
     const FormatInfo& info = InfoOf(description.format);
+    const int firstKeptRow = source ? firstStaleRow : 0;
     glBindTexture(Kind(), texture);
     if (IsArray()) {
         glTexSubImage3D(Kind(), 0, 0, 0, 0, description.width, description.height, layers, info.layout,
                         info.type, texels.data());
     } else {
         glTexSubImage2D(Kind(), 0, 0, firstStaleRow, description.width, endOfStaleRows - firstStaleRow,
-                        info.layout, info.type, texels.data() + RowSize() * firstStaleRow);
+                        info.layout, info.type, texels.data() + RowSize() * (firstStaleRow - firstKeptRow));
     }
 
     firstStaleRow = endOfStaleRows = 0;
+    if (source)
+        texels = std::vector<std::uint8_t>();
     MarkDrawnInto();
 }
 

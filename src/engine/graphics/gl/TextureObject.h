@@ -3,11 +3,13 @@
 #include "engine/graphics/Texture.h"
 
 #include <span>
+#include <utility>
 
 namespace Engine::Gl {
 
 /// The GL side of a Texture, made when first needed. Texels that were given to it are also kept in main
-/// memory, so that it needs no context until then and survives the loss of one.
+/// memory, so that it needs no context until then and survives the loss of one; with a source, only until they
+/// have been sent, since the source makes them again for a new context.
 class TextureObject {
 public:
     TextureObject(const TextureDescription& description, int layers);
@@ -16,6 +18,11 @@ public:
     ~TextureObject();
 
     bool IsArray() const { return layers > 0; }
+
+    void SetSource(Texture::Source newSource);
+    Texture::Source TakeSource() { return std::exchange(source, nullptr); }
+    bool HasSource() const { return source != nullptr; }
+    std::size_t KeptBytes() const { return texels.capacity(); }
 
     /// The rows of an array's layers count on from one layer to the next.
     void SetRows(int firstRow, std::span<const std::uint8_t> rows);
@@ -35,6 +42,9 @@ private:
     void Realize();
     void CreateTexture();
     void Upload();
+    void StageRows(int firstRow, int endRow, std::span<const std::uint8_t> rows);
+    void TakeFromSource();
+    bool IsWhollyStale() const { return firstStaleRow == 0 && endOfStaleRows == RowCount(); }
     unsigned CreateRenderbuffer(unsigned internalFormat) const;
     std::size_t RowSize() const;
     int RowCount() const;
@@ -44,7 +54,9 @@ private:
     int layers;
     int levels;
 
+    /// Without a source every row, once any were given; with one, the stale rows alone, until they are sent.
     std::vector<std::uint8_t> texels;
+    Texture::Source source;
     int firstStaleRow = 0;
     int endOfStaleRows = 0;
     bool areMipsStale = false;

@@ -83,6 +83,7 @@ void Model::BuildMesh(const std::vector<Shape>& from) {
     SetShadowStandIn(
         MakeShadowStandIn(merged.mesh, MergeShapes(from, palette, material, ShapeDetail::Coarse).mesh));
 
+    merged.mesh.Fit();
     Edit() = std::move(merged.mesh);
     materials = std::move(merged.materials);
 

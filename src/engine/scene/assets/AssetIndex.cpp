@@ -67,13 +67,40 @@ const AssetIndex::Source* AssetIndex::Find(const std::string& key) {
         if (files.contains(fileKey))
             Index(fileKey);
     }
-    if (const auto found = sources.find(key); found != sources.end())
-        return &found->second;
+    auto found = sources.find(key);
+    if (found == sources.end()) {
+        IndexAddressesAndLabels();
+        const auto address = addresses.find(key);
+        found = address == addresses.end() ? sources.end() : sources.find(address->second);
+    }
+    if (found == sources.end())
+        return nullptr;
 
-    IndexAddressesAndLabels();
-    const auto address = addresses.find(key);
-    const auto found = address == addresses.end() ? sources.end() : sources.find(address->second);
-    return found == sources.end() ? nullptr : &found->second;
+    if (found->second.isLetGo)
+        ParseAgain(found->second);
+    return &found->second;
+}
+
+void AssetIndex::LetGoOfDocument(const std::string& key) {
+    const auto found = sources.find(key);
+    if (found != sources.end() && found->second.document) {
+        found->second.document.reset();
+        found->second.isLetGo = true;
+    }
+}
+
+void AssetIndex::ParseAgain(Source& source) {
+    const IndexedFile& file = files.at(source.fileKey);
+    const std::string text = file.text ? *file.text : DecodeText(ReadFile(file.path));
+    for (DataNode& document : DataNode::Parse(text, file.path.string())) {
+        Source again = Describe(std::move(document), source.fileKey);
+        if (again.key == source.key) {
+            source.document = std::move(again.document);
+            source.isLetGo = false;
+            return;
+        }
+    }
+    throw DataError(fmt::format("{}: the asset '{}' is no longer there", file.path.string(), source.key));
 }
 
 std::vector<std::string> AssetIndex::AllKeys() {
@@ -99,10 +126,10 @@ void AssetIndex::Index(const std::string& fileKey) {
     std::map<std::string, Source> found;
     if (IsYaml(file.path)) {
         const std::string text = file.text ? *file.text : DecodeText(ReadFile(file.path));
-        for (const DataNode& document : DataNode::Parse(text, file.path.string())) {
-            Source source = Describe(document, fileKey);
+        for (DataNode& document : DataNode::Parse(text, file.path.string())) {
+            Source source = Describe(std::move(document), fileKey);
             if (found.contains(source.key) || sources.contains(source.key))
-                document.Fail(
+                source.document->Fail(
                     fmt::format("there is another asset '{}'; give this one an assetName", source.key));
             found.emplace(source.key, std::move(source));
         }

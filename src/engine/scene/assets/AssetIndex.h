@@ -16,7 +16,8 @@ public:
         std::string key; ///< The asset's own, whichever it was found by.
         std::string fileKey;
         Path path;
-        std::optional<DataNode> document; ///< None for a file that is not YAML.
+        std::optional<DataNode> document; ///< None for a file that is not YAML, or one let go of.
+        bool isLetGo = false;
     };
 
     void Mount(const Path& folder, const std::string& keyPrefix = {});
@@ -24,6 +25,10 @@ public:
 
     /// Null when there is none. The answer stays valid until its file is replaced.
     const Source* Find(const std::string& key);
+
+    /// Drops the parsed document of an asset that has been made from it; Find parses it again if it is asked
+    /// for once more.
+    void LetGoOfDocument(const std::string& key);
 
     std::vector<std::string> AllKeys();
     std::vector<std::string> KeysWithLabel(const std::string& label);
@@ -41,6 +46,7 @@ private:
     void Index(const std::string& fileKey);
     Source Describe(DataNode document, const std::string& fileKey);
     void IndexAddressesAndLabels();
+    void ParseAgain(Source& source);
 
     std::map<std::string, IndexedFile> files;
     std::map<std::string, Source> sources;

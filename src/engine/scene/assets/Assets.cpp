@@ -19,6 +19,11 @@ struct AssetCache {
 
     AssetIndex index;
     std::map<std::string, Ref<Asset>, std::less<>> loaded;
+
+    // The assets made from documents while loads are under way; when the outermost ends, what it made no longer
+    // needs its document.
+    int loadsUnderWay = 0;
+    std::vector<std::pair<std::string, Ref<Asset>>> madeFromDocuments;
     std::vector<std::shared_ptr<Asset>> authored;
     std::vector<std::shared_ptr<AssetRequest>> requests;
 };
@@ -61,6 +66,14 @@ std::shared_ptr<Asset> Import(const AssetIndex::Source& source) {
     return asset;
 }
 
+/// The documents of assets that loaded and stayed loaded: an asset is made from its document once.
+void LetGoOfDocuments(AssetCache& cache) {
+    for (const auto& [key, asset] : std::exchange(cache.madeFromDocuments, {})) {
+        if (const auto found = cache.loaded.find(key); found != cache.loaded.end() && found->second == asset)
+            cache.index.LetGoOfDocument(key);
+    }
+}
+
 Ref<Asset> LoadFrom(AssetCache& cache, const AssetIndex::Source& source) {
     if (const auto found = cache.loaded.find(source.key); found != cache.loaded.end())
         return found->second;
@@ -76,15 +89,22 @@ Ref<Asset> LoadFrom(AssetCache& cache, const AssetIndex::Source& source) {
 
     const std::size_t firstNew = cache.authored.size();
     cache.authored.push_back(asset);
+    cache.madeFromDocuments.emplace_back(source.key, asset);
+    ++cache.loadsUnderWay;
     try {
         ReadAsset(*asset, *source.document, source.fileKey);
     } catch (...) {
+        --cache.loadsUnderWay;
         // Whatever was loaded on the way may point at the broken asset, so it is forgotten too.
         const auto suspects = std::span(cache.authored).subspan(firstNew);
         std::erase_if(cache.loaded,
                       [&](const auto& entry) { return std::ranges::count(suspects, entry.second) > 0; });
+        if (cache.loadsUnderWay == 0)
+            LetGoOfDocuments(cache);
         throw;
     }
+    if (--cache.loadsUnderWay == 0)
+        LetGoOfDocuments(cache);
     return asset;
 }
 

@@ -17,7 +17,14 @@ Rect ShapeAtlas::Entry::Placed(Vec2 origin, float size) const {
 ShapeAtlas::ShapeAtlas()
     : texture(std::make_shared<Texture>(
           TextureDescription{.width = side, .height = side, .format = TextureFormat::R8})) {
+    texture->SetSource([this] { return texels; });
     StartAfresh();
+}
+
+ShapeAtlas::~ShapeAtlas() {
+    // Whoever still holds the texture keeps what it shows.
+    if (texture.use_count() > 1)
+        texture->SetSource(nullptr);
 }
 
 ShapeAtlas::Entry ShapeAtlas::Glyph(const ShapedGlyph& glyph) {

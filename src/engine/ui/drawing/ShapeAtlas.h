@@ -27,6 +27,9 @@ public:
     };
 
     ShapeAtlas();
+    ShapeAtlas(const ShapeAtlas&) = delete;
+    ShapeAtlas& operator=(const ShapeAtlas&) = delete;
+    ~ShapeAtlas();
 
     Entry Glyph(const ShapedGlyph& glyph);
 
@@ -54,6 +57,7 @@ private:
     Vec2i cursor{0};
     int shelfHeight = 0;
 
+    /// The texture's source: it keeps no copy of its own.
     std::vector<std::uint8_t> texels;
     std::optional<int> firstChangedRow;
     std::shared_ptr<Texture> texture;

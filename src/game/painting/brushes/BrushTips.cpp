@@ -154,6 +154,10 @@ void BrushTips::Describe(TypeBuilder<BrushTips>& type) {
 }
 
 void BrushTips::OnLoaded() {
+    SetSlices({Side, Side}, Draw(), [this] { return Draw(); });
+}
+
+std::vector<std::uint8_t> BrushTips::Draw() const {
     std::vector<std::uint8_t> texels(static_cast<std::size_t>(Side * Side * variants));
 
     // The border stays empty, so that no stamp shows the edge of its square.
@@ -167,7 +171,7 @@ void BrushTips::OnLoaded() {
             }
         }
     }
-    SetSlices({Side, Side}, texels);
+    return texels;
 }
 
 } // namespace Marovane::Painting

@@ -15,7 +15,8 @@ enum class TipKind {
     Pores,    ///< The face of a sponge.
 };
 
-/// The tips of a brush, drawn from a few numbers when they are loaded. +v runs along the stroke.
+/// The tips of a brush, drawn from a few numbers when they are loaded, and again for a new device. +v runs along
+/// the stroke.
 /// Stored paintings are repainted with them, so they may not change once they are in use.
 class BrushTips : public TextureArray {
 public:
@@ -27,6 +28,8 @@ protected:
     void OnLoaded() override;
 
 private:
+    std::vector<std::uint8_t> Draw() const;
+
     TipKind kind = TipKind::Disc;
     int variants = 1;
 };
