@@ -1,6 +1,8 @@
 #include "engine/graphics/MovingBatch.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/data/TypeBuilder.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -51,7 +53,14 @@ bool IsShown(const MeshRenderer& renderer) {
     return renderer.IsEnabled() && renderer.Owner().IsActiveInHierarchy();
 }
 
+/// Half the height of a lens of 40 degrees at a distance of one, which the batch's distance is measured by.
+const float lensHalfHeight = std::tan(20 * degreesToRadians);
+
 } // namespace
+
+void MovingBatch::Describe(TypeBuilder<MovingBatch>& type) {
+    type.Field("farFrom", &MovingBatch::farFrom).Range(0.0f, 1000.0f);
+}
 
 void MovingBatch::OnStart() {
     hasStarted = true;
@@ -184,20 +193,70 @@ void MovingBatch::Follow() {
     for (Part& part : parts) {
         const bool isShown = part.renderer && IsShown(*part.renderer);
         const std::uint32_t version = isShown ? part.renderer->GetTransform().Version() : 0;
-        part.isDue = isShown != part.wasShown || version != part.placedAt;
+        part.hasShownChanged = isShown != part.wasShown;
+        part.isDue = part.hasShownChanged || version != part.placedAt;
         part.wasShown = isShown;
         part.placedAt = version;
     }
 
+    isDrawnFar = IsSeenFar();
     const Mat4 fromWorld = GetTransform().WorldToLocal();
     for (Batch& batch : batches) {
+        // Only the mesh that is drawn follows the parts; the other catches up when it is drawn again.
+        const bool isFar = isDrawnFar && MakeFar(batch);
+        Placed& drawn = isFar ? batch.far : batch.drawn;
+        (isFar ? batch.drawn : batch.far).isCurrent = false;
+
         bool anyShown = false;
-        Place(batch.drawn, fromWorld, anyShown);
+        Place(drawn, fromWorld, anyShown);
         if (batch.shadow.mesh)
             Place(batch.shadow, fromWorld, anyShown);
-        if (batch.renderer && batch.renderer->IsEnabled() != anyShown)
+        if (!batch.renderer)
+            continue;
+        if (batch.renderer->SharedMesh() != drawn.mesh)
+            batch.renderer->SetSharedMesh(drawn.mesh);
+        if (batch.renderer->IsEnabled() != anyShown)
             batch.renderer->SetEnabled(anyShown);
     }
+}
+
+bool MovingBatch::IsSeenFar() const {
+    const Camera* camera = Camera::Main();
+    if (farFrom <= 0 || !camera)
+        return false;
+
+    // What counts is how large the figure looks: its distance ahead of the camera, through the camera's lens.
+    const Transform& eye = camera->GetTransform();
+    const float ahead = std::max(glm::dot(GetTransform().Position() - eye.Position(), eye.Forward()), 0.0f);
+    const float distance = camera->HalfSizeAt(ahead).y / lensHalfHeight;
+    return distance > (isDrawnFar ? farFrom * 0.95f : farFrom);
+}
+
+bool MovingBatch::MakeFar(Batch& batch) const {
+    if (std::exchange(batch.hasTriedFar, true))
+        return batch.far.mesh != nullptr;
+
+    // Each part has weighed its own stand-in against itself; without one it is drawn whole here too.
+    const bool hasAny = std::ranges::any_of(batch.drawn.spans, [this](const Span& span) {
+        return parts[span.part].mesh->FarStandIn() != nullptr;
+    });
+    if (!hasAny)
+        return false;
+
+    // Placed as the parts stand now; the first frame that draws it places them all again anyway.
+    MeshData data;
+    const Mat4 fromWorld = GetTransform().WorldToLocal();
+    for (const Span& span : batch.drawn.spans) {
+        const Part& part = parts[span.part];
+        // A part that has gone is left out of the triangles anyway.
+        const Mat4 intoBatch =
+            part.renderer ? fromWorld * part.renderer->GetTransform().LocalToWorld() : Mat4(1);
+        batch.far.Add(span.part, data, part.mesh->ForFar(), span.slot, intoBatch, true);
+    }
+    batch.far.mesh = std::make_shared<Mesh>(std::move(data));
+    batch.far.mesh->SetShadowStandIn(batch.shadow.mesh);
+    batch.far.isCurrent = false;
+    return true;
 }
 
 void MovingBatch::Placed::Add(std::size_t part, MeshData& into, const Mesh& from, int slot,
@@ -210,24 +269,28 @@ void MovingBatch::Placed::Add(std::size_t part, MeshData& into, const Mesh& from
     restPositions.insert(restPositions.end(), rest.positions.begin(), rest.positions.end());
     if (hasNormals)
         restNormals.insert(restNormals.end(), rest.normals.begin(), rest.normals.end());
-    spans.push_back({part, first, static_cast<std::uint32_t>(into.positions.size()) - first});
+    spans.push_back({part, &from, slot, glm::determinant(Mat3(intoBatch)) < 0, first,
+                     static_cast<std::uint32_t>(into.positions.size()) - first});
 }
 
 void MovingBatch::Place(Placed& placed, const Mat4& fromWorld, bool& anyShown) const {
     MeshData* data = nullptr;
+    const bool isStale = !std::exchange(placed.isCurrent, true);
+    bool isCutAgain = isStale;
     const bool hasNormals = !placed.restNormals.empty();
     for (const Span& span : placed.spans) {
         const Part& part = parts[span.part];
         anyShown = anyShown || part.wasShown;
-        if (!part.isDue || span.count == 0)
+        if (!(part.isDue || isStale) || span.count == 0)
             continue;
 
+        isCutAgain = isCutAgain || part.hasShownChanged;
         if (!data)
             data = &placed.mesh->Edit();
         const auto positions = std::span(data->positions).subspan(span.first, span.count);
         const auto restPositions = std::span(placed.restPositions).subspan(span.first, span.count);
         if (!part.wasShown) {
-            // Folded into one point, its triangles cover no pixel.
+            // Left out of the triangles; folded into one point, it stays within the batch's bounds.
             std::ranges::fill(positions, positions.front());
             continue;
         }
@@ -242,6 +305,18 @@ void MovingBatch::Place(Placed& placed, const Mat4& fromWorld, bool& anyShown) c
         const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(placement)));
         for (std::uint32_t i = 0; i < span.count; ++i)
             normals[i] = Normalized(normalMatrix * restNormals[i]);
+    }
+    if (isCutAgain)
+        Cut(placed, data ? *data : placed.mesh->Edit());
+}
+
+void MovingBatch::Cut(const Placed& placed, MeshData& data) const {
+    // The driver would still fetch and set up a hidden part's triangles, folded or not.
+    data.indices.clear();
+    for (const Span& span : placed.spans) {
+        if (parts[span.part].wasShown)
+            data.AppendIndices(span.from->Data(), span.from->SubMeshAt(span.slot), span.first,
+                               span.isMirrored);
     }
 }
 

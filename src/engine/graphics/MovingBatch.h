@@ -6,14 +6,25 @@ namespace Engine {
 
 /// Draws the moving mesh renderers below it, a figure's parts say, as one mesh for each material and shadow
 /// setting, whose vertices follow their parts: one draw in place of one for each part, in every pass. Before
-/// each frame is drawn, the vertices of the parts that have moved are placed again, and those of a part that is
-/// hidden or disabled are folded into a point. A part whose mesh, materials or properties change leaves the
-/// batch and is drawn by itself again. Parts that are skinned, blended, transparent or static stay apart.
-/// A batch that casts shadows has a stand-in made of its parts' own stand-ins (Mesh::ShadowStandIn), which
-/// follows them likewise.
+/// each frame is drawn, the vertices of the parts that have moved are placed again, and the triangles of a part
+/// that is hidden or disabled are left out until it shows again. A part whose mesh, materials or properties
+/// change leaves the batch and is drawn by itself again. Parts that are skinned, blended, transparent or static
+/// stay apart. A batch that casts shadows has a stand-in made of its parts' own stand-ins (Mesh::ShadowStandIn),
+/// which follows them likewise.
+///
+/// Beyond `farFrom`, as the main camera sees it, the batch draws a mesh made of its parts' far stand-ins
+/// (Mesh::FarStandIn) instead, made when first needed; its shadow stays the same.
 class MovingBatch : public Component {
 public:
-    static void Describe(TypeBuilder<MovingBatch>&) {}
+    /// The distance, as through a lens of 40 degrees, from which the far stand-ins are drawn; 0 for never. A
+    /// narrower lens, which shows the figure larger, counts as nearer. Back within 95% of it, the parts are drawn
+    /// again, so that a figure at the edge does not flicker between the two.
+    float farFrom = 0;
+
+    static void Describe(TypeBuilder<MovingBatch>& type);
+
+    /// Whether the batches draw the far stand-ins, as of the last frame.
+    bool IsDrawnFar() const { return isDrawnFar; }
 
     /// Triangles on which a part gives up its own draw; a large part would only move more vertices.
     static constexpr std::size_t largestPart = 20000;
@@ -30,13 +41,17 @@ private:
         std::uint64_t meshVersion = 0;
         std::vector<Ref<Material>> materials;
         std::uint32_t placedAt = 0; ///< The transform's version when its vertices were placed; 0 for never.
-        bool wasShown = true; ///< So that a part hidden from the start is folded away in the first frame.
-        bool isDue = false;   ///< Its vertices are placed again in this frame.
+        bool wasShown = true;       ///< So that a part hidden from the start is left out in the first frame.
+        bool isDue = false;         ///< Its vertices are placed again in this frame.
+        bool hasShownChanged = false; ///< It has been hidden or shown in this frame.
     };
 
-    /// The vertices of one part in one batch.
+    /// The vertices of one part's sub-mesh in one batch, and where they come from.
     struct Span {
         std::size_t part = 0;
+        const Mesh* from = nullptr;
+        int slot = 0;
+        bool isMirrored = false;
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
@@ -47,6 +62,7 @@ private:
         std::vector<Vec3> restPositions; ///< In the part's own space.
         std::vector<Vec3> restNormals;   ///< Empty for a shadow's stand-in, whose normals nothing reads.
         std::vector<Span> spans;
+        bool isCurrent = true; ///< False while it has missed frames: then every part is placed again.
 
         void Add(std::size_t part, MeshData& into, const Mesh& from, int slot, const Mat4& intoBatch,
                  bool hasNormals);
@@ -54,15 +70,20 @@ private:
 
     struct Batch {
         Placed drawn;
+        Placed far; ///< Without a mesh until it is first needed, and where the parts have no far stand-ins.
         Placed shadow; ///< Without a mesh where the batch casts none.
         Handle<MeshRenderer> renderer;
+        bool hasTriedFar = false;
     };
 
     void Build();
     void Release();
     bool HasChanged(const Part& part) const;
     void Follow();
+    bool IsSeenFar() const;
+    bool MakeFar(Batch& batch) const;
     void Place(Placed& placed, const Mat4& fromWorld, bool& anyShown) const;
+    void Cut(const Placed& placed, MeshData& data) const;
 
     std::vector<Part> parts;
     std::vector<Batch> batches;
@@ -71,6 +92,7 @@ private:
     std::vector<Handle<GameObject>> retired; ///< Batches let go of, until the end of the frame.
     bool isBuilt = false;
     bool hasStarted = false;
+    bool isDrawnFar = false;
 };
 
 } // namespace Engine

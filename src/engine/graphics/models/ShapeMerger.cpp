@@ -155,7 +155,7 @@ private:
 
         MeshData surface = SurfaceOf(shape, detail);
         // Cells are for lighting by the vertex, which the shadow map does not need.
-        if (shape.cell > 0 && (detail == ShapeDetail::Full || shape.wobble > 0))
+        if (shape.cell > 0 && (detail != ShapeDetail::Coarse || shape.wobble > 0))
             Surfaces::Subdivide(surface, shape.cell);
 
         const std::vector<Mat4> copies = CopyPlacements(shape);
