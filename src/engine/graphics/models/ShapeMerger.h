@@ -17,8 +17,8 @@ enum class ShapeDetail {
     /// is wobbled: the same outline within a few centimetres, for what the sun's shadow map draws in place of
     /// the model.
     Coarse,
-    /// Coarse's segments, but with the cells kept, since a large face lit by the vertex shows its light and
-    /// occlusion at their corners: for what is drawn in place of the model far from the camera.
+    /// Coarse's segments, made even, and the cells kept, since a large face lit by the vertex shows its light
+    /// and occlusion at their corners: for what is drawn in place of the model far from the camera.
     Far,
 };
 
