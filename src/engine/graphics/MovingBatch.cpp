@@ -53,9 +53,6 @@ bool IsShown(const MeshRenderer& renderer) {
     return renderer.IsEnabled() && renderer.Owner().IsActiveInHierarchy();
 }
 
-/// Half the height of a lens of 40 degrees at a distance of one, which the batch's distance is measured by.
-const float lensHalfHeight = std::tan(20 * degreesToRadians);
-
 } // namespace
 
 void MovingBatch::Describe(TypeBuilder<MovingBatch>& type) {
@@ -199,22 +196,26 @@ void MovingBatch::Follow() {
         part.placedAt = version;
     }
 
+    // The far mesh follows the parts only while the main camera sees them far; a camera that draws them near, a
+    // poster's say, always has the whole parts.
     isDrawnFar = IsSeenFar();
     const Mat4 fromWorld = GetTransform().WorldToLocal();
     for (Batch& batch : batches) {
-        // Only the mesh that is drawn follows the parts; the other catches up when it is drawn again.
         const bool isFar = isDrawnFar && MakeFar(batch);
-        Placed& drawn = isFar ? batch.far : batch.drawn;
-        (isFar ? batch.drawn : batch.far).isCurrent = false;
-
         bool anyShown = false;
-        Place(drawn, fromWorld, anyShown);
+        Place(batch.drawn, fromWorld, anyShown);
+        if (isFar)
+            Place(batch.far, fromWorld, anyShown);
+        else
+            batch.far.isCurrent = false;
         if (batch.shadow.mesh)
             Place(batch.shadow, fromWorld, anyShown);
         if (!batch.renderer)
             continue;
-        if (batch.renderer->SharedMesh() != drawn.mesh)
-            batch.renderer->SetSharedMesh(drawn.mesh);
+
+        if (batch.far.mesh)
+            batch.drawn.mesh->SetFarStandIn(isFar ? batch.far.mesh : nullptr);
+        batch.renderer->farFrom = farFrom * 0.95f;
         if (batch.renderer->IsEnabled() != anyShown)
             batch.renderer->SetEnabled(anyShown);
     }
@@ -222,14 +223,8 @@ void MovingBatch::Follow() {
 
 bool MovingBatch::IsSeenFar() const {
     const Camera* camera = Camera::Main();
-    if (farFrom <= 0 || !camera)
-        return false;
-
-    // What counts is how large the figure looks: its distance ahead of the camera, through the camera's lens.
-    const Transform& eye = camera->GetTransform();
-    const float ahead = std::max(glm::dot(GetTransform().Position() - eye.Position(), eye.Forward()), 0.0f);
-    const float distance = camera->HalfSizeAt(ahead).y / lensHalfHeight;
-    return distance > (isDrawnFar ? farFrom * 0.95f : farFrom);
+    return farFrom > 0 && camera &&
+           camera->DistanceAsSeen(GetTransform().Position()) > (isDrawnFar ? farFrom * 0.95f : farFrom);
 }
 
 bool MovingBatch::MakeFar(Batch& batch) const {

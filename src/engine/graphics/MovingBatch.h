@@ -12,18 +12,18 @@ namespace Engine {
 /// stay apart. A batch that casts shadows has a stand-in made of its parts' own stand-ins (Mesh::ShadowStandIn),
 /// which follows them likewise.
 ///
-/// Beyond `farFrom`, as the main camera sees it, the batch draws a mesh made of its parts' far stand-ins
-/// (Mesh::FarStandIn) instead, made when first needed; its shadow stays the same.
+/// Beyond `farFrom`, the batch draws a mesh made of its parts' far stand-ins (Mesh::FarStandIn) instead, made
+/// when first needed, which follows the parts while the main camera sees them so far; its shadow stays the same.
 class MovingBatch : public Component {
 public:
-    /// The distance, as through a lens of 40 degrees, from which the far stand-ins are drawn; 0 for never. A
-    /// narrower lens, which shows the figure larger, counts as nearer. Back within 95% of it, the parts are drawn
-    /// again, so that a figure at the edge does not flicker between the two.
+    /// The distance, as a camera sees it (Camera::DistanceAsSeen), from which the far stand-ins are drawn; 0 for
+    /// never. Back within 95% of it, the parts are drawn whole again, so that a figure at the edge does not
+    /// flicker between the two.
     float farFrom = 0;
 
     static void Describe(TypeBuilder<MovingBatch>& type);
 
-    /// Whether the batches draw the far stand-ins, as of the last frame.
+    /// Whether the main camera draws the far stand-ins, as of the last frame.
     bool IsDrawnFar() const { return isDrawnFar; }
 
     /// Triangles on which a part gives up its own draw; a large part would only move more vertices.

@@ -111,7 +111,8 @@ TEST_F(MovingBatches, CastsItsShadowFromItsPartsStandInsWhichFollowThem) {
         << "a hidden part is folded away in the shadow too";
 }
 
-// Beyond its distance, as the main camera sees it, the batch draws its parts' far stand-ins, which follow them.
+// Beyond its distance, as the main camera sees it, the batch draws its parts' far stand-ins, which follow them;
+// a camera that sees it near still draws the parts whole.
 TEST_F(MovingBatches, DrawsItsPartsFarStandInsBeyondItsDistance) {
     const auto ball = LoadYaml<Model>("!Model {shapes: [{sphere: 1, segments: 24}]}");
     ASSERT_TRUE(ball->FarStandIn());
@@ -127,6 +128,9 @@ TEST_F(MovingBatches, DrawsItsPartsFarStandInsBeyondItsDistance) {
     auto& camera = GameObject::Create("Eye").AddComponent<Camera>();
     camera.Owner().SetTag("MainCamera");
     camera.GetTransform().SetPosition({0, 0, -10});
+    auto& poster = GameObject::Create("Poster").AddComponent<Camera>();
+    poster.SetEnabled(false);
+    poster.GetTransform().SetPosition({0, 0, -4});
     Step();
 
     const auto batch = [&] {
@@ -137,8 +141,8 @@ TEST_F(MovingBatches, DrawsItsPartsFarStandInsBeyondItsDistance) {
         return static_cast<MeshRenderer*>(nullptr);
     };
     ASSERT_TRUE(batch());
-    const Ref<Mesh> near = batch()->SharedMesh();
-    const Ref<Mesh>& shadow = near->ShadowStandIn();
+    const Mesh* near = batch()->SharedMesh().get();
+    EXPECT_EQ(batch()->MeshFor(camera), near);
     EXPECT_EQ(near->Indices().size(), 2 * ball->Indices().size());
 
     // Moved away, with one ball hidden and the other thrown up while the batch was drawn near.
@@ -146,34 +150,36 @@ TEST_F(MovingBatches, DrawsItsPartsFarStandInsBeyondItsDistance) {
     balls[0]->Owner().SetActive(false);
     balls[1]->GetTransform().SetLocalPosition({0, 4, 0});
     Step();
-    const Ref<Mesh> far = batch()->SharedMesh();
+    const Mesh* far = batch()->MeshFor(camera);
     ASSERT_NE(far, near);
     EXPECT_TRUE(juggler.GetComponent<MovingBatch>()->IsDrawnFar());
     EXPECT_EQ(far->Indices().size(), ball->FarStandIn()->Indices().size()) << "the hidden ball is left out";
     EXPECT_EQ(far->Data().normals.size(), far->Positions().size());
     EXPECT_NEAR(far->LocalBounds().Max().y, 4.5f, 1e-4f);
-    EXPECT_EQ(far->ShadowStandIn(), shadow) << "the shadow stays as it was";
+    EXPECT_EQ(far->ShadowStandIn(), near->ShadowStandIn()) << "the shadow stays as it was";
+    EXPECT_EQ(batch()->MeshFor(poster), near);
+    EXPECT_NEAR(near->LocalBounds().Max().y, 4.5f, 1e-4f);
 
     // A narrow lens shows it larger, so nearer; just within the distance it stays far, to spare a flicker.
     camera.fieldOfView = 10;
     Step();
-    EXPECT_EQ(batch()->SharedMesh(), near);
-    EXPECT_NEAR(near->LocalBounds().Max().y, 4.5f, 1e-4f) << "the mesh drawn near catches up";
-    EXPECT_EQ(near->Indices().size(), ball->Indices().size());
+    EXPECT_EQ(batch()->MeshFor(camera), near);
     camera.fieldOfView = 40;
     camera.GetTransform().SetPosition({0, 0, -19.5f});
     Step();
-    EXPECT_EQ(batch()->SharedMesh(), near);
+    EXPECT_EQ(batch()->MeshFor(camera), near);
     camera.GetTransform().SetPosition({0, 0, -20.5f});
     Step();
-    EXPECT_EQ(batch()->SharedMesh(), far);
+    EXPECT_EQ(batch()->MeshFor(camera), far);
     camera.GetTransform().SetPosition({0, 0, -19.5f});
+    balls[0]->Owner().SetActive(true);
     Step();
-    EXPECT_EQ(batch()->SharedMesh(), far);
+    EXPECT_EQ(batch()->MeshFor(camera), far);
+    EXPECT_EQ(far->Indices().size(), 2 * ball->FarStandIn()->Indices().size()) << "the ball is back";
 
     juggler.GetComponent<MovingBatch>()->farFrom = 0;
     Step();
-    EXPECT_EQ(batch()->SharedMesh(), near);
+    EXPECT_EQ(batch()->MeshFor(camera), near);
 }
 
 } // namespace
