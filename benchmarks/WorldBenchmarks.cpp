@@ -185,8 +185,16 @@ void TownDrawnShares(benchmark::State& state) {
     count("whole");
     DrawList::LeavePiecesOut(true);
 
-    // Each figure's parts drawn one by one.
+    // Far figures drawn from their parts all the same.
     const auto batches = Scenes::FindComponents<MovingBatch>();
+    std::vector<float> farFrom;
+    for (MovingBatch* batch : batches)
+        farFrom.push_back(std::exchange(batch->farFrom, 0.0f));
+    count("near");
+    for (std::size_t i = 0; i < batches.size(); ++i)
+        batches[i]->farFrom = farFrom[i];
+
+    // Each figure's parts drawn one by one.
     for (MovingBatch* batch : batches)
         batch->SetEnabled(false);
     count("unbatched");

@@ -91,6 +91,12 @@ Vec2 Camera::HalfSizeAt(float distance) const {
     return {halfHeight * Aspect(), halfHeight};
 }
 
+float Camera::DistanceAsSeen(const Vec3& point) const {
+    static const float lensHalfHeight = std::tan(20 * degreesToRadians);
+    const float ahead = std::max(glm::dot(point - GetTransform().Position(), GetTransform().Forward()), 0.0f);
+    return HalfSizeAt(ahead).y / lensHalfHeight;
+}
+
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
     const Vec3 seen = TransformPoint(WorldToCameraMatrix(), world);
     const Vec2 half = HalfSizeAt(-seen.z);

@@ -79,6 +79,10 @@ public:
     /// Half the width and height of what is seen at a distance ahead.
     Vec2 HalfSizeAt(float distance) const;
 
+    /// How far away a point looks: its distance ahead, as through a lens of 40 degrees. A narrower lens, which
+    /// shows things larger, brings them nearer.
+    float DistanceAsSeen(const Vec3& point) const;
+
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ViewportToWorldPoint(const Vec3& viewport) const;

@@ -139,6 +139,12 @@ void NumberByFirstUse(MeshData& data) {
     }
 }
 
+/// A second mesh pays where it has the same sub-meshes and at most three quarters of the triangles.
+bool IsWorthAStandIn(const MeshData& full, const MeshData& coarse) {
+    return coarse.subMeshes.size() == full.subMeshes.size() &&
+           coarse.indices.size() * 4 <= full.indices.size() * 3;
+}
+
 } // namespace
 
 void MeshData::Clear() {
@@ -192,35 +198,49 @@ void MeshData::Fit() {
 }
 
 void MeshData::Append(const MeshData& source, SubMesh range, const Mat4& placement) {
+    const auto firstVertex = static_cast<std::uint32_t>(positions.size());
+    const std::span<const std::uint32_t> used =
+        AppendIndices(source, range, firstVertex, glm::determinant(Mat3(placement)) < 0);
+
+    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(placement)));
+    for (const std::uint32_t index : used) {
+        positions.push_back(TransformPoint(placement, source.positions[index]));
+        normals.push_back(Normalized(normalMatrix * ValueAt(source.normals, index, -Axis::forward)));
+        colors.push_back(ValueAt(source.colors, index, Vec4(1)));
+        uvs.push_back(ValueAt(source.uvs, index, Vec2(0)));
+        for (std::size_t stream = 0; stream < extras.size(); ++stream) {
+            if (source.extras[stream].empty() && extras[stream].empty())
+                continue;
+            extras[stream].resize(positions.size() - 1, Vec4(0));
+            extras[stream].push_back(ValueAt(source.extras[stream], index, Vec4(0)));
+        }
+    }
+}
+
+std::span<const std::uint32_t> MeshData::AppendIndices(const MeshData& source, SubMesh range,
+                                                       std::uint32_t firstVertex, bool isMirrored) {
     constexpr std::uint32_t unused = std::numeric_limits<std::uint32_t>::max();
 
     // Kept between calls: particles append a small mesh hundreds of times a frame.
     thread_local std::vector<std::uint32_t> newIndices;
+    thread_local std::vector<std::uint32_t> used;
     newIndices.assign(source.positions.size(), unused);
+    used.clear();
 
-    const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(placement)));
     const std::size_t firstNewIndex = indices.size();
     for (const std::uint32_t index : std::span(source.indices).subspan(range.firstIndex, range.indexCount)) {
         if (newIndices.at(index) == unused) {
-            newIndices[index] = static_cast<std::uint32_t>(positions.size());
-            positions.push_back(TransformPoint(placement, source.positions[index]));
-            normals.push_back(Normalized(normalMatrix * ValueAt(source.normals, index, -Axis::forward)));
-            colors.push_back(ValueAt(source.colors, index, Vec4(1)));
-            uvs.push_back(ValueAt(source.uvs, index, Vec2(0)));
-            for (std::size_t stream = 0; stream < extras.size(); ++stream) {
-                if (source.extras[stream].empty() && extras[stream].empty())
-                    continue;
-                extras[stream].resize(positions.size() - 1, Vec4(0));
-                extras[stream].push_back(ValueAt(source.extras[stream], index, Vec4(0)));
-            }
+            newIndices[index] = firstVertex + static_cast<std::uint32_t>(used.size());
+            used.push_back(index);
         }
         indices.push_back(newIndices[index]);
     }
 
-    if (glm::determinant(Mat3(placement)) < 0) {
+    if (isMirrored) {
         for (std::size_t i = firstNewIndex; i + 2 < indices.size(); i += 3)
             std::swap(indices[i + 1], indices[i + 2]);
     }
+    return used;
 }
 
 Bounds BoundsAround(std::span<const Vec3> points) {
@@ -350,13 +370,15 @@ std::span<const std::uint32_t> Mesh::Indices(int subMesh) const {
 }
 
 std::shared_ptr<Mesh> Mesh::MakeShadowStandIn(const MeshData& full, MeshData coarse) {
-    const bool isWorthIt = coarse.subMeshes.size() == full.subMeshes.size() &&
-                           coarse.indices.size() * 4 <= full.indices.size() * 3;
-    if (!isWorthIt)
+    if (!IsWorthAStandIn(full, coarse))
         return nullptr;
     coarse.KeepShapeOnly();
     coarse.Fit();
     return std::make_shared<Mesh>(std::move(coarse));
+}
+
+std::shared_ptr<Mesh> Mesh::MakeFarStandIn(const MeshData& full, MeshData coarse) {
+    return IsWorthAStandIn(full, coarse) ? std::make_shared<Mesh>(std::move(coarse)) : nullptr;
 }
 
 const Bounds& Mesh::LocalBounds() const {

@@ -74,6 +74,12 @@ struct MeshData {
     /// Appends a sub-mesh of `source`, moved by `placement`, with its normals, colours and UVs. Its extras, which
     /// mean what a shader makes of them, are copied as they are, and zero where one side has none.
     void Append(const MeshData& source, SubMesh range, const Mat4& placement);
+
+    /// Appends the indices alone that Append gives the sub-mesh, for its vertices placed from `firstVertex` on,
+    /// in the order of their first use; a mirrored placement turns each triangle round. Returns the vertex of
+    /// `source` for each new one, valid until the next call.
+    std::span<const std::uint32_t> AppendIndices(const MeshData& source, SubMesh range,
+                                                 std::uint32_t firstVertex, bool isMirrored);
 };
 
 /// Of no size, at the origin, when there are no points.
@@ -120,6 +126,14 @@ public:
     /// What the shadow map draws for this mesh: its stand-in, or itself.
     const Mesh& ForShadows() const { return shadowStandIn ? *shadowStandIn : *this; }
 
+    /// A coarser mesh with the same sub-meshes and streams, which a MovingBatch far from the camera draws in
+    /// this one's place; null where there is none. A Model makes its own when first asked.
+    virtual const Ref<Mesh>& FarStandIn() const { return farStandIn; }
+    void SetFarStandIn(Ref<Mesh> standIn) { farStandIn = std::move(standIn); }
+
+    /// What is drawn for this mesh far away: its far stand-in, or itself.
+    const Mesh& ForFar() const { return FarStandIn() ? *FarStandIn() : *this; }
+
     /// `coarse`, with only its positions kept, as a stand-in for a mesh of `full`; null unless it has the same
     /// sub-meshes and at most three quarters of the triangles, which is what pays for a second mesh.
     static std::shared_ptr<Mesh> MakeShadowStandIn(const MeshData& full, MeshData coarse);
@@ -132,6 +146,9 @@ public:
 
     /// In the order of the sub-mesh's indices; empty where the sub-mesh is drawn whole.
     std::span<const MeshPiece> Pieces(int subMesh) const;
+    /// `coarse` with every stream, as a far stand-in for a mesh of `full`; null where a shadow's stand-in
+    /// would be.
+    static std::shared_ptr<Mesh> MakeFarStandIn(const MeshData& full, MeshData coarse);
 
     /// For the graphics library's own use.
     Gl::MeshObject& Gpu() const { return *object; }
@@ -145,6 +162,7 @@ private:
     Ref<Mesh> shadowStandIn;
     std::vector<MeshPiece> pieces;
     std::vector<std::uint32_t> firstPieces; ///< For each sub-mesh, then the end; empty without pieces.
+    Ref<Mesh> farStandIn;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/graphics/MeshRenderer.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/models/Model.h"
 
 namespace Engine {
@@ -40,9 +41,12 @@ void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
     blendedFromVersion = 0;
 }
 
-const Mesh* MeshRenderer::MeshFor(const Camera&) {
-    if (blendShapeWeights.empty())
-        return mesh.get();
+const Mesh* MeshRenderer::MeshFor(const Camera& camera) {
+    if (blendShapeWeights.empty()) {
+        const bool isFar = farFrom > 0 && mesh && mesh->FarStandIn() &&
+                           camera.DistanceAsSeen(GetTransform().Position()) > farFrom;
+        return isFar ? mesh->FarStandIn().get() : mesh.get();
+    }
 
     if (std::exchange(blendedFromVersion, mesh->Version()) != mesh->Version())
         ApplyBlendShapes();

@@ -17,6 +17,10 @@ public:
     float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
 
+    /// From this distance, as the camera sees it (Camera::DistanceAsSeen), the mesh's far stand-in is drawn in
+    /// its place, where it has one; 0 for never. A MovingBatch sets it.
+    float farFrom = 0;
+
     const Mesh* MeshFor(const Camera& camera) override;
 
 protected:

@@ -1,6 +1,8 @@
 #include "engine/graphics/MovingBatch.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/data/TypeBuilder.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -59,6 +61,10 @@ bool MovingBatch::IsBatch(const Renderer& renderer) {
     return owner && std::ranges::any_of(owner->batches, [&](const Batch& batch) {
                return batch.renderer.Get() == &renderer;
            });
+}
+
+void MovingBatch::Describe(TypeBuilder<MovingBatch>& type) {
+    type.Field("farFrom", &MovingBatch::farFrom).Range(0.0f, 1000.0f);
 }
 
 void MovingBatch::OnStart() {
@@ -136,7 +142,6 @@ void MovingBatch::Build() {
 
         auto& renderer = object.AddComponent<MeshRenderer>();
         Batch& batch = batches[b];
-        meshes[b].Fit();
         batch.drawn.mesh = std::make_shared<Mesh>(std::move(meshes[b]));
         batch.shadow.mesh = Mesh::MakeShadowStandIn(batch.drawn.mesh->Data(), std::move(shadowMeshes[b]));
         if (batch.shadow.mesh)
@@ -197,16 +202,31 @@ void MovingBatch::Follow() {
     for (Part& part : parts) {
         const bool isShown = part.renderer && IsShown(*part.renderer);
         const std::uint32_t version = isShown ? part.renderer->GetTransform().Version() : 0;
-        part.isDue = isShown != part.wasShown || version != part.placedAt;
+        part.hasShownChanged = isShown != part.wasShown;
+        part.isDue = part.hasShownChanged || version != part.placedAt;
         part.wasShown = isShown;
         part.placedAt = version;
     }
 
+    // The far mesh follows the parts only while the main camera sees them far; a camera that draws them near, a
+    // poster's say, always has the whole parts.
+    isDrawnFar = IsSeenFar();
     const Mat4 fromWorld = GetTransform().WorldToLocal();
     for (Batch& batch : batches) {
+        const bool isFar = isDrawnFar && MakeFar(batch);
         Place(batch.drawn, fromWorld);
+        if (isFar)
+            Place(batch.far, fromWorld);
+        else
+            batch.far.isCurrent = false;
         if (batch.shadow.mesh)
             Place(batch.shadow, fromWorld);
+        if (!batch.renderer)
+            continue;
+
+        if (batch.far.mesh)
+            batch.drawn.mesh->SetFarStandIn(isFar ? batch.far.mesh : nullptr);
+        batch.renderer->farFrom = farFrom * 0.95f;
     }
     ShowWhereAPartShows();
 }
@@ -222,6 +242,39 @@ void MovingBatch::ShowWhereAPartShows() {
     }
 }
 
+bool MovingBatch::IsSeenFar() const {
+    const Camera* camera = Camera::Main();
+    return farFrom > 0 && camera &&
+           camera->DistanceAsSeen(GetTransform().Position()) > (isDrawnFar ? farFrom * 0.95f : farFrom);
+}
+
+bool MovingBatch::MakeFar(Batch& batch) const {
+    if (std::exchange(batch.hasTriedFar, true))
+        return batch.far.mesh != nullptr;
+
+    // Each part has weighed its own stand-in against itself; without one it is drawn whole here too.
+    const bool hasAny = std::ranges::any_of(batch.drawn.spans, [this](const Span& span) {
+        return parts[span.part].mesh->FarStandIn() != nullptr;
+    });
+    if (!hasAny)
+        return false;
+
+    // Placed as the parts stand now; the first frame that draws it places them all again anyway.
+    MeshData data;
+    const Mat4 fromWorld = GetTransform().WorldToLocal();
+    for (const Span& span : batch.drawn.spans) {
+        const Part& part = parts[span.part];
+        // A part that has gone is left out of the triangles anyway.
+        const Mat4 intoBatch =
+            part.renderer ? fromWorld * part.renderer->GetTransform().LocalToWorld() : Mat4(1);
+        batch.far.Add(span.part, data, part.mesh->ForFar(), span.slot, intoBatch, true);
+    }
+    batch.far.mesh = std::make_shared<Mesh>(std::move(data));
+    batch.far.mesh->SetShadowStandIn(batch.shadow.mesh);
+    batch.far.isCurrent = false;
+    return true;
+}
+
 void MovingBatch::Placed::Add(std::size_t part, MeshData& into, const Mesh& from, int slot,
                               const Mat4& intoBatch, bool hasNormals) {
     // Placed as the part stands now, for the winding of mirrored parts; kept as it is, to follow it.
@@ -232,23 +285,27 @@ void MovingBatch::Placed::Add(std::size_t part, MeshData& into, const Mesh& from
     restPositions.insert(restPositions.end(), rest.positions.begin(), rest.positions.end());
     if (hasNormals)
         restNormals.insert(restNormals.end(), rest.normals.begin(), rest.normals.end());
-    spans.push_back({part, first, static_cast<std::uint32_t>(into.positions.size()) - first});
+    spans.push_back({part, &from, slot, glm::determinant(Mat3(intoBatch)) < 0, first,
+                     static_cast<std::uint32_t>(into.positions.size()) - first});
 }
 
 void MovingBatch::Place(Placed& placed, const Mat4& fromWorld) const {
     MeshData* data = nullptr;
+    const bool isStale = !std::exchange(placed.isCurrent, true);
+    bool isCutAgain = isStale;
     const bool hasNormals = !placed.restNormals.empty();
     for (const Span& span : placed.spans) {
         const Part& part = parts[span.part];
-        if (!part.isDue || span.count == 0)
+        if (!(part.isDue || isStale) || span.count == 0)
             continue;
 
+        isCutAgain = isCutAgain || part.hasShownChanged;
         if (!data)
             data = &placed.mesh->Edit();
         const auto positions = std::span(data->positions).subspan(span.first, span.count);
         const auto restPositions = std::span(placed.restPositions).subspan(span.first, span.count);
         if (!part.wasShown) {
-            // Folded into one point, its triangles cover no pixel.
+            // Left out of the triangles; folded into one point, it stays within the batch's bounds.
             std::ranges::fill(positions, positions.front());
             continue;
         }
@@ -263,6 +320,18 @@ void MovingBatch::Place(Placed& placed, const Mat4& fromWorld) const {
         const Mat3 normalMatrix = glm::transpose(glm::inverse(Mat3(placement)));
         for (std::uint32_t i = 0; i < span.count; ++i)
             normals[i] = Normalized(normalMatrix * restNormals[i]);
+    }
+    if (isCutAgain)
+        Cut(placed, data ? *data : placed.mesh->Edit());
+}
+
+void MovingBatch::Cut(const Placed& placed, MeshData& data) const {
+    // The driver would still fetch and set up a hidden part's triangles, folded or not.
+    data.indices.clear();
+    for (const Span& span : placed.spans) {
+        if (parts[span.part].wasShown)
+            data.AppendIndices(span.from->Data(), span.from->SubMeshAt(span.slot), span.first,
+                               span.isMirrored);
     }
 }
 

@@ -28,6 +28,7 @@ void RegisterCoreTypes(TypeRegistry& registry) {
     registry.Add<InjectableCoroutineHost>();
     registry.Add<LODModule>();
     registry.Add<LODRoot>();
+    registry.Add<LODFarDistance>();
     registry.Add<LODScene>();
     registry.Add<MixerBusSettings>();
     registry.Add<MonoCoroutineHost>();

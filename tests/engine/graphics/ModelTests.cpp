@@ -80,6 +80,34 @@ TEST_F(Models, AShadowStandInHasFewerTrianglesAndTheSameOutline) {
     }
 }
 
+// Far away a model is drawn from the shadow's segments, but lit as before: every stream, the cells kept.
+TEST_F(Models, AFarStandInHasTheShadowsSegmentsAndWhatLightingReads) {
+    const auto model = LoadYaml<Model>(R"(!Model
+      occlusion: {strength: 0.6}
+      shapes:
+        - {sphere: 1, segments: 24, color: FF0000}
+        - {tube: [[0, 0, 0], [0, 1, 0]], radii: [0.02], segments: 8, at: [2, 0, 0]}
+        - {box: [0.5, 0.5, 0.5], cell: 0.1, at: [0, 1, 0], material: materials/Foliage})");
+    const Ref<Mesh>& far = model->FarStandIn();
+    ASSERT_TRUE(far);
+    EXPECT_EQ(&model->FarStandIn(), &far) << "made once";
+    EXPECT_EQ(far->SubMeshCount(), model->SubMeshCount());
+    EXPECT_LE(far->Indices().size() * 4, model->Indices().size() * 3);
+    const MeshData& data = far->Data();
+    const std::size_t vertices = data.positions.size();
+    EXPECT_EQ(data.normals.size(), vertices);
+    EXPECT_EQ(data.colors.size(), vertices);
+    EXPECT_EQ(data.uvs.size(), vertices);
+    EXPECT_EQ(data.extras[0].size(), vertices) << "a thin tube keeps its radius";
+    EXPECT_EQ(far->Indices(1).size(), model->Indices(1).size()) << "the box keeps its cells";
+    EXPECT_LT(std::ranges::min(data.colors, {}, [](Vec4 color) { return color.r; }).r,
+              std::ranges::max(data.colors, {}, [](Vec4 color) { return color.r; }).r)
+        << "the occlusion is baked";
+    EXPECT_EQ(far->ShadowStandIn(), model->ShadowStandIn());
+
+    EXPECT_FALSE(LoadYaml<Model>("!Model {shapes: [{box: 1}]}")->FarStandIn()) << "it saves nothing";
+}
+
 TEST_F(Models, PartsBecomeObjectsThatAVariantCanDressAndRecolour) {
     Assets::AddYaml("Doll", R"(!Model
       palette: {skin: FF0000}

@@ -54,13 +54,15 @@ TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
     EXPECT_NEAR(PartInBatch(0).center.x, 1.0f, 1e-4f);
     EXPECT_NEAR(PartInBatch(1).center.y, 2.0f, 1e-4f);
 
-    // A hidden part is folded into a point, and comes back where it stands.
+    // A hidden part is left out of the triangles, and comes back where it stands.
     parts[1]->Owner().SetActive(false);
     Step();
     EXPECT_EQ(PartInBatch(1).extents, Vec3(0));
+    EXPECT_EQ(Batch()->SharedMesh()->Indices().size(), 6u);
     parts[1]->Owner().SetActive(true);
     Step();
     EXPECT_NEAR(PartInBatch(1).extents.x, 0.5f, 1e-4f);
+    EXPECT_EQ(Batch()->SharedMesh()->Indices().size(), 12u);
 
     // Faded, a part is drawn by itself again; with none left to share it, the batch hides.
     parts[0]->Properties().SetFloat("_Opacity", 0.5f);
@@ -142,6 +144,77 @@ TEST_F(MovingBatches, CastsItsShadowFromItsPartsStandInsWhichFollowThem) {
     const auto positions = standIn->Positions();
     EXPECT_EQ(BoundsAround(positions.subspan(positions.size() / 2)).extents, Vec3(0))
         << "a hidden part is folded away in the shadow too";
+}
+
+// Beyond its distance, as the main camera sees it, the batch draws its parts' far stand-ins, which follow them;
+// a camera that sees it near still draws the parts whole.
+TEST_F(MovingBatches, DrawsItsPartsFarStandInsBeyondItsDistance) {
+    const auto ball = LoadYaml<Model>("!Model {shapes: [{sphere: 1, segments: 24}]}");
+    ASSERT_TRUE(ball->FarStandIn());
+    GameObject& juggler = GameObject::Create("Juggler");
+    juggler.AddComponent<MovingBatch>().farFrom = 20;
+    std::vector<MeshRenderer*> balls;
+    for (const char* name : {"Left", "Right"}) {
+        auto& part = GameObject::Create(name, &juggler).AddComponent<MeshRenderer>();
+        part.SetSharedMesh(ball);
+        part.SetSharedMaterial(material);
+        balls.push_back(&part);
+    }
+    auto& camera = GameObject::Create("Eye").AddComponent<Camera>();
+    camera.Owner().SetTag("MainCamera");
+    camera.GetTransform().SetPosition({0, 0, -10});
+    auto& poster = GameObject::Create("Poster").AddComponent<Camera>();
+    poster.SetEnabled(false);
+    poster.GetTransform().SetPosition({0, 0, -4});
+    Step();
+
+    const auto batch = [&] {
+        for (MeshRenderer* renderer : juggler.GetComponentsInChildren<MeshRenderer>()) {
+            if (renderer->Owner().Name() == "Batch")
+                return renderer;
+        }
+        return static_cast<MeshRenderer*>(nullptr);
+    };
+    ASSERT_TRUE(batch());
+    const Mesh* near = batch()->SharedMesh().get();
+    EXPECT_EQ(batch()->MeshFor(camera), near);
+    EXPECT_EQ(near->Indices().size(), 2 * ball->Indices().size());
+
+    // Moved away, with one ball hidden and the other thrown up while the batch was drawn near.
+    camera.GetTransform().SetPosition({0, 0, -30});
+    balls[0]->Owner().SetActive(false);
+    balls[1]->GetTransform().SetLocalPosition({0, 4, 0});
+    Step();
+    const Mesh* far = batch()->MeshFor(camera);
+    ASSERT_NE(far, near);
+    EXPECT_TRUE(juggler.GetComponent<MovingBatch>()->IsDrawnFar());
+    EXPECT_EQ(far->Indices().size(), ball->FarStandIn()->Indices().size()) << "the hidden ball is left out";
+    EXPECT_EQ(far->Data().normals.size(), far->Positions().size());
+    EXPECT_NEAR(far->LocalBounds().Max().y, 4.5f, 1e-4f);
+    EXPECT_EQ(far->ShadowStandIn(), near->ShadowStandIn()) << "the shadow stays as it was";
+    EXPECT_EQ(batch()->MeshFor(poster), near);
+    EXPECT_NEAR(near->LocalBounds().Max().y, 4.5f, 1e-4f);
+
+    // A narrow lens shows it larger, so nearer; just within the distance it stays far, to spare a flicker.
+    camera.fieldOfView = 10;
+    Step();
+    EXPECT_EQ(batch()->MeshFor(camera), near);
+    camera.fieldOfView = 40;
+    camera.GetTransform().SetPosition({0, 0, -19.5f});
+    Step();
+    EXPECT_EQ(batch()->MeshFor(camera), near);
+    camera.GetTransform().SetPosition({0, 0, -20.5f});
+    Step();
+    EXPECT_EQ(batch()->MeshFor(camera), far);
+    camera.GetTransform().SetPosition({0, 0, -19.5f});
+    balls[0]->Owner().SetActive(true);
+    Step();
+    EXPECT_EQ(batch()->MeshFor(camera), far);
+    EXPECT_EQ(far->Indices().size(), 2 * ball->FarStandIn()->Indices().size()) << "the ball is back";
+
+    juggler.GetComponent<MovingBatch>()->farFrom = 0;
+    Step();
+    EXPECT_EQ(batch()->MeshFor(camera), near);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "VenueStage.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/Renderer.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/core/injection/InjectObject.h"
@@ -102,6 +103,17 @@ TEST_F(Streaming, ALodRootShowsOnlyTheLevelThatWasAskedForLast) {
 
     LODSelector::SetLevel(-1);
     EXPECT_EQ(root.ChildCount(), 0);
+}
+
+TEST_F(Streaming, AFigureTurnsCoarseFromTheDistanceOfItsLevel) {
+    GameObject& figure = SpawnYaml("components: [!MovingBatch {}, !LODFarDistance {levels: [12, 20]}]");
+    const auto& batch = figure.RequireComponent<MovingBatch>();
+    EXPECT_EQ(batch.farFrom, 12);
+    LODSelector::SetLevel(1);
+    EXPECT_EQ(batch.farFrom, 20);
+
+    SpawnYaml("components: [!LODFarDistance {levels: [12]}]");
+    EXPECT_EQ(log.Take(LogLevel::Error, "has no MovingBatch beside it"), 1);
 }
 
 TEST_F(Streaming, ChildrenFollowTheirRegionAndRenderersTheCamera) {

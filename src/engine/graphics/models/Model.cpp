@@ -93,6 +93,22 @@ void Model::BuildMesh(const std::vector<Shape>& from) {
             [this](int slot) { return slot >= std::ssize(materials) || !IsBlended(materials[slot]); });
 }
 
+const Ref<Mesh>& Model::FarStandIn() const {
+    if (!std::exchange(hasTriedFarStandIn, true)) {
+        try {
+            MeshData coarse = MergeShapes(shapes, palette, material, ShapeDetail::Far).mesh;
+            BakeOcclusion(coarse, occlusion);
+            const std::shared_ptr<Mesh> standIn = MakeFarStandIn(Data(), std::move(coarse));
+            if (standIn)
+                standIn->SetShadowStandIn(ShadowStandIn());
+            farStandIn = standIn;
+        } catch (const std::invalid_argument&) {
+            // Said when the model was built, which drew a cube in its place.
+        }
+    }
+    return farStandIn;
+}
+
 void Model::BuildBlendShapes() {
     for (const Variant& variant : blendShapes) {
         const MeshData target = MergeShapes(variant.shapes, palette, material).mesh;
@@ -124,7 +140,8 @@ void Model::BuildParts() {
         mesh->palette = palette;
         mesh->material = material;
         mesh->occlusion = {occlusion.strength, occlusion.reach, false};
-        mesh->BuildMesh(part->shapes);
+        mesh->shapes = part->shapes;
+        mesh->BuildMesh(mesh->shapes);
         part->mesh = mesh;
     }
 }

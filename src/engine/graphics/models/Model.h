@@ -55,6 +55,11 @@ public:
 
     void OnLoaded() override { Build(); }
 
+    /// Its shapes with the shadow's stand-in's segments (ShapeDetail::Far), every stream and the occlusion
+    /// baked, made when first asked for, since few models are ever drawn so. Drawn far away, it still casts the
+    /// shadow's stand-in.
+    const Ref<Mesh>& FarStandIn() const override;
+
 private:
     void Inherit(const Model& base);
     void BuildMesh(const std::vector<Shape>& from);
@@ -62,6 +67,8 @@ private:
     void BuildParts();
 
     std::vector<Ref<Material>> materials;
+    mutable Ref<Mesh> farStandIn;
+    mutable bool hasTriedFarStandIn = false;
 };
 
 } // namespace Engine

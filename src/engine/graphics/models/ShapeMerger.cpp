@@ -49,7 +49,10 @@ MeshData SurfaceOf(const Shape& shape, ShapeDetail detail) {
         if (detail == ShapeDetail::Full || shape.wobble > 0)
             return segments;
         // A tube of four sides and a lathe or sphere of six still cast round shadows at the map's texels.
-        return CoarseSegments(segments, !shape.tube.empty() ? 4 : shape.box != Vec3(0) ? 1 : 6);
+        const int coarse = CoarseSegments(segments, !shape.tube.empty() ? 4 : shape.box != Vec3(0) ? 1 : 6);
+        // Seen lit, an odd number leaves a round shape narrower on one side than on the other, which shows
+        // on a collar or a head as it turns.
+        return detail == ShapeDetail::Far && coarse % 2 == 1 && coarse < segments ? coarse + 1 : coarse;
     };
 
     if (shape.box != Vec3(0))
@@ -155,7 +158,7 @@ private:
 
         MeshData surface = SurfaceOf(shape, detail);
         // Cells are for lighting by the vertex, which the shadow map does not need.
-        if (shape.cell > 0 && (detail == ShapeDetail::Full || shape.wobble > 0))
+        if (shape.cell > 0 && (detail != ShapeDetail::Coarse || shape.wobble > 0))
             Surfaces::Subdivide(surface, shape.cell);
 
         const std::vector<Mat4> copies = CopyPlacements(shape);

@@ -17,6 +17,9 @@ enum class ShapeDetail {
     /// is wobbled: the same outline within a few centimetres, for what the sun's shadow map draws in place of
     /// the model.
     Coarse,
+    /// Coarse's segments, made even, and the cells kept, since a large face lit by the vertex shows its light
+    /// and occlusion at their corners: for what is drawn in place of the model far from the camera.
+    Far,
 };
 
 /// Expands groups, models and copies into one mesh. Shapes without a material get `material`, or failing

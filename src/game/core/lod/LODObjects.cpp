@@ -1,5 +1,6 @@
 #include "game/core/lod/LODObjects.h"
 
+#include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
 #include "engine/scene/data/DataNode.h"
 
@@ -89,6 +90,25 @@ void LODRoot::DestroyActive() {
         if (instance)
             instance->DestroyNow();
     }
+}
+
+void LODFarDistance::Describe(TypeBuilder<LODFarDistance>& type) {
+    type.Field("levels", &LODFarDistance::levels).Required().Validate([](const std::vector<float>& levels) {
+        return levels.empty()                                                       ? "must give a distance"
+               : std::ranges::any_of(levels, [](float level) { return level < 0; }) ? "must not be below 0"
+                                                                                    : "";
+    });
+}
+
+void LODFarDistance::SetLevel(int level) {
+    auto* batch = Owner().GetComponent<MovingBatch>();
+    if (levels.empty())
+        return;
+    if (!batch) {
+        Log::Error("{}'s level of detail by distance has no MovingBatch beside it to tell", Owner().Name());
+        return;
+    }
+    batch->farFrom = levels[std::clamp(level, 0, static_cast<int>(levels.size()) - 1)];
 }
 
 void LODScene::Describe(TypeBuilder<LODScene>& type) {

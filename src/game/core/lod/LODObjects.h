@@ -50,6 +50,17 @@ private:
     std::vector<Handle<GameObject>> active;
 };
 
+/// How far from the camera a figure turns coarse, for each level: it sets the `farFrom` of the MovingBatch on
+/// its object, from which the batch draws its parts' far stand-ins. A level beyond the list takes the last.
+class LODFarDistance final : public LODBehaviour {
+public:
+    std::vector<float> levels;
+
+    static void Describe(TypeBuilder<LODFarDistance>& type);
+
+    void SetLevel(int level) override;
+};
+
 /// An additive scene for each level.
 class LODScene final : public LODBehaviour {
 public:
