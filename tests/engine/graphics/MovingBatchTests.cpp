@@ -22,12 +22,26 @@ protected:
         Step();
     }
 
-    MeshRenderer* Batch() const {
-        for (MeshRenderer* renderer : figure.GetComponentsInChildren<MeshRenderer>()) {
+    MeshRenderer* Batch() const { return BatchOf(figure); }
+
+    static MeshRenderer* BatchOf(GameObject& owner) {
+        for (MeshRenderer* renderer : owner.GetComponentsInChildren<MeshRenderer>()) {
             if (renderer->Owner().Name() == "Batch")
                 return renderer;
         }
         return nullptr;
+    }
+
+    /// A second batch, of two balls at its origin.
+    std::vector<MeshRenderer*> Juggler(GameObject& juggler, const Ref<Mesh>& ball) const {
+        std::vector<MeshRenderer*> balls;
+        for (const char* name : {"Left", "Right"}) {
+            auto& part = GameObject::Create(name, &juggler).AddComponent<MeshRenderer>();
+            part.SetSharedMesh(ball);
+            part.SetSharedMaterial(material);
+            balls.push_back(&part);
+        }
+        return balls;
     }
 
     /// Where the batch has the part's vertices, in the figure's space.
@@ -116,20 +130,10 @@ TEST_F(MovingBatches, CastsItsShadowFromItsPartsStandInsWhichFollowThem) {
     ASSERT_TRUE(ball->ShadowStandIn());
     GameObject& juggler = GameObject::Create("Juggler");
     juggler.AddComponent<MovingBatch>();
-    std::vector<MeshRenderer*> balls;
-    for (const char* name : {"Left", "Right"}) {
-        auto& part = GameObject::Create(name, &juggler).AddComponent<MeshRenderer>();
-        part.SetSharedMesh(ball);
-        part.SetSharedMaterial(material);
-        balls.push_back(&part);
-    }
+    const std::vector<MeshRenderer*> balls = Juggler(juggler, ball);
     Step();
 
-    const MeshRenderer* batch = nullptr;
-    for (MeshRenderer* renderer : juggler.GetComponentsInChildren<MeshRenderer>()) {
-        if (renderer->Owner().Name() == "Batch")
-            batch = renderer;
-    }
+    const MeshRenderer* batch = BatchOf(juggler);
     ASSERT_TRUE(batch);
     const Ref<Mesh>& standIn = batch->SharedMesh()->ShadowStandIn();
     ASSERT_TRUE(standIn);
@@ -153,13 +157,7 @@ TEST_F(MovingBatches, DrawsItsPartsFarStandInsBeyondItsDistance) {
     ASSERT_TRUE(ball->FarStandIn());
     GameObject& juggler = GameObject::Create("Juggler");
     juggler.AddComponent<MovingBatch>().farFrom = 20;
-    std::vector<MeshRenderer*> balls;
-    for (const char* name : {"Left", "Right"}) {
-        auto& part = GameObject::Create(name, &juggler).AddComponent<MeshRenderer>();
-        part.SetSharedMesh(ball);
-        part.SetSharedMaterial(material);
-        balls.push_back(&part);
-    }
+    const std::vector<MeshRenderer*> balls = Juggler(juggler, ball);
     auto& camera = GameObject::Create("Eye").AddComponent<Camera>();
     camera.Owner().SetTag("MainCamera");
     camera.GetTransform().SetPosition({0, 0, -10});
@@ -168,13 +166,7 @@ TEST_F(MovingBatches, DrawsItsPartsFarStandInsBeyondItsDistance) {
     poster.GetTransform().SetPosition({0, 0, -4});
     Step();
 
-    const auto batch = [&] {
-        for (MeshRenderer* renderer : juggler.GetComponentsInChildren<MeshRenderer>()) {
-            if (renderer->Owner().Name() == "Batch")
-                return renderer;
-        }
-        return static_cast<MeshRenderer*>(nullptr);
-    };
+    const auto batch = [&] { return BatchOf(juggler); };
     ASSERT_TRUE(batch());
     const Mesh* near = batch()->SharedMesh().get();
     EXPECT_EQ(batch()->MeshFor(camera), near);
