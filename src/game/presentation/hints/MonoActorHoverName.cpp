@@ -100,8 +100,9 @@ void HoverName::Place(const Footprint& footprint) {
 }
 
 void KeepOneNameEach(std::vector<HoverName::Footprint>& footprints) {
-    std::vector<HoverName::Footprint> kept;
-    kept.reserve(footprints.size());
+    // Kept from frame to frame, as the layout's lists are: the two buffers change places each frame.
+    static std::vector<HoverName::Footprint> kept;
+    kept.clear();
     for (const HoverName::Footprint& footprint : footprints) {
         const Transform* focus = footprint.label->targetTransform.Get();
         const auto same = std::ranges::find_if(kept, [&](const HoverName::Footprint& other) {
@@ -112,7 +113,7 @@ void KeepOneNameEach(std::vector<HoverName::Footprint>& footprints) {
         else if (footprint.label->Strength() > same->label->Strength())
             *same = footprint;
     }
-    footprints = std::move(kept);
+    footprints.swap(kept);
 }
 
 void LayOutHoverNames(std::vector<HoverName::Footprint>& footprints) {
