@@ -176,6 +176,42 @@ children: [{name: Bar, components: [!NavMeshObstacle {}]}]
     EXPECT_FALSE(door.Child(0).IsActiveSelf());
 }
 
+// A painting that may be turned, between two brackets: one holds it upright, the other lying.
+TEST_F(WorldItems, ObjectsFollowTheTurnOfTheirPainting) {
+    Assets::AddYaml("Signs", R"(
+--- !PaintingItemEntry
+assetName: Sign
+id: 560
+prefab: items/objects/Canvases/Square
+icon: items/icons/SquareCanvas.svg
+config: !PaintablePaintingItemConfig
+  paintMaterialConfig: painting/canvases/Square/Material
+  displayName: {id: item-sign, baseValue: Sign}
+--- !StandardItemDatabaseConfig {assetName: Catalog, items: [Sign]})");
+    ASSERT_TRUE(Begin({}, "Signs/Catalog"));
+    GameObject& holder = SpawnYaml(R"(
+components:
+  - !SetActiveOnCanvasRotation
+    item: Signs/Sign
+    items: [{rots: [1, 3], active: true, gameObjects: [Upright]}, {rots: [1, 3], active: false, gameObjects: [Lying]}]
+children: [{name: Upright}, {name: Lying}]
+)");
+    Step();
+    EXPECT_FALSE(holder.Child(0).IsActiveSelf());
+    EXPECT_TRUE(holder.Child(1).IsActiveSelf());
+
+    const ItemId sign = Assets::Load<ItemEntryBase>("Signs/Sign")->Reference();
+    for (const int turn : {1, 2, 3, 0, 3}) {
+        PaintingData painting = items->GetPaintingData(sign);
+        painting.OverwriteRotIndex(turn);
+        painting.ApplyChanges();
+        Step();
+        const bool upright = turn % 2 == 1;
+        EXPECT_EQ(holder.Child(0).IsActiveSelf(), upright) << "turned to " << turn;
+        EXPECT_EQ(holder.Child(1).IsActiveSelf(), !upright) << "turned to " << turn;
+    }
+}
+
 // Hung in the town, a wallpaper is the pattern as it comes off the roll, however the painter's own roll is painted;
 // elsewhere, as at the easel and on the screens, it stays the canvas that the painter works on.
 TEST_F(WorldItems, AWallpaperHungInTheTownIsItsPatternAlone) {
