@@ -22,15 +22,20 @@ Game::~Game() {
 }
 
 void Game::Start() {
-    Inject::Init();
-    Initializer::Initialize();
+    StartServices();
+    // Its sequencer leads on to the title.
     Scenes::Load("_init");
 }
 
 void Game::StartIn(std::string_view scene) {
     VenueFlow::VenuePostprocessActions::SkipThisRun();
-    Start();
+    StartServices();
     Scenes::Load(scene);
+}
+
+void Game::StartServices() {
+    Inject::Init();
+    Initializer::Initialize();
 }
 
 } // namespace Marovane

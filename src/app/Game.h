@@ -24,13 +24,15 @@ public:
     explicit Game(GameOptions options);
     ~Game();
 
-    /// Runs the start-up, which leads to the first scene.
+    /// Runs the start-up in the boot scene, which leads to the title.
     void Start();
 
     /// Builds the services and opens a scene as it is: no curtains, no menu and no career.
     void StartIn(std::string_view scene);
 
 private:
+    static void StartServices();
+
     Runtime runtime;
 };
 

@@ -3,10 +3,13 @@
 #include "engine/base/Log.h"
 #include "engine/base/Product.h"
 #include "engine/os/Application.h"
+#include "engine/scene/assets/Assets.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <random>
+#include <stdexcept>
 
 namespace Marovane {
 namespace {
@@ -20,6 +23,8 @@ Paint, exhibit and sell your pictures in a small lake town.
   --version       Show the version.
   --verbose       Show every line of the log on the terminal, not only warnings and errors, as
                   -VerboseLog true does.
+  --scene NAME    Open a scene of the game's data as it stands, with no title and no career, to try
+                  out one part on its own, as in: --scene PaintShaders
   -Setting value  Override one line of Settings.ini, as in: -ShowStats true
 
 Saves and options are kept in $XDG_DATA_HOME/marovane (~/.local/share/marovane).
@@ -45,8 +50,19 @@ void Run(std::vector<std::string> arguments) {
     Log::ShowOnTerminal(verbose ? LogLevel::Info : LogLevel::Warning);
     Log::KeepIn(Folders::State() / logName);
 
+    const auto sceneFlag = std::ranges::find(arguments, "--scene");
+    if (sceneFlag != arguments.end() && std::next(sceneFlag) == arguments.end())
+        throw std::runtime_error("--scene needs the name of a scene, as in: --scene PaintShaders");
+    const std::string scene = sceneFlag == arguments.end() ? "" : *std::next(sceneFlag);
+
     Game game({.arguments = std::move(arguments), .seed = std::random_device()()});
-    game.Start();
+    if (scene.empty()) {
+        game.Start();
+    } else {
+        if (!Assets::Exists(fmt::format("scenes/{}", scene)))
+            throw std::runtime_error(fmt::format("there is no scene called '{}' in the game's data", scene));
+        game.StartIn(scene);
+    }
     Application::Run();
 }
 

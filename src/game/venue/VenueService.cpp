@@ -187,8 +187,14 @@ Routine VenueService::StartUp() {
     const Stopwatch closedFor = Stopwatch::Create();
     co_await MakeCurtains();
 
-    if (const Ref<PreloadSettings> settings = config.preloadSettingsRef.Load())
-        preloadLoader = settings->Create();
+    // Waiting for the settings also lets the boot scene hand over to the scene that it names: it is that scene
+    // which decides below what there is still to load.
+    if (config.preloadSettingsRef.HasKey()) {
+        const auto settings = config.preloadSettingsRef.LoadAsync();
+        co_await settings;
+        if (settings->Result())
+            preloadLoader = settings->Result()->Create();
+    }
 
     const std::string scene = Scenes::Active().Name();
     const bool isInGame = scene.starts_with("Game") || scene.starts_with("Environment_");

@@ -1,4 +1,5 @@
 #include "engine/os/Application.h"
+#include "engine/scene/FrameLoop.h"
 #include "game/core/RegisterTypes.h"
 #include "game/core/application/ApplicationEventsBroadcaster.h"
 #include "game/core/application/CoroutineHosts.h"
@@ -75,14 +76,27 @@ components:
     EXPECT_FALSE(flash.IsActiveSelf());
 }
 
-TEST_F(DataDriven, AStartupSequencerReplacesItsOwnSceneInItsFirstFrame) {
+TEST_F(DataDriven, AStartupSequencerReplacesItsOwnSceneOnceTheFirstFrameIsOver) {
     RegisterCoreTypes(Types());
+    int loads = 0;
+    Scenes::OnLoaded().Add([&](Scene&, LoadMode) { ++loads; });
     const Handle<GameObject> boot =
         &SpawnYaml("{name: Boot, components: [!StartupSequencer {nextScene: Empty}]}");
 
+    // What the first frame makes, as the curtains, is made in the boot scene.
+    std::string sceneOfTheFirstFrame;
+    FrameLoop::On(FramePhase::Rendering).Add([&] {
+        if (sceneOfTheFirstFrame.empty())
+            sceneOfTheFirstFrame = Scenes::Active().Name();
+    });
     Step();
+    EXPECT_TRUE(boot);
+    EXPECT_EQ(sceneOfTheFirstFrame, "_init");
+
+    Step(3);
     EXPECT_FALSE(boot);
     EXPECT_EQ(Scenes::Active().Name(), "Empty");
+    EXPECT_EQ(loads, 1);
 }
 
 using Hierarchy = EngineTest;

@@ -5,7 +5,7 @@
 
 namespace Marovane {
 
-/// Replaces the scene that it stands in with another, as soon as it starts.
+/// Leaves the boot scene for the one that it names, as soon as it starts.
 class StartupSequencer final : public Component {
 public:
     SceneField nextScene;
@@ -15,7 +15,9 @@ public:
     }
 
 private:
-    void OnStart() override { Scenes::Load(nextScene.SceneName()); }
+    // The scene is replaced at the start of the next frame, so that what is made in the boot scene's first
+    // frame, such as the curtains, still finds itself there.
+    void OnStart() override { Scenes::LoadAsync(nextScene.SceneName()); }
 };
 
 } // namespace Marovane
