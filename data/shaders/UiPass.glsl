@@ -4,6 +4,7 @@
 
 #pragma keywords PICTURE PLAIN
 #pragma property _MainTex texture white
+#pragma property _Weight float 0
 #include "Transform.glsl"
 
 #pragma pass
@@ -25,6 +26,9 @@ void main() {
 
 #pragma fragment
 uniform sampler2D _MainTex;
+// Thickens every shape of the distance field, in its texels, as a graphic's dilation does: a label's material
+// gives a thin face the weight of the one that it stands in for.
+uniform float _Weight;
 
 // ShapeAtlas::side, and twice DistanceField::spread.
 const float atlasSide = 2048.0;
@@ -49,7 +53,7 @@ float FieldCover() {
 #ifdef PLAIN
     return 1.0;
 #else
-    float depth = (textureLod(_MainTex, uv, 0.0).r - 0.5) * fieldRange + style.w;
+    float depth = (textureLod(_MainTex, uv, 0.0).r - 0.5) * fieldRange + style.w + _Weight;
     float texelsPerPixel = min(UnitsPerPixel(uv * atlasSide), 0.75 * fieldRange);
     return clamp(0.5 + depth / texelsPerPixel, 0.0, 1.0);
 #endif

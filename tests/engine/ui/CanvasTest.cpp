@@ -231,6 +231,32 @@ TEST_F(Canvases, TextSurvivesAFullAtlas) {
     EXPECT_LE(LargestDifference(Photograph(), before), 2);
 }
 
+TEST_F(Canvases, ALabelsMaterialCanLayItsInkOnThicker) {
+    ShowScreen(R"(
+- {rect: Fill, components: [!Panel {}]}
+- rect: {anchor: BottomLeft, size: [200, 100]}
+  components: [!Label {text: Ink, fontSize: 60, color: 000000}]
+- rect: {anchor: BottomLeft, size: [200, 100], position: [200, 0]}
+  components: [!Label {text: Ink, fontSize: 60, color: 000000, material: !Material {shader: shaders/Ui.shader}}]
+- rect: {anchor: BottomLeft, size: [200, 100], position: [400, 0]}
+  components:
+    - !Label {text: Ink, fontSize: 60, color: 000000,
+              material: !Material {shader: shaders/Ui.shader, floats: {_Weight: 1}}})");
+
+    const Bitmap picture = Photograph();
+    const auto inkFrom = [&picture](int left) {
+        int ink = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = left; x < left + 200; ++x)
+                ink += 255 - picture.At(x, y).r;
+        }
+        return ink;
+    };
+    const int standard = inkFrom(0);
+    EXPECT_NEAR(inkFrom(200), standard, standard / 100);
+    EXPECT_GT(inkFrom(400), standard + standard / 10);
+}
+
 TEST_F(Canvases, AnIdleScreenDoesNoWork) {
     const auto& canvas = SpawnYaml("template: ui/WidgetSheet").RequireComponent<Canvas>();
     Step(5);

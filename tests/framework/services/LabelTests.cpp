@@ -1,3 +1,4 @@
+#include "engine/base/Folders.h"
 #include "engine/ui/text/Label.h"
 #include "framework/core/RegisterTypes.h"
 #include "framework/core/labels/ReplaceableText.h"
@@ -117,19 +118,74 @@ TEST_F(LocalizedLabels, ATextThatAPartialLanguageLacksShowsItsBaseValue) {
 TEST_F(LocalizedLabels, TheMaterialFollowsTheFontThatTheLanguageGives) {
     Assets::AddYaml("wear", R"(
 !FontMaterialMap
-assetName: ByFont
+assetName: Both
 maps:
-  - {key: ui/fonts/Text, material: materials/UiOverScene}
-  - {key: ui/fonts/Title, material: materials/PlainTransparent}
+  - {key: ui/fonts/Text} # in the standard material
+  - {key: ui/fonts/Title, material: materials/UiOverScene}
+---
+!FontMaterialMap
+assetName: ReplacementOnly
+maps: [{key: ui/fonts/Title, material: materials/UiOverScene}]
 )");
-    const Label& label = Show("!Label {}, !LocalizedText {id: play, fontMaterialMap: wear/ByFont}");
-    EXPECT_EQ(label.SharedMaterial(), Assets::Load<Material>("materials/UiOverScene"));
+    const Ref<Material> authored = Assets::Load<Material>("materials/PlainTransparent");
+    const Ref<Material> mapped = Assets::Load<Material>("materials/UiOverScene");
+    const Label& both = Show("!Label {material: materials/PlainTransparent}, !LocalizedText {id: play, "
+                             "fontMaterialMap: wear/Both}");
+    const Label& replacementOnly = Show("!Label {material: materials/PlainTransparent}, !LocalizedText {id: "
+                                        "play, fontMaterialMap: wear/ReplacementOnly}");
+    const Label& unmapped = Show("!Label {material: materials/PlainTransparent}, !LocalizedText play");
+    EXPECT_EQ(both.SharedMaterial(), nullptr);
+    EXPECT_EQ(replacementOnly.SharedMaterial(), authored) << "a font that the map does not list";
 
     Localizer::ChangeLanguage({"curly"});
-    EXPECT_EQ(label.SharedMaterial(), Assets::Load<Material>("materials/PlainTransparent"));
+    EXPECT_EQ(both.SharedMaterial(), mapped);
+    EXPECT_EQ(replacementOnly.SharedMaterial(), mapped);
+    EXPECT_EQ(unmapped.SharedMaterial(), authored);
 
-    Assets::AddYaml("twice", "!FontMaterialMap {maps: [{key: ui/fonts/Text}, {key: ui/fonts/Text}]}");
-    EXPECT_THROW(Assets::Load<FontMaterialMap>("twice"), DataError);
+    // Back in its own font, a label takes the material listed for that, and keeps the one it wears without.
+    Localizer::ChangeLanguage({"en-gb"});
+    EXPECT_EQ(both.SharedMaterial(), nullptr);
+    EXPECT_EQ(replacementOnly.SharedMaterial(), mapped);
+    EXPECT_EQ(unmapped.SharedMaterial(), authored);
+}
+
+TEST_F(LocalizedLabels, AMapThatListsAFontTwiceOrNoFontIsRefusedAtTheEntry) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"- {key: ui/fonts/Text}\n  - {key: ui/fonts/Title}\n  - {key: ui/fonts/Text}",
+         "twice.yaml:5: the font 'Text' is mapped already, on line 3"},
+        {"- {key: ui/fonts/Text}\n  - {material: materials/UiOverScene}",
+         "twice.yaml:4: a font material map entry names no font"},
+    };
+    for (const auto& [entries, error] : cases) {
+        SCOPED_TRACE(entries);
+        Assets::AddYaml("twice", std::string("!FontMaterialMap\nmaps:\n  ") + entries + "\n");
+        try {
+            Assets::Load<FontMaterialMap>("twice");
+            ADD_FAILURE() << "loaded";
+        } catch (const DataError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(error));
+        }
+    }
+}
+
+// A title follows a language's font only with an ink made for it: without, it keeps the last one it wore.
+TEST_F(LocalizedLabels, EveryFontThatALanguageBringsHasATitleInk) {
+    const Ref<FontMaterialMap> inks = Assets::Load<FontMaterialMap>("ui/fonts/TitleInks");
+    Ref<Material> ink;
+    EXPECT_TRUE(inks->TryGet(Assets::Load<Font>("ui/fonts/Title"), ink));
+
+    const auto text = Files().ReadText(Folders::Data() / "languages/Localization.yaml");
+    ASSERT_TRUE(text);
+    int fonts = 0;
+    for (const DataNode& document : DataNode::Parse(*text, "Localization.yaml")) {
+        if (const DataNode* font =
+                document.tag == "LocalizationEntryData" ? document.Find("replacementFont") : nullptr) {
+            EXPECT_TRUE(inks->TryGet(Assets::Load<Font>(font->Text()), ink))
+                << font->Where() << ": " << font->Text();
+            ++fonts;
+        }
+    }
+    EXPECT_GT(fonts, 0);
 }
 
 TEST_F(LocalizedLabels, AFilledPatternKeepsItsArgumentsThroughASwitchAndABadCall) {

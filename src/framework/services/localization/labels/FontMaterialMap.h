@@ -12,17 +12,20 @@ namespace Tolvex::Services {
 struct FontMaterialMap : Asset {
     struct Map {
         Ref<Font> key;
-        Ref<Material> material;
+        Ref<Material> material; ///< None for the standard one.
 
         static void Describe(TypeBuilder<Map>& type);
     };
 
     std::vector<Map> maps;
 
-    /// Null for a font that it does not list.
-    Ref<Material> TryGet(const Ref<Font>& font) const;
+    /// False for a font that it does not list. A listed font may wear the standard material, which is null.
+    bool TryGet(const Ref<Font>& font, Ref<Material>& material) const;
 
-    /// Builds the table, and refuses a font listed twice.
+    /// Refuses an entry without a font, and a font listed twice, at the line of the entry.
+    void Read(const DataNode& node, DataReader& reader) override;
+
+    /// Builds the table.
     void OnLoaded() override;
 
     static void Describe(TypeBuilder<FontMaterialMap>& type);

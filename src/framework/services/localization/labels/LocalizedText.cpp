@@ -76,9 +76,8 @@ void LocalizedText::UpdateFont(Label& label) const {
     const Ref<Font>& font = overrideFont ? overrideFont : srcFont;
     label.SetFont(font);
 
-    if (!fontMaterialMap)
-        return;
-    if (Ref<Material> material = fontMaterialMap->TryGet(font))
+    // A font that the map does not list leaves the label in the material it wears.
+    if (Ref<Material> material; fontMaterialMap && fontMaterialMap->TryGet(font, material))
         label.SetSharedMaterial(std::move(material));
 }
 
