@@ -10,8 +10,9 @@ class DynamicsWorld;
 
 /// Falls under gravity, tumbles and comes to rest on the colliders of the scenes. Its shape is the box,
 /// sphere or capsule collider on its own object, as it stands when the body is enabled. Once a fixed step it
-/// moves its transform; whatever else moves that transform is overruled, and a body at rest stays put until
-/// something knocks it. Bodies push each other, but a collider without a body is never pushed.
+/// moves its transform; a transform moved by anything else puts the body there, at a standstill, to fall on
+/// from there. A body at rest stays put until something knocks it. Bodies push each other, but a collider
+/// without a body is never pushed.
 class Rigidbody final : public Component {
 public:
     float mass = 1.0f;       ///< Kilograms.

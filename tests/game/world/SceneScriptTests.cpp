@@ -1,4 +1,5 @@
 #include "WorldStage.h"
+#include "engine/base/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -143,6 +144,7 @@ children: [{name: Leaf, active: false, components: [!MeshRenderer {}]}]
         << "without curtains it still outlives the scene";
 
     Assets::AddYaml("pebble", "!Template {name: Pebble}");
+    const Random story = Random::Shared();
     GameObject& none =
         SpawnYaml("components: [!RigidbodySpawner {spawnedObject: pebble, maxSpawnedObjects: 0}]");
     GameObject& three =
@@ -150,6 +152,8 @@ children: [{name: Leaf, active: false, components: [!MeshRenderer {}]}]
     StepSeconds(0.5);
     EXPECT_EQ(none.ChildCount(), 0);
     EXPECT_EQ(three.ChildCount(), 3);
+    EXPECT_NE(three.Child(0).GetTransform().Rotation(), three.Child(1).GetTransform().Rotation());
+    EXPECT_EQ(Random::Shared(), story) << "a spawner turned its pebbles with the story's own draws";
     EXPECT_EQ(log.Take(LogLevel::Info, "object spawning coroutine started"), 2);
 }
 
