@@ -65,6 +65,11 @@ void DynamicsWorld::Step() {
         body.placedAt = transform.Version();
     }
 
+    // Once everything rests, a step has nothing to do.
+    if (std::ranges::none_of(bodies,
+                             [](const Rigidbody* rigidbody) { return rigidbody->body->rigid->isActive(); }))
+        return;
+
     DropLostObstacles();
     BringInObstacles();
     world.stepSimulation(Time::fixedStep, 0, Time::fixedStep);
