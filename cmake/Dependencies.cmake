@@ -17,7 +17,7 @@ function(marovane_import name)
 endfunction()
 
 marovane_import(benchmark PKG_CONFIG benchmark)
-marovane_import(bullet HEADER bullet/btBulletCollisionCommon.h LINK BulletCollision-float64 LinearMath-float64)
+marovane_import(bullet HEADER bullet/btBulletCollisionCommon.h LINK BulletDynamics-float64 BulletCollision-float64 LinearMath-float64)
 marovane_import(crypto PKG_CONFIG libcrypto)
 marovane_import(fluidsynth HEADER fluidsynth.h LINK fluidsynth)
 marovane_import(fmt PKG_CONFIG fmt)

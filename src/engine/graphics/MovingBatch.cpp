@@ -65,6 +65,7 @@ bool MovingBatch::IsBatch(const Renderer& renderer) {
 
 void MovingBatch::Describe(TypeBuilder<MovingBatch>& type) {
     type.Field("farFrom", &MovingBatch::farFrom).Range(0.0f, 1000.0f);
+    type.Field("takesInNewParts", &MovingBatch::takesInNewParts);
 }
 
 void MovingBatch::OnStart() {
@@ -130,6 +131,7 @@ void MovingBatch::Build() {
         }
     }
 
+    childrenKnown = Owner().ChildCount();
     if (batches.empty())
         return;
     for (Part& part : parts)
@@ -155,6 +157,7 @@ void MovingBatch::Build() {
         renderer.receivesShadows = keys[b].receivesShadows;
         batches[b].renderer = &renderer;
     }
+    childrenKnown = Owner().ChildCount();
 }
 
 void MovingBatch::Release() {
@@ -187,7 +190,10 @@ void MovingBatch::Follow() {
     if (!Graphics::DrawsThisFrame())
         return ShowWhereAPartShows();
 
-    bool hasChanged = false;
+    // The batches that a build lets go of leave at the end of the frame, so only a rise counts.
+    const int children = Owner().ChildCount();
+    bool hasChanged = takesInNewParts && children > childrenKnown;
+    childrenKnown = children;
     for (const Part& part : parts) {
         if (part.renderer && HasChanged(part)) {
             if (part.mesh != part.renderer->SharedMesh().get() || part.mesh->Version() != part.meshVersion)

@@ -22,6 +22,10 @@ public:
     /// flicker between the two.
     float farFrom = 0;
 
+    /// Also takes in what is placed directly below it after it was built, a spawner's objects say: the batch is
+    /// built again before the next frame that is drawn.
+    bool takesInNewParts = false;
+
     static void Describe(TypeBuilder<MovingBatch>& type);
 
     /// Whether the main camera draws the far stand-ins, as of the last frame.
@@ -96,6 +100,8 @@ private:
     std::vector<Handle<MeshRenderer>>
         restless;                            ///< Parts whose meshes changed: they are drawn apart for good.
     std::vector<Handle<GameObject>> retired; ///< Batches let go of, until the end of the frame.
+    int childrenKnown =
+        0; ///< Of its object, when it took in new parts: its own batches come and go among them.
     bool isBuilt = false;
     bool hasStarted = false;
     bool isDrawnFar = false;

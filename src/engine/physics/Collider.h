@@ -12,7 +12,7 @@ namespace Engine {
 class CollisionBody;
 
 /// A shape that rays, overlaps and triggers find while it is enabled. It follows its transform, and its
-/// layer is its object's. Nothing is pushed about: there are no forces.
+/// layer is its object's. It is pushed about only with a Rigidbody beside it.
 class Collider : public Component {
 public:
     /// Tells the ITriggerListeners on its object what overlaps it, and is no ground for navigation.

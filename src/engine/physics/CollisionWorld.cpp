@@ -134,6 +134,12 @@ std::span<Collider* const> CollisionWorld::Overlapping(CollisionBody& volume, Fi
     return found;
 }
 
+std::span<Collider* const> CollisionWorld::Within(const btVector3& min, const btVector3& max, Filter filter) {
+    RefreshAll(filter);
+    FindWithin(min, max, filter);
+    return found;
+}
+
 void CollisionWorld::FindAlong(const PreciseRay& ray, float radius, float maxDistance, Filter filter) {
     found.clear();
 

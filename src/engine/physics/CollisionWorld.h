@@ -35,6 +35,9 @@ public:
     /// Longest enabled first. Valid until the next query.
     std::span<Collider* const> Overlapping(CollisionBody& volume, Filter filter);
 
+    /// Those whose bounding boxes meet the box, longest enabled first. Valid until the next query.
+    std::span<Collider* const> Within(const btVector3& min, const btVector3& max, Filter filter);
+
 private:
     void RefreshAll(Filter filter);
     void StepTriggers();

@@ -1,6 +1,7 @@
 #include "engine/physics/RegisterTypes.h"
 
 #include "engine/physics/Colliders.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/data/TypeRegistry.h"
 
 namespace Engine {
@@ -10,6 +11,7 @@ void RegisterPhysicsTypes(TypeRegistry& registry) {
     registry.Add<SphereCollider>();
     registry.Add<CapsuleCollider>();
     registry.Add<MeshCollider>();
+    registry.Add<Rigidbody>();
 }
 
 } // namespace Engine

@@ -91,6 +91,33 @@ TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
     EXPECT_FALSE(parts[1]->IsBatched());
 }
 
+// What is placed below a batch later, a spawner's objects say, is drawn by itself, unless the batch takes it in.
+TEST_F(MovingBatches, TakesInPartsPlacedBelowItLaterOnlyWhenAskedTo) {
+    for (const bool takesIn : {false, true}) {
+        SCOPED_TRACE(takesIn ? "taking in" : "not taking in");
+        GameObject& sack = GameObject::Create("Sack");
+        sack.AddComponent<MovingBatch>().takesInNewParts = takesIn;
+        Step();
+        EXPECT_FALSE(BatchOf(sack)) << "with nothing in it yet";
+
+        std::vector<MeshRenderer*> apples = Juggler(sack, Mesh::Quad());
+        Step(2);
+        EXPECT_EQ(apples[0]->IsBatched(), takesIn);
+        EXPECT_EQ(bool(BatchOf(sack)), takesIn);
+
+        apples.push_back(&GameObject::Create("Third", &sack).AddComponent<MeshRenderer>());
+        apples.back()->SetSharedMesh(Mesh::Quad());
+        apples.back()->SetSharedMaterial(material);
+        Step(2);
+        EXPECT_EQ(apples.back()->IsBatched(), takesIn);
+        if (takesIn)
+            EXPECT_EQ(BatchOf(sack)->SharedMesh()->Data().positions.size(), 12u) << "one batch of all three";
+        Step(3);
+        if (takesIn)
+            EXPECT_EQ(sack.ChildCount(), 4) << "the batches let go of have left, and no new one came";
+    }
+}
+
 // Frames that are not drawn, as while the window is hidden, place no vertices; the first that is drawn shows every
 // part where it stands by then. Whether the batch shows at all is kept true throughout.
 TEST_F(MovingBatches, FollowsItsPartsOnlyForAFrameThatIsDrawn) {

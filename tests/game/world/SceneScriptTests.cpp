@@ -1,6 +1,8 @@
 #include "WorldStage.h"
+#include "engine/base/Random.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/effects/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scenes.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/world/lod/LODScript.h"
@@ -142,6 +144,7 @@ children: [{name: Leaf, active: false, components: [!MeshRenderer {}]}]
         << "without curtains it still outlives the scene";
 
     Assets::AddYaml("pebble", "!Template {name: Pebble}");
+    const Random story = Random::Shared();
     GameObject& none =
         SpawnYaml("components: [!RigidbodySpawner {spawnedObject: pebble, maxSpawnedObjects: 0}]");
     GameObject& three =
@@ -149,7 +152,32 @@ children: [{name: Leaf, active: false, components: [!MeshRenderer {}]}]
     StepSeconds(0.5);
     EXPECT_EQ(none.ChildCount(), 0);
     EXPECT_EQ(three.ChildCount(), 3);
+    EXPECT_NE(three.Child(0).GetTransform().Rotation(), three.Child(1).GetTransform().Rotation());
+    EXPECT_EQ(Random::Shared(), story) << "a spawner turned its pebbles with the story's own draws";
     EXPECT_EQ(log.Take(LogLevel::Info, "object spawning coroutine started"), 2);
+}
+
+TEST_F(SceneScripts, TheBakerysApplesTumbleIntoTheirCrateAndComeToRestThere) {
+    GameObject& crate =
+        SpawnYaml("{template: town/Apples/Crate, position: [3, 0.75, 2], rotation: [0, -6, 0], scale: 1.5}");
+    GameObject& sack = *crate.FindChild("Sack");
+    StepSeconds(1.0);
+    const int spawnedSoFar = sack.ChildCount();
+    EXPECT_GT(spawnedSoFar, 5) << "one a tenth of a second";
+    EXPECT_LT(spawnedSoFar, 14);
+
+    ASSERT_TRUE(StepUntil([&] {
+        const auto apples = sack.GetComponentsInChildren<Rigidbody>();
+        return apples.size() == 14 && std::ranges::all_of(apples, &Rigidbody::IsSleeping);
+    })) << "the apples never came to rest";
+    for (const auto* apple : sack.GetComponentsInChildren<Rigidbody>()) {
+        const Vec3 inCrate = crate.GetTransform().InverseTransformPoint(apple->GetTransform().Position());
+        SCOPED_TRACE(fmt::format("an apple at {}, {}, {} in the crate", inCrate.x, inCrate.y, inCrate.z));
+        EXPECT_LT(std::abs(inCrate.x), 0.23f) << "it fell out";
+        EXPECT_LT(std::abs(inCrate.z), 0.16f) << "it fell out";
+        EXPECT_GT(inCrate.y, 0.05f) << "an apple sank through the floor";
+        EXPECT_LT(inCrate.y, 0.3f) << "an apple rests on nothing";
+    }
 }
 
 TEST_F(SceneScripts, TheCurtainRisesWhileThePlayerIsInsideAndComesDownWhenTheyLeave) {

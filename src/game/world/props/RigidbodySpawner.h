@@ -7,7 +7,7 @@
 namespace Marovane::World {
 
 /// Drops a stream of objects from its own place as it starts, one every tenth of a second, each turned
-/// every which way. Clearing `spawning` ends the stream.
+/// every which way, to tumble into a heap when they carry a Rigidbody. Clearing `spawning` ends the stream.
 class RigidbodySpawner final : public Component {
 public:
     Ref<Template> spawnedObject;
