@@ -25,6 +25,7 @@ void SeeThroughOccluders::Describe(TypeBuilder<SeeThroughOccluders>& type) {
     type.Field("trackedOffset", &SeeThroughOccluders::trackedOffset);
     type.Field("share", &SeeThroughOccluders::share).Range(0.0f, 1.0f);
     type.Field("seconds", &SeeThroughOccluders::seconds).Range(0.01f, 10.0f);
+    type.Field("nearerThan", &SeeThroughOccluders::nearerThan);
 }
 
 float SeeThroughOccluders::ShareOf(const Renderer& renderer) const {
@@ -54,7 +55,10 @@ void SeeThroughOccluders::Update() {
 
     const float step = share * Time::Delta() / seconds;
     const auto isBefore = [&](const Renderer& renderer) {
-        const auto entry = renderer.WorldBounds().Entry(sight);
+        const Bounds bounds = renderer.WorldBounds();
+        if (glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan)
+            return true;
+        const auto entry = bounds.Entry(sight);
         return target && entry && *entry < distance;
     };
 

@@ -145,6 +145,12 @@ children:
     EXPECT_EQ(shares(), (std::vector<float>{0, 0, 0}));
     EXPECT_EQ(stage.Child(1).RequireComponent<MeshRenderer>().Properties().GetFloat("_SeeThrough"), 0.0f);
 
+    seeThrough.nearerThan = 3.5f;
+    place(2, {3, 1, -11});
+    Step(60);
+    EXPECT_EQ(shares(), (std::vector<float>{0, 0.5f, 0})) << "what the camera is about to stand in";
+    place(2, {4, 1, -5});
+
     place(1, {0, 1, -5});
     Step(60);
     seeThrough.SetEnabled(false);
