@@ -93,8 +93,18 @@ uniform sampler2D _BaseMap;
 #ifdef CUTOUT
 uniform float _Cutoff;
 #endif
+uniform float _SeeThrough; // The share of the pixels left out of what stands before the view's subject.
+
+// An ordered pattern, so that what is seen through does not flicker from frame to frame.
+const float seeThroughOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0,
+                                            13.0, 5.0);
 
 void main() {
+    if (_SeeThrough > 0.0) {
+        ivec2 cell = ivec2(gl_FragCoord.xy) % 4;
+        if ((seeThroughOrder[cell.y * 4 + cell.x] + 0.5) / 16.0 < _SeeThrough)
+            discard;
+    }
     vec4 color = inShade;
 #ifdef SHADOWS
     color.rgb += fromSun * SunVisibility(shadowCoordinate);

@@ -1,8 +1,11 @@
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RayWorld.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/homes/Home.h"
+#include "game/world/regions/RegionShapes.h"
 #include "support/EngineTest.h"
 #include "support/GameStage.h"
 
@@ -55,6 +58,63 @@ TEST_F(Town, HasNoIslandsAndTheFollowCameraStaysOutOfItsWalls) {
         }
     }
     EXPECT_GT(points, 1000);
+}
+
+// The follow camera always looks north, and a lamp is thin, so nothing makes it stand aside: a lamp's lantern must
+// never be where the camera looks at the head of someone walking behind it.
+TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
+    const GameObject& rig = Authored("town/FollowCamera/Rig");
+    const Vec3 walking = rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
+    const auto& byTheWater = rig.RequireComponent<World::TraversalTransposeRegionModifier>();
+    std::vector<const Loitering::CubeRegion*> waterside;
+    for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
+        if (region->region == byTheWater.region)
+            waterside.push_back(region);
+    }
+    const auto offsetAt = [&](Vec3 ground) {
+        const bool isByTheWater = std::ranges::any_of(waterside, [&](const Loitering::CubeRegion* region) {
+            const Vec3 away = glm::abs(ground - region->origin);
+            return away.x <= region->size.x / 2 && away.z <= region->size.z / 2;
+        });
+        return isByTheWater ? byTheWater.overrideFollowSettings.followOffset : walking;
+    };
+
+    struct Lamp {
+        std::string name;
+        Bounds bounds;
+        RayWorld shape;
+    };
+    std::vector<std::unique_ptr<Lamp>> lamps;
+    for (Renderer* renderer : Renderer::All()) {
+        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+        if (mesh && mesh->SharedMesh() && renderer->Owner().Name().ends_with("Lamp")) {
+            lamps.push_back(
+                std::make_unique<Lamp>(Lamp{renderer->Owner().Name(), renderer->WorldBounds(), {}}));
+            lamps.back()->shape.SetTarget(renderer->GetTransform().LocalToWorld(), mesh->SharedMesh());
+        }
+    }
+    ASSERT_GE(lamps.size(), 7u);
+
+    for (float x = -40; x < 40; x += 0.35f) {
+        for (float z = -12; z < 30; z += 0.35f) {
+            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.2f);
+            if (!ground)
+                continue;
+
+            const Vec3 eye = *ground + offsetAt(*ground);
+            for (const auto& lamp : lamps) {
+                const auto covers = [&](float across) {
+                    const Vec3 head = *ground + Vec3(across, 1.6f, 0);
+                    const float distance = glm::distance(eye, head);
+                    const Ray sight{eye, (head - eye) / distance};
+                    return lamp->bounds.Entry(sight) && lamp->shape.Raycast(sight, distance);
+                };
+                // The pole before one's nose is a sliver; the lantern hides the whole face.
+                if (covers(-0.2f) && covers(0) && covers(0.2f))
+                    ADD_FAILURE() << lamp->name << " hides the painter at " << ground->x << ", " << ground->z;
+            }
+        }
+    }
 }
 
 // The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.

@@ -5,6 +5,7 @@
 #include "engine/camera/Composer.h"
 #include "engine/camera/FixedAim.h"
 #include "engine/camera/GroupFraming.h"
+#include "engine/camera/SeeThroughOccluders.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/camera/Transposer.h"
 #include "engine/scene/data/TypeRegistry.h"
@@ -21,6 +22,7 @@ void RegisterCameraTypes(TypeRegistry& registry) {
     registry.Add<CameraCollider>();
     registry.Add<GroupFraming>();
     registry.Add<TargetGroup>();
+    registry.Add<SeeThroughOccluders>();
 }
 
 } // namespace Engine

@@ -1,8 +1,10 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/GroupFraming.h"
 #include "engine/camera/RegisterTypes.h"
+#include "engine/camera/SeeThroughOccluders.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/RegisterTypes.h"
 #include "support/EngineTest.h"
 
@@ -13,6 +15,7 @@ class CameraBrainTest : public EngineTest {
 protected:
     CameraBrainTest() {
         Types().Add<Camera>();
+        Types().Add<MeshRenderer>();
         RegisterPhysicsTypes(Types());
         RegisterCameraTypes(Types());
         view = &SpawnYaml(R"(
@@ -102,6 +105,57 @@ children:
     stage.Child(1).SetActive(false);
     Step(30);
     ExpectViewAt({10, 0, -9.45f});
+}
+
+TEST_F(CameraBrainTest, WhatStandsBeforeTheTargetOnItsLayersIsSeenThroughUntilTheWayIsClear) {
+    auto& seeThrough = view->Owner().AddComponent<SeeThroughOccluders>();
+    seeThrough.layers = LayerMask::Only(8);
+    seeThrough.trackedOffset = {0, 1, 0};
+    seeThrough.share = 0.5f;
+    seeThrough.seconds = 0.5f;
+
+    GameObject& stage = SpawnYaml(R"(
+children:
+  - {name: Walker}
+  - {name: Before, layer: 8, components: [!MeshRenderer {}]}
+  - {name: Aside, layer: 8, components: [!MeshRenderer {}]}
+  - {name: Solid, components: [!MeshRenderer {}]}
+  - {position: [0, 1, -10], components: [!VirtualCamera {follow: Walker, lookAt: Walker}]})");
+    const auto place = [&](int child, Vec3 center) {
+        stage.Child(child).RequireComponent<MeshRenderer>().SetWorldBounds({center, Vec3(1)});
+    };
+    place(1, {0, 1, -5});
+    place(2, {4, 1, -5});
+    place(3, {0, 1, -5});
+    const auto shares = [&] {
+        return std::vector<float>{seeThrough.ShareOf(stage.Child(1).RequireComponent<MeshRenderer>()),
+                                  seeThrough.ShareOf(stage.Child(2).RequireComponent<MeshRenderer>()),
+                                  seeThrough.ShareOf(stage.Child(3).RequireComponent<MeshRenderer>())};
+    };
+
+    Step(15);
+    EXPECT_NEAR(shares()[0], 0.25f, 0.02f) << "on its way";
+    Step(30);
+    EXPECT_EQ(shares(), (std::vector<float>{0.5f, 0, 0}))
+        << "only what is before the target, of those layers";
+    EXPECT_EQ(stage.Child(1).RequireComponent<MeshRenderer>().Properties().GetFloat("_SeeThrough"), 0.5f);
+
+    place(1, {0, 1, -15}); // Behind the camera.
+    Step(60);
+    EXPECT_EQ(shares(), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(stage.Child(1).RequireComponent<MeshRenderer>().Properties().GetFloat("_SeeThrough"), 0.0f);
+
+    seeThrough.nearerThan = 3.5f;
+    place(2, {3, 1, -11});
+    Step(60);
+    EXPECT_EQ(shares(), (std::vector<float>{0, 0.5f, 0})) << "what the camera is about to stand in";
+    place(2, {4, 1, -5});
+
+    place(1, {0, 1, -5});
+    Step(60);
+    seeThrough.SetEnabled(false);
+    EXPECT_EQ(stage.Child(1).RequireComponent<MeshRenderer>().Properties().GetFloat("_SeeThrough"), 0.0f)
+        << "whole again when nothing sees through it";
 }
 
 TEST_F(CameraBrainTest, AGroupIsFramedWholeWithinTheRetreatAndForgetsDestroyedMembers) {

@@ -1,0 +1,85 @@
+#include "engine/camera/SeeThroughOccluders.h"
+
+#include "engine/base/Time.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/FrameLoop.h"
+
+namespace Engine {
+namespace {
+
+const PropertyId seeThroughId("_SeeThrough");
+
+/// The live shot's target: what it looks at, or else what it follows.
+const Transform* TargetOf(const CameraBrain* brain) {
+    const VirtualCamera* live = brain ? brain->LiveCamera() : nullptr;
+    if (!live)
+        return nullptr;
+    return live->lookAt ? live->lookAt.Get() : live->follow.Get();
+}
+
+} // namespace
+
+void SeeThroughOccluders::Describe(TypeBuilder<SeeThroughOccluders>& type) {
+    type.Field("layers", &SeeThroughOccluders::layers);
+    type.Field("trackedOffset", &SeeThroughOccluders::trackedOffset);
+    type.Field("share", &SeeThroughOccluders::share).Range(0.0f, 1.0f);
+    type.Field("seconds", &SeeThroughOccluders::seconds).Range(0.01f, 10.0f);
+    type.Field("nearerThan", &SeeThroughOccluders::nearerThan);
+}
+
+float SeeThroughOccluders::ShareOf(const Renderer& renderer) const {
+    const auto found =
+        std::ranges::find(faded, &renderer, [](const Faded& entry) { return entry.renderer.Get(); });
+    return found == faded.end() ? 0.0f : found->share;
+}
+
+// After the brain, which is enabled first on the same object, has placed the camera.
+void SeeThroughOccluders::OnEnable() {
+    FrameLoop::On(FramePhase::Cameras).Add(this, &SeeThroughOccluders::Update);
+}
+
+void SeeThroughOccluders::OnDisable() {
+    FrameLoop::On(FramePhase::Cameras).Remove(this, &SeeThroughOccluders::Update);
+    Clear();
+}
+
+void SeeThroughOccluders::Update() {
+    std::erase_if(faded, [](const Faded& entry) { return !entry.renderer; });
+
+    const Transform* target = TargetOf(Owner().GetComponent<CameraBrain>());
+    const Vec3 eye = GetTransform().Position();
+    const Vec3 aim = target ? target->Position() + trackedOffset : eye;
+    const float distance = glm::distance(eye, aim);
+    const Ray sight{eye, distance > 0.0f ? (aim - eye) / distance : Axis::forward};
+
+    const float step = share * Time::Delta() / seconds;
+    const auto isBefore = [&](const Renderer& renderer) {
+        const Bounds bounds = renderer.WorldBounds();
+        if (glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan)
+            return true;
+        const auto entry = bounds.Entry(sight);
+        return target && entry && *entry < distance;
+    };
+
+    for (Renderer* renderer : Renderer::All()) {
+        if (layers.Contains(renderer->Owner().Layer()) && ShareOf(*renderer) == 0.0f && isBefore(*renderer))
+            faded.push_back({renderer, 0.0f});
+    }
+    for (Faded& entry : faded) {
+        const bool hides = entry.renderer->IsActiveAndEnabled() && isBefore(*entry.renderer);
+        entry.share = Clamp(entry.share + (hides ? step : -step), 0.0f, share);
+        entry.renderer->Properties().SetFloat(seeThroughId, entry.share);
+    }
+    std::erase_if(faded, [](const Faded& entry) { return entry.share <= 0.0f; });
+}
+
+void SeeThroughOccluders::Clear() {
+    for (Faded& entry : faded) {
+        if (entry.renderer)
+            entry.renderer->Properties().SetFloat(seeThroughId, 0.0f);
+    }
+    faded.clear();
+}
+
+} // namespace Engine

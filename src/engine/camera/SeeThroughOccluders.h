@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Renderer;
+
+/// Beside a CameraBrain: lets the view through what stands between the camera and the live shot's target, where
+/// that is of the given layers, as a tree's crown before the painter. Such a renderer leaves out up to `share` of
+/// its pixels, in a fixed pattern (the `_SeeThrough` of `Lit`), and fills in again once the way is clear; its
+/// shadow stays whole. So does one whose bounds come within `nearerThan` of the camera, which would otherwise fill a
+/// corner of the view. The test is the renderer's bounds, so a thin or hollow thing may fade where it would not hide
+/// the target.
+class SeeThroughOccluders : public Component {
+public:
+    LayerMask layers;
+    Vec3 trackedOffset{0.0f}; ///< From the target, in world axes.
+    float share = 0.6f;       ///< Of the pixels left out, once faded.
+    float seconds = 0.3f;     ///< To fade all the way, either way.
+    float nearerThan = 0.0f;  ///< Of the camera; 0 for none.
+
+    static void Describe(TypeBuilder<SeeThroughOccluders>& type);
+
+    /// The share that it has given the renderer now: 0 for one that it leaves whole.
+    float ShareOf(const Renderer& renderer) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Faded {
+        Handle<Renderer> renderer;
+        float share = 0.0f;
+    };
+
+    void Update();
+    void Clear();
+
+    std::vector<Faded> faded;
+};
+
+} // namespace Engine
