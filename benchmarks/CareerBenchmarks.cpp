@@ -171,6 +171,9 @@ public:
             else
                 Fake::FingerMove(0, end + Vec2(0.0f, static_cast<float>(frame % 7)));
             series.Draw();
+            triangles += Graphics::Statistics().triangles;
+            shadowTriangles += Graphics::Statistics().shadowTriangles;
+            passPixels += static_cast<double>(Graphics::Statistics().passPixels);
 
             const Vec3 position = FindActor(1).Position();
             metres += glm::distance(position, std::exchange(last, position));
@@ -178,6 +181,11 @@ public:
     }
 
     float metres = 0.0f;
+    double triangles = 0;
+    double shadowTriangles = 0;
+    double passPixels = 0;
+
+    int Frames() const { return frame; }
 
 private:
     int frame = 0;
@@ -238,6 +246,10 @@ void TownWalk(benchmark::State& state) {
     state.counters["lower_median_ms"] = lowerSeries.Median() * 1000.0;
     state.counters["lower_ratio"] = lowerSeries.Median() / aimSeconds;
     state.counters["metres"] = walker.metres;
+    // Over every frame of the walk at either level, the sun's map among the triangles.
+    state.counters["triangles_a_frame"] = walker.triangles / walker.Frames();
+    state.counters["shadow_triangles_a_frame"] = walker.shadowTriangles / walker.Frames();
+    state.counters["pass_pixels_a_frame"] = walker.passPixels / walker.Frames();
     state.counters["resident_mb"] = MemoryFigure("VmRSS:");
     state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");
     state.counters["memory_ratio"] = MemoryFigure("VmRSS:") / 600.0;

@@ -172,8 +172,12 @@ void TownDrawnShares(benchmark::State& state) {
         Bench::Stage::Step(10);
         state.counters[name + "_draws"] = Graphics::Statistics().drawCalls;
         state.counters[name + "_triangles"] = Graphics::Statistics().triangles;
+        state.counters[name + "_shadow_triangles"] = Graphics::Statistics().shadowTriangles;
     };
     count("all");
+    // The edges' filter and the window's copy of the screen each cover the screen; the map's wiped patches are
+    // copied back from the kept map of still casters.
+    state.counters["all_pass_pixels"] = static_cast<double>(Graphics::Statistics().passPixels);
 
     const int level = LODSelector::Level();
     LODSelector::SetLevel(level == 0 ? 1 : 0);

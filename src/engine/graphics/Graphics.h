@@ -9,6 +9,8 @@ namespace Engine::Graphics {
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    int shadowTriangles = 0;  ///< Those of the triangles that went into the sun's map.
+    long long passPixels = 0; ///< Covered by passes that draw no mesh: effects, copies and the window's.
 };
 
 /// True once the window is open. Until then nothing is drawn, and read-backs fail.

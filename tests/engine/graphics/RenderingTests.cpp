@@ -290,6 +290,34 @@ TEST_F(Rendering, AStillCastersShadowOutlastsOneThatMovesAcrossIt) {
     EXPECT_TRUE(IsNear(Seen({0, 2.5f, 0}), shaded));
 }
 
+// The frame's count of the map's triangles: what a walk's benchmark reports as the sun's share.
+TEST_F(Rendering, TheSunsMapIsDrawnOnlyWhereSomethingHasMoved) {
+    SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    MeshRenderer& ground = AddCard({0, 0, 0}, Color::white, "Lit");
+    ground.GetTransform().SetLocalScale(Vec3(30));
+    ground.isStatic = true;
+    AddCard({-3, -1.5f, -3}, Color::white).isStatic = true;
+    MeshRenderer& mover = AddCard({3, 2.5f, -3}, Color::white);
+
+    const auto shadowTriangles = [] {
+        Step();
+        const Graphics::FrameStatistics statistics = Graphics::Statistics();
+        EXPECT_LE(statistics.shadowTriangles, statistics.triangles);
+        return statistics.shadowTriangles;
+    };
+    EXPECT_EQ(shadowTriangles(), 6) << "every caster, the ground's card among them";
+    EXPECT_EQ(shadowTriangles(), 0) << "nothing has moved";
+
+    mover.GetTransform().SetPosition({3, 2, -3});
+    EXPECT_EQ(shadowTriangles(), 2) << "the mover alone, where its patch is wiped";
+
+    // A moving caster under the mover's patch is drawn again with it.
+    ground.isStatic = false;
+    EXPECT_EQ(shadowTriangles(), 6) << "the still casters' map is drawn anew without the ground";
+    mover.GetTransform().SetPosition({3, 2.5f, -3});
+    EXPECT_EQ(shadowTriangles(), 4);
+}
+
 TEST_F(Rendering, TheSunsMapDrawsAMeshsShadowStandInInItsPlace) {
     SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
     AddCard({0, 0, 0}, Color::white, "Lit").GetTransform().SetLocalScale(Vec3(30));

@@ -292,9 +292,12 @@ void Device::KeepRasterizerBusy(int triangles) {
 void Device::DrawFullScreen(const Ref<Texture>& source, const Material& material, int pass) {
     BindTarget();
     SubmitFullScreen(source, material, pass);
+    if (view.target)
+        statistics.passPixels += static_cast<long long>(view.target->Width()) * view.target->Height();
 }
 
 void Device::Present(const Ref<Texture>& source, const Material& material, int pass) {
+    statistics.passPixels += static_cast<long long>(source->Width()) * source->Height();
     if (copiesRawBytes && source->Format() == TextureFormat::SrgbRgba8)
         return Blit(source->Gpu().Framebuffer(), 0, PixelRect::Covering(*source), GL_COLOR_BUFFER_BIT);
 
@@ -346,6 +349,7 @@ void Device::Copy(const Texture& source, const Texture& destination, const Pixel
                   unsigned buffers) {
     const GLuint from = source.Gpu().Framebuffer();
     Blit(from, destination.Gpu().Framebuffer(), area, buffers);
+    statistics.passPixels += static_cast<long long>(area.width) * area.height;
     destination.Gpu().MarkDrawnInto();
 }
 

@@ -34,11 +34,13 @@ void SunShadows::Update(const Camera& camera, const Light& sun, LayerMask layerM
     CollectCasters(camera, layerMask);
 
     const Gl::ViewScope scope(device);
+    const int trianglesBefore = device.statistics.triangles;
     const bool isMapNew = !IsStaticMapCurrent();
     if (isMapNew)
         DrawStaticMap();
 
     DrawMovingCasters(isMapNew);
+    device.statistics.shadowTriangles += device.statistics.triangles - trianglesBefore;
     Publish();
 }
 
