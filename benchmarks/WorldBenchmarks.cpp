@@ -208,7 +208,7 @@ void TownDrawnShares(benchmark::State& state) {
     std::vector<std::pair<MeshRenderer*, float>> farThings;
     for (Renderer* renderer : Renderer::All()) {
         auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
-        if (meshRenderer && meshRenderer->isStatic && meshRenderer->farFrom > 0)
+        if (meshRenderer && meshRenderer->farFrom > 0 && !MovingBatch::IsBatch(*meshRenderer))
             farThings.emplace_back(meshRenderer, std::exchange(meshRenderer->farFrom, 0.0f));
     }
     Bench::Stage::Step(2);

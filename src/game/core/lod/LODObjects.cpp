@@ -110,9 +110,12 @@ void LODFarDistance::SetLevel(int level) {
         batch->farFrom = distance;
     else if (auto* still = Owner().GetComponent<StaticBatch>())
         still->SetFarFrom(distance);
-    else if (auto* renderer = Owner().GetComponent<MeshRenderer>())
+    else if (auto* renderer = Owner().GetComponent<MeshRenderer>()) {
         renderer->farFrom = distance;
-    else
+        // Made now, as the place loads, rather than in the frame that first sees the model so far.
+        if (renderer->SharedMesh() && distance > 0)
+            renderer->SharedMesh()->FarStandIn();
+    } else
         Log::Error(
             "{}'s level of detail by distance has no MovingBatch, StaticBatch or MeshRenderer beside it "
             "to tell",
