@@ -1,7 +1,9 @@
 #include "Harness.h"
 #include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/Renderer.h"
@@ -188,6 +190,37 @@ void TownDrawnShares(benchmark::State& state) {
     DrawList::LeavePiecesOut(false);
     count("whole");
     DrawList::LeavePiecesOut(true);
+
+    // Far houses and furniture drawn near all the same, and how many pixels of a still frame that changes by more
+    // than a tenth: what a switch between the two would show. `still_pixels` is the same for the frame drawn again.
+    const auto changedPixels = [](const Bitmap& a, const Bitmap& b) {
+        int changed = 0;
+        for (int y = 0; y < a.Height(); ++y) {
+            for (int x = 0; x < a.Width(); ++x) {
+                const Color32 p = a.At(x, y);
+                const Color32 q = b.At(x, y);
+                changed += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 25;
+            }
+        }
+        return changed;
+    };
+    Time::SetScale(0);
+    Bench::Stage::Step(2);
+    const Bitmap withFarThings = Graphics::Screenshot();
+    Bench::Stage::Step(2);
+    state.counters["still_pixels"] = changedPixels(withFarThings, Graphics::Screenshot());
+    std::vector<std::pair<MeshRenderer*, float>> farThings;
+    for (Renderer* renderer : Renderer::All()) {
+        auto* meshRenderer = dynamic_cast<MeshRenderer*>(renderer);
+        if (meshRenderer && meshRenderer->farFrom > 0 && !MovingBatch::IsBatch(*meshRenderer))
+            farThings.emplace_back(meshRenderer, std::exchange(meshRenderer->farFrom, 0.0f));
+    }
+    Bench::Stage::Step(2);
+    state.counters["far_switch_pixels"] = changedPixels(withFarThings, Graphics::Screenshot());
+    Time::SetScale(1);
+    count("nearThings");
+    for (auto [renderer, farFrom] : farThings)
+        renderer->farFrom = farFrom;
 
     // Far figures drawn from their parts all the same.
     const auto batches = Scenes::FindComponents<MovingBatch>();

@@ -34,7 +34,21 @@ struct Face {
     std::uint32_t first; ///< Its first index.
     Vec3 centre;
     Vec3 normal; ///< Of unit length, or zero for a face of no area.
+    int group = -1;
 };
+
+/// The group whose triangles, near or far, include the one from `first` on; -1 for none.
+int GroupOf(std::span<const MeshGroup> groups, int subMesh, std::uint32_t first) {
+    const auto holds = [first](SubMesh range) {
+        return first >= range.firstIndex && first < range.firstIndex + range.indexCount;
+    };
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        if ((groups[group].subMesh == subMesh && holds(groups[group].near)) ||
+            (groups[group].farSubMesh == subMesh && holds(groups[group].far)))
+            return static_cast<int>(group);
+    }
+    return -1;
+}
 
 int LongestAxis(Vec3 size) {
     return size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
@@ -140,9 +154,10 @@ void NumberByFirstUse(MeshData& data) {
 }
 
 /// A second mesh pays where it has the same sub-meshes and at most three quarters of the triangles.
-bool IsWorthAStandIn(const MeshData& full, const MeshData& coarse) {
+/// Where `coarse` has the same sub-meshes and at most `share` of the triangles of `full`.
+bool IsWorthAStandIn(const MeshData& full, const MeshData& coarse, float share) {
     return coarse.subMeshes.size() == full.subMeshes.size() &&
-           coarse.indices.size() * 4 <= full.indices.size() * 3;
+           static_cast<float>(coarse.indices.size()) <= static_cast<float>(full.indices.size()) * share;
 }
 
 } // namespace
@@ -277,10 +292,12 @@ MeshData& Mesh::Edit() {
     version = NextVersion();
     pieces.clear();
     firstPieces.clear();
+    groups.clear();
     return data;
 }
 
-void Mesh::CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxTriangles) {
+void Mesh::CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxTriangles,
+                         std::vector<MeshGroup> groupsGiven) {
     // A mesh whose indices run past its vertices is never drawn (MeshObject says why), so it stays as it is.
     if (std::ranges::any_of(data.indices,
                             [&](std::uint32_t index) { return index >= data.positions.size(); }))
@@ -306,16 +323,19 @@ void Mesh::CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxT
             const Vec3& c = edited.positions[edited.indices[first + 2]];
             // Clockwise from the front: this cross product points out of the front, as in ComputeNormals.
             const Vec3 normal = glm::cross(b - a, c - a);
-            faces.push_back(
-                {first, (a + b + c) / 3.0f, LengthSquared(normal) > 0.0f ? glm::normalize(normal) : Vec3(0)});
+            faces.push_back({first, (a + b + c) / 3.0f,
+                             LengthSquared(normal) > 0.0f ? glm::normalize(normal) : Vec3(0),
+                             GroupOf(groupsGiven, subMesh, first)});
         }
-        std::ranges::stable_sort(faces, {}, [](const Face& face) { return FacingGroup(face.normal); });
+        // A group's triangles lie together, so that sorting by group first keeps each within its range.
+        const auto sortKey = [](const Face& face) { return std::pair(face.group, FacingGroup(face.normal)); };
+        std::ranges::stable_sort(faces, {}, sortKey);
 
         placed.clear();
         for (auto group = faces.begin(); group != faces.end();) {
-            const int facing = FacingGroup(group->normal);
-            const auto end = std::find_if(
-                group, faces.end(), [&](const Face& face) { return FacingGroup(face.normal) != facing; });
+            const auto key = sortKey(*group);
+            const auto end =
+                std::find_if(group, faces.end(), [&](const Face& face) { return sortKey(face) != key; });
             SplitByPlace({group, end}, static_cast<std::size_t>(std::max(maxTriangles, 1)), placed);
             group = end;
         }
@@ -334,6 +354,7 @@ void Mesh::CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxT
             for (std::size_t i = 0; i < piece.size(); ++i)
                 piece[i].first = first + static_cast<std::uint32_t>(i * 3);
             cut.push_back(PieceOf(piece, edited, first));
+            cut.back().group = piece.front().group;
             first += static_cast<std::uint32_t>(piece.size() * 3);
         }
     }
@@ -344,6 +365,7 @@ void Mesh::CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxT
     NumberByFirstUse(edited);
     pieces = std::move(cut);
     firstPieces = std::move(firsts);
+    groups = std::move(groupsGiven);
 }
 
 std::span<const MeshPiece> Mesh::Pieces(int subMesh) const {
@@ -370,7 +392,7 @@ std::span<const std::uint32_t> Mesh::Indices(int subMesh) const {
 }
 
 std::shared_ptr<Mesh> Mesh::MakeShadowStandIn(const MeshData& full, MeshData coarse) {
-    if (!IsWorthAStandIn(full, coarse))
+    if (!IsWorthAStandIn(full, coarse, 0.75f))
         return nullptr;
     coarse.KeepShapeOnly();
     coarse.Fit();
@@ -378,7 +400,8 @@ std::shared_ptr<Mesh> Mesh::MakeShadowStandIn(const MeshData& full, MeshData coa
 }
 
 std::shared_ptr<Mesh> Mesh::MakeFarStandIn(const MeshData& full, MeshData coarse) {
-    return IsWorthAStandIn(full, coarse) ? std::make_shared<Mesh>(std::move(coarse)) : nullptr;
+    // Drawn in place of the model, not beside it as the shadow's is, so a smaller saving pays for it.
+    return IsWorthAStandIn(full, coarse, 0.875f) ? std::make_shared<Mesh>(std::move(coarse)) : nullptr;
 }
 
 const Bounds& Mesh::LocalBounds() const {

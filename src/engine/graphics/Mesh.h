@@ -32,6 +32,19 @@ struct MeshPiece {
     Bounds bounds;  ///< Of its vertices, in the mesh's space.
     Vec3 facing{0}; ///< Of unit length: the way its faces look on the whole; zero where they look every way.
     float spread = 0; ///< The greatest angle between `facing` and a face's own, in radians.
+    int group = -1;   ///< Of Mesh::Groups(), or -1 for none.
+};
+
+/// One of the things that a mesh was merged from (StaticBatch) which has a coarser form for far away: its
+/// triangles as they are near, in a sub-mesh that is drawn, and as they are far, in one that no material draws
+/// by itself. A view that sees it from its renderer's `farFrom` or farther draws the far ones in place of the
+/// near ones (DrawList::ChoosePieces).
+struct MeshGroup {
+    Bounds bounds; ///< Of the thing, in the mesh's space.
+    int subMesh = 0;
+    SubMesh near;
+    int farSubMesh = 0;
+    SubMesh far;
 };
 
 /// How far each vertex and its normal move when the shape has its full weight.
@@ -141,13 +154,18 @@ public:
     /// Sorts the triangles of each sub-mesh for which `isCut` answers true into pieces of at most `maxTriangles`,
     /// by the way they face and then by where they lie, and numbers the vertices in the order that the new
     /// triangles meet them, so that a piece's vertices lie together. The triangles of a sub-mesh are drawn in
-    /// another order then, which only a blended one would show. Edit() lets go of the pieces.
-    void CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxTriangles = 256);
+    /// another order then, which only a blended one would show. A piece holds triangles of one group alone, and
+    /// each group's triangles keep their ranges. Edit() lets go of the pieces and the groups.
+    void CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxTriangles = 256,
+                       std::vector<MeshGroup> groups = {});
 
     /// In the order of the sub-mesh's indices; empty where the sub-mesh is drawn whole.
     std::span<const MeshPiece> Pieces(int subMesh) const;
-    /// `coarse` with every stream, as a far stand-in for a mesh of `full`; null where a shadow's stand-in
-    /// would be.
+
+    /// Those that CutIntoPieces was given.
+    std::span<const MeshGroup> Groups() const { return groups; }
+    /// `coarse` with every stream, as a far stand-in for a mesh of `full`; null unless it has the same sub-meshes
+    /// and at most seven eighths of the triangles.
     static std::shared_ptr<Mesh> MakeFarStandIn(const MeshData& full, MeshData coarse);
 
     /// For the graphics library's own use.
@@ -162,6 +180,7 @@ private:
     Ref<Mesh> shadowStandIn;
     std::vector<MeshPiece> pieces;
     std::vector<std::uint32_t> firstPieces; ///< For each sub-mesh, then the end; empty without pieces.
+    std::vector<MeshGroup> groups;
     Ref<Mesh> farStandIn;
 };
 

@@ -18,10 +18,12 @@ public:
     void SetBlendShapeWeight(int index, float weight);
 
     /// From this distance, as the camera sees it (Camera::DistanceAsSeen), the mesh's far stand-in is drawn in
-    /// its place, where it has one; 0 for never. A MovingBatch sets it.
+    /// its place, where it has one, and so are the far forms of a merged mesh's groups, each by its own distance;
+    /// 0 for never. A MovingBatch, a StaticBatch or the level of detail sets it.
     float farFrom = 0;
 
     const Mesh* MeshFor(const Camera& camera) override;
+    float FarFrom() const override { return farFrom; }
 
 protected:
     Bounds MeshBounds() const override;

@@ -75,6 +75,9 @@ public:
     /// The mesh to draw for this camera, or none. It must stay as it is until the camera is done.
     virtual const Mesh* MeshFor(const Camera& camera) = 0;
 
+    /// From this distance, as a camera sees it, the groups of a merged mesh (MeshGroup) are drawn far; 0 for never.
+    virtual float FarFrom() const { return 0; }
+
     /// What takes the mesh to the world; the transform's, unless overridden.
     virtual Mat4 ModelMatrix() const;
 

@@ -108,6 +108,35 @@ TEST_F(Models, AFarStandInHasTheShadowsSegmentsAndWhatLightingReads) {
     EXPECT_FALSE(LoadYaml<Model>("!Model {shapes: [{box: 1}]}")->FarStandIn()) << "it saves nothing";
 }
 
+// Far away, bevels are a pixel or two and what is marked so is too fine to show; the rest lands where it does near,
+// jittered copies included, a shape marked so keeps its segments, and every slot stays, emptied or not.
+TEST_F(Models, AFarStandInLeavesOutBevelsAndWhatIsMarkedSoAndMovesNothingElse) {
+    const auto model = LoadYaml<Model>(R"(!Model
+      shapes:
+        - {box: [2, 2, 2], bevel: 0.1, segments: 3}
+        - {box: 0.2, at: [0, 2, 0], far: None, jitter: {at: [0.5, 0.5, 0.5]}, repeat: [{count: 4, step: [1, 0, 0]}],
+           material: materials/Foliage}
+        - {box: 0.2, at: [0, 3, 0], jitter: {at: [0.5, 0.5, 0.5]}, repeat: [{count: 4, step: [1, 0, 0]}],
+           material: materials/Detailed}
+        - {sphere: 1, segments: 16, far: AsNear, at: [0, 5, 0], material: materials/Detailed})");
+    const Ref<Mesh>& far = model->FarStandIn();
+    ASSERT_TRUE(far);
+    ASSERT_EQ(far->SubMeshCount(), 3);
+    EXPECT_EQ(far->Indices(0).size(), 36u) << "a bare box";
+    EXPECT_TRUE(far->Indices(1).empty()) << "left out";
+    const auto positionsOf = [](const Mesh& mesh, int slot) {
+        std::set<std::tuple<float, float, float>> points;
+        for (const std::uint32_t index : mesh.Indices(slot)) {
+            const Vec3 point = mesh.Data().positions[index];
+            points.emplace(point.x, point.y, point.z);
+        }
+        return points;
+    };
+    EXPECT_EQ(positionsOf(*far, 2), positionsOf(*model, 2))
+        << "the copies after it keep their chances, and a shape kept as near all its segments";
+    EXPECT_FALSE(far->Pieces(0).empty()) << "in pieces as the model is";
+}
+
 TEST_F(Models, PartsBecomeObjectsThatAVariantCanDressAndRecolour) {
     Assets::AddYaml("Doll", R"(!Model
       palette: {skin: FF0000}

@@ -5,6 +5,7 @@
 #include "engine/graphics/Quality.h"
 #include "engine/graphics/ReflectionProbe.h"
 #include "engine/graphics/SceneLighting.h"
+#include "engine/graphics/StaticBatch.h"
 #include "engine/graphics/effects/VolumeEffects.h"
 #include "engine/graphics/models/Model.h"
 #include "engine/graphics/pipeline/AmbientOcclusion.h"
@@ -183,6 +184,46 @@ shapes:
     EXPECT_TRUE(bothSidesShot == bothSidesWholeShot);
     EXPECT_LT(bothSidesTriangles, bothSidesWholeTriangles) << "what is out of view is left out all the same";
     EXPECT_GT(bothSidesTriangles, fromTheFront) << "but not what faces away";
+}
+
+// Each thing of a batch is drawn from its far stand-in by its own distance, and near again when the distance grows.
+TEST_F(Rendering, AStaticBatchDrawsEachThingFarOrNearByItsOwnDistance) {
+    Assets::AddYaml("Ball", "!Model {shapes: [{sphere: 2, segments: 24, color: FFD080}]}");
+    ASSERT_TRUE(Assets::Load<Model>("Ball")->FarStandIn());
+    auto& batch = SpawnYaml(R"(
+components: [!StaticBatch {farFrom: 20}]
+children:
+  - {staticModel: Ball, position: [-2, 0, 0]}
+  - {staticModel: Ball, position: [2, 0, 30]})")
+                      .RequireComponent<StaticBatch>();
+    const auto drawn = [&](float cameraZ) {
+        camera.GetTransform().SetPosition({0, 0, cameraZ});
+        Step();
+        return std::pair(Graphics::Statistics().triangles, Graphics::Screenshot());
+    };
+
+    const auto [oneFar, oneFarShot] = drawn(-10);
+    const auto [bothFar, bothFarShot] = drawn(-40);
+    batch.SetFarFrom(0);
+    const auto [bothNear, bothNearShot] = drawn(-40);
+    const auto [oneNear, oneNearShot] = drawn(-10);
+    EXPECT_LT(bothFar, oneFar);
+    EXPECT_LT(oneFar, oneNear) << "the far ball is coarser";
+    EXPECT_LT(bothFar * 2, bothNear) << "a far distance given after the batch was made takes effect at once";
+
+    // The near ball, on the left, is the same to the pixel; the far one, on the right, covers the same pixels but
+    // for a few along its outline.
+    int nearDiffering = 0;
+    int farDiffering = 0;
+    for (int y = 0; y < oneNearShot.Height(); ++y) {
+        for (int x = 0; x < oneNearShot.Width(); ++x) {
+            const bool isLeft = x < oneNearShot.Width() / 2;
+            nearDiffering += isLeft && oneNearShot.At(x, y) != oneFarShot.At(x, y);
+            farDiffering += !isLeft && (oneNearShot.At(x, y) == black) != (oneFarShot.At(x, y) == black);
+        }
+    }
+    EXPECT_EQ(nearDiffering, 0);
+    EXPECT_LT(farDiffering, oneNearShot.Width() * oneNearShot.Height() / 400);
 }
 
 TEST_F(Rendering, AWarmFrameDrawsWhatIsOutOfViewOrSwitchedOffWithoutShowingIt) {

@@ -2,6 +2,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/StaticBatch.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/core/injection/InjectObject.h"
 #include "game/core/lod/LODSelector.h"
@@ -105,15 +106,19 @@ TEST_F(Streaming, ALodRootShowsOnlyTheLevelThatWasAskedForLast) {
     EXPECT_EQ(root.ChildCount(), 0);
 }
 
-TEST_F(Streaming, AFigureTurnsCoarseFromTheDistanceOfItsLevel) {
-    GameObject& figure = SpawnYaml("components: [!MovingBatch {}, !LODFarDistance {levels: [12, 20]}]");
-    const auto& batch = figure.RequireComponent<MovingBatch>();
-    EXPECT_EQ(batch.farFrom, 12);
+TEST_F(Streaming, AFigureABatchAndAModelTurnCoarseFromTheDistanceOfTheirLevel) {
+    const auto& figure = SpawnYaml("components: [!MovingBatch {}, !LODFarDistance {levels: [12, 20]}]")
+                             .RequireComponent<MovingBatch>();
+    const auto& still = SpawnYaml("components: [!StaticBatch {}, !LODFarDistance {levels: [14, 22]}]")
+                            .RequireComponent<StaticBatch>();
+    const auto& house = SpawnYaml("components: [!MeshRenderer {}, !LODFarDistance {levels: [16, 24]}]")
+                            .RequireComponent<MeshRenderer>();
+    EXPECT_EQ(std::tuple(figure.farFrom, still.FarFrom(), house.farFrom), std::tuple(12, 14, 16));
     LODSelector::SetLevel(1);
-    EXPECT_EQ(batch.farFrom, 20);
+    EXPECT_EQ(std::tuple(figure.farFrom, still.FarFrom(), house.farFrom), std::tuple(20, 22, 24));
 
     SpawnYaml("components: [!LODFarDistance {levels: [12]}]");
-    EXPECT_EQ(log.Take(LogLevel::Error, "has no MovingBatch beside it"), 1);
+    EXPECT_EQ(log.Take(LogLevel::Error, "has no MovingBatch, StaticBatch or MeshRenderer beside it"), 1);
 }
 
 TEST_F(Streaming, ChildrenFollowTheirRegionAndRenderersTheCamera) {

@@ -99,8 +99,11 @@ const Ref<Mesh>& Model::FarStandIn() const {
             MeshData coarse = MergeShapes(shapes, palette, material, ShapeDetail::Far).mesh;
             BakeOcclusion(coarse, occlusion);
             const std::shared_ptr<Mesh> standIn = MakeFarStandIn(Data(), std::move(coarse));
-            if (standIn)
+            if (standIn) {
                 standIn->SetShadowStandIn(ShadowStandIn());
+                // In pieces as the model is, so that a far house still sends only what of it shows.
+                standIn->CutIntoPieces([this](int slot) { return !Pieces(slot).empty(); });
+            }
             farStandIn = standIn;
         } catch (const std::invalid_argument&) {
             // Said when the model was built, which drew a cube in its place.

@@ -36,6 +36,7 @@ void Shape::Describe(TypeBuilder<Shape>& type) {
     type.Field("cell", &Shape::cell);
     type.Field("wobble", &Shape::wobble);
     type.Field("isFaceted", &Shape::isFaceted);
+    type.Field("far", &Shape::far);
     type.Field("uv", &Shape::uv);
 
     type.Field("at", &Shape::at);

@@ -35,6 +35,13 @@ enum class ShapeUv {
     Fit,   ///< From 0 to 1 over the shape's own x and y, as on a canvas.
 };
 
+/// How a shape, and all that it contains, is drawn far from the camera (ShapeDetail::Far).
+enum class ShapeFar {
+    Coarser, ///< With fewer segments and no bevel.
+    AsNear,  ///< As near, where fewer segments would show, as in the light across a barrel's staves.
+    None,    ///< Not at all, for what is too fine to show there.
+};
+
 /// One entry of a model: a surface, another model, or a group of shapes. Colour, palette and material pass
 /// down to what it contains.
 struct Shape {
@@ -56,6 +63,7 @@ struct Shape {
     float cell = 0;           ///< Above 0, edges are split down to this length.
     float wobble = 0;         ///< How far smooth noise moves the vertices.
     bool isFaceted = false;
+    ShapeFar far = ShapeFar::Coarser;
     ShapeUv uv = ShapeUv::World;
 
     Vec3 at{0};

@@ -29,6 +29,8 @@ struct Inherited {
     float brightness = 1;
     Ref<Material> material;
     int nesting = 0;
+    bool isLeftOut = false;
+    bool isAsNear = false; ///< Far, but with all its segments and bevels.
 };
 
 int KindCount(const Shape& shape) {
@@ -55,14 +57,15 @@ MeshData SurfaceOf(const Shape& shape, ShapeDetail detail) {
         return detail == ShapeDetail::Far && coarse % 2 == 1 && coarse < segments ? coarse + 1 : coarse;
     };
 
+    const float bevel = detail == ShapeDetail::Far ? 0.0f : shape.bevel;
     if (shape.box != Vec3(0))
-        return RoundedBox(shape.box, shape.bevel, segmentsOr(1));
+        return RoundedBox(shape.box, bevel, segmentsOr(1));
     if (shape.sphere != Vec3(0))
         return Ellipsoid(shape.sphere, segmentsOr(defaultRoundSegments));
     if (!shape.lathe.empty())
         return Lathe(Smoothed(shape.lathe, shape.smooth, false), segmentsOr(defaultRoundSegments), shape.arc);
     if (!shape.extrusion.empty())
-        return Extrusion(Smoothed(shape.extrusion, shape.smooth, true), shape.depth, shape.bevel);
+        return Extrusion(Smoothed(shape.extrusion, shape.smooth, true), shape.depth, bevel);
     if (!shape.tube.empty())
         return Tube(Smoothed(shape.tube, shape.smooth, false), shape.radii, segmentsOr(defaultTubeSegments));
     return {};
@@ -142,6 +145,12 @@ private:
             throw std::invalid_argument("it needs one of box, sphere, lathe, extrusion, tube, model, shapes");
         if (++inherited.nesting > maxNesting)
             throw std::invalid_argument("it contains itself");
+        // Left out, it still draws its copies' chances, so that those of the shapes after it fall as they do
+        // near.
+        if (detail == ShapeDetail::Far && shape.far == ShapeFar::None)
+            inherited.isLeftOut = true;
+        if (detail == ShapeDetail::Far && shape.far == ShapeFar::AsNear)
+            inherited.isAsNear = true;
 
         ColorNames palette = shape.palette;
         palette.insert(inherited.palette->begin(), inherited.palette->end());
@@ -156,7 +165,7 @@ private:
         if (!shape.color.empty())
             inherited.color = LinearColorOf(shape.color, palette);
 
-        MeshData surface = SurfaceOf(shape, detail);
+        MeshData surface = SurfaceOf(shape, inherited.isAsNear ? ShapeDetail::Full : detail);
         // Cells are for lighting by the vertex, which the shadow map does not need.
         if (shape.cell > 0 && (detail != ShapeDetail::Coarse || shape.wobble > 0))
             Surfaces::Subdivide(surface, shape.cell);
@@ -192,6 +201,11 @@ private:
             const Vec3 offset = NextOffset() * 50.0f;
             for (Vec3& position : surface.positions)
                 position += Noise(position * frequency + offset) * shape.wobble;
+        }
+        // Its slot stays, empty, so that the far mesh's slots are the model's.
+        if (copy.isLeftOut) {
+            GroupOf(copy.material);
+            return;
         }
         if (shape.isFaceted)
             Surfaces::Facet(surface);

@@ -18,7 +18,8 @@ enum class ShapeDetail {
     /// the model.
     Coarse,
     /// Coarse's segments, made even, and the cells kept, since a large face lit by the vertex shows its light
-    /// and occlusion at their corners: for what is drawn in place of the model far from the camera.
+    /// and occlusion at their corners; no bevels, which are a pixel or two wide there; each shape as its `far`
+    /// says: for what is drawn in place of the model far from the camera.
     Far,
 };
 

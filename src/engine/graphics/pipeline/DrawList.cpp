@@ -50,7 +50,7 @@ void DrawList::Collect(const Camera& camera, LayerMask layerMask, const Mat4& vi
     runs.clear();
 
     const Frustum frustum(viewProjection);
-    const PieceView pieceView{viewProjection, EyeOf(viewProjection)};
+    const PieceView pieceView{viewProjection, EyeOf(viewProjection), &camera};
     const Vec3 eye = camera.GetTransform().Position();
     const Vec3 ahead = camera.GetTransform().Forward();
     const bool isWarming = WarmUp::IsWarming();
@@ -117,21 +117,50 @@ bool DrawList::ChoosePieces(DrawItem& item, const PieceView& view) {
     const std::optional<Vec3> eye = view.eye && HidesBackFaces(*item.material)
                                         ? std::optional(TransformPoint(glm::inverse(item.model), *view.eye))
                                         : std::nullopt;
+    // Each group far enough away is drawn from its far pieces in place of its near ones.
+    const std::span<const MeshGroup> groups = item.mesh->Groups();
+    const float farFrom = item.renderer->FarFrom();
+    bool isAnyFar = false;
+    farGroups.assign(groups.size(), false);
+    if (farFrom > 0 && view.camera) {
+        for (std::size_t group = 0; group < groups.size(); ++group) {
+            const bool isFar = groups[group].subMesh == item.slot &&
+                               view.camera->DistanceAsSeen(
+                                   TransformPoint(item.model, groups[group].bounds.center)) > farFrom;
+            farGroups[group] = isFar;
+            isAnyFar = isAnyFar || isFar;
+        }
+    }
+
     const std::size_t first = runs.size();
-    for (const MeshPiece& piece : pieces) {
-        if (!frustum.Overlaps(piece.bounds) || (eye && FacesAway(piece, *eye)))
-            continue;
-        if (runs.size() > first && runs.back().firstIndex + runs.back().indexCount == piece.range.firstIndex)
-            runs.back().indexCount += piece.range.indexCount;
-        else
-            runs.push_back(piece.range);
+    const auto addShowing = [&](std::span<const MeshPiece> from, bool isFarForm) {
+        for (const MeshPiece& piece : from) {
+            const bool isDrawnFar = piece.group >= 0 && farGroups[piece.group];
+            if (isDrawnFar != isFarForm || !frustum.Overlaps(piece.bounds) || (eye && FacesAway(piece, *eye)))
+                continue;
+            if (runs.size() > first &&
+                runs.back().firstIndex + runs.back().indexCount == piece.range.firstIndex)
+                runs.back().indexCount += piece.range.indexCount;
+            else
+                runs.push_back(piece.range);
+        }
+    };
+    addShowing(pieces, false);
+    if (isAnyFar) {
+        // The far forms of one slot's groups share one sub-mesh, which is drawn by no material of its own.
+        for (const MeshGroup& group : groups) {
+            if (group.subMesh == item.slot) {
+                addShowing(item.mesh->Pieces(group.farSubMesh), true);
+                break;
+            }
+        }
     }
 
     const std::size_t count = runs.size() - first;
     if (count == 0)
         return false;
     // One run of every piece is the whole slot.
-    if (count == 1 && runs.back().indexCount == item.mesh->SubMeshAt(item.slot).indexCount) {
+    if (count == 1 && !isAnyFar && runs.back().indexCount == item.mesh->SubMeshAt(item.slot).indexCount) {
         runs.pop_back();
         return true;
     }

@@ -58,8 +58,9 @@ private:
 
     /// What a view needs to leave out a mesh's pieces.
     struct PieceView {
-        Mat4 viewProjection{0.0f}; ///< Zero where every piece is drawn.
-        std::optional<Vec3> eye;   ///< None for a view without one, as along parallel rays.
+        Mat4 viewProjection{0.0f};      ///< Zero where every piece is drawn.
+        std::optional<Vec3> eye;        ///< None for a view without one, as along parallel rays.
+        const Camera* camera = nullptr; ///< Which tells how far a group is.
     };
 
     void Add(DrawItem item, const PieceView& view);
@@ -73,6 +74,7 @@ private:
     std::vector<HostItem> hostItems;
     std::vector<std::pair<SortKey, DrawItem>> keyed;
     std::vector<SubMesh> runs;
+    std::vector<bool> farGroups;
     static inline bool leavesPiecesOut = true;
 };
 

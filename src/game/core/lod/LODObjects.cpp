@@ -2,6 +2,7 @@
 
 #include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/SkinnedMeshRenderer.h"
+#include "engine/graphics/StaticBatch.h"
 #include "engine/scene/data/DataNode.h"
 
 namespace Marovane {
@@ -101,14 +102,24 @@ void LODFarDistance::Describe(TypeBuilder<LODFarDistance>& type) {
 }
 
 void LODFarDistance::SetLevel(int level) {
-    auto* batch = Owner().GetComponent<MovingBatch>();
     if (levels.empty())
         return;
-    if (!batch) {
-        Log::Error("{}'s level of detail by distance has no MovingBatch beside it to tell", Owner().Name());
-        return;
-    }
-    batch->farFrom = levels[std::clamp(level, 0, static_cast<int>(levels.size()) - 1)];
+
+    const float distance = levels[std::clamp(level, 0, static_cast<int>(levels.size()) - 1)];
+    if (auto* batch = Owner().GetComponent<MovingBatch>())
+        batch->farFrom = distance;
+    else if (auto* still = Owner().GetComponent<StaticBatch>())
+        still->SetFarFrom(distance);
+    else if (auto* renderer = Owner().GetComponent<MeshRenderer>()) {
+        renderer->farFrom = distance;
+        // Made now, as the place loads, rather than in the frame that first sees the model so far.
+        if (renderer->SharedMesh() && distance > 0)
+            renderer->SharedMesh()->FarStandIn();
+    } else
+        Log::Error(
+            "{}'s level of detail by distance has no MovingBatch, StaticBatch or MeshRenderer beside it "
+            "to tell",
+            Owner().Name());
 }
 
 void LODScene::Describe(TypeBuilder<LODScene>& type) {

@@ -50,8 +50,10 @@ private:
     std::vector<Handle<GameObject>> active;
 };
 
-/// How far from the camera a figure turns coarse, for each level: it sets the `farFrom` of the MovingBatch on
-/// its object, from which the batch draws its parts' far stand-ins. A level beyond the list takes the last.
+/// How far from the camera a thing turns coarse, for each level: it sets the `farFrom` of the MovingBatch on its
+/// object (a figure, drawn from its parts' far stand-ins), or else of its StaticBatch (each thing of the batch
+/// drawn from its own far stand-in by its own distance), or else of its MeshRenderer (a model, drawn from its far
+/// stand-in). A level beyond the list takes the last.
 class LODFarDistance final : public LODBehaviour {
 public:
     std::vector<float> levels;
