@@ -10,6 +10,7 @@
 #include "game/activation/Activator.h"
 #include "game/activation/SceneReadiness.h"
 #include "game/contracts/gallery/UnsettledSale.h"
+#include "game/core/application/StartupSequencer.h"
 #include "game/painting/PaintMaterialCache.h"
 #include "game/saving/Marshaller.h"
 #include "game/saving/SaveFile.h"
@@ -187,13 +188,19 @@ Routine VenueService::StartUp() {
     const Stopwatch closedFor = Stopwatch::Create();
     co_await MakeCurtains();
 
-    // Waiting for the settings also lets the boot scene hand over to the scene that it names: it is that scene
-    // which decides below what there is still to load.
     if (config.preloadSettingsRef.HasKey()) {
         const auto settings = config.preloadSettingsRef.LoadAsync();
         co_await settings;
         if (settings->Result())
             preloadLoader = settings->Result()->Create();
+    }
+
+    // The boot scene hands over to the scene that it names, however long that takes to read: it is that scene
+    // which decides below what there is still to load.
+    while (const StartupSequencer* sequencer = Scenes::FindComponent<StartupSequencer>()) {
+        if (sequencer->HasFailed())
+            break;
+        co_await NextFrame{};
     }
 
     const std::string scene = Scenes::Active().Name();

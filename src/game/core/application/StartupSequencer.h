@@ -14,10 +14,15 @@ public:
         type.Field("nextScene", &StartupSequencer::nextScene).Required();
     }
 
+    /// The boot scene stays, with the sequencer in it, after a load that failed.
+    bool HasFailed() const { return change && change->HasFailed(); }
+
 private:
-    // The scene is replaced at the start of the next frame, so that what is made in the boot scene's first
+    // The scene is replaced at the start of a later frame, so that what is made in the boot scene's first
     // frame, such as the curtains, still finds itself there.
-    void OnStart() override { Scenes::LoadAsync(nextScene.SceneName()); }
+    void OnStart() override { change = Scenes::LoadAsync(nextScene.SceneName()); }
+
+    std::shared_ptr<SceneChange> change;
 };
 
 } // namespace Marovane
