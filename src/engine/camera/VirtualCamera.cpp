@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/camera/CameraStage.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/EnabledList.h"
 
 namespace Engine {
@@ -11,7 +12,18 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
     type.Field("follow", &VirtualCamera::follow);
     type.Field("lookAt", &VirtualCamera::lookAt);
     type.Field("fieldOfView", &VirtualCamera::fieldOfView).Range(1.0f, 179.0f);
+    type.Field("spansNarrowerSide", &VirtualCamera::spansNarrowerSide);
     type.Field("inheritsPosition", &VirtualCamera::inheritsPosition);
+}
+
+float VirtualCamera::VerticalFieldOfView() const {
+    const Camera* main = spansNarrowerSide ? Camera::Main() : nullptr;
+    const float aspect = main ? main->Aspect() : 1.0f;
+    if (aspect >= 1.0f || aspect <= 0.0f)
+        return fieldOfView;
+
+    const float halfWidth = std::tan(fieldOfView * degreesToRadians / 2.0f);
+    return std::min(2.0f * std::atan(halfWidth / aspect) / degreesToRadians, 170.0f);
 }
 
 std::span<VirtualCamera* const> VirtualCamera::All() {
@@ -20,7 +32,7 @@ std::span<VirtualCamera* const> VirtualCamera::All() {
 
 void VirtualCamera::ForceCameraPosition(Vec3 position, Quat rotation) {
     GetTransform().SetPositionAndRotation(position, rotation);
-    state = {.rawPosition = position, .rawOrientation = rotation, .fieldOfView = fieldOfView};
+    state = {.rawPosition = position, .rawOrientation = rotation, .fieldOfView = VerticalFieldOfView()};
     hasPreviousState = true;
 
     for (CameraStage* stage : Owner().GetComponents<CameraStage>())
@@ -57,7 +69,7 @@ void VirtualCamera::RunStages(float deltaTime) {
     Transform& transform = GetTransform();
     state = {.rawPosition = transform.Position(),
              .rawOrientation = transform.Rotation(),
-             .fieldOfView = fieldOfView};
+             .fieldOfView = VerticalFieldOfView()};
 
     for (const auto kind : {CameraStageKind::Body, CameraStageKind::Correction, CameraStageKind::Aim}) {
         for (Component* component : Owner().Components()) {

@@ -13,7 +13,11 @@ public:
     int priority = 10;
     Handle<Transform> follow;
     Handle<Transform> lookAt;
-    float fieldOfView = 40.0f;
+    float fieldOfView = 40.0f; ///< Of the view's height, in degrees.
+
+    /// On a window taller than it is wide, `fieldOfView` spans the width instead: the shot shows across what it
+    /// shows from top to bottom on a wide one, and gains height, rather than closing in on its middle.
+    bool spansNarrowerSide = false;
 
     /// On going live, begins from wherever the view is.
     bool inheritsPosition = false;
@@ -25,6 +29,9 @@ public:
 
     /// As of the latest update.
     const CameraState& State() const { return state; }
+
+    /// The vertical angle of the view on the main camera's window, in degrees.
+    float VerticalFieldOfView() const;
 
     /// Puts it at a pose at once, and tells the stages.
     void ForceCameraPosition(Vec3 position, Quat rotation);

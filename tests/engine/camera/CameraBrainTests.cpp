@@ -204,5 +204,33 @@ children:
     }
 }
 
+// Upright, a lens that spans the narrower side shows across what it shows from top to bottom on a wide window.
+TEST_F(CameraBrainTest, ALensSpanningTheNarrowerSideWidensUprightOnly) {
+    GameObject& stage = SpawnYaml(R"(
+children:
+  - {name: Main, tag: MainCamera, components: [!Camera {}]}
+  - {name: Spanning, components: [!VirtualCamera {fieldOfView: 60, spansNarrowerSide: true, priority: 2}]}
+  - {name: Plain, components: [!VirtualCamera {fieldOfView: 60, priority: 1}]})");
+    auto& main = stage.Child(0).RequireComponent<Camera>();
+    const auto& spanning = stage.Child(1).RequireComponent<VirtualCamera>();
+    const auto& plain = stage.Child(2).RequireComponent<VirtualCamera>();
+    const struct {
+        float aspect;
+        float vertical;
+    } cases[] = {
+        {16.0f / 9.0f, 60.0f}, {1.0f, 60.0f}, {0.5f, 98.213f}, {9.0f / 19.5f, 102.722f}, {2.0f, 60.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aspect);
+        main.SetAspect(c.aspect);
+        Step();
+        EXPECT_NEAR(spanning.State().fieldOfView, c.vertical, 0.01f);
+        EXPECT_NEAR(view->Owner().RequireComponent<Camera>().fieldOfView, c.vertical, 0.01f);
+        EXPECT_EQ(plain.State().fieldOfView, 60.0f);
+
+        const float across = 2.0f * std::atan(std::tan(c.vertical * degreesToRadians / 2.0f) * c.aspect);
+        EXPECT_NEAR(std::min(c.vertical, across / degreesToRadians), 60.0f, 0.01f);
+    }
+}
+
 } // namespace
 } // namespace Engine

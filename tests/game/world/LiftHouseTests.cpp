@@ -152,7 +152,7 @@ protected:
             Assets::Load<CinematicEventDefinition>("quests/Arrival/LiftHut")->Id());
         SetDone("quests/Arrival/Hut");
         SetDone("quests/Arrival/Out");
-        StepSeconds(3);
+        StepSeconds(Lift().liftTime + 0.5f);
     }
 
     void BuildHut() { arrival = &SpawnYaml("{template: venue/Arrival}"); }
@@ -162,6 +162,13 @@ protected:
             Assets::Load<QuestIdDefinition>(quest)->Id(),
             Assets::Load<QuestStateConfig>("quests/States/Done")->State());
     }
+
+    const GenericRegionLiftHouse& Lift() const {
+        return *arrival->GetComponentInChildren<GenericRegionLiftHouse>(Inactive::Include);
+    }
+
+    /// Long enough for a whole rise or fall, and the bounce after it.
+    void Settle() { StepSeconds(Lift().liftTime + Lift().bounceTime + 0.5f); }
 
     /// The hut's height above its ground, or none while it is switched off.
     std::optional<float> Height() const {
@@ -176,7 +183,8 @@ protected:
 };
 
 TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCareer) {
-    ASSERT_NEAR(Height().value_or(0), 7.5f, 0.3f) << "up, with the painter beneath";
+    const float raised = Lift().liftheight;
+    ASSERT_NEAR(Height().value_or(0), raised, 0.3f) << "up, with the painter beneath";
 
     const struct {
         const char* name;
@@ -192,8 +200,8 @@ TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCaree
     for (const auto& step : walk) {
         SCOPED_TRACE(step.name);
         Put(*player, step.place);
-        StepSeconds(4);
-        EXPECT_NEAR(Height().value_or(-1), step.isUp ? 7.5f : 0.0f, 0.3f);
+        Settle();
+        EXPECT_NEAR(Height().value_or(-1), step.isUp ? raised : 0.0f, 0.3f);
     }
 
     const auto save = Saving::Marshaller::Save();
@@ -204,8 +212,8 @@ TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCaree
     EXPECT_EQ(Height(), 0.0f) << "a continued career finds it where it stood";
 
     Put(*player, {0.5f, 0, -3.5f});
-    StepSeconds(4);
-    EXPECT_NEAR(Height().value_or(-1), 7.5f, 0.3f);
+    Settle();
+    EXPECT_NEAR(Height().value_or(-1), raised, 0.3f);
 }
 
 } // namespace
