@@ -2,6 +2,7 @@
 #include "engine/graphics/Renderer.h"
 #include "game/activation/Activator.h"
 #include "game/contracts/quests/IQuestTracker.h"
+#include "game/contracts/world/IActorHomeTracker.h"
 #include "game/world/cat/CatActivationCondition.h"
 #include "game/world/cat/CatTeaseHoverName.h"
 #include "game/world/cat/CatTeaseSequence.h"
@@ -148,6 +149,108 @@ model: !Model
     EXPECT_EQ(after.a, before.a) << "it stayed transparent black";
 
     EXPECT_NEAR(hoverName.ParticlePosition().y, 0.665f, 1e-5f) << "half the offset, with no collider";
+}
+
+// The wall's cat and the one that comes back are two objects, and the story never shows both.
+class CatComesBack : public Cat {
+protected:
+    CatComesBack() {
+        SpawnYaml(R"(
+components:
+  - !MonoGameTime {phases: [{phase: town/Phases/Day, duration: 5000}]}
+  - !MonoHomeTracker
+children:
+  - {position: [4, 0, 4], components: [!Home town/Homes/CatWall]}
+  - {position: [26.6, 0, 2.4], components: [!Home town/Homes/CatStep]}
+)");
+    }
+
+    static void SetReturn(const char* state) { SetQuest("quests/Cat/Return", state); }
+    static QuestState ReturnState() {
+        return Inject::Get<IQuestTracker>()->GetQuestState(
+            Assets::Load<QuestIdDefinition>("quests/Cat/Return")->Id());
+    }
+    static HomeId CatsHome() {
+        return Inject::Get<IActorHomeTracker>()
+            ->GetHome(Assets::Load<ActorDefinition>("people/Actors/Cat")->Id())
+            ->Id();
+    }
+
+    static constexpr HomeId step{40};
+};
+
+TEST_F(CatComesBack, TheSetterWaitsItsGameTimeAndNeverTurnsAQuestBack) {
+    const char* setter = R"(
+components:
+  - !MonoCatDelayedQuestSetter
+    questEntry: quests/Cat/Quest
+    questState: quests/States/Done
+    questEntryToSet: quests/Cat/Return
+    questStateToSet: quests/States/Offered
+    actorToRehome: people/Actors/Cat
+    dayPhase: town/Phases/Day
+    home: town/Homes/CatStep
+    delayTime: 10
+)";
+    SpawnYaml(setter);
+    Step(2);
+    SetQuest("quests/Cat/Quest", "Done");
+    StepSeconds(9.5);
+    EXPECT_EQ(ReturnState(), StateOf("Unstarted"));
+    EXPECT_NE(CatsHome(), step);
+    StepSeconds(1);
+    EXPECT_EQ(ReturnState(), StateOf("Offered"));
+    EXPECT_EQ(CatsHome(), step) << "the home for the day";
+
+    // As after a load: the quest it watches still holds its state, so the wait begins again from nothing.
+    SetReturn("Unstarted");
+    SpawnYaml(setter);
+    StepSeconds(9.5);
+    EXPECT_EQ(ReturnState(), StateOf("Unstarted"));
+    StepSeconds(1);
+    EXPECT_EQ(ReturnState(), StateOf("Offered"));
+
+    // Once the story has gone past the state, a new wait would only turn it back.
+    SetReturn("Ready");
+    SpawnYaml(setter);
+    StepSeconds(12);
+    EXPECT_EQ(ReturnState(), StateOf("Ready"));
+}
+
+TEST_F(CatComesBack, BiscottoBoltsStaysAwayAndComesBackToTheStudioStepAndIsNeverTwice) {
+    SetQuest("quests/Pennants/Quest", "Offered");
+    const GameObject& scene =
+        SpawnYaml("{template: town/Cat, position: [4, 0, 4]}"); // Where the yard has ground.
+    const GameObject& onTheWall = *scene.FindChild("Biscotto");
+    const GameObject& returned = *scene.FindChild("Returned");
+    const auto shown = [&] { return std::pair(onTheWall.IsActiveSelf(), returned.IsActiveSelf()); };
+    Activation::Activator::ManualUpdate();
+    Step(2);
+    EXPECT_EQ(shown(), std::pair(true, false)) << "on its wall";
+
+    Put(*player, {4.5, 0, 4});
+    StepSeconds(5);
+    ASSERT_EQ(CatState(), StateOf("Done"));
+    EXPECT_EQ(shown(), std::pair(false, false)) << "gone";
+    StepSeconds(350);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "and staying away";
+
+    StepSeconds(15);
+    EXPECT_EQ(ReturnState(), StateOf("Offered"));
+    EXPECT_EQ(shown(), std::pair(false, true)) << "back";
+    EXPECT_LT(glm::distance(returned.GetTransform().Position(), Vec3(26.6f, 0, 2.4f)), 0.01f)
+        << "on the step";
+
+    const struct {
+        const char* state;
+        bool isShown;
+    } story[] = {{"Active", false}, {"Ready", true}, {"Done", false}};
+    for (const auto& [state, isShown] : story) {
+        SCOPED_TRACE(state);
+        SetReturn(state);
+        StepSeconds(6); // A shown actor stays for a few seconds before it may be hidden.
+        EXPECT_EQ(shown(), std::pair(false, isShown));
+    }
 }
 
 } // namespace
