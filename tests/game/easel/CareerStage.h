@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace Marovane::Easel {
@@ -41,13 +43,17 @@ protected:
         Window::SkipDrawing(true);
         game->Start();
 
-        // The title refuses until it has been loaded.
+        // The title refuses until it has been loaded. Loading goes on in worker threads too, which a busy machine
+        // slows while the frames spin on, so the wait is bounded by the clock rather than by frames.
         AsyncOperationPtr<> entering;
-        for (int frame = 0; frame < 6000 && (!entering || !entering->Result().IsValid()); ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+        while ((!entering || !entering->Result().IsValid()) && std::chrono::steady_clock::now() < deadline) {
             if (!entering || !entering->KeepWaiting())
                 entering = enterCareer(SaveFileHandle(0));
             Step();
         }
+        if (!entering->Result().IsValid())
+            throw std::runtime_error("the career was not entered in five minutes");
         Inject::Get<IEaselPaintingRunner>()->onFinish.Add(
             [this](bool wantsTake) { endings.push_back(wantsTake); });
     }
