@@ -153,8 +153,7 @@ void NumberByFirstUse(MeshData& data) {
     }
 }
 
-/// A second mesh pays where it has the same sub-meshes and at most three quarters of the triangles.
-/// Where `coarse` has the same sub-meshes and at most `share` of the triangles of `full`.
+/// A second mesh pays where it has the same sub-meshes as `full` and at most `share` of its triangles.
 bool IsWorthAStandIn(const MeshData& full, const MeshData& coarse, float share) {
     return coarse.subMeshes.size() == full.subMeshes.size() &&
            static_cast<float>(coarse.indices.size()) <= static_cast<float>(full.indices.size()) * share;

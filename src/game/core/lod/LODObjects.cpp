@@ -106,20 +106,21 @@ void LODFarDistance::SetLevel(int level) {
         return;
 
     const float distance = levels[std::clamp(level, 0, static_cast<int>(levels.size()) - 1)];
-    if (auto* batch = Owner().GetComponent<MovingBatch>())
+    if (auto* batch = Owner().GetComponent<MovingBatch>()) {
         batch->farFrom = distance;
-    else if (auto* still = Owner().GetComponent<StaticBatch>())
+    } else if (auto* still = Owner().GetComponent<StaticBatch>()) {
         still->SetFarFrom(distance);
-    else if (auto* renderer = Owner().GetComponent<MeshRenderer>()) {
+    } else if (auto* renderer = Owner().GetComponent<MeshRenderer>()) {
         renderer->farFrom = distance;
         // Made now, as the place loads, rather than in the frame that first sees the model so far.
         if (renderer->SharedMesh() && distance > 0)
             renderer->SharedMesh()->FarStandIn();
-    } else
+    } else {
         Log::Error(
             "{}'s level of detail by distance has no MovingBatch, StaticBatch or MeshRenderer beside it "
             "to tell",
             Owner().Name());
+    }
 }
 
 void LODScene::Describe(TypeBuilder<LODScene>& type) {
