@@ -131,32 +131,33 @@ void MovingBatch::Build() {
         }
     }
 
-    childrenKnown = Owner().ChildCount();
-    if (batches.empty())
-        return;
-    for (Part& part : parts)
-        part.renderer->SetBatched(true);
+    if (!batches.empty()) {
+        for (Part& part : parts)
+            part.renderer->SetBatched(true);
 
-    for (std::size_t b = 0; b < batches.size(); ++b) {
-        GameObject& object = GameObject::Create("Batch", &Owner());
-        object.SetLayer(keys[b].layer);
-        object.ExcludeFromCopies();
+        for (std::size_t b = 0; b < batches.size(); ++b) {
+            GameObject& object = GameObject::Create("Batch", &Owner());
+            object.SetLayer(keys[b].layer);
+            object.ExcludeFromCopies();
 
-        auto& renderer = object.AddComponent<MeshRenderer>();
-        Batch& batch = batches[b];
-        batch.drawn.mesh = std::make_shared<Mesh>(std::move(meshes[b]));
-        batch.shadow.mesh = Mesh::MakeShadowStandIn(batch.drawn.mesh->Data(), std::move(shadowMeshes[b]));
-        if (batch.shadow.mesh)
-            batch.drawn.mesh->SetShadowStandIn(batch.shadow.mesh);
-        else
-            batch.shadow = {};
-        renderer.SetSharedMesh(batch.drawn.mesh);
-        renderer.SetSharedMaterial(keys[b].material);
-        renderer.renderingLayerMask = keys[b].renderingLayerMask;
-        renderer.castsShadows = keys[b].castsShadows;
-        renderer.receivesShadows = keys[b].receivesShadows;
-        batches[b].renderer = &renderer;
+            auto& renderer = object.AddComponent<MeshRenderer>();
+            Batch& batch = batches[b];
+            batch.drawn.mesh = std::make_shared<Mesh>(std::move(meshes[b]));
+            batch.shadow.mesh = Mesh::MakeShadowStandIn(batch.drawn.mesh->Data(), std::move(shadowMeshes[b]));
+            if (batch.shadow.mesh)
+                batch.drawn.mesh->SetShadowStandIn(batch.shadow.mesh);
+            else
+                batch.shadow = {};
+            renderer.SetSharedMesh(batch.drawn.mesh);
+            renderer.SetSharedMaterial(keys[b].material);
+            renderer.renderingLayerMask = keys[b].renderingLayerMask;
+            renderer.castsShadows = keys[b].castsShadows;
+            renderer.receivesShadows = keys[b].receivesShadows;
+            batches[b].renderer = &renderer;
+        }
     }
+
+    // Its own batches are among its children now, and do not count as new parts.
     childrenKnown = Owner().ChildCount();
 }
 

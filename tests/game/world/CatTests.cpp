@@ -3,6 +3,7 @@
 #include "game/activation/Activator.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorHomeTracker.h"
+#include "game/contracts/world/IGameTime.h"
 #include "game/world/cat/CatActivationCondition.h"
 #include "game/world/cat/CatTeaseHoverName.h"
 #include "game/world/cat/CatTeaseSequence.h"
@@ -154,15 +155,39 @@ model: !Model
 // The wall's cat and the one that comes back are two objects, and the story never shows both.
 class CatComesBack : public Cat {
 protected:
-    CatComesBack() {
-        SpawnYaml(R"(
+    /// The clock and the homes. The home tracker learns the actors' homes as it is made, so it comes after them.
+    GameObject& SpawnHomes() {
+        return SpawnYaml(R"(
 components:
   - !MonoGameTime {phases: [{phase: town/Phases/Day, duration: 5000}]}
   - !MonoHomeTracker
 children:
   - {position: [4, 0, 4], components: [!Home town/Homes/CatWall]}
   - {position: [26.6, 0, 2.4], components: [!Home town/Homes/CatStep]}
+  - {position: [29.4, 0, 2.4], components: [!Home town/Homes/CatDoor]}
 )");
+    }
+
+    /// The cat's own part of the town, put up as the game scene is: with its homes after it.
+    GameObject& PutUpTown() {
+        GameObject& cat =
+            SpawnYaml("{template: town/Cat, position: [4, 0, 4]}"); // Where the yard has ground.
+        homes = &SpawnHomes();
+        return cat;
+    }
+
+    static void Activate() {
+        Activation::Activator::ManualUpdate();
+        Step(2);
+    }
+
+    static float FromReturned(const GameObject& town, Vec3 place) {
+        return glm::distance(town.FindChild("Returned")->GetTransform().Position(), place);
+    }
+
+    static void HoldPhase(const char* name) {
+        Inject::Get<IGameTime>()->PushFixedState(
+            Assets::Load<DayCyclePhaseDefinition>(std::string("town/Phases/") + name)->Id());
     }
 
     static void SetReturn(const char* state) { SetQuest("quests/Cat/Return", state); }
@@ -177,6 +202,9 @@ children:
     }
 
     static constexpr HomeId step{40};
+    static constexpr Vec3 sunnyEnd{26.6f, 0, 2.4f};
+    static constexpr Vec3 byTheDoor{29.4f, 0, 2.4f};
+    GameObject* homes = nullptr;
 };
 
 TEST_F(CatComesBack, TheSetterWaitsItsGameTimeAndNeverTurnsAQuestBack) {
@@ -192,6 +220,7 @@ components:
     home: town/Homes/CatStep
     delayTime: 10
 )";
+    SpawnHomes();
     SpawnYaml(setter);
     Step(2);
     SetQuest("quests/Cat/Quest", "Done");
@@ -219,13 +248,11 @@ components:
 
 TEST_F(CatComesBack, BiscottoBoltsStaysAwayAndComesBackToTheStudioStepAndIsNeverTwice) {
     SetQuest("quests/Pennants/Quest", "Offered");
-    const GameObject& scene =
-        SpawnYaml("{template: town/Cat, position: [4, 0, 4]}"); // Where the yard has ground.
+    const GameObject& scene = PutUpTown();
     const GameObject& onTheWall = *scene.FindChild("Biscotto");
     const GameObject& returned = *scene.FindChild("Returned");
     const auto shown = [&] { return std::pair(onTheWall.IsActiveSelf(), returned.IsActiveSelf()); };
-    Activation::Activator::ManualUpdate();
-    Step(2);
+    Activate();
     EXPECT_EQ(shown(), std::pair(true, false)) << "on its wall";
 
     Put(*player, {4.5, 0, 4});
@@ -238,8 +265,7 @@ TEST_F(CatComesBack, BiscottoBoltsStaysAwayAndComesBackToTheStudioStepAndIsNever
     StepSeconds(15);
     EXPECT_EQ(ReturnState(), StateOf("Offered"));
     EXPECT_EQ(shown(), std::pair(false, true)) << "back";
-    EXPECT_LT(glm::distance(returned.GetTransform().Position(), Vec3(26.6f, 0, 2.4f)), 0.01f)
-        << "on the step";
+    EXPECT_LT(FromReturned(scene, sunnyEnd), 0.01f) << "in the sun on the step";
 
     const struct {
         const char* state;
@@ -250,6 +276,43 @@ TEST_F(CatComesBack, BiscottoBoltsStaysAwayAndComesBackToTheStudioStepAndIsNever
         SetReturn(state);
         StepSeconds(6); // A shown actor stays for a few seconds before it may be hidden.
         EXPECT_EQ(shown(), std::pair(false, isShown));
+    }
+}
+
+// Whatever part of the day it comes back in, it comes back to the studio: in the sun by day, by the door
+// otherwise. A return that runs past the day's end, and a continue, which always begins in the morning, ask for
+// the home of a part of the day for which the setter set none.
+TEST_F(CatComesBack, OutsideTheDayTheReturnedCatIsByTheStudioDoorAndNeverOnItsOldWall) {
+    SetQuest("quests/Pennants/Quest", "Done"); // The wall's cat is not about.
+    GameObject* scene = &PutUpTown();
+    Activate();
+    HoldPhase("Evening");
+
+    SetQuest("quests/Cat/Quest", "Done");
+    StepSeconds(365);
+    ASSERT_EQ(ReturnState(), StateOf("Offered"));
+    ASSERT_TRUE(scene->FindChild("Returned")->IsActiveSelf());
+    EXPECT_LT(FromReturned(*scene, byTheDoor), 0.01f) << "the setter's home is the day's";
+
+    // As after a continue: the story and the homes that the setter moved come back with the save, and the
+    // clock begins in the morning, or has moved on by the time the player comes by.
+    const struct {
+        const char* phase;
+        Vec3 place;
+    } continues[] = {{"Morning", byTheDoor}, {"Day", sunnyEnd}, {"Night", byTheDoor}};
+    for (const auto& [phase, place] : continues) {
+        SCOPED_TRACE(phase);
+        scene->DestroyNow();
+        homes->DestroyNow();
+        Step(1);
+        scene = &PutUpTown();
+        Inject::Get<IDayPhaseHomeSetter>()->SetHomeForActorAtPhase(
+            Assets::Load<DayCyclePhaseDefinition>("town/Phases/Day")->Id(),
+            Assets::Load<ActorDefinition>("people/Actors/Cat")->Id(), step);
+        HoldPhase(phase);
+        Activate();
+        ASSERT_TRUE(scene->FindChild("Returned")->IsActiveSelf());
+        EXPECT_LT(FromReturned(*scene, place), 0.01f);
     }
 }
 
