@@ -20,6 +20,7 @@
 #include "engine/ui/events/GraphicRaycaster.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LinearLayout.h"
+#include "engine/ui/layout/ShrinkToFit.h"
 
 namespace Engine {
 
@@ -57,6 +58,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<RowLayout>();
     registry.Add<ColumnLayout>();
     registry.Add<GridLayout>();
+    registry.Add<ShrinkToFit>();
 
     registry.Add<Font>();
     registry.Add<Label>();

@@ -31,6 +31,7 @@ struct StaysClearOfOthers::Footprint {
 
 void StaysClearOfOthers::Describe(TypeBuilder<StaysClearOfOthers>& type) {
     type.Field("gap", &StaysClearOfOthers::gap).Range(0.0f, 0.2f);
+    type.Field("margin", &StaysClearOfOthers::margin).Range(0.0f, 0.2f);
     type.Field("speed", &StaysClearOfOthers::speed).Range(1.0f, 100000.0f);
 }
 
@@ -68,16 +69,21 @@ std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure() {
     if (!camera)
         return std::nullopt;
 
-    // Measured at its own place, wherever it has moved.
+    // Measured at its own place, wherever it has moved, and at its full size, whatever its scale is now; so its
+    // own units are its parent's.
     const RectTransform& rect = GetRect();
     const Vec3 moved =
         rect.Parent() ? rect.Parent()->TransformVector(Vec3(offset, 0.0f)) : Vec3(offset, 0.0f);
+    const Vec3 pivot = rect.Position();
+    const float scale = rect.LocalScale().x;
+    if (scale <= 0.0f)
+        return std::nullopt;
     const float height = float(std::max(camera->PixelSize().y, 1));
     Footprint footprint{.element = this,
                         .low = Vec2(std::numeric_limits<float>::max()),
                         .high = Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec3& corner : rect.WorldCorners()) {
-        const Vec3 onScreen = camera->WorldToScreenPoint(corner - moved);
+        const Vec3 onScreen = camera->WorldToScreenPoint(pivot + (corner - pivot) / scale - moved);
         if (onScreen.z <= 0.0f)
             return std::nullopt;
         footprint.low = glm::min(footprint.low, Vec2(onScreen) / height);
@@ -108,9 +114,9 @@ void StaysClearOfOthers::LayOutAll() {
             // All stand on one display, and none closer to another than it asks.
             layout.display = {footprint->width, 1.0f};
             layout.gap = std::max(layout.gap, element->gap);
+            layout.margin = std::max(layout.margin, element->margin);
         }
     }
-    layout.margin = layout.gap;
 
     rectangles.clear();
     for (const Footprint& footprint : footprints)

@@ -148,7 +148,8 @@ children:
 }
 
 // Two speech bubbles that would cover one another: the lower keeps its place, the upper rises just clear of it,
-// and settles back once it is alone. One that stands out over an edge comes in.
+// and settles back once it is alone. One that stands out over an edge comes in, to the margin; and so does one
+// that is shown at half its size, as far as its full size needs, in its parent's units.
 TEST_F(Canvases, TheUpperOfTwoWorldRectanglesThatWouldOverlapRisesClearAndEdgesHoldThem) {
     SpawnYaml(R"(
 components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
@@ -170,7 +171,14 @@ children:
     rect: {size: [200, 100]}
     scale: 0.01
     components: [!Canvas {mode: World, takesInput: false}]
-    children: [{name: EdgeBody, rect: Fill, components: [!Panel {color: 0000FF}, !StaysClearOfOthers {}]}])");
+    children: [{name: EdgeBody, rect: Fill, components: [!Panel {color: 0000FF}, !StaysClearOfOthers {}]}]
+  - name: Shrunk
+    position: [4.6, 2, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children:
+      - {name: ShrunkBody, rect: Fill, scale: 0.5, components: [!Panel {color: 0000FF}, !StaysClearOfOthers {}]})");
 
     Step();
     // 80 of its units to clear the other's top, and the gap: 0.8 % of the 577 units that the view is high there.
@@ -178,9 +186,12 @@ children:
     EXPECT_NEAR(Get<StaysClearOfOthers>("HighBody").Offset().x, 0.0f, 1e-3f);
     EXPECT_NEAR(Get<StaysClearOfOthers>("HighBody").Offset().y, 84.6f, 1.0f)
         << "at once, not over some frames";
-    // Its left end stood 47 units beyond the view's edge, which is 513 units left of the middle there.
-    EXPECT_NEAR(Get<StaysClearOfOthers>("EdgeBody").Offset().x, 51.4f, 1.0f);
+    // Its left end stood 47 units beyond the view's edge, which is 513 units left of the middle there, and the
+    // margin is 3.3 % of 577 units.
+    EXPECT_NEAR(Get<StaysClearOfOthers>("EdgeBody").Offset().x, 65.8f, 1.0f);
     EXPECT_NEAR(Get<StaysClearOfOthers>("EdgeBody").Offset().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(Get<StaysClearOfOthers>("ShrunkBody").Offset().x, -65.8f, 1.0f);
+    EXPECT_NEAR(Get<StaysClearOfOthers>("ShrunkBody").Offset().y, 0.0f, 1e-3f);
     const Bitmap picture = Photograph();
     EXPECT_TRUE(IsNear(picture.At(640, 360), red)) << "the lower one shows whole";
     EXPECT_TRUE(IsNear(picture.At(700, 480), blue));

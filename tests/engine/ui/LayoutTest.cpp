@@ -133,6 +133,59 @@ TEST_F(Layout, AGridThatFillsColumnsCountsDownThemFirst) {
     EXPECT_TRUE(IsAt("Fourth", {10, 40, 10, 20}));
 }
 
+// A band 400 x 300 at the middle of the window, from (440, 210) to (840, 510), and a box in it that shrinks to
+// fit: by its size, and by where its pivot stands, from any side; never grown, and left whole where its pivot
+// lies outside, which shrinking cannot mend.
+TEST_F(Layout, AShrinkingRectangleFitsWithinItsParentAboutItsPivot) {
+    const struct {
+        const char* rect;
+        Rect area;
+    } cases[] = {
+        {"{anchor: Top, size: [200, 100]}", {540, 410, 200, 100}},
+        {"{anchor: Top, size: [200, 600]}", {590, 210, 100, 300}},
+        {"{anchor: Bottom, size: [800, 100]}", {440, 210, 400, 50}},
+        {"{size: [100, 100], position: [150, 0]}", {740, 310, 100, 100}},
+        {"{size: [300, 100], position: [100, 0]}", {640, 326.67f, 200, 66.67f}},
+        {"{anchor: Left, size: [200, 100], position: [-20, 0]}", {420, 310, 200, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rect);
+        GameObject& screen = ShowScreen(fmt::format("- {{rect: {{size: [400, 300]}}, children: [{{name: Box, "
+                                                    "rect: {}, components: [!ShrinkToFit]}}]}}",
+                                                    c.rect));
+        EXPECT_TRUE(IsAt("Box", c.area));
+        screen.DestroyNow();
+    }
+}
+
+// Three cards under a title, as the careers are: a row in a wide window, a column that shrinks into the room in
+// an upright one, and back to their full size when the window is wide again.
+TEST_F(Layout, ACardsRowThatStandsUpShrinksIntoItsRoomAndGrowsBack) {
+    ShowScreen(R"(
+- name: Room
+  rect: {anchorMin: [0, 0], anchorMax: [1, 0.8], margin: {top: 40, bottom: 24}}
+  children:
+    - name: Cards
+      rect: {anchor: Top}
+      components: [!RowLayout {spacing: 24, turnsInPortrait: true}, !ShrinkToFit]
+      children:
+        - {name: First, rect: {size: [360, 392]}}
+        - {rect: {size: [360, 392]}}
+        - {name: Last, rect: {size: [360, 392]}})");
+    EXPECT_TRUE(IsAt("First", {76, 144, 360, 392}));
+
+    Window::Resize({720, 1280});
+    Step(3);
+    const Rect room = ScreenArea("Room");
+    const float scale = room.height / (3 * 392 + 2 * 24);
+    EXPECT_TRUE(IsAt("First", {360 - 180 * scale, room.Max().y - 392 * scale, 360 * scale, 392 * scale}));
+    EXPECT_TRUE(IsAt("Last", {360 - 180 * scale, room.y, 360 * scale, 392 * scale}));
+
+    Window::Resize({1280, 720});
+    Step(3);
+    EXPECT_TRUE(IsAt("First", {76, 144, 360, 392}));
+}
+
 // The ways in which names over heads and speech bubbles differ. A tall rectangle beside a short one is the lower
 // by its bottom but not by its middle; another stands over the top, one over the right edge of a display twice
 // as wide as it is high, and one is wider than the display.
