@@ -53,6 +53,13 @@ const Mesh* MeshRenderer::MeshFor(const Camera& camera) {
     return blended.get();
 }
 
+const Mesh* MeshRenderer::ShadowMeshFor(const Camera& camera) {
+    // The same whatever the distance, or each switch would have the kept map of still shadows drawn again.
+    if (blendShapeWeights.empty())
+        return mesh ? &mesh->ForShadows() : nullptr;
+    return Renderer::ShadowMeshFor(camera);
+}
+
 void MeshRenderer::ApplyBlendShapes() {
     if (!blended)
         blended = std::make_unique<Mesh>();

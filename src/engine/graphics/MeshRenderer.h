@@ -23,6 +23,7 @@ public:
     float farFrom = 0;
 
     const Mesh* MeshFor(const Camera& camera) override;
+    const Mesh* ShadowMeshFor(const Camera& camera) override;
     float FarFrom() const override { return farFrom; }
 
 protected:

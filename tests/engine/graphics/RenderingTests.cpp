@@ -359,6 +359,66 @@ TEST_F(Rendering, TheSunsMapIsDrawnOnlyWhereSomethingHasMoved) {
     EXPECT_EQ(shadowTriangles(), 4);
 }
 
+// A camera that sways by less than a step of the map has its still shadows kept, and sees them as a map fitted
+// where it stands would show them, out to the edge where they fade; one that goes further has the map follow.
+TEST_F(Rendering, TheSunsKeptMapHoldsStillWhileTheCameraSwaysAndFollowsWhereItGoes) {
+    SceneLighting::Current().shadowDistance = 10;
+    const Vec3 across =
+        SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}")
+            .GetTransform()
+            .Right();
+    MeshRenderer& ground = AddCard({0, 0, 0}, Color::white, "Lit");
+    ground.GetTransform().SetLocalScale(Vec3(60));
+    ground.isStatic = true;
+    // Out of view, to the left, it shades the ground up to the map's edge.
+    MeshRenderer& wall = AddCard({-22, 0, -6}, Color::white);
+    wall.GetTransform().SetLocalScale(Vec3(36, 8, 1));
+    wall.isStatic = true;
+
+    const auto frame = [&](Vec3 at) {
+        camera.GetTransform().SetPosition(at);
+        Step();
+        return std::pair(Graphics::Statistics().stillShadowMaps, Graphics::Screenshot());
+    };
+    const Vec3 start{0, 0, -10};
+    const auto [first, fitted] = frame(start);
+    EXPECT_EQ(first, 1);
+    KeepPicture("kept-map-fitted", fitted);
+
+    for (const float sway : {0.6f, -0.6f, 0.5f, -0.4f}) {
+        SCOPED_TRACE(sway);
+        EXPECT_EQ(frame(start + across * sway).first, 0) << "the map holds still";
+        const auto [drawn, seen] = frame(start);
+        EXPECT_EQ(drawn, 0);
+        EXPECT_EQ(LargestDifference(seen, fitted), 0) << "held where the camera began, it shows the same";
+    }
+
+    const auto [gone, far] = frame(start + across * 12.0f);
+    EXPECT_EQ(gone, 1) << "the map follows a camera that goes further";
+    const auto [back, again] = frame(start);
+    EXPECT_EQ(back, 1);
+    EXPECT_LE(LargestDifference(again, fitted), 1) << "and shows the same on its return";
+}
+
+// A camera that renders into a texture, a poster's say, leaves the main camera's kept map as it was.
+TEST_F(Rendering, AnotherCamerasShadowsLeaveTheKeptMapAlone) {
+    SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    MeshRenderer& ground = AddCard({0, 0, 0}, Color::white, "Lit");
+    ground.GetTransform().SetLocalScale(Vec3(30));
+    ground.isStatic = true;
+    AddCard({-3, 0, -3}, Color::white).isStatic = true;
+    const Color32 shaded = Seen();
+
+    auto& poster = SpawnYaml("{position: [4, 1, -8], components: [!Camera {}]}").RequireComponent<Camera>();
+    poster.SetEnabled(false);
+    poster.SetTargetTexture(
+        std::make_shared<RenderTexture>(TextureDescription{32, 32, TextureFormat::SrgbRgba8}));
+    poster.Render();
+
+    EXPECT_TRUE(IsNear(Seen(), shaded));
+    EXPECT_EQ(Graphics::Statistics().stillShadowMaps, 0);
+}
+
 TEST_F(Rendering, TheSunsMapDrawsAMeshsShadowStandInInItsPlace) {
     SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
     AddCard({0, 0, 0}, Color::white, "Lit").GetTransform().SetLocalScale(Vec3(30));
