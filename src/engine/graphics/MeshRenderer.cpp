@@ -44,7 +44,7 @@ void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
 const Mesh* MeshRenderer::MeshFor(const Camera& camera) {
     if (blendShapeWeights.empty()) {
         const bool isFar = farFrom > 0 && mesh && mesh->FarStandIn() &&
-                           camera.DistanceAsSeen(GetTransform().Position()) > farFrom;
+                           camera.SeesFar(this, -1, GetTransform().Position(), farFrom);
         return isFar ? mesh->FarStandIn().get() : mesh.get();
     }
 

@@ -226,6 +226,46 @@ children:
     EXPECT_LT(farDiffering, oneNearShot.Width() * oneNearShot.Height() / 400);
 }
 
+// A camera resting at a thing's far distance, and swaying there, does not turn it back and forth: it turns far
+// beyond the distance and near again only well within it, whether the thing is a model or one of a batch's. Its
+// shadow stays the same either way, so the kept map of still shadows is not drawn again.
+TEST_F(Rendering, AFarSwitchHasSlackAgainstFlickerAndLeavesTheShadowsAlone) {
+    SpawnYaml("{rotation: [30, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    Assets::AddYaml("Crate", "!Model {shapes: [{box: [2, 2, 2], bevel: 0.2, segments: 1, color: FFD080}]}");
+    const auto crate = Assets::Load<Model>("Crate");
+    ASSERT_TRUE(crate->FarStandIn());
+    ASSERT_FALSE(crate->ShadowStandIn()) << "so that the far form's shadow would be its own";
+
+    for (const bool isBatched : {false, true}) {
+        SCOPED_TRACE(isBatched);
+        GameObject& thing = isBatched ? SpawnYaml("{components: [!StaticBatch {farFrom: 20}], children: "
+                                                  "[{staticModel: Crate, position: [0, 0, 0]}]}")
+                                      : SpawnYaml("{staticModel: Crate, position: [0, 0, 0]}");
+        if (!isBatched)
+            thing.RequireComponent<MeshRenderer>().farFrom = 20;
+
+        int stillShadowMaps = 0;
+        const auto trianglesAt = [&](float distance) {
+            camera.GetTransform().SetPosition({0, 0, -distance});
+            Step();
+            stillShadowMaps += Graphics::Statistics().stillShadowMaps;
+            return Graphics::Statistics().triangles;
+        };
+        trianglesAt(19.5f);
+        stillShadowMaps = 0;
+        const int near = trianglesAt(19.8f);
+        const int far = trianglesAt(20.2f);
+        ASSERT_LT(far, near);
+        for (const float distance : {19.8f, 20.1f, 19.4f, 19.9f, 19.1f})
+            EXPECT_EQ(trianglesAt(distance), far) << distance << " is within the slack";
+        EXPECT_EQ(trianglesAt(18.9f), near) << "well within the distance";
+        for (const float distance : {19.2f, 19.99f, 19.5f})
+            EXPECT_EQ(trianglesAt(distance), near) << distance << " is short of the distance";
+        EXPECT_EQ(stillShadowMaps, 0);
+        thing.DestroyNow();
+    }
+}
+
 TEST_F(Rendering, AWarmFrameDrawsWhatIsOutOfViewOrSwitchedOffWithoutShowingIt) {
     Step();
     const int bareFrame = Graphics::Statistics().drawCalls;
