@@ -173,6 +173,7 @@ public:
             series.Draw();
             triangles += Graphics::Statistics().triangles;
             shadowTriangles += Graphics::Statistics().shadowTriangles;
+            stillShadowMaps += Graphics::Statistics().stillShadowMaps;
             passPixels += static_cast<double>(Graphics::Statistics().passPixels);
 
             const Vec3 position = FindActor(1).Position();
@@ -183,6 +184,7 @@ public:
     float metres = 0.0f;
     double triangles = 0;
     double shadowTriangles = 0;
+    int stillShadowMaps = 0;
     double passPixels = 0;
 
     int Frames() const { return frame; }
@@ -249,6 +251,7 @@ void TownWalk(benchmark::State& state) {
     // Over every frame of the walk at either level, the sun's map among the triangles.
     state.counters["triangles_a_frame"] = walker.triangles / walker.Frames();
     state.counters["shadow_triangles_a_frame"] = walker.shadowTriangles / walker.Frames();
+    state.counters["still_shadow_maps"] = walker.stillShadowMaps;
     state.counters["pass_pixels_a_frame"] = walker.passPixels / walker.Frames();
     state.counters["resident_mb"] = MemoryFigure("VmRSS:");
     state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");

@@ -63,6 +63,7 @@ vec3 LampLight(vec3 position, vec3 normal) {
 
 uniform mat4 _ShadowMatrix;
 uniform vec2 _ShadowTexel; // The size of a texel in UV and in world units.
+uniform vec4 _ShadowFade;  // Where the shadows end: the centre of their square in UV, its half width and 1 / fade.
 
 // The point is lifted off its surface, or the surface would shade itself in stripes.
 vec3 ShadowCoordinate(vec3 position, vec3 normal) {
@@ -84,8 +85,8 @@ float SunVisibility(vec3 coordinate) {
 #else
     float lit = texture(_ShadowMap, coordinate);
 #endif
-    vec2 fromCentre = abs(coordinate.xy - 0.5);
-    float beyondMap = clamp((max(fromCentre.x, fromCentre.y) - 0.45) * 20.0, 0.0, 1.0);
+    vec2 fromCentre = abs(coordinate.xy - _ShadowFade.xy);
+    float beyondMap = clamp((max(fromCentre.x, fromCentre.y) - _ShadowFade.z) * _ShadowFade.w, 0.0, 1.0);
     return max(lit, beyondMap);
 }
 #else

@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 
+#include "engine/base/Time.h"
 #include "engine/graphics/EnabledList.h"
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/os/Window.h"
@@ -95,6 +96,23 @@ float Camera::DistanceAsSeen(const Vec3& point) const {
     static const float lensHalfHeight = std::tan(20 * degreesToRadians);
     const float ahead = std::max(glm::dot(point - GetTransform().Position(), GetTransform().Forward()), 0.0f);
     return HalfSizeAt(ahead).y / lensHalfHeight;
+}
+
+bool Camera::SeesFar(const void* thing, int part, const Vec3& point, float farFrom) const {
+    if (farFrom <= 0)
+        return false;
+
+    if (const int frame = Time::FrameCount(); frame != farFrame) {
+        farFrame = frame;
+        std::swap(farBefore, farNow);
+        farNow.clear();
+        std::ranges::sort(farBefore);
+    }
+    const FarThing key{thing, part};
+    const bool isFar = IsFar(DistanceAsSeen(point), farFrom, std::ranges::binary_search(farBefore, key));
+    if (isFar)
+        farNow.push_back(key);
+    return isFar;
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {

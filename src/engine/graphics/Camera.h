@@ -83,6 +83,21 @@ public:
     /// shows things larger, brings them nearer.
     float DistanceAsSeen(const Vec3& point) const;
 
+    /// A thing turns far beyond its distance, and near again only within this share of it.
+    static constexpr float nearAgainShare = 0.95f;
+
+    /// Whether a thing at `distance` is drawn from its far form, given whether it was so drawn before: the slack
+    /// keeps one at the distance from turning back and forth as the camera rests or sways there. 0 for `farFrom` is
+    /// never.
+    static bool IsFar(float distance, float farFrom, bool wasFar) {
+        return farFrom > 0 && distance > (wasFar ? farFrom * nearAgainShare : farFrom);
+    }
+
+    /// Whether this camera draws a thing from its far form, by how far `point` looks and by what it drew in the
+    /// last frame that it drew (IsFar). `thing` and `part` name what switches: a renderer, and a group of its mesh
+    /// or -1 for the whole.
+    bool SeesFar(const void* thing, int part, const Vec3& point, float farFrom) const;
+
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
@@ -99,8 +114,15 @@ protected:
     void OnDisable() override;
 
 private:
+    using FarThing = std::pair<const void*, int>;
+
     std::shared_ptr<RenderTexture> targetTexture;
     float aspect = 0;
+
+    // What it drew far in the last frame that it drew, sorted, and in this one; kept from frame to frame.
+    mutable std::vector<FarThing> farBefore;
+    mutable std::vector<FarThing> farNow;
+    mutable int farFrame = -1;
 };
 
 } // namespace Engine

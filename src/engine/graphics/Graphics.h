@@ -10,6 +10,7 @@ struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
     int shadowTriangles = 0;  ///< Those of the triangles that went into the sun's map.
+    int stillShadowMaps = 0;  ///< Times that the kept map of still casters' shadows was drawn anew.
     long long passPixels = 0; ///< Covered by passes that draw no mesh: effects, copies and the window's.
 };
 

@@ -44,13 +44,20 @@ void MeshRenderer::SetBlendShapeWeight(int index, float weight) {
 const Mesh* MeshRenderer::MeshFor(const Camera& camera) {
     if (blendShapeWeights.empty()) {
         const bool isFar = farFrom > 0 && mesh && mesh->FarStandIn() &&
-                           camera.DistanceAsSeen(GetTransform().Position()) > farFrom;
+                           camera.SeesFar(this, -1, GetTransform().Position(), farFrom);
         return isFar ? mesh->FarStandIn().get() : mesh.get();
     }
 
     if (std::exchange(blendedFromVersion, mesh->Version()) != mesh->Version())
         ApplyBlendShapes();
     return blended.get();
+}
+
+const Mesh* MeshRenderer::ShadowMeshFor(const Camera& camera) {
+    // The same whatever the distance, or each switch would have the kept map of still shadows drawn again.
+    if (blendShapeWeights.empty())
+        return mesh ? &mesh->ForShadows() : nullptr;
+    return Renderer::ShadowMeshFor(camera);
 }
 
 void MeshRenderer::ApplyBlendShapes() {

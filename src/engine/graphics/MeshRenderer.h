@@ -17,12 +17,13 @@ public:
     float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
 
-    /// From this distance, as the camera sees it (Camera::DistanceAsSeen), the mesh's far stand-in is drawn in
-    /// its place, where it has one, and so are the far forms of a merged mesh's groups, each by its own distance;
-    /// 0 for never. A MovingBatch, a StaticBatch or the level of detail sets it.
+    /// From this distance, as the camera sees it (Camera::SeesFar, with its slack), the mesh's far stand-in is
+    /// drawn in its place, where it has one, and so are the far forms of a merged mesh's groups, each by its own
+    /// distance; 0 for never. A MovingBatch, a StaticBatch or the level of detail sets it.
     float farFrom = 0;
 
     const Mesh* MeshFor(const Camera& camera) override;
+    const Mesh* ShadowMeshFor(const Camera& camera) override;
     float FarFrom() const override { return farFrom; }
 
 protected:

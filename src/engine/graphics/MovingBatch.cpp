@@ -233,7 +233,7 @@ void MovingBatch::Follow() {
 
         if (batch.far.mesh)
             batch.drawn.mesh->SetFarStandIn(isFar ? batch.far.mesh : nullptr);
-        batch.renderer->farFrom = farFrom * 0.95f;
+        batch.renderer->farFrom = farFrom * Camera::nearAgainShare;
     }
     ShowWhereAPartShows();
 }
@@ -251,8 +251,7 @@ void MovingBatch::ShowWhereAPartShows() {
 
 bool MovingBatch::IsSeenFar() const {
     const Camera* camera = Camera::Main();
-    return farFrom > 0 && camera &&
-           camera->DistanceAsSeen(GetTransform().Position()) > (isDrawnFar ? farFrom * 0.95f : farFrom);
+    return camera && Camera::IsFar(camera->DistanceAsSeen(GetTransform().Position()), farFrom, isDrawnFar);
 }
 
 bool MovingBatch::MakeFar(Batch& batch) const {

@@ -75,6 +75,12 @@ public:
     /// The mesh to draw for this camera, or none. It must stay as it is until the camera is done.
     virtual const Mesh* MeshFor(const Camera& camera) = 0;
 
+    /// The mesh that it casts its shadow from for this camera (Mesh::ForShadows), or none.
+    virtual const Mesh* ShadowMeshFor(const Camera& camera) {
+        const Mesh* mesh = MeshFor(camera);
+        return mesh ? &mesh->ForShadows() : nullptr;
+    }
+
     /// From this distance, as a camera sees it, the groups of a merged mesh (MeshGroup) are drawn far; 0 for never.
     virtual float FarFrom() const { return 0; }
 

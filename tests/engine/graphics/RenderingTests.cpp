@@ -226,6 +226,46 @@ children:
     EXPECT_LT(farDiffering, oneNearShot.Width() * oneNearShot.Height() / 400);
 }
 
+// A camera resting at a thing's far distance, and swaying there, does not turn it back and forth: it turns far
+// beyond the distance and near again only well within it, whether the thing is a model or one of a batch's. Its
+// shadow stays the same either way, so the kept map of still shadows is not drawn again.
+TEST_F(Rendering, AFarSwitchHasSlackAgainstFlickerAndLeavesTheShadowsAlone) {
+    SpawnYaml("{rotation: [30, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    Assets::AddYaml("Crate", "!Model {shapes: [{box: [2, 2, 2], bevel: 0.2, segments: 1, color: FFD080}]}");
+    const auto crate = Assets::Load<Model>("Crate");
+    ASSERT_TRUE(crate->FarStandIn());
+    ASSERT_FALSE(crate->ShadowStandIn()) << "so that the far form's shadow would be its own";
+
+    for (const bool isBatched : {false, true}) {
+        SCOPED_TRACE(isBatched);
+        GameObject& thing = isBatched ? SpawnYaml("{components: [!StaticBatch {farFrom: 20}], children: "
+                                                  "[{staticModel: Crate, position: [0, 0, 0]}]}")
+                                      : SpawnYaml("{staticModel: Crate, position: [0, 0, 0]}");
+        if (!isBatched)
+            thing.RequireComponent<MeshRenderer>().farFrom = 20;
+
+        int stillShadowMaps = 0;
+        const auto trianglesAt = [&](float distance) {
+            camera.GetTransform().SetPosition({0, 0, -distance});
+            Step();
+            stillShadowMaps += Graphics::Statistics().stillShadowMaps;
+            return Graphics::Statistics().triangles;
+        };
+        trianglesAt(19.5f);
+        stillShadowMaps = 0;
+        const int near = trianglesAt(19.8f);
+        const int far = trianglesAt(20.2f);
+        ASSERT_LT(far, near);
+        for (const float distance : {19.8f, 20.1f, 19.4f, 19.9f, 19.1f})
+            EXPECT_EQ(trianglesAt(distance), far) << distance << " is within the slack";
+        EXPECT_EQ(trianglesAt(18.9f), near) << "well within the distance";
+        for (const float distance : {19.2f, 19.99f, 19.5f})
+            EXPECT_EQ(trianglesAt(distance), near) << distance << " is short of the distance";
+        EXPECT_EQ(stillShadowMaps, 0);
+        thing.DestroyNow();
+    }
+}
+
 TEST_F(Rendering, AWarmFrameDrawsWhatIsOutOfViewOrSwitchedOffWithoutShowingIt) {
     Step();
     const int bareFrame = Graphics::Statistics().drawCalls;
@@ -357,6 +397,66 @@ TEST_F(Rendering, TheSunsMapIsDrawnOnlyWhereSomethingHasMoved) {
     EXPECT_EQ(shadowTriangles(), 6) << "the still casters' map is drawn anew without the ground";
     mover.GetTransform().SetPosition({3, 2.5f, -3});
     EXPECT_EQ(shadowTriangles(), 4);
+}
+
+// A camera that sways by less than a step of the map has its still shadows kept, and sees them as a map fitted
+// where it stands would show them, out to the edge where they fade; one that goes further has the map follow.
+TEST_F(Rendering, TheSunsKeptMapHoldsStillWhileTheCameraSwaysAndFollowsWhereItGoes) {
+    SceneLighting::Current().shadowDistance = 10;
+    const Vec3 across =
+        SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}")
+            .GetTransform()
+            .Right();
+    MeshRenderer& ground = AddCard({0, 0, 0}, Color::white, "Lit");
+    ground.GetTransform().SetLocalScale(Vec3(60));
+    ground.isStatic = true;
+    // Out of view, to the left, it shades the ground up to the map's edge.
+    MeshRenderer& wall = AddCard({-22, 0, -6}, Color::white);
+    wall.GetTransform().SetLocalScale(Vec3(36, 8, 1));
+    wall.isStatic = true;
+
+    const auto frame = [&](Vec3 at) {
+        camera.GetTransform().SetPosition(at);
+        Step();
+        return std::pair(Graphics::Statistics().stillShadowMaps, Graphics::Screenshot());
+    };
+    const Vec3 start{0, 0, -10};
+    const auto [first, fitted] = frame(start);
+    EXPECT_EQ(first, 1);
+    KeepPicture("kept-map-fitted", fitted);
+
+    for (const float sway : {0.6f, -0.6f, 0.5f, -0.4f}) {
+        SCOPED_TRACE(sway);
+        EXPECT_EQ(frame(start + across * sway).first, 0) << "the map holds still";
+        const auto [drawn, seen] = frame(start);
+        EXPECT_EQ(drawn, 0);
+        EXPECT_EQ(LargestDifference(seen, fitted), 0) << "held where the camera began, it shows the same";
+    }
+
+    const auto [gone, far] = frame(start + across * 12.0f);
+    EXPECT_EQ(gone, 1) << "the map follows a camera that goes further";
+    const auto [back, again] = frame(start);
+    EXPECT_EQ(back, 1);
+    EXPECT_LE(LargestDifference(again, fitted), 1) << "and shows the same on its return";
+}
+
+// A camera that renders into a texture, a poster's say, leaves the main camera's kept map as it was.
+TEST_F(Rendering, AnotherCamerasShadowsLeaveTheKeptMapAlone) {
+    SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    MeshRenderer& ground = AddCard({0, 0, 0}, Color::white, "Lit");
+    ground.GetTransform().SetLocalScale(Vec3(30));
+    ground.isStatic = true;
+    AddCard({-3, 0, -3}, Color::white).isStatic = true;
+    const Color32 shaded = Seen();
+
+    auto& poster = SpawnYaml("{position: [4, 1, -8], components: [!Camera {}]}").RequireComponent<Camera>();
+    poster.SetEnabled(false);
+    poster.SetTargetTexture(
+        std::make_shared<RenderTexture>(TextureDescription{32, 32, TextureFormat::SrgbRgba8}));
+    poster.Render();
+
+    EXPECT_TRUE(IsNear(Seen(), shaded));
+    EXPECT_EQ(Graphics::Statistics().stillShadowMaps, 0);
 }
 
 TEST_F(Rendering, TheSunsMapDrawsAMeshsShadowStandInInItsPlace) {

@@ -124,9 +124,10 @@ bool DrawList::ChoosePieces(DrawItem& item, const PieceView& view) {
     farGroups.assign(groups.size(), false);
     if (farFrom > 0 && view.camera) {
         for (std::size_t group = 0; group < groups.size(); ++group) {
-            const bool isFar = groups[group].subMesh == item.slot &&
-                               view.camera->DistanceAsSeen(
-                                   TransformPoint(item.model, groups[group].bounds.center)) > farFrom;
+            const bool isFar =
+                groups[group].subMesh == item.slot &&
+                view.camera->SeesFar(item.renderer, static_cast<int>(group),
+                                     TransformPoint(item.model, groups[group].bounds.center), farFrom);
             farGroups[group] = isFar;
             isAnyFar = isAnyFar || isFar;
         }

@@ -36,9 +36,11 @@ struct DrawList {
     void Collect(const Camera& camera, LayerMask layerMask, const Mat4& viewProjection);
     bool IsEmpty() const { return opaque.empty() && fading.empty() && transparent.empty(); }
 
-    /// Calls `visit` with an item for each slot of the renderer that has something to draw.
+    /// Calls `visit` with an item for each slot of the renderer that has something to draw; `forShadows`, with the
+    /// mesh that it casts its shadow from.
     template<class Visit>
-    static void ForEachItem(Renderer& renderer, const Camera& camera, const Bounds& bounds, Visit visit);
+    static void ForEachItem(Renderer& renderer, const Camera& camera, const Bounds& bounds, Visit visit,
+                            bool forShadows = false);
 
     /// 1 when nothing has set it.
     static float OpacityOf(const DrawItem& item);
@@ -79,8 +81,11 @@ private:
 };
 
 template<class Visit>
-void DrawList::ForEachItem(Renderer& renderer, const Camera& camera, const Bounds& bounds, Visit visit) {
-    DrawItem item{.renderer = &renderer, .mesh = renderer.MeshFor(camera), .bounds = bounds};
+void DrawList::ForEachItem(Renderer& renderer, const Camera& camera, const Bounds& bounds, Visit visit,
+                           bool forShadows) {
+    DrawItem item{.renderer = &renderer,
+                  .mesh = forShadows ? renderer.ShadowMeshFor(camera) : renderer.MeshFor(camera),
+                  .bounds = bounds};
     if (!item.mesh)
         return;
 

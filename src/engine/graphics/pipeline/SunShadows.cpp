@@ -11,35 +11,59 @@
 namespace Engine {
 namespace {
 
-/// The map's half width, as a share of the shadow distance. It leaves room for the steps and the fade.
+/// The map's half width, as a share of the shadow distance, were it to follow the camera in every step. It leaves
+/// room for the steps and the fade.
 constexpr float radiusShare = 0.62f;
-constexpr float stepsAcrossMap = 16;
+constexpr int stepsAcrossMap = 16;
 
 /// Casters may stand this many radii towards the sun from the map's centre.
 constexpr float depthInRadii = 3;
 
+/// Steps that the map holds still by, across and in depth, before it follows the camera: a walk to and fro within
+/// them draws the still casters once. The map is wider by as many steps on each side, at the same size of texel,
+/// and its range of depth deeper, so that it covers at least what a map that took every step would.
+constexpr int heldSteps = 1;
+constexpr int heldDepthSteps = 4;
+
 } // namespace
 
+int SunShadows::MapSize(int shadowMapSize) {
+    return shadowMapSize + 2 * heldSteps * shadowMapSize / stepsAcrossMap;
+}
+
 void SunShadows::Update(const Camera& camera, const Light& sun, LayerMask layerMask) {
-    const int size = Quality::Current().shadowMapSize;
+    const int size = MapSize(Quality::Current().shadowMapSize);
     if (!map || map->Width() != size) {
         const TextureDescription description{size, size, TextureFormat::ShadowMap};
         staticMap = std::make_shared<RenderTexture>(description);
         map = std::make_shared<RenderTexture>(description);
         casterMaterial = Material::Create("Hidden/ShadowCaster");
         drawnViewProjection = Mat4(0);
+        held = {};
     }
 
-    Fit(camera, sun);
+    // The kept map is the main camera's. Another camera, a poster's or a probe's, draws its own over the map
+    // alone, and the main camera's next frame copies the kept one back whole.
+    const Camera* main = Camera::Main();
+    const bool keepsMap = !main || main == &camera;
+
+    Fit(camera, sun, keepsMap);
     CollectCasters(camera, layerMask);
 
     const Gl::ViewScope scope(device);
     const int trianglesBefore = device.statistics.triangles;
-    const bool isMapNew = !IsStaticMapCurrent();
-    if (isMapNew)
-        DrawStaticMap();
-
-    DrawMovingCasters(isMapNew);
+    if (keepsMap) {
+        const bool isMapNew = !IsStaticMapCurrent();
+        if (isMapNew)
+            DrawStaticMap();
+        DrawMovingCasters(std::exchange(isMapLent, false) || isMapNew);
+    } else {
+        device.SetView({.target = map});
+        device.Clear(true, false, Vec4(0));
+        DrawCasters(map, staticCasters);
+        DrawCasters(map, movingCasters);
+        isMapLent = true;
+    }
     device.statistics.shadowTriangles += device.statistics.triangles - trianglesBefore;
     Publish();
 }
@@ -84,7 +108,7 @@ void SunShadows::DrawMovingCasters(bool isMapNew) {
     std::swap(drawnMoving, nextMoving);
 }
 
-void SunShadows::Fit(const Camera& camera, const Light& sun) {
+void SunShadows::Fit(const Camera& camera, const Light& sun, bool holds) {
     const float distance = std::min(SceneLighting::Current().shadowDistance, camera.farClip);
     const float radius = distance * radiusShare;
     const float step = 2 * radius / stepsAcrossMap;
@@ -92,12 +116,27 @@ void SunShadows::Fit(const Camera& camera, const Light& sun) {
     view = glm::scale(Mat4(1), {1, 1, -1}) * glm::mat4_cast(glm::inverse(sun.GetTransform().Rotation()));
     const Vec3 focus =
         camera.GetTransform().Position() + camera.GetTransform().Forward() * (distance * 0.45f);
-    const Vec3 centre = glm::round(TransformPoint(view, focus) / step) * step;
+    const Vec3 stepped = glm::round(TransformPoint(view, focus) / step) * step;
 
-    const float depth = radius * depthInRadii;
-    projection = glm::orthoRH_NO(centre.x - radius, centre.x + radius, centre.y - radius, centre.y + radius,
-                                 -centre.z - depth, -centre.z + depth);
-    worldTexelSize = 2 * radius / map->Width();
+    // Where the camera has gone further than the held steps, the map follows it to its step; half a step of
+    // leeway keeps the rounding of whole steps out of the comparison.
+    const Vec3 reach = Vec3(Vec2(heldSteps), heldDepthSteps) * step + 0.5f * step;
+    const bool isHeld = holds && held.step == step && held.view == view &&
+                        glm::all(glm::lessThanEqual(glm::abs(stepped - held.centre), reach));
+    const Vec3 centre = isHeld ? held.centre : stepped;
+    if (holds)
+        held = {centre, view, step};
+
+    const float halfWidth = radius + heldSteps * step;
+    const float depth = radius * depthInRadii + heldDepthSteps * step;
+    projection = glm::orthoRH_NO(centre.x - halfWidth, centre.x + halfWidth, centre.y - halfWidth,
+                                 centre.y + halfWidth, -centre.z - depth, -centre.z + depth);
+    worldTexelSize = 2 * halfWidth / map->Width();
+
+    // The shadows end where those of a map that took every step would: they fade out over the last tenth of its
+    // half width, wherever the held map's centre lies.
+    const Vec2 steppedCentre = (Vec2(stepped) - Vec2(centre)) / (2 * halfWidth) + 0.5f;
+    fade = {steppedCentre, 0.9f * radius / (2 * halfWidth), 2 * halfWidth / (0.1f * radius)};
 }
 
 void SunShadows::CollectCasters(const Camera& camera, LayerMask layerMask) {
@@ -118,13 +157,15 @@ void SunShadows::CollectCasters(const Camera& camera, LayerMask layerMask) {
 
         // What only a warm frame draws goes with the moving casters, so the kept map of the static ones stays.
         std::vector<DrawItem>& casters = renderer->isStatic && isInView ? staticCasters : movingCasters;
-        DrawList::ForEachItem(*renderer, camera, bounds, [&](DrawItem item) {
-            item.mesh = &item.mesh->ForShadows();
-            if (!renderer->IsActiveAndEnabled())
-                item.model = WarmUp::Collapsed(item.model);
-            if (!item.material->IsTransparent() && DrawList::OpacityOf(item) > 0.5f)
-                casters.push_back(item);
-        });
+        DrawList::ForEachItem(
+            *renderer, camera, bounds,
+            [&](DrawItem item) {
+                if (!renderer->IsActiveAndEnabled())
+                    item.model = WarmUp::Collapsed(item.model);
+                if (!item.material->IsTransparent() && DrawList::OpacityOf(item) > 0.5f)
+                    casters.push_back(item);
+            },
+            true);
     };
 
     std::ranges::for_each(Renderer::All(), collect);
@@ -145,6 +186,7 @@ void SunShadows::DrawStaticMap() {
     device.SetView({.target = staticMap});
     device.Clear(true, false, Vec4(0));
     DrawCasters(staticMap, staticCasters);
+    ++device.statistics.stillShadowMaps;
 
     drawnViewProjection = projection * view;
     drawnFootprints.clear();
@@ -170,12 +212,14 @@ void SunShadows::Publish() const {
     static const PropertyId mapId = "_ShadowMap";
     static const PropertyId matrixId = "_ShadowMatrix";
     static const PropertyId texelId = "_ShadowTexel";
+    static const PropertyId fadeId = "_ShadowFade";
 
     const Mat4 clipToTexture = Placement{Vec3(0.5f), noRotation, Vec3(0.5f)}.ToMatrix();
     PropertyBlock& globals = Graphics::Globals();
     globals.SetTexture(mapId, map);
     globals.SetMatrix(matrixId, clipToTexture * projection * view);
     globals.SetVector(texelId, {1.0f / map->Width(), worldTexelSize, 0, 0});
+    globals.SetVector(fadeId, fade);
 }
 
 } // namespace Engine

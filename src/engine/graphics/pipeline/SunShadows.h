@@ -8,10 +8,11 @@ namespace Engine {
 
 /// The sun's shadow map for what a camera sees.
 ///
-/// The map moves in coarse steps of whole texels. So edges never crawl, and between steps the shadows of
-/// static renderers are kept: a frame only wipes and redraws the patches where something has moved. A caster
-/// that is not static but stood still since the last frame is not drawn again either, unless such a patch
-/// crosses its own.
+/// The map moves in coarse steps of whole texels, and holds still until the camera has gone a step further than
+/// that. So edges never crawl, and while it holds the shadows of static renderers are kept: a frame only wipes
+/// and redraws the patches where something has moved. A caster that is not static but stood still since the last
+/// frame is not drawn again either, unless such a patch crosses its own. The map is kept for the main camera;
+/// another one draws the whole map for itself, and leaves the kept one as it was.
 class SunShadows {
 public:
     explicit SunShadows(Gl::Device& device) : device(device) {}
@@ -40,7 +41,11 @@ private:
         bool operator==(const DrawnCaster&) const = default;
     };
 
-    void Fit(const Camera& camera, const Light& sun);
+    /// The texels of a side of the map, for a quality's size of it: wider by the steps that it holds still by.
+    static int MapSize(int shadowMapSize);
+
+    /// Where the map lies, held still since an earlier fit where `holds`.
+    void Fit(const Camera& camera, const Light& sun, bool holds);
     void CollectCasters(const Camera& camera, LayerMask layerMask);
     bool IsStaticMapCurrent() const;
     void DrawStaticMap();
@@ -57,6 +62,16 @@ private:
     Mat4 view{1};
     Mat4 projection{1};
     float worldTexelSize = 0;
+    Vec4 fade{0};
+
+    /// Where the kept map lies while it holds still.
+    struct Held {
+        Vec3 centre{0};
+        Mat4 view{0};
+        float step = 0;
+    };
+    Held held;
+    bool isMapLent = false; ///< Another camera has drawn over the map since the main one.
 
     std::vector<DrawItem> staticCasters;
     std::vector<DrawItem> movingCasters;
