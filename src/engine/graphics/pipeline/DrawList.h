@@ -36,11 +36,14 @@ struct DrawList {
     void Collect(const Camera& camera, LayerMask layerMask, const Mat4& viewProjection);
     bool IsEmpty() const { return opaque.empty() && fading.empty() && transparent.empty(); }
 
-    /// Calls `visit` with an item for each slot of the renderer that has something to draw; `forShadows`, with the
-    /// mesh that it casts its shadow from.
+    /// Which of a renderer's meshes an item carries: the one that it is drawn from, or the one that it casts its
+    /// shadow from.
+    enum class MeshUse { Drawn, Shadow };
+
+    /// Calls `visit` with an item for each slot of the renderer that has something to draw.
     template<class Visit>
     static void ForEachItem(Renderer& renderer, const Camera& camera, const Bounds& bounds, Visit visit,
-                            bool forShadows = false);
+                            MeshUse use = MeshUse::Drawn);
 
     /// 1 when nothing has set it.
     static float OpacityOf(const DrawItem& item);
@@ -82,9 +85,9 @@ private:
 
 template<class Visit>
 void DrawList::ForEachItem(Renderer& renderer, const Camera& camera, const Bounds& bounds, Visit visit,
-                           bool forShadows) {
+                           MeshUse use) {
     DrawItem item{.renderer = &renderer,
-                  .mesh = forShadows ? renderer.ShadowMeshFor(camera) : renderer.MeshFor(camera),
+                  .mesh = use == MeshUse::Shadow ? renderer.ShadowMeshFor(camera) : renderer.MeshFor(camera),
                   .bounds = bounds};
     if (!item.mesh)
         return;

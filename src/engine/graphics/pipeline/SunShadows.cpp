@@ -165,7 +165,7 @@ void SunShadows::CollectCasters(const Camera& camera, LayerMask layerMask) {
                 if (!item.material->IsTransparent() && DrawList::OpacityOf(item) > 0.5f)
                     casters.push_back(item);
             },
-            true);
+            DrawList::MeshUse::Shadow);
     };
 
     std::ranges::for_each(Renderer::All(), collect);
