@@ -27,6 +27,7 @@ marovane_import(glm HEADER glm/glm.hpp)
 marovane_import(gtest HEADER gtest/gtest.h LINK gmock gtest)
 marovane_import(harfbuzz PKG_CONFIG harfbuzz)
 marovane_import(json HEADER nlohmann/json.hpp)
+marovane_import(meshoptimizer HEADER meshoptimizer.h LINK meshoptimizer)
 marovane_import(nanoflann HEADER nanoflann.hpp)
 # For benchmarks only: a CPU painting library whose dab rate a repaint is measured against.
 marovane_import(cpu_painting HEADER libmypaint/mypaint-brush.h LINK mypaint)

@@ -2,6 +2,8 @@
 
 #include "engine/graphics/gl/MeshObject.h"
 
+#include <meshoptimizer.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -113,6 +115,56 @@ MeshPiece PieceOf(std::span<const Face> faces, const MeshData& data, std::uint32
     return piece;
 }
 
+/// Orders a piece's triangles so that each reuses the vertices of those just before it, which the driver then
+/// shades once: the split by place leaves them in no useful order. The piece keeps the same triangles.
+void OrderForReuse(std::span<Face> piece, const MeshData& data) {
+    // The piece's vertices, numbered from 0 in the order that its triangles meet them.
+    constexpr std::uint32_t unnumbered = std::numeric_limits<std::uint32_t>::max();
+    thread_local std::vector<std::uint32_t> localNumbers;
+    thread_local std::vector<std::uint32_t> met;
+    thread_local std::vector<std::uint32_t> corners;
+    thread_local std::vector<std::uint32_t> ordered;
+    thread_local std::vector<std::pair<std::uint64_t, std::uint32_t>> byCorners;
+    thread_local std::vector<bool> isPlaced;
+    thread_local std::vector<Face> faces;
+    localNumbers.resize(std::max(localNumbers.size(), data.positions.size()), unnumbered);
+    met.clear();
+    corners.clear();
+    for (const Face& face : piece) {
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const std::uint32_t vertex = data.indices[face.first + corner];
+            if (localNumbers[vertex] == unnumbered) {
+                localNumbers[vertex] = static_cast<std::uint32_t>(met.size());
+                met.push_back(vertex);
+            }
+            corners.push_back(localNumbers[vertex]);
+        }
+    }
+    for (const std::uint32_t vertex : met)
+        localNumbers[vertex] = unnumbered;
+    ordered.resize(corners.size());
+    meshopt_optimizeVertexCache(ordered.data(), corners.data(), corners.size(), met.size());
+
+    // The library hands back the same triangles, each with its corners in their order; find each one's face.
+    const auto key = [](const std::uint32_t* corner) {
+        return (std::uint64_t{corner[0]} << 42) | (std::uint64_t{corner[1]} << 21) | corner[2];
+    };
+    byCorners.clear();
+    for (std::uint32_t triangle = 0; triangle < piece.size(); ++triangle)
+        byCorners.emplace_back(key(&corners[triangle * 3]), triangle);
+    std::ranges::sort(byCorners);
+    faces.assign(piece.begin(), piece.end());
+    isPlaced.assign(piece.size(), false);
+    for (std::size_t triangle = 0; triangle < piece.size(); ++triangle) {
+        auto match =
+            std::ranges::lower_bound(byCorners, std::pair(key(&ordered[triangle * 3]), std::uint32_t{0}));
+        while (isPlaced[match->second]) // a triangle repeated in the piece
+            ++match;
+        isPlaced[match->second] = true;
+        piece[triangle] = faces[match->second];
+    }
+}
+
 /// Gives the vertices new numbers in the order in which the triangles first meet them; those that no triangle
 /// meets keep their order after the rest.
 void NumberByFirstUse(MeshData& data) {
@@ -209,6 +261,52 @@ void MeshData::Fit() {
     for (auto& stream : extras)
         fit(stream);
     fit(indices);
+}
+
+void MeshData::MergeSameVertices() {
+    if (!blendShapes.empty() || indices.empty() || indices.size() % 3 != 0 ||
+        std::ranges::any_of(indices, [this](std::uint32_t index) { return index >= positions.size(); }))
+        return;
+
+    std::vector<meshopt_Stream> streams;
+    const auto add = [&streams](const auto& stream) {
+        if (!stream.empty())
+            streams.push_back({stream.data(), sizeof(stream[0]), sizeof(stream[0])});
+    };
+    add(positions);
+    add(normals);
+    add(colors);
+    add(uvs);
+    for (const auto& stream : extras)
+        add(stream);
+
+    // Numbered by first use, the same vertices alike; those that no triangle uses get numbers after the rest.
+    std::vector<std::uint32_t> newNumbers(positions.size());
+    std::size_t count = meshopt_generateVertexRemapMulti(newNumbers.data(), indices.data(), indices.size(),
+                                                         positions.size(), streams.data(), streams.size());
+    for (std::uint32_t& number : newNumbers) {
+        if (number == std::numeric_limits<std::uint32_t>::max())
+            number = static_cast<std::uint32_t>(count++);
+    }
+    if (count == positions.size())
+        return;
+
+    const auto renumber = [&](auto& stream) {
+        if (stream.empty())
+            return;
+        auto old = std::move(stream);
+        stream.assign(count, {});
+        for (std::size_t vertex = 0; vertex < old.size(); ++vertex)
+            stream[newNumbers[vertex]] = old[vertex];
+    };
+    renumber(positions);
+    renumber(normals);
+    renumber(colors);
+    renumber(uvs);
+    for (auto& stream : extras)
+        renumber(stream);
+    for (std::uint32_t& index : indices)
+        index = newNumbers[index];
 }
 
 void MeshData::Append(const MeshData& source, SubMesh range, const Mat4& placement) {
@@ -343,6 +441,7 @@ void Mesh::CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxT
         std::vector<std::uint32_t> sorted;
         sorted.reserve(range.indexCount);
         for (const std::span<Face> piece : placed) {
+            OrderForReuse(piece, edited);
             for (const Face& face : piece)
                 sorted.insert(sorted.end(), edited.indices.begin() + face.first,
                               edited.indices.begin() + face.first + 3);
@@ -361,6 +460,7 @@ void Mesh::CutIntoPieces(const std::function<bool(int subMesh)>& isCut, int maxT
     if (cut.empty())
         return;
 
+    edited.MergeSameVertices();
     NumberByFirstUse(edited);
     pieces = std::move(cut);
     firstPieces = std::move(firsts);

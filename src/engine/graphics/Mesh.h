@@ -75,6 +75,11 @@ struct MeshData {
     /// Lets go of the room that the streams grew beyond their vertices, for a mesh that is built once and kept.
     void Fit();
 
+    /// Makes one of the vertices that are the same in every stream, so that the driver shades each once, and lets
+    /// go of those that no triangle uses then. Vertices that no triangle used before stay, after the rest. A mesh
+    /// with blend shapes stays as it is, since its shapes may move two such vertices apart.
+    void MergeSameVertices();
+
     /// Adds the two triangles between four vertices that run clockwise.
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 

@@ -80,7 +80,9 @@ std::shared_ptr<Mesh> MeshOf(Batch& batch, bool hasFarForms) {
             shadow.Append(standIn.Data(), standIn.SubMeshAt(member.slot), member.placement);
         }
     }
-    Ref<Mesh> shadowStandIn = Mesh::MakeShadowStandIn(near, std::move(shadow));
+    const std::shared_ptr<Mesh> shadowStandIn = Mesh::MakeShadowStandIn(near, std::move(shadow));
+    if (shadowStandIn)
+        shadowStandIn->Edit().MergeSameVertices();
 
     const auto nearCount = static_cast<std::uint32_t>(near.indices.size());
     auto group = groups.begin();
@@ -100,7 +102,7 @@ std::shared_ptr<Mesh> MeshOf(Batch& batch, bool hasFarForms) {
 
     near.Fit();
     const auto mesh = std::make_shared<Mesh>(std::move(near));
-    mesh->SetShadowStandIn(std::move(shadowStandIn));
+    mesh->SetShadowStandIn(shadowStandIn);
     if (!isBlended)
         mesh->CutIntoPieces([](int) { return true; }, 256, std::move(groups));
     return mesh;

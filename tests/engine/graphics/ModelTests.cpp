@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <set>
 
 namespace Engine {
@@ -274,6 +275,76 @@ TEST_F(Models, PiecesHoldEveryTriangleInsideTheirBoxAndConeButABlendedSlotKeepsI
     EXPECT_TRUE(std::ranges::any_of(pieces, [](const MeshPiece& piece) {
         return LengthSquared(piece.facing) > 0 && piece.spread < 0.01f;
     })) << "a box's flat sides face one way";
+}
+
+TEST(Meshes, SameVerticesBecomeOneAndEveryCornerKeepsWhatItHad) {
+    // Two quads that meet along an edge: the corners on it are the same in every stream but one, whose colour
+    // differs. Vertex 8 is used by no triangle.
+    MeshData data;
+    data.positions = {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0},
+                      {1, 1, 0}, {2, 1, 0}, {2, 0, 0}, {5, 5, 5}};
+    data.normals.assign(9, -Axis::forward);
+    data.colors.assign(9, Vec4(1));
+    data.colors[5] = Vec4(1, 0, 0, 1);
+    data.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 0}, {0, 0}};
+    data.AddQuad(0, 1, 2, 3);
+    data.AddQuad(4, 5, 6, 7);
+    const MeshData before = data;
+
+    data.MergeSameVertices();
+    EXPECT_EQ(data.positions.size(), 8u) << "vertex 4 is vertex 3; vertex 5 differs from 2 by its colour";
+    EXPECT_EQ(data.positions.back(), Vec3(5)) << "the unused vertex stays, after the rest";
+    ASSERT_EQ(data.indices.size(), before.indices.size());
+    for (std::size_t i = 0; i < data.indices.size(); ++i) {
+        const std::uint32_t now = data.indices[i];
+        const std::uint32_t was = before.indices[i];
+        EXPECT_EQ(data.positions[now], before.positions[was]);
+        EXPECT_EQ(data.normals[now], before.normals[was]);
+        EXPECT_EQ(data.colors[now], before.colors[was]);
+        EXPECT_EQ(data.uvs[now], before.uvs[was]);
+    }
+
+    MeshData shaped = before;
+    shaped.blendShapes.push_back({"lift", std::vector<Vec3>(9), std::vector<Vec3>(9)});
+    shaped.MergeSameVertices();
+    EXPECT_EQ(shaped.positions.size(), 9u) << "a blend shape may move the two apart";
+}
+
+// The driver shades each vertex once for as long as it is among the last that it shaded; a piece split by place
+// whose triangles came in no useful order would have it shade most corners again.
+TEST(Meshes, APiecesTrianglesComeInAnOrderThatReusesTheirVertices) {
+    constexpr int side = 32;
+    MeshData grid;
+    for (int y = 0; y <= side; ++y) {
+        for (int x = 0; x <= side; ++x)
+            grid.positions.emplace_back(x, y, 0);
+    }
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const auto at = [](int px, int py) { return static_cast<std::uint32_t>(py * (side + 1) + px); };
+            grid.AddQuad(at(x, y), at(x, y + 1), at(x + 1, y + 1), at(x + 1, y));
+        }
+    }
+    Mesh mesh(grid);
+    mesh.CutIntoPieces([](int) { return true; });
+    ASSERT_GT(mesh.Pieces(0).size(), 4u);
+
+    // Vertices shaded per triangle through a cache of the last 32, as a piece is drawn by itself.
+    for (const MeshPiece& piece : mesh.Pieces(0)) {
+        std::deque<std::uint32_t> recent;
+        int shaded = 0;
+        for (const std::uint32_t index :
+             mesh.Indices().subspan(piece.range.firstIndex, piece.range.indexCount)) {
+            if (std::ranges::find(recent, index) != recent.end())
+                continue;
+            ++shaded;
+            recent.push_back(index);
+            if (recent.size() > 32)
+                recent.pop_front();
+        }
+        EXPECT_LT(shaded, 0.8 * piece.range.indexCount / 3)
+            << "of " << piece.range.indexCount / 3 << " triangles";
+    }
 }
 
 TEST_F(Models, AStaticBatchShowsTheSamePictureInFewerDraws) {

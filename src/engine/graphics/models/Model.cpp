@@ -79,9 +79,12 @@ void Model::BuildMesh(const std::vector<Shape>& from) {
     MergedShapes merged = MergeShapes(from, palette, material);
     BakeOcclusion(merged.mesh, occlusion);
 
-    // Its shadow from fewer triangles.
-    SetShadowStandIn(
-        MakeShadowStandIn(merged.mesh, MergeShapes(from, palette, material, ShapeDetail::Coarse).mesh));
+    // Its shadow from fewer triangles, and fewer vertices: with its normals gone, the corners of flat faces are one.
+    const std::shared_ptr<Mesh> standIn =
+        MakeShadowStandIn(merged.mesh, MergeShapes(from, palette, material, ShapeDetail::Coarse).mesh);
+    if (standIn)
+        standIn->Edit().MergeSameVertices();
+    SetShadowStandIn(standIn);
 
     merged.mesh.Fit();
     Edit() = std::move(merged.mesh);
