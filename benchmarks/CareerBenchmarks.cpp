@@ -13,6 +13,8 @@
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/items/ItemEntryBase.h"
 #include "game/items/actors/ActorInventory.h"
+#include "game/saving/options/PlayerOptions.h"
+#include "game/saving/options/SettingsConfigurer.h"
 #include "game/venue/Venue.h"
 #include "game/venue/saving/MonoAutoSaver.h"
 #include "support/FakeDevices.h"
@@ -128,6 +130,19 @@ public:
         state.counters["load"] = LoadAverage();
     }
 
+    /// The frame's figures of a second series in the same run, each name begun by `prefix`.
+    void ReportBeside(benchmark::State& state, std::string_view prefix) const {
+        const double count = static_cast<double>(frames.size());
+        const auto counter = [&](std::string_view name) -> benchmark::Counter& {
+            return state.counters[fmt::format("{}{}", prefix, name)];
+        };
+        counter("median_ms") = Median() * 1000.0;
+        counter("fps") = 1.0 / Median();
+        counter("ratio") = Median() / aimSeconds;
+        counter("cpu_ms") = processSeconds * 1000.0 / count;
+        counter("main_thread_ms") = threadSeconds * 1000.0 / count;
+    }
+
 private:
     static double ThreadSeconds() {
         timespec time{};
@@ -220,33 +235,39 @@ void AddPaintings(int count) {
     }
 }
 
+/// As the picture page sets it: the graphics and the town's level of detail together.
+void ChooseQuality(int level) {
+    Saving::PlayerOptions::QualityLevel().Set(level);
+    Saving::SettingsConfigurer::Apply();
+}
+
 void TownWalk(benchmark::State& state) {
     Stage stage;
     EnterTown(stage);
     const int picked = Quality::Level();
-    const int lower = std::max(picked - 1, 0);
+    const int other = picked > 0 ? picked - 1 : picked + 1;
 
-    // In turns with the level below, which a warm-up has already compiled for.
+    // In short turns with the level below (above the lowest), which a warm-up has already compiled for, so that
+    // both walk much the same ground.
     Walker walker;
     FrameSeries warming;
     FrameSeries series;
-    FrameSeries lowerSeries;
-    Quality::SetLevel(lower);
+    FrameSeries otherSeries;
+    ChooseQuality(other);
     walker.Walk(warming, 60);
-    for (int block = 0; block < 3; ++block) {
-        Quality::SetLevel(picked);
+    for (int block = 0; block < 6; ++block) {
+        ChooseQuality(picked);
         walker.Walk(warming, 10);
-        walker.Walk(series, 200);
-        Quality::SetLevel(lower);
+        walker.Walk(series, 100);
+        ChooseQuality(other);
         walker.Walk(warming, 10);
-        walker.Walk(lowerSeries, 100);
+        walker.Walk(otherSeries, 100);
     }
-    Quality::SetLevel(picked);
+    ChooseQuality(picked);
 
     for ([[maybe_unused]] auto iteration : state)
         series.Report(state);
-    state.counters["lower_median_ms"] = lowerSeries.Median() * 1000.0;
-    state.counters["lower_ratio"] = lowerSeries.Median() / aimSeconds;
+    otherSeries.ReportBeside(state, other < picked ? "lower_" : "higher_");
     state.counters["metres"] = walker.metres;
     // Over every frame of the walk at either level, the sun's map among the triangles.
     state.counters["triangles_a_frame"] = walker.triangles / walker.Frames();

@@ -11,9 +11,11 @@ namespace Engine {
 namespace {
 
 // A software rasteriser takes about twice the time for a frame once it multisamples (llvmpipe has 4 samples or none),
-// so it smooths edges by a filter at medium too; thin tubes stay whole by being drawn a pixel wide.
+// so it smooths edges by a filter at medium too; thin tubes stay whole by being drawn a pixel wide. The rasteriser's
+// threads then spend most of a frame on pixels, so the low level draws the world at three quarters of a 720p
+// window's width and height and enlarges it, a fifth less CPU for a picture only a little softer.
 constexpr QualitySettings levels[Quality::levelCount] = {
-    {.maxWorldPixels = 1280 * 720, .smoothsEdges = true, .shadowMapSize = 2048, .maxLamps = 4},
+    {.maxWorldPixels = 960 * 540, .smoothsEdges = true, .shadowMapSize = 2048, .maxLamps = 4},
     {.maxWorldPixels = 1280 * 720, .smoothsEdges = true, .shadowMapSize = 2048, .maxLamps = 4},
     {.maxWorldPixels = 3840 * 2160,
      .samples = 4,
@@ -29,15 +31,20 @@ struct ChosenLevel {
 };
 
 int DefaultLevel() {
-    constexpr int coresForMedium = 8;
-    static const bool hasManyCores = Quality::UsableCores() >= coresForMedium;
-
-    if (!Graphics::IsSoftwareRasterizer())
-        return Quality::levelCount - 1;
-    return hasManyCores ? 1 : 0;
+    static const int cores = Quality::UsableCores();
+    return Quality::LevelFor(cores, Graphics::IsSoftwareRasterizer());
 }
 
 } // namespace
+
+int Quality::LevelFor(int cores, bool isSoftwareRasterizer) {
+    // On 8 cores the rasteriser's threads bound a frame of the town at medium, some 25 to 32 a second.
+    constexpr int coresForMedium = 12;
+
+    if (!isSoftwareRasterizer)
+        return levelCount - 1;
+    return cores >= coresForMedium ? 1 : 0;
+}
 
 Vec2i QualitySettings::WorldSize(Vec2i screenSize) const {
     // A small excess is let through: enlarging would cost more than it saves, and blur the picture too.

@@ -32,6 +32,9 @@ int UsableCores();
 /// Until one is set, the highest that stays fluid on this machine.
 int Level();
 
+/// The level that a machine of so many usable cores starts at.
+int LevelFor(int cores, bool isSoftwareRasterizer);
+
 /// Clamped to the levels that exist.
 void SetLevel(int level);
 
