@@ -33,11 +33,11 @@ using VenueFlow::Venue;
 
 constexpr double aimSeconds = 1.0 / 30.0;
 
-/// The drawn frame, from its events to its last pixel, in seconds.
+/// The drawn frame, from its events to the last frame's last pixel in the window, in seconds: the window is
+/// given a frame once the next one's update has run, and waits for its pixels as a window's swap would.
 double DrawnFrame(double elapsed = 1.0 / 60.0) {
     const double start = Engine::Time::WallSeconds();
     Application::RunFrame(elapsed);
-    Graphics::Finish();
     return Engine::Time::WallSeconds() - start;
 }
 
@@ -100,7 +100,11 @@ public:
     void Draw(double elapsed = 1.0 / 60.0) {
         const std::clock_t process = std::clock();
         const double thread = ThreadSeconds();
-        frames.push_back(DrawnFrame(elapsed));
+        const double start = Engine::Time::WallSeconds();
+        DrawnFrame(elapsed);
+        if (waitsForLastPixel)
+            Graphics::Finish();
+        frames.push_back(Engine::Time::WallSeconds() - start);
         processSeconds += static_cast<double>(std::clock() - process) / CLOCKS_PER_SEC;
         threadSeconds += ThreadSeconds() - thread;
     }
@@ -142,6 +146,10 @@ public:
         counter("cpu_ms") = processSeconds * 1000.0 / count;
         counter("main_thread_ms") = threadSeconds * 1000.0 / count;
     }
+
+    /// Each frame waited for to its last pixel before the next begins, as the loop did when a frame went to the
+    /// window at its own end.
+    bool waitsForLastPixel = false;
 
 private:
     static double ThreadSeconds() {
@@ -318,6 +326,32 @@ void TownWalkLogged(benchmark::State& state) {
     state.counters["unlogged_median_ms"] = unlogged.Median() * 1000.0;
     state.counters["logged_ratio"] = logged.Median() / unlogged.Median();
     state.counters["log_kb"] = static_cast<double>(std::filesystem::file_size(file)) / 1024.0;
+}
+
+/// The walk of TownWalk in turns with each frame waited for to its last pixel before the next begins: the
+/// window then gets a frame at its own end, and the rasteriser's last passes and the next frame's update no longer
+/// overlap.
+void TownWalkQueued(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+
+    Walker walker;
+    FrameSeries warming;
+    FrameSeries queued;
+    FrameSeries waited;
+    waited.waitsForLastPixel = true;
+    walker.Walk(warming, 60);
+    for (int block = 0; block < 6; ++block) {
+        walker.Walk(warming, 10);
+        walker.Walk(queued, 100);
+        walker.Walk(warming, 10);
+        walker.Walk(waited, 100);
+    }
+
+    for ([[maybe_unused]] auto iteration : state)
+        queued.Report(state);
+    waited.ReportBeside(state, "waited_");
+    state.counters["queued_ratio"] = queued.Median() / waited.Median();
 }
 
 /// The autosave's own work and feedback, in a career of 200 paintings, while the player walks on.
@@ -540,6 +574,7 @@ void Arrival(benchmark::State& state) {
 MAROVANE_BENCHMARK("Career/Arrival", Arrival)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownWalk", TownWalk)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownWalkLogged", TownWalkLogged)->Iterations(1);
+MAROVANE_BENCHMARK("Career/TownWalkQueued", TownWalkQueued)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownAutosave", TownAutosave)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselStroke", EaselStroke)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselAppraisal", EaselAppraisal)->Iterations(1);

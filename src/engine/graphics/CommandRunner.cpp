@@ -81,8 +81,8 @@ void CommandRunner::Stretch(const Ref<Texture>& source) {
     device.DrawFullScreen(source, BlitMaterial(), source->Size() == target->Size() ? CopyPass : scaling);
 }
 
-void CommandRunner::Present(const Ref<Texture>& screen) {
-    device.Present(screen, BlitMaterial(), PresentPass);
+void CommandRunner::QueuePresent(const Ref<Texture>& screen, std::function<void()> shown) {
+    device.QueuePresent(screen, BlitMaterial(), PresentPass, std::move(shown));
 }
 
 Ref<Texture> CommandRunner::Resolve(const TargetId& id) const {

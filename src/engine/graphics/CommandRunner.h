@@ -25,8 +25,8 @@ public:
     /// Overwrites the device's target with `source`, scaled to fit.
     void Stretch(const Ref<Texture>& source);
 
-    /// Shows a linear-sampling texture in the window.
-    void Present(const Ref<Texture>& screen);
+    /// Shows a linear-sampling texture in the window, once the device presents what it has queued.
+    void QueuePresent(const Ref<Texture>& screen, std::function<void()> shown);
 
 private:
     struct PendingReadback {

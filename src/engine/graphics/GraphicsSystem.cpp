@@ -37,8 +37,11 @@ void GraphicsSystem::BeginFrame() {
 
 void GraphicsSystem::DrawScreen() {
     const bool draws = Window::ShouldDraw() || (WarmUp::IsWanted() && Window::CanDraw());
-    if (!draws || !EnsureRunning())
+    if (!draws || !EnsureRunning()) {
+        if (running)
+            running->device.PresentQueued();
         return;
+    }
 
     const Vec2i size = Window::Size();
     if (!running->screen || running->screen->Size() != size) {
@@ -54,7 +57,21 @@ void GraphicsSystem::DrawScreen() {
     DrawCameras();
     WarmUp::EndFrame();
     DrawOverlay();
-    running->runner.Present(running->screen);
+
+    running->device.Flush();
+    // A software rasteriser is still filling the frame now. The copy to the window, which must wait for its last
+    // pixel, comes when the next frame first draws into the screen: by then the next update and the next world's
+    // draws have been given to the driver, and the wait is the one that the post-processing makes anyway.
+    if (Window::ShouldDraw()) {
+        running->runner.QueuePresent(running->screen, [&device = running->device] {
+            if (Window::IsOffscreen())
+                device.Finish(); // as a window's swap waits for its pixels
+            else
+                Window::Present();
+        });
+        // The window's copy is counted with the frame that it shows.
+        running->device.statistics.passPixels += static_cast<long long>(size.x) * size.y;
+    }
 }
 
 void GraphicsSystem::DrawCameras() {

@@ -123,7 +123,6 @@ void RunFrame(double elapsedSeconds) {
     PumpEvents(Global<State>());
     Window::Refresh();
     FrameLoop::Step(elapsedSeconds);
-    Window::Present();
 }
 
 void Run() {

@@ -180,7 +180,7 @@ void Refresh() {
 }
 
 void Present() {
-    if (ShouldDraw() && !IsOffscreen())
+    if (IsOpen() && !IsOffscreen())
         SDL_GL_SwapWindow(Native());
 }
 

@@ -44,8 +44,9 @@ void SetVerticalSync(bool enabled);
 void ShowPointer(bool visible);
 bool IsPointerShown();
 
-// For Application: before and after each frame.
+/// For Application, before each frame.
 void Refresh();
+/// For the graphics, once a frame has been copied to the window's own buffer.
 void Present();
 
 } // namespace Engine::Window

@@ -39,6 +39,17 @@ protected:
         return card;
     }
 
+    /// What the window holds, which may be a frame behind the screenshot.
+    static Bitmap Shown() {
+        GLint bound = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        Bitmap shown(Window::Size().x, Window::Size().y);
+        glReadPixels(0, 0, shown.Width(), shown.Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.Bytes().data());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+        return shown;
+    }
+
     /// Draws a frame, and answers the pixel at which a point of the world appears.
     Color32 Seen(Vec3 point = Vec3(0)) const {
         Step();
@@ -81,14 +92,38 @@ TEST_F(Rendering, AnAuthoredColourReachesTheScreenUnchangedAtEveryLevel) {
     }
 }
 
-TEST_F(Rendering, TheWindowShowsWhatAScreenshotDoes) {
-    AddCard({3, 2, 0}, {0.8f, 0.4f, 0.02f});
+// The window gets a frame once the next frame's update has run, while the rasteriser may still be filling it.
+TEST_F(Rendering, TheWindowShowsTheFrameDrawnEvenWhatItShowsChangesBeforeItIsShown) {
+    const auto picture = std::make_shared<RenderTexture>(TextureDescription{8, 8, TextureFormat::SrgbRgba8});
+    Graphics::Clear(picture, Color::red);
+    const auto material = Material::Create("Unlit");
+    material->SetColor("_BaseColor", Color::white);
+    material->SetTexture("_BaseMap", picture);
+    AddCard({3, 2, 0}, Color::white).SetSharedMaterial(material);
+    const Vec2i pixel = Vec2(camera.WorldToScreenPoint({3, 2, 0}));
+
     Step();
+    const Bitmap drawn = Graphics::Screenshot();
+    EXPECT_EQ(drawn.At(pixel.x, pixel.y), red);
 
-    Bitmap shown(Window::Size().x, Window::Size().y);
-    glReadPixels(0, 0, shown.Width(), shown.Height(), GL_RGBA, GL_UNSIGNED_BYTE, shown.Bytes().data());
+    // As a stroke painted in the next frame's update would.
+    Graphics::Clear(picture, Color::green);
+    Step();
+    EXPECT_LE(LargestDifference(Shown(), drawn), 1);
+    EXPECT_EQ(Graphics::Screenshot().At(pixel.x, pixel.y), green);
 
-    EXPECT_LE(LargestDifference(shown, Graphics::Screenshot()), 1);
+    // With no camera to present it, the frame reaches the window before anything draws over it; and a frame
+    // that is not drawn still shows the last one.
+    const Bitmap greenFrame = Graphics::Screenshot();
+    camera.SetEnabled(false);
+    Step();
+    EXPECT_LE(LargestDifference(Shown(), greenFrame), 1);
+    const Bitmap empty = Graphics::Screenshot();
+    EXPECT_EQ(empty.At(pixel.x, pixel.y), black);
+    Window::SkipDrawing(true);
+    Step();
+    Window::SkipDrawing(false);
+    EXPECT_LE(LargestDifference(Shown(), empty), 1);
 }
 
 TEST_F(Rendering, TransparentThingsSortByOrderThenFromFarToNear) {

@@ -150,6 +150,9 @@ void Device::BindTarget() {
     if (!view.target)
         throw std::logic_error("no render target is set");
 
+    if (view.target == queued.source)
+        PresentQueued();
+
     if (!isTargetBound) {
         TextureObject& first = view.target->Gpu();
         if (view.secondTarget) {
@@ -297,7 +300,6 @@ void Device::DrawFullScreen(const Ref<Texture>& source, const Material& material
 }
 
 void Device::Present(const Ref<Texture>& source, const Material& material, int pass) {
-    statistics.passPixels += static_cast<long long>(source->Width()) * source->Height();
     if (copiesRawBytes && source->Format() == TextureFormat::SrgbRgba8)
         return Blit(source->Gpu().Framebuffer(), 0, PixelRect::Covering(*source), GL_COLOR_BUFFER_BIT);
 
@@ -308,6 +310,22 @@ void Device::Present(const Ref<Texture>& source, const Material& material, int p
     glViewport(0, 0, source->Width(), source->Height());
     ForgetFramebuffer();
     SubmitFullScreen(source, material, pass);
+}
+
+void Device::QueuePresent(Ref<Texture> source, const Material& material, int pass,
+                          std::function<void()> shown) {
+    PresentQueued();
+    queued = {std::move(source), &material, pass, std::move(shown)};
+}
+
+void Device::PresentQueued() {
+    if (!queued.source)
+        return;
+
+    const QueuedPresent frame = std::exchange(queued, {});
+    Present(frame.source, *frame.material, frame.pass);
+    if (frame.shown)
+        frame.shown();
 }
 
 void Device::SubmitFullScreen(const Ref<Texture>& source, const Material& material, int pass) {
@@ -347,6 +365,8 @@ void Device::CopyDepth(const Texture& source, const Texture& destination, const 
 
 void Device::Copy(const Texture& source, const Texture& destination, const PixelRect& area,
                   unsigned buffers) {
+    if (&destination == queued.source.get())
+        PresentQueued();
     const GLuint from = source.Gpu().Framebuffer();
     Blit(from, destination.Gpu().Framebuffer(), area, buffers);
     statistics.passPixels += static_cast<long long>(area.width) * area.height;
@@ -369,6 +389,11 @@ void Device::Blit(unsigned from, unsigned to, const PixelRect& area, unsigned bu
 
     if (copiesRawBytes)
         glEnable(srgbConversion);
+}
+
+void Device::Flush() {
+    unflushedTriangles = 0;
+    glFlush();
 }
 
 void Device::Finish() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Graphics.h"
 
+#include <functional>
 #include <optional>
 
 namespace Engine::Gl {
@@ -73,6 +74,12 @@ public:
     /// The same, onto the window.
     void Present(const Ref<Texture>& source, const Material& material, int pass);
 
+    /// Presents the source later: at `PresentQueued`, or before anything draws or copies into the source again,
+    /// so that the next frame's work that need not wait for the driver comes before the copy, which waits for
+    /// the source's last pixel. `shown` runs after the copy. One still queued is presented first.
+    void QueuePresent(Ref<Texture> source, const Material& material, int pass, std::function<void()> shown);
+    void PresentQueued();
+
     /// Between textures of one format; this also resolves a multisampled source.
     void CopyColor(const Texture& source, const Texture& destination, const PixelRect& area);
     void CopyDepth(const Texture& source, const Texture& destination, const PixelRect& area);
@@ -80,6 +87,8 @@ public:
     /// For code that has bound a framebuffer behind the device's back.
     void ForgetFramebuffer() { isTargetBound = false; }
 
+    /// Hands what is recorded to the driver, which a software rasteriser then fills while this thread goes on.
+    void Flush();
     void Finish();
 
     Graphics::FrameStatistics statistics;
@@ -108,6 +117,14 @@ private:
     std::optional<PixelRect> scissor;
     bool isWindingMirrored = false;
     int unflushedTriangles = 0;
+
+    struct QueuedPresent {
+        Ref<Texture> source;
+        const Material* material = nullptr;
+        int pass = 0;
+        std::function<void()> shown;
+    };
+    QueuedPresent queued;
 
     PropertyBlock transformValues;
     PropertyBlock blitValues;
