@@ -59,7 +59,7 @@ void GraphicsSystem::DrawScreen() {
     DrawOverlay();
 
     running->device.Flush();
-    // A software rasteriser is still filling the frame now. The copy to the window, which must wait for its last
+    // A software rasteriser is still filling the frame now. There, the copy to the window, which must wait for its last
     // pixel, comes when the next frame first draws into the screen: by then the next update and the next world's
     // draws have been given to the driver, and the wait is the one that the post-processing makes anyway.
     if (Window::ShouldDraw()) {
@@ -71,6 +71,9 @@ void GraphicsSystem::DrawScreen() {
         });
         // The window's copy is counted with the frame that it shows.
         running->device.statistics.passPixels += static_cast<long long>(size.x) * size.y;
+        // A graphics card's driver keeps frames of its own in flight: holding one back would only show it later.
+        if (!running->device.IsSoftware())
+            running->device.PresentQueued();
     }
 }
 
