@@ -371,7 +371,10 @@ Bounds BoundsAround(std::span<const Vec3> points) {
 Mesh::Mesh() : Mesh(MeshData()) {}
 
 Mesh::Mesh(MeshData data)
-    : data(std::move(data)), version(NextVersion()), object(std::make_unique<Gl::MeshObject>()) {}
+    : data(std::move(data)),
+      version(NextVersion()),
+      indicesVersion(version),
+      object(std::make_unique<Gl::MeshObject>()) {}
 
 Mesh::~Mesh() = default;
 
@@ -386,6 +389,13 @@ const Ref<Mesh>& Mesh::FullScreen() {
 }
 
 MeshData& Mesh::Edit() {
+    EditVertices();
+    indicesVersion = version;
+    return data;
+}
+
+MeshData& Mesh::EditVertices() {
+    // The pieces' bounds follow the vertices, so they go even where their triangles stay.
     version = NextVersion();
     pieces.clear();
     firstPieces.clear();

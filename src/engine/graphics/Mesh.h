@@ -121,8 +121,15 @@ public:
     /// Marks the mesh as changed. Call it anew for each change rather than keeping the reference.
     MeshData& Edit();
 
-    /// Differs after every Edit, and between any two meshes.
+    /// Marks the vertices' streams as changed and nothing else: the caller moves vertices that are there, and
+    /// leaves their count, the indices and the sub-meshes as they are, so that the GPU keeps its indices.
+    MeshData& EditVertices();
+
+    /// Differs after every Edit or EditVertices, and between any two meshes.
     std::uint64_t Version() const { return version; }
+
+    /// Differs after every Edit, and between any two meshes; kept by EditVertices.
+    std::uint64_t IndicesVersion() const { return indicesVersion; }
 
     std::span<const Vec3> Positions() const { return data.positions; }
     std::span<const std::uint32_t> Indices() const { return data.indices; }
@@ -179,6 +186,7 @@ public:
 private:
     MeshData data;
     std::uint64_t version;
+    std::uint64_t indicesVersion;
     mutable Bounds bounds;
     mutable std::uint64_t boundsVersion = 0;
     std::unique_ptr<Gl::MeshObject> object;

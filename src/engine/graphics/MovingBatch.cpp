@@ -307,7 +307,7 @@ void MovingBatch::Place(Placed& placed, const Mat4& fromWorld) const {
 
         isCutAgain = isCutAgain || part.hasShownChanged;
         if (!data)
-            data = &placed.mesh->Edit();
+            data = &placed.mesh->EditVertices();
         const auto positions = std::span(data->positions).subspan(span.first, span.count);
         const auto restPositions = std::span(placed.restPositions).subspan(span.first, span.count);
         if (!part.wasShown) {
@@ -328,11 +328,12 @@ void MovingBatch::Place(Placed& placed, const Mat4& fromWorld) const {
             normals[i] = Normalized(normalMatrix * restNormals[i]);
     }
     if (isCutAgain)
-        Cut(placed, data ? *data : placed.mesh->Edit());
+        Cut(placed);
 }
 
-void MovingBatch::Cut(const Placed& placed, MeshData& data) const {
+void MovingBatch::Cut(const Placed& placed) const {
     // The driver would still fetch and set up a hidden part's triangles, folded or not.
+    MeshData& data = placed.mesh->Edit();
     data.indices.clear();
     for (const Span& span : placed.spans) {
         if (parts[span.part].wasShown)

@@ -93,7 +93,7 @@ private:
     bool MakeFar(Batch& batch) const;
     void ShowWhereAPartShows();
     void Place(Placed& placed, const Mat4& fromWorld) const;
-    void Cut(const Placed& placed, MeshData& data) const;
+    void Cut(const Placed& placed) const;
 
     std::vector<Part> parts;
     std::vector<Batch> batches;

@@ -171,6 +171,29 @@ TEST_F(Rendering, WhatIsMaskedEmptyOrOutOfViewIsNotDrawn) {
     EXPECT_EQ(Graphics::Statistics().drawCalls, bareFrame);
 }
 
+TEST_F(Rendering, AMeshsMovedVerticesAndItsNewTrianglesBothReachTheScreen) {
+    // As a moving batch's mesh is edited: its vertices moved alone in most frames, its triangles cut anew in some.
+    const auto mesh = std::make_shared<Mesh>(Mesh::Quad()->Data());
+    AddCard({0, 0, 0}, Color::red).SetSharedMesh(mesh);
+    ASSERT_EQ(Seen(), red);
+
+    for (Vec3& position : mesh->EditVertices().positions)
+        position.x += 1.5f; // Three units, at the card's scale.
+    EXPECT_EQ(Seen({0, 0, 0}), black);
+    EXPECT_EQ(Seen({3, 0, 0}), red);
+
+    // Of its two triangles, the first goes; the other stays where the vertices went.
+    mesh->Edit().indices = {0, 2, 3};
+    EXPECT_EQ(Seen({2.5f, 0.5f, 0}), black);
+    EXPECT_EQ(Seen({3.5f, -0.5f, 0}), red);
+
+    for (Vec3& position : mesh->EditVertices().positions)
+        position.x -= 1.5f;
+    EXPECT_EQ(Seen({-0.5f, 0.5f, 0}), black);
+    EXPECT_EQ(Seen({0.5f, -0.5f, 0}), red);
+    EXPECT_EQ(Seen({3.5f, -0.5f, 0}), black);
+}
+
 TEST_F(Rendering, AMeshsPiecesOutOfViewOrFacingAwayAreLeftOutWithNothingThatShowsLost) {
     SpawnYaml("{rotation: [50, 30, 0], components: [!Light {type: Directional, intensity: 0.8}]}");
     // A row of boxes much wider than the view and a ball, in pieces of a box or less each.

@@ -31,17 +31,19 @@ std::array<Stream, 7> StreamsOf(const MeshData& data) {
             data.extras[0], data.extras[1], data.extras[2]};
 }
 
-bool IsSound(const MeshData& data) {
+bool FitsVertices(const MeshData& data) {
     const std::size_t vertexCount = data.positions.size();
-    const auto fitsVertices = [&](const Stream& stream) {
+    return std::ranges::all_of(StreamsOf(data), [&](const Stream& stream) {
         return stream.count == 0 || stream.count == vertexCount;
-    };
+    });
+}
+
+bool FitsIndices(const MeshData& data) {
+    const std::size_t vertexCount = data.positions.size();
     const auto fitsIndices = [&](const SubMesh& range) {
         return std::size_t{range.firstIndex} + range.indexCount <= data.indices.size();
     };
-
-    return std::ranges::all_of(StreamsOf(data), fitsVertices) &&
-           std::ranges::all_of(data.subMeshes, fitsIndices) &&
+    return std::ranges::all_of(data.subMeshes, fitsIndices) &&
            std::ranges::all_of(data.indices, [&](std::uint32_t index) { return index < vertexCount; });
 }
 
@@ -76,21 +78,36 @@ bool MeshObject::Bind(const Mesh& mesh) {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(2, buffers.data());
         uploadedVersion = 0;
+        uploadedIndicesVersion = 0;
     }
 
     glBindVertexArray(vertexArray);
-    if (uploadedVersion != mesh.Version()) {
-        uploadedVersion = mesh.Version();
-        isSound = IsSound(mesh.Data());
-        if (isSound)
-            Upload(mesh.Data());
-        else
-            Log::Error("Mesh '{}' is not drawn: its streams and indices do not fit together", mesh.Name());
+    if (uploadedVersion == mesh.Version())
+        return isSound;
+
+    // A mesh whose vertices alone have moved, as a moving batch's every frame, keeps its indices on the GPU:
+    // they are neither checked nor sent again, and the driver keeps what it knows of their range.
+    const MeshData& data = mesh.Data();
+    const bool hasSameIndices = isSound && uploadedIndicesVersion == mesh.IndicesVersion() &&
+                                uploadedVertexCount == data.positions.size();
+    uploadedVersion = mesh.Version();
+    isSound = FitsVertices(data) && (hasSameIndices || FitsIndices(data));
+    if (!isSound) {
+        uploadedIndicesVersion = 0;
+        Log::Error("Mesh '{}' is not drawn: its streams and indices do not fit together", mesh.Name());
+        return false;
     }
-    return isSound;
+
+    UploadVertices(data);
+    if (!hasSameIndices) {
+        UploadIndices(data);
+        uploadedIndicesVersion = mesh.IndicesVersion();
+        uploadedVertexCount = data.positions.size();
+    }
+    return true;
 }
 
-void MeshObject::Upload(const MeshData& data) {
+void MeshObject::UploadVertices(const MeshData& data) {
     // One buffer with the streams side by side in each vertex, so that the driver meets one layout for every mesh
     // with the same streams. Streams one after the other would sit at offsets that follow the vertex count, and a
     // software rasteriser compiles its vertex stage again for each layout that it has not seen.
@@ -103,20 +120,27 @@ void MeshObject::Upload(const MeshData& data) {
             stride += streams[location].VertexSize();
     }
 
-    // Kept between uploads, so that a mesh rebuilt every frame allocates nothing.
-    static std::vector<std::byte> vertices;
-    vertices.resize(data.positions.size() * stride);
-    for (std::size_t location = 0; location < streams.size(); ++location) {
-        const Stream& stream = streams[location];
-        std::byte* to = vertices.data() + offsets[location];
-        for (auto from = stream.bytes.begin(); from != stream.bytes.end();
-             from += stream.VertexSize(), to += stride)
-            std::memcpy(to, &*from, stream.VertexSize());
-    }
-
-    // New storage each time, so that the driver need not wait for draws that still read the old.
+    // New storage each time, so that the driver need not wait for draws that still read the old; the streams are
+    // laid side by side straight into it, so that the vertices are copied once on their way.
+    const auto size = static_cast<GLsizeiptr>(data.positions.size() * stride);
     glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_STATIC_DRAW);
+    auto* const vertices =
+        size > 0 ? static_cast<std::byte*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, size,
+                                                            GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT))
+                 : nullptr;
+    if (vertices) {
+        for (std::size_t location = 0; location < streams.size(); ++location) {
+            const Stream& stream = streams[location];
+            std::byte* to = vertices + offsets[location];
+            for (auto from = stream.bytes.begin(); from != stream.bytes.end();
+                 from += stream.VertexSize(), to += stride)
+                std::memcpy(to, &*from, stream.VertexSize());
+        }
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else if (size > 0) {
+        Log::Error("A mesh's vertices of {} bytes found no room on the GPU", size);
+    }
     for (GLuint location = 0; location < streams.size(); ++location) {
         const Stream& stream = streams[location];
         if (stream.count == 0) {
@@ -128,7 +152,9 @@ void MeshObject::Upload(const MeshData& data) {
         glVertexAttribPointer(location, stream.components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                               reinterpret_cast<const void*>(offsets[location]));
     }
+}
 
+void MeshObject::UploadIndices(const MeshData& data) {
     const auto indices = std::as_bytes(std::span(data.indices));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices), indices.data(), GL_STATIC_DRAW);

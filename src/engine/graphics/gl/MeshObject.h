@@ -22,12 +22,15 @@ public:
     bool Bind(const Mesh& mesh);
 
 private:
-    void Upload(const MeshData& data);
+    void UploadVertices(const MeshData& data);
+    void UploadIndices(const MeshData& data);
 
     unsigned generation = 0;
     unsigned vertexArray = 0;
     std::array<unsigned, 2> buffers{};
     std::uint64_t uploadedVersion = 0;
+    std::uint64_t uploadedIndicesVersion = 0;
+    std::size_t uploadedVertexCount = 0;
     bool isSound = false;
 };
 

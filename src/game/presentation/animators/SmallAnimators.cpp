@@ -175,7 +175,7 @@ void BlendShape::OnFixedUpdate() {
     const auto from = blendShapes[first]->Positions();
     const auto to = blendShapes[first + 1]->Positions();
 
-    std::vector<Vec3>& positions = baseMesh->Edit().positions;
+    std::vector<Vec3>& positions = baseMesh->EditVertices().positions;
     for (std::size_t i = 0; i < positions.size(); ++i)
         positions[i] = Lerp(from[i], to[i], place - static_cast<float>(first));
 }
