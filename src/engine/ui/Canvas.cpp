@@ -39,8 +39,13 @@ struct CanvasList : Trackable {
     }
 
     void DrawOverlays(CommandBuffer& commands, Vec2i screen) {
+        // An overlay with nothing in it costs the screen nothing, not even the wiping of its depth.
         overlays.clear();
-        std::ranges::copy_if(enabled, std::back_inserter(overlays), &Canvas::IsOverlay);
+        std::ranges::copy_if(enabled, std::back_inserter(overlays), [](const Canvas* canvas) {
+            return canvas->IsOverlay() && canvas->HasGraphics();
+        });
+        if (overlays.empty())
+            return;
         std::ranges::sort(overlays, {}, [](const Canvas* canvas) {
             return std::pair(canvas->sortingOrder, canvas->StackingRank());
         });
@@ -213,6 +218,15 @@ void Canvas::UpdateMesh() {
         ++totals.meshRebuilds;
         SetSharedMaterials(batcher.Materials());
     }
+}
+
+bool Canvas::HasGraphics() const {
+    const Mesh& mesh = *batcher.GetMesh();
+    for (int i = 0; i < std::min(mesh.SubMeshCount(), static_cast<int>(batcher.Materials().size())); ++i) {
+        if (mesh.SubMeshAt(i).indexCount > 0)
+            return true;
+    }
+    return false;
 }
 
 void Canvas::DrawOverlay(CommandBuffer& commands) const {

@@ -89,6 +89,7 @@ private:
     /// For a warm frame while nothing of the canvas shows, as before a name first appears: a point drawn with
     /// each material of its graphics, switched on or not.
     const Mesh* WarmMesh();
+    bool HasGraphics() const; ///< Anything to draw, in its latest mesh.
     void DrawOverlay(CommandBuffer& commands) const;
 
     RenderMode mode = RenderMode::Screen;

@@ -644,6 +644,20 @@ TEST_F(Rendering, StackedCamerasAndTheOverlayDrawOverTheWorld) {
     EXPECT_EQ(Seen().b, 255);
 }
 
+TEST_F(Rendering, TheInterfaceShowsOverAWorldDrawnIntoTheScreenWithItsDepth) {
+    // A camera that keeps the colours below draws its world straight into the screen, depth and all, and its
+    // interface after it, here behind that world.
+    SpawnYaml("{position: [0, 0, -10], components: [!Camera {depth: 1, clear: Depth}]}");
+    AddCard({0, 0, 0}, Color::red);
+    for (const char* shader : {"UnlitTransparent", "Unlit"}) {
+        SCOPED_TRACE(shader); // A control that writes no depth, and a model on one that does.
+        MeshRenderer& control = AddCard({0, 0, 5}, Color::green, shader);
+        control.Owner().SetLayer(Layers::ui);
+        EXPECT_EQ(Seen(), green);
+        control.Owner().DestroyNow();
+    }
+}
+
 TEST_F(Rendering, AFeatureRunsAtItsEventAndOnlyOnItsRenderer) {
     struct Wash : RenderFeature {
         RenderPassEvent event{};

@@ -26,6 +26,20 @@ MeshData SkyDome() {
     return Surfaces::Lathe(profile, segments, 360);
 }
 
+/// Whether the items need the screen's depth and stencil wiped before them. Over a wiped depth every test that
+/// lets the nearer through passes, so items that write neither need no test at all, as the controls of a screen.
+bool NeedsOwnDepth(std::span<const DrawItem> items) {
+    return std::ranges::any_of(items, [](const DrawItem& item) {
+        return std::ranges::any_of(
+            item.material->GetShader()->Source().passes, [](const ShaderSource::Pass& pass) {
+                const RenderState& state = pass.state;
+                const bool passesAll = state.depthTest == CompareFunction::Always ||
+                                       state.depthTest == CompareFunction::LessEqual;
+                return state.writesDepth || !passesAll || state.stencil != StencilState{};
+            });
+    });
+}
+
 } // namespace
 
 ForwardRenderer::ForwardRenderer(Gl::Device& device, CommandRunner& runner)
@@ -147,10 +161,20 @@ void ForwardRenderer::DrawInterface(const RenderContext& context, LayerMask laye
         return;
 
     lighting.SetShadowCaster(nullptr);
-    device.Clear(true, false, Vec4(0));
-    DrawItems(drawList.opaque);
-    DrawFading(drawList.fading);
-    DrawItems(drawList.transparent);
+    // Wiping the depth is a pass over every pixel of the screen, so it is done only for what needs it, such as a
+    // model shown on a control.
+    if (!drawList.fading.empty() || NeedsOwnDepth(drawList.opaque) || NeedsOwnDepth(drawList.transparent)) {
+        device.Clear(true, false, Vec4(0));
+        DrawItems(drawList.opaque);
+        DrawFading(drawList.fading);
+        DrawItems(drawList.transparent);
+        return;
+    }
+    const auto passesAll = [](RenderState& state) { state.depthTest = CompareFunction::Always; };
+    for (const DrawItem& item : drawList.opaque)
+        DrawItemWith(item, passesAll);
+    for (const DrawItem& item : drawList.transparent)
+        DrawItemWith(item, passesAll);
 }
 
 void ForwardRenderer::RunFeatures(RenderPassEvent event, const RenderContext& context) {
