@@ -163,18 +163,23 @@ void ForwardRenderer::DrawInterface(const RenderContext& context, LayerMask laye
     lighting.SetShadowCaster(nullptr);
     // Wiping the depth is a pass over every pixel of the screen, so it is done only for what needs it, such as a
     // model shown on a control.
-    if (!drawList.fading.empty() || NeedsOwnDepth(drawList.opaque) || NeedsOwnDepth(drawList.transparent)) {
-        device.Clear(true, false, Vec4(0));
-        DrawItems(drawList.opaque);
-        DrawFading(drawList.fading);
-        DrawItems(drawList.transparent);
-        return;
+    const bool needsDepth =
+        !drawList.fading.empty() || NeedsOwnDepth(drawList.opaque) || NeedsOwnDepth(drawList.transparent);
+    // A warm frame, behind the curtains, has the driver meet the controls drawn both ways, since each is a state
+    // of its own that would stall the first frame to need it.
+    if (!needsDepth || WarmUp::IsWarming()) {
+        const auto passesAll = [](RenderState& state) { state.depthTest = CompareFunction::Always; };
+        for (const DrawItem& item : drawList.opaque)
+            DrawItemWith(item, passesAll);
+        for (const DrawItem& item : drawList.transparent)
+            DrawItemWith(item, passesAll);
+        if (!needsDepth && !WarmUp::IsWarming())
+            return;
     }
-    const auto passesAll = [](RenderState& state) { state.depthTest = CompareFunction::Always; };
-    for (const DrawItem& item : drawList.opaque)
-        DrawItemWith(item, passesAll);
-    for (const DrawItem& item : drawList.transparent)
-        DrawItemWith(item, passesAll);
+    device.Clear(true, false, Vec4(0));
+    DrawItems(drawList.opaque);
+    DrawFading(drawList.fading);
+    DrawItems(drawList.transparent);
 }
 
 void ForwardRenderer::RunFeatures(RenderPassEvent event, const RenderContext& context) {
