@@ -35,9 +35,12 @@ constexpr double aimSeconds = 1.0 / 30.0;
 
 /// The drawn frame, from its events to the last frame's last pixel in the window, in seconds: the window is
 /// given a frame once the next one's update has run, and waits for its pixels as a window's swap would.
-double DrawnFrame(double elapsed = 1.0 / 60.0) {
+/// With `waitsForLastPixel`, the frame's own last pixel is waited for as well.
+double DrawnFrame(double elapsed = 1.0 / 60.0, bool waitsForLastPixel = false) {
     const double start = Engine::Time::WallSeconds();
     Application::RunFrame(elapsed);
+    if (waitsForLastPixel)
+        Graphics::Finish();
     return Engine::Time::WallSeconds() - start;
 }
 
@@ -100,11 +103,7 @@ public:
     void Draw(double elapsed = 1.0 / 60.0) {
         const std::clock_t process = std::clock();
         const double thread = ThreadSeconds();
-        const double start = Engine::Time::WallSeconds();
-        DrawnFrame(elapsed);
-        if (waitsForLastPixel)
-            Graphics::Finish();
-        frames.push_back(Engine::Time::WallSeconds() - start);
+        frames.push_back(DrawnFrame(elapsed, waitsForLastPixel));
         processSeconds += static_cast<double>(std::clock() - process) / CLOCKS_PER_SEC;
         threadSeconds += ThreadSeconds() - thread;
     }

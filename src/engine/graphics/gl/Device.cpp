@@ -286,10 +286,8 @@ void Device::KeepRasterizerBusy(int triangles) {
         return;
 
     unflushedTriangles += triangles;
-    if (unflushedTriangles >= trianglesInFlush) {
-        unflushedTriangles = 0;
-        glFlush();
-    }
+    if (unflushedTriangles >= trianglesInFlush)
+        Flush();
 }
 
 void Device::DrawFullScreen(const Ref<Texture>& source, const Material& material, int pass) {
