@@ -13,9 +13,14 @@ namespace {
 // A software rasteriser takes about twice the time for a frame once it multisamples (llvmpipe has 4 samples or none),
 // so it smooths edges by a filter at medium too; thin tubes stay whole by being drawn a pixel wide. The rasteriser's
 // threads then spend most of a frame on pixels, so the low level draws the world at three quarters of a 720p
-// window's width and height and enlarges it, a fifth less CPU for a picture only a little softer.
+// window's width and height and enlarges it, a fifth less CPU for a picture only a little softer. The enlarging
+// softens the edges by itself, so there the low level does without the filter, which cost a fifth of its frame's CPU.
 constexpr QualitySettings levels[Quality::levelCount] = {
-    {.maxWorldPixels = 960 * 540, .smoothsEdges = true, .shadowMapSize = 2048, .maxLamps = 4},
+    {.maxWorldPixels = 960 * 540,
+     .smoothsEdges = true,
+     .smoothsEnlargedEdges = false,
+     .shadowMapSize = 2048,
+     .maxLamps = 4},
     {.maxWorldPixels = 1280 * 720, .smoothsEdges = true, .shadowMapSize = 2048, .maxLamps = 4},
     {.maxWorldPixels = 3840 * 2160,
      .samples = 4,

@@ -11,6 +11,8 @@ struct QualitySettings {
     int samples = 1; ///< Of multisample anti-aliasing.
     bool smoothsEdges =
         false; ///< By a filter over the finished picture, which costs a CPU far less than samples.
+    /// Whether the filter runs where the world is drawn smaller and enlarged, which softens its edges by itself.
+    bool smoothsEnlargedEdges = true;
     int shadowMapSize = 0;
     bool hasSoftShadows = false;
     int maxLamps = 0; ///< On one renderer.

@@ -92,6 +92,23 @@ TEST_F(Rendering, AnAuthoredColourReachesTheScreenUnchangedAtEveryLevel) {
     }
 }
 
+// The low level leaves out the edges' filter only where it enlarges the world, which softens the edges by itself: a
+// window no larger than the low level's pixels has its edges filtered as at medium.
+TEST_F(Rendering, TheLowLevelFiltersTheEdgesOfAWorldThatItDoesNotEnlarge) {
+    Window::Resize({960, 540});
+    AddCard({0, 0, 0}, Color::white).GetTransform().SetLocalEulerAngles({0, 0, 20});
+    const auto frameAt = [](int level) {
+        Quality::SetLevel(level);
+        Step();
+        return Graphics::Screenshot();
+    };
+    const Bitmap medium = frameAt(1);
+    const Bitmap low = frameAt(0);
+    EXPECT_EQ(LargestDifference(low, medium), 0);
+    EXPECT_TRUE(std::ranges::any_of(low.Pixels(), [](Color32 pixel) { return pixel.g > 0 && pixel.g < 255; }))
+        << "the slanted edges are not smoothed";
+}
+
 // The window gets a frame once the next frame's update has run, while the rasteriser may still be filling it.
 TEST_F(Rendering, TheWindowShowsTheFrameDrawnEvenWhatItShowsChangesBeforeItIsShown) {
     const auto picture = std::make_shared<RenderTexture>(TextureDescription{8, 8, TextureFormat::SrgbRgba8});

@@ -70,7 +70,11 @@ void ForwardRenderer::RenderGuarded(const Camera& camera, const Ref<Texture>& ta
         volumes.Clear();
 
     drawList.Collect(camera, worldLayers, context.projection * context.view);
-    postProcessor.Prepare(volumes, Quality::Current().smoothsEdges && MayLoseDetail(camera));
+    const QualitySettings& quality = Quality::Current();
+    const bool mayLoseDetail = MayLoseDetail(camera);
+    const bool isEnlarged = mayLoseDetail && quality.WorldSize(target->Size()) != target->Size();
+    postProcessor.Prepare(volumes, quality.smoothsEdges && mayLoseDetail &&
+                                       (quality.smoothsEnlargedEdges || !isEnlarged));
     lighting.BeginCamera(camera, context.projection * context.view);
     DrawShadows(camera, worldLayers);
 
