@@ -12,8 +12,8 @@
 #pragma property _NightEmission color #000000
 #pragma property _Opacity float 1
 #pragma property _Sway float 0
-// The share of the pixels left out of what stands before the view's subject. Only where it is not zero does a
-// pixel pay for the pattern, and only there may a nearer surface's pixels be shaded after all.
+// The share of the pixels left out of what stands before the view's subject. A shader that may discard is shaded
+// even where a nearer surface hides it, so the pattern is only in the variant drawn where the share is not zero.
 #pragma property _SeeThrough float 0 SEE_THROUGH
 #include "Lighting.glsl"
 
