@@ -2,9 +2,12 @@
 #include "engine/base/Jobs.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Quality.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/os/Application.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/assets/Assets.h"
 #include "game/contracts/actors/IActor.h"
 #include "game/contracts/actors/IActorDictionary.h"
@@ -521,9 +524,44 @@ void Continue(benchmark::State& state) {
     state.counters["load"] = LoadAverage();
 }
 
+/// Whether the camera sees through anything now, as the blossom tree's crown from the lakeside walk behind it.
+bool IsSeeingThrough() {
+    static const PropertyId seeThroughId("_SeeThrough");
+    return std::ranges::any_of(Renderer::All(), [](const Renderer* renderer) {
+        return renderer->Properties().GetFloat(seeThroughId) > 0.0f;
+    });
+}
+
+/// Taps where one of the town's spots shows, as a player would, and draws the frames of the walk there. Answers how
+/// many of them saw through something.
+int WalkToSpot(FrameSeries& series, std::string_view spot, int frames) {
+    const GameObject* spots = Scenes::FindObject("Spots");
+    const GameObject* place = spots ? spots->FindChild(spot) : nullptr;
+    const Camera* camera = Camera::Main();
+    if (!place || !camera)
+        throw std::runtime_error(fmt::format("There is no spot {} to walk to, or no camera", spot));
+
+    const Vec2 point(camera->WorldToScreenPoint(place->GetTransform().Position()));
+    int seeingThrough = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        if (frame == 0)
+            Fake::MouseDown(point);
+        else if (frame == 3)
+            Fake::MouseUp(point);
+        series.Draw();
+        seeingThrough += IsSeeingThrough() ? 1 : 0;
+    }
+
+    const Vec3 reached = FindActor(1).Position() - place->GetTransform().Position();
+    if (glm::length(Vec2(reached.x, reached.z)) > 1.5f)
+        throw std::runtime_error(fmt::format("The painter did not reach {}", spot));
+    return seeingThrough;
+}
+
 /// A new career from the title, with the driver's shader cache off, as at a player's very first start: every
-/// frame after the curtains open, through the intro and ten seconds of walking, drawn in real time.
-/// `ratio` is the worst of them over the 100 ms that the player must never wait for.
+/// frame after the curtains open, through the intro, ten seconds of walking and a walk behind the blossom tree,
+/// drawn in real time. `ratio` is the worst of them over the 100 ms that the player must never wait for;
+/// `seen_through_frames` counts those that saw through the tree.
 void Arrival(benchmark::State& state) {
     constexpr double worstAllowedSeconds = 0.1;
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
@@ -560,10 +598,13 @@ void Arrival(benchmark::State& state) {
 
     Walker walker;
     walker.Walk(opened, 600);
+    int seenThrough = WalkToSpot(opened, "Lakeside", 360);
+    seenThrough += WalkToSpot(opened, "WalkEast", 300);
 
     for ([[maybe_unused]] auto iteration : state)
         opened.Report(state);
     state.counters["ratio"] = state.counters["worst_ms"] / (worstAllowedSeconds * 1000.0);
+    state.counters["seen_through_frames"] = seenThrough;
     state.counters["seconds_to_play"] = secondsToPlay;
     state.counters["metres"] = walker.metres;
 }

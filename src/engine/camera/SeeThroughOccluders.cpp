@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -37,14 +38,29 @@ float SeeThroughOccluders::ShareOf(const Renderer& renderer) const {
 // After the brain, which is enabled first on the same object, has placed the camera.
 void SeeThroughOccluders::OnEnable() {
     FrameLoop::On(FramePhase::Cameras).Add(this, &SeeThroughOccluders::Update);
+    Expect();
 }
 
 void SeeThroughOccluders::OnDisable() {
     FrameLoop::On(FramePhase::Cameras).Remove(this, &SeeThroughOccluders::Update);
+    WarmUp::ForgetValues(this);
+    expected.reset();
     Clear();
 }
 
+// A share switches its renderer to a variant of its shader of its own, which a warm frame meets beforehand.
+void SeeThroughOccluders::Expect() {
+    if (expected && expected->first == layers && expected->second == share)
+        return;
+
+    PropertyBlock values;
+    values.SetFloat(seeThroughId, share);
+    WarmUp::ExpectValues(this, layers, std::move(values));
+    expected.emplace(layers, share);
+}
+
 void SeeThroughOccluders::Update() {
+    Expect();
     std::erase_if(faded, [](const Faded& entry) { return !entry.renderer; });
 
     const Transform* target = TargetOf(Owner().GetComponent<CameraBrain>());
@@ -69,7 +85,10 @@ void SeeThroughOccluders::Update() {
     for (Faded& entry : faded) {
         const bool hides = entry.renderer->IsActiveAndEnabled() && isBefore(*entry.renderer);
         entry.share = Clamp(entry.share + (hides ? step : -step), 0.0f, share);
-        entry.renderer->Properties().SetFloat(seeThroughId, entry.share);
+        if (entry.share > 0.0f)
+            entry.renderer->Properties().SetFloat(seeThroughId, entry.share);
+        else
+            entry.renderer->Properties().Remove(seeThroughId);
     }
     std::erase_if(faded, [](const Faded& entry) { return entry.share <= 0.0f; });
 }
@@ -77,7 +96,7 @@ void SeeThroughOccluders::Update() {
 void SeeThroughOccluders::Clear() {
     for (Faded& entry : faded) {
         if (entry.renderer)
-            entry.renderer->Properties().SetFloat(seeThroughId, 0.0f);
+            entry.renderer->Properties().Remove(seeThroughId);
     }
     faded.clear();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -15,7 +16,8 @@ class Renderer;
 /// its pixels, in a fixed pattern (the `_SeeThrough` of `Lit`), and fills in again once the way is clear; its
 /// shadow stays whole. So does one whose bounds come within `nearerThan` of the camera, which would otherwise fill a
 /// corner of the view. The test is the renderer's bounds, so a thin or hollow thing may fade where it would not hide
-/// the target.
+/// the target. Only while it is thinned does a renderer pay for the pattern, and a warm frame has the driver meet
+/// the variant that thins it beforehand, for every renderer of those layers.
 class SeeThroughOccluders : public Component {
 public:
     LayerMask layers;
@@ -39,10 +41,12 @@ private:
         float share = 0.0f;
     };
 
+    void Expect();
     void Update();
     void Clear();
 
     std::vector<Faded> faded;
+    std::optional<std::pair<LayerMask, float>> expected; ///< What the warm frames know of.
 };
 
 } // namespace Engine

@@ -231,6 +231,8 @@ private:
         const std::string kind = words.Next();
         if (kind == "float") {
             source.defaults.SetFloat(id, words.NextNumber<float>());
+            if (words.HasMore())
+                source.switchingFloats.push_back({id, ReadKeyword(words)});
         } else if (kind == "vector") {
             Vec4 value(0);
             for (int i = 0; i < 4; ++i)

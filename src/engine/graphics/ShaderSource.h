@@ -16,6 +16,8 @@ namespace Engine {
 ///     #pragma property _Tint color #FFFFFF      what a new material starts with: also "float 1",
 ///     #pragma property _Map texture white HAS_MAP     "vector 0 0 1 1" and "texture clear"; the optional
 ///                                               keyword is on whenever a texture is set
+///     #pragma property _Fade float 0 FADING     and a number's wherever the value that the draw finds
+///                                               (overrides, then the material) is not zero
 ///     #include "Transform.glsl"                 from the shaders folder, once
 ///     ...                                       code for every pass and both stages
 ///     #pragma pass                              starts pass 0, then 1...
@@ -53,6 +55,12 @@ struct ShaderSource {
         PropertyId keyword;
     };
 
+    /// A number that switches a keyword on, so that the work that it asks for costs nothing where it is zero.
+    struct SwitchingFloat {
+        PropertyId id;
+        PropertyId keyword;
+    };
+
     /// Answers the text of an included file, or nothing when there is none.
     using IncludeReader = std::function<std::optional<std::string>(const std::string& name)>;
 
@@ -71,6 +79,7 @@ struct ShaderSource {
     std::vector<PropertyId> keywords;
     PropertyBlock defaults;
     std::vector<TextureProperty> textures;
+    std::vector<SwitchingFloat> switchingFloats;
     std::string shared;
     std::vector<Pass> passes;
 };

@@ -399,6 +399,57 @@ TEST_F(Rendering, BlocksAndOwnMaterialsChangeOneRendererOnly) {
     EXPECT_EQ(Seen({3, 0, 0}), green);
 }
 
+TEST_F(Rendering, ANumberSwitchesItsKeywordWhereTheValueThatTheDrawFindsIsNotZero) {
+    // Green where the keyword is on, whatever the number itself.
+    const auto shader = Shader::FromText("Test.shader", R"(
+#pragma property _Lift float 0 LIFTED
+#include "Transform.glsl"
+#pragma pass
+#pragma vertex
+void main() { gl_Position = ObjectToClip(inPosition); }
+#pragma fragment
+void main() {
+#ifdef LIFTED
+    outColor = vec4(0.0, 1.0, 0.0, 1.0);
+#else
+    outColor = vec4(1.0, 0.0, 0.0, 1.0);
+#endif
+})");
+    const std::optional<float> unset;
+    const struct {
+        const char* name;
+        std::optional<float> material;
+        std::optional<float> renderer;
+        std::optional<float> slot;
+        Color32 seen;
+    } cases[] = {
+        {"the material's zero", 0.0f, unset, unset, red},
+        {"set nowhere", unset, unset, unset, red},
+        {"the material's", 0.4f, unset, unset, green},
+        {"the renderer's over the material's zero", 0.0f, 0.4f, unset, green},
+        {"the renderer's zero over the material's", 0.4f, 0.0f, unset, red},
+        {"the slot's zero over the renderer's", 0.0f, 0.4f, 0.0f, red},
+        {"a negative one", -1.0f, unset, unset, green},
+    };
+
+    MeshRenderer& card = AddCard({0, 0, 0}, Color::white);
+    for (const auto& c : cases) {
+        const auto material = std::make_shared<Material>(shader);
+        material->Remove("_Lift");
+        card.SetSharedMaterial(material);
+        card.Properties().Clear();
+        card.SlotProperties(0).Clear();
+        const auto set = [](PropertyBlock& block, std::optional<float> value) {
+            if (value)
+                block.SetFloat("_Lift", *value);
+        };
+        set(*material, c.material);
+        set(card.Properties(), c.renderer);
+        set(card.SlotProperties(0), c.slot);
+        EXPECT_EQ(Seen(), c.seen) << c.name;
+    }
+}
+
 TEST_F(Rendering, AFadingFigureDoesNotShowItsInsides) {
     for (MeshRenderer* part : {&AddCard({0, 0, 1}, Color::green), &AddCard({0, 0, 0}, Color::red)})
         part->Properties().SetFloat("_Opacity", 0.5f);

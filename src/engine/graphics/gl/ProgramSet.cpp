@@ -40,19 +40,33 @@ out lowp vec4 outColor;
 void main() { outColor = vec4(1.0, 0.0, 1.0, 1.0); }
 )";
 
+/// A number that is set and not zero. A value of another kind does not count.
+bool IsNotZero(const PropertyValue* value) {
+    if (const auto* number = std::get_if<float>(value))
+        return *number != 0.0f;
+    const auto* integer = std::get_if<int>(value);
+    return integer && *integer != 0;
+}
+
 } // namespace
 
 Program& ProgramSet::Select(int pass, const Material& material, std::span<const PropertyId> extraKeywords,
                             const UniformSource& uniforms) {
-    std::uint32_t keywords = 0;
-    for (std::size_t bit = 0; bit < source.keywords.size(); ++bit) {
-        const PropertyId keyword = source.keywords[bit];
-        const auto switchesKeyword = [&](const ShaderSource::TextureProperty& property) {
+    const auto isSwitchedOn = [&](PropertyId keyword) {
+        const auto holdsTexture = [&](const ShaderSource::TextureProperty& property) {
             return property.keyword == keyword && uniforms.FindTexture(property.id);
         };
+        const auto isNotZero = [&](const ShaderSource::SwitchingFloat& property) {
+            return property.keyword == keyword && IsNotZero(uniforms.Find(property.id));
+        };
+        return material.IsKeywordEnabled(keyword) || std::ranges::count(extraKeywords, keyword) > 0 ||
+               std::ranges::any_of(source.textures, holdsTexture) ||
+               std::ranges::any_of(source.switchingFloats, isNotZero);
+    };
 
-        if (material.IsKeywordEnabled(keyword) || std::ranges::count(extraKeywords, keyword) > 0 ||
-            std::ranges::any_of(source.textures, switchesKeyword))
+    std::uint32_t keywords = 0;
+    for (std::size_t bit = 0; bit < source.keywords.size(); ++bit) {
+        if (isSwitchedOn(source.keywords[bit]))
             keywords |= 1u << bit;
     }
     return *VariantOf(pass, keywords).program;

@@ -40,6 +40,18 @@ bool NeedsOwnDepth(std::span<const DrawItem> items) {
     });
 }
 
+// How a fading item is drawn: first its depth, then its colour over what lies behind it.
+void WritesDepthOnly(RenderState& state) {
+    state.writesColor = false;
+}
+
+void BlendsOver(RenderState& state) {
+    using enum BlendFactor;
+    state.blend = {SrcAlpha, OneMinusSrcAlpha, One, OneMinusSrcAlpha};
+}
+
+void KeepsState(RenderState&) {}
+
 } // namespace
 
 ForwardRenderer::ForwardRenderer(Gl::Device& device, CommandRunner& runner)
@@ -152,9 +164,12 @@ void ForwardRenderer::DrawWorld(const RenderContext& context) {
     RunFeatures(RenderPassEvent::AfterSky, context);
 
     DrawFading(drawList.fading);
-    // Whatever is opaque may fade one day, as a figure through a doorway does.
-    if (WarmUp::IsWarming())
+    // Whatever is opaque may fade one day, as a figure through a doorway does, and be given other values.
+    if (WarmUp::IsWarming()) {
         DrawFading(drawList.opaque);
+        DrawWithExpectedValues(drawList.opaque);
+        DrawWithExpectedValues(drawList.fading);
+    }
     DrawItems(drawList.transparent);
     RunFeatures(RenderPassEvent::AfterTransparents, context);
 }
@@ -205,7 +220,7 @@ void ForwardRenderer::RunFeatures(RenderPassEvent event, const RenderContext& co
 }
 
 template<class Adjust>
-void ForwardRenderer::DrawItemWith(const DrawItem& item, Adjust adjust) {
+void ForwardRenderer::DrawItemWith(const DrawItem& item, Adjust adjust, const PropertyBlock* rendererValues) {
     lighting.Choose(item);
 
     const std::vector<ShaderSource::Pass>& passes = item.material->GetShader()->Source().passes;
@@ -217,7 +232,8 @@ void ForwardRenderer::DrawItemWith(const DrawItem& item, Adjust adjust) {
                      .model = item.model,
                      .subMesh = item.slot,
                      .pass = pass,
-                     .overrides = {item.renderer->FindSlotProperties(item.slot), &item.renderer->Properties(),
+                     .overrides = {item.renderer->FindSlotProperties(item.slot),
+                                   rendererValues ? rendererValues : &item.renderer->Properties(),
                                    &lighting.Values()},
                      .keywords = lighting.Keywords(),
                      .state = &state,
@@ -227,19 +243,28 @@ void ForwardRenderer::DrawItemWith(const DrawItem& item, Adjust adjust) {
 
 void ForwardRenderer::DrawItems(std::span<const DrawItem> items) {
     for (const DrawItem& item : items)
-        DrawItemWith(item, [](RenderState&) {});
+        DrawItemWith(item, KeepsState);
 }
 
 void ForwardRenderer::DrawFading(std::span<const DrawItem> items) {
     // Depth first, so that only the nearest surface blends: a fading figure must not show its insides.
     for (const DrawItem& item : items)
-        DrawItemWith(item, [](RenderState& state) { state.writesColor = false; });
+        DrawItemWith(item, WritesDepthOnly);
+    for (const DrawItem& item : items)
+        DrawItemWith(item, BlendsOver);
+}
 
+void ForwardRenderer::DrawWithExpectedValues(std::span<const DrawItem> items) {
     for (const DrawItem& item : items) {
-        DrawItemWith(item, [](RenderState& state) {
-            using enum BlendFactor;
-            state.blend = {SrcAlpha, OneMinusSrcAlpha, One, OneMinusSrcAlpha};
-        });
+        const PropertyBlock* expected = WarmUp::ExpectedValuesOf(*item.renderer);
+        if (!expected)
+            continue;
+
+        // As the giver will give them: into the renderer's own values.
+        expectedValues = item.renderer->Properties();
+        expectedValues.Merge(*expected);
+        for (void (*adjust)(RenderState&) : {KeepsState, WritesDepthOnly, BlendsOver})
+            DrawItemWith(item, adjust, &expectedValues);
     }
 }
 

@@ -31,10 +31,14 @@ private:
     void DrawAgain(const RenderObjectsFeature& feature);
     void DrawItems(std::span<const DrawItem> items);
     void DrawFading(std::span<const DrawItem> items);
+    /// For a warm frame: the items that may be given values later (WarmUp::ExpectValues), drawn with them as they
+    /// are drawn now and as fading.
+    void DrawWithExpectedValues(std::span<const DrawItem> items);
 
-    /// Draws every pass of the item's material, each with its state as `adjust` leaves it.
+    /// Draws every pass of the item's material, each with its state as `adjust` leaves it, and with
+    /// `rendererValues` in place of the renderer's own where they are given.
     template<class Adjust>
-    void DrawItemWith(const DrawItem& item, Adjust adjust);
+    void DrawItemWith(const DrawItem& item, Adjust adjust, const PropertyBlock* rendererValues = nullptr);
 
     Gl::Device& device;
     CommandRunner& runner;
@@ -47,6 +51,7 @@ private:
     DrawList drawList;
     VolumeStack volumes;
     CommandBuffer featureCommands{"Render feature"};
+    PropertyBlock expectedValues;
     bool isRendering = false;
 };
 

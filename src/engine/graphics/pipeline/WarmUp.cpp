@@ -23,6 +23,17 @@ Request& Current() {
     return request;
 }
 
+struct Expected {
+    const void* giver;
+    LayerMask layers;
+    PropertyBlock values;
+};
+
+std::vector<Expected>& AllExpected() {
+    static std::vector<Expected> expected;
+    return expected;
+}
+
 void GatherSwitchedOff(GameObject& root, std::vector<Renderer*>& into) {
     for (Renderer* renderer : root.GetComponentsInChildren<Renderer>(Inactive::Include)) {
         if (!renderer->IsActiveAndEnabled())
@@ -53,6 +64,24 @@ bool IsWarming() {
 
 std::span<Renderer* const> SwitchedOffRenderers() {
     return Current().switchedOff;
+}
+
+void ExpectValues(const void* giver, LayerMask layers, PropertyBlock values) {
+    ForgetValues(giver);
+    AllExpected().push_back({giver, layers, std::move(values)});
+}
+
+void ForgetValues(const void* giver) {
+    std::erase_if(AllExpected(), [&](const Expected& entry) { return entry.giver == giver; });
+}
+
+const PropertyBlock* ExpectedValuesOf(const Renderer& renderer) {
+    const int layer = renderer.Owner().Layer();
+    for (const Expected& entry : AllExpected()) {
+        if (entry.layers.Contains(layer))
+            return &entry.values;
+    }
+    return nullptr;
 }
 
 void BeginFrame() {

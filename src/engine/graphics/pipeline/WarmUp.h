@@ -2,6 +2,8 @@
 
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+#include "engine/graphics/PropertyBlock.h"
+#include "engine/scene/Layers.h"
 
 #include <span>
 #include <vector>
@@ -17,7 +19,8 @@ class Renderer;
 ///
 /// In a warm frame every camera draws each enabled renderer on its layers, in view or not, and each switched-off
 /// renderer of the request drawn into a point, with the states that its materials are drawn with: opaque,
-/// fading and in shadow. It costs about one frame with nothing culled; the request ends with that frame.
+/// fading and in shadow, and with the values that it may be given later (ExpectValues). It costs about one frame
+/// with nothing culled; the request ends with that frame.
 namespace WarmUp {
 
 /// Everything in the loaded scenes.
@@ -37,6 +40,16 @@ bool IsWarming();
 /// The renderers that a warm frame draws besides the enabled ones: those of the request that are switched
 /// off, or whose objects are. Gathered once at the start of the frame.
 std::span<Renderer* const> SwitchedOffRenderers();
+
+/// Values that something may give the renderers of some layers later, as the share of a renderer's pixels that a
+/// camera sees through. A value that switches on a keyword of its shader (ShaderSource) has the renderer drawn
+/// with a variant of its own, so a warm frame draws each renderer of those layers once more with the values,
+/// opaque and fading, and the driver meets that variant too. One entry for each giver, which it replaces.
+void ExpectValues(const void* giver, LayerMask layers, PropertyBlock values);
+void ForgetValues(const void* giver);
+
+/// The values that the renderer may be given later, or none. Where several givers name its layer, the first.
+const PropertyBlock* ExpectedValuesOf(const Renderer& renderer);
 
 /// Draws a switched-off renderer into a point, so that nothing of it shows while the driver still meets its
 /// shader and states.
