@@ -8,7 +8,8 @@ namespace Marovane::Presentation {
 
 namespace {
 
-constexpr int SeeThroughLayer = 14;
+// What stands over a floor without being walked on; the town puts nothing there today.
+constexpr int LayerStepsPassThrough = 14;
 constexpr float SearchDepth = 10.0f;
 
 class TagSurfaceChecker final : public ISurfaceChecker {
@@ -19,7 +20,7 @@ public:
 
     void DetermineSurface(Vec3 position) override {
         const Ray down{position + Axis::up, -Axis::up};
-        const auto hit = Physics::Raycast(down, SearchDepth, LayerMask::All().Without(SeeThroughLayer));
+        const auto hit = Physics::Raycast(down, SearchDepth, LayerMask::All().Without(LayerStepsPassThrough));
         const auto* tag = hit ? hit->collider->Owner().GetComponent<SurfaceMaterialTag>() : nullptr;
         if (tag && tag->surfaceMaterial)
             found = tag->surfaceMaterial;
