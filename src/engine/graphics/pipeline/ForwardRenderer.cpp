@@ -83,9 +83,8 @@ void ForwardRenderer::RenderGuarded(const Camera& camera, const Ref<Texture>& ta
 
     drawList.Collect(camera, worldLayers, context.projection * context.view);
     const QualitySettings& quality = Quality::Current();
-    const bool mayLoseDetail = MayLoseDetail(camera);
-    const bool isEnlarged = mayLoseDetail && quality.WorldSize(target->Size()) != target->Size();
-    postProcessor.Prepare(volumes, quality.smoothsEdges && mayLoseDetail &&
+    const bool isEnlarged = WorldSizeOf(camera, *target) != target->Size();
+    postProcessor.Prepare(volumes, quality.smoothsEdges && MayLoseDetail(camera) &&
                                        (quality.smoothsEnlargedEdges || !isEnlarged));
     lighting.BeginCamera(camera, context.projection * context.view);
     DrawShadows(camera, worldLayers);
@@ -122,12 +121,16 @@ bool ForwardRenderer::MayLoseDetail(const Camera& camera) const {
            camera.CurrentRenderer().allowsRenderScale;
 }
 
+Vec2i ForwardRenderer::WorldSizeOf(const Camera& camera, const Texture& target) const {
+    return MayLoseDetail(camera) ? Quality::Current().WorldSize(target.Size()) : target.Size();
+}
+
 Ref<Texture> ForwardRenderer::ChooseWorldBuffer(const Camera& camera, const Ref<Texture>& target) const {
     if (camera.clear == CameraClear::Depth)
         return target;
 
     const QualitySettings& quality = Quality::Current();
-    const Vec2i size = MayLoseDetail(camera) ? quality.WorldSize(target->Size()) : target->Size();
+    const Vec2i size = WorldSizeOf(camera, *target);
     const int samples = drawList.IsEmpty() ? 1 : quality.samples;
 
     const bool needsDepth = !drawList.IsEmpty() && target->Description().depthBits == 0;
@@ -186,15 +189,16 @@ void ForwardRenderer::DrawInterface(const RenderContext& context, LayerMask laye
         !drawList.fading.empty() || NeedsOwnDepth(drawList.opaque) || NeedsOwnDepth(drawList.transparent);
     // A warm frame, behind the curtains, has the driver meet the controls drawn both ways, since each is a state
     // of its own that would stall the first frame to need it.
-    if (!needsDepth || WarmUp::IsWarming()) {
+    const bool isWarming = WarmUp::IsWarming();
+    if (!needsDepth || isWarming) {
         const auto passesAll = [](RenderState& state) { state.depthTest = CompareFunction::Always; };
         for (const DrawItem& item : drawList.opaque)
             DrawItemWith(item, passesAll);
         for (const DrawItem& item : drawList.transparent)
             DrawItemWith(item, passesAll);
-        if (!needsDepth && !WarmUp::IsWarming())
-            return;
     }
+    if (!needsDepth && !isWarming)
+        return;
     device.Clear(true, false, Vec4(0));
     DrawItems(drawList.opaque);
     DrawFading(drawList.fading);

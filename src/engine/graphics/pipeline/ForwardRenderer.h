@@ -22,6 +22,8 @@ private:
 
     /// Whether the world may be drawn small or have its edges filtered, to save time.
     bool MayLoseDetail(const Camera& camera) const;
+    /// The size that the world is drawn at for the target: smaller at a low level where it may lose detail.
+    Vec2i WorldSizeOf(const Camera& camera, const Texture& target) const;
     Ref<Texture> ChooseWorldBuffer(const Camera& camera, const Ref<Texture>& target) const;
     /// Thin tubes are drawn at least a pixel wide where no samples smooth their edges.
     static void ShowThinLines(const Texture& worldBuffer);
