@@ -197,14 +197,14 @@ private:
 FSMStatePtr CreateShopPageState(ShopMenuStateData& shop, const ShopMenuPage& page) {
     UI::ShopObjectData& screen = shop.ui.Data();
     if (page.pageStyle == ItemPageStyle::Brush) {
-        return std::make_shared<ShopMenuPageTieredState>(
-            shop, page, Shelf{screen.tier1Items, screen.tier1selectedIndex, screen.onTier1ItemSelected,
-                        screen.onTier1ItemPointed});
+        const Shelf brushes{screen.tier1Items, screen.tier1selectedIndex, screen.onTier1ItemSelected,
+                            screen.onTier1ItemPointed};
+        return std::make_shared<ShopMenuPageTieredState>(shop, page, brushes);
     }
 
-    return std::make_shared<ShopMenuPageNonTieredState>(
-        shop, page, Shelf{screen.canvasOptions, screen.selectedCanvas, screen.onCanvasOptionSelected,
-              screen.onCanvasOptionPointed});
+    const Shelf goods{screen.canvasOptions, screen.selectedCanvas, screen.onCanvasOptionSelected,
+                      screen.onCanvasOptionPointed};
+    return std::make_shared<ShopMenuPageNonTieredState>(shop, page, goods);
 }
 
 } // namespace Marovane::Menus
