@@ -1,7 +1,10 @@
 #include "MenusTest.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/scene/assets/ColorTable.h"
+#include "engine/ui/text/Label.h"
 #include "game/contracts/items/IStockpile.h"
 #include "game/items/world/PaintableCanvas.h"
+#include "game/widgets/items/ItemTiles.h"
 
 namespace Marovane::Menus {
 namespace {
@@ -152,6 +155,107 @@ TEST_F(Shop, ASoldOutPageShowsNothingToBuyAndTakesNoMoney) {
     shop.onClose.Raise();
     Step();
     EXPECT_TRUE(visit->IsSuccessful());
+}
+
+/// The purse on the card, read as a player reads it, and touched through the shop's own tiles.
+class PurseOnTheCard : public Shop {
+protected:
+    struct Reading {
+        std::string was;
+        std::string money;
+        Color color; ///< Of both, while a ware is on offer.
+    };
+
+    static GameObject& Card() { return FindAll<UI::ShopCanvas>().at(0)->Owner(); }
+
+    static Reading Purse() {
+        Label& was = Card().FindChild("Wide/Shop/Header/Purse/Was")->RequireComponent<Label>();
+        Label& money = Card().FindChild("Wide/Shop/Header/Purse/Money")->RequireComponent<Label>();
+        if (!was.PlainText().empty())
+            EXPECT_EQ(was.GetColor(), money.GetColor());
+        return {was.PlainText(), money.PlainText(), money.GetColor()};
+    }
+
+    /// A finger coming onto the shelf's tile, or leaving it.
+    static void Point(int tile, bool isEntering = true) {
+        const auto tiles = Card().GetComponentsInChildren<UI::InventoryItemFlowComponent>();
+        PointerEventData event;
+        if (isEntering)
+            tiles.at(tile)->OnPointerEnter(event);
+        else
+            tiles.at(tile)->OnPointerExit(event);
+    }
+
+    static Color Named(std::string_view name) { return *ColorTable::Find(name); }
+};
+
+TEST_F(PurseOnTheCard, ReadsWhatTheBrushOnOfferOrUnderTheFingerWouldLeave) {
+    const auto visit = Open(Brushes);
+    const Color loss = Named("accentDeep");
+    const std::string arrow = "50 \uFFFC"; // The arrow is an icon, which reads as the object mark.
+
+    struct {
+        const char* what;
+        std::function<void()> act;
+        Reading expected;
+    } const cases[] = {
+        {"the crayon on offer", [] {}, {arrow, "30", loss}},
+        {"a finger on the mop, which costs more than the purse holds",
+         [] { Point(3); },
+         {arrow, "-10", loss}},
+        {"the finger moving on to the pen",
+         [] {
+             Point(3, false);
+             Point(1);
+         },
+         {arrow, "20", loss}},
+        {"the finger gone", [] { Point(1, false); }, {arrow, "30", loss}},
+        {"the pen chosen", [this] { shop.onTier1ItemSelected.Raise(1); }, {arrow, "20", loss}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        const Reading purse = Purse();
+        EXPECT_EQ(purse.was, c.expected.was);
+        EXPECT_EQ(purse.money, c.expected.money);
+        EXPECT_EQ(purse.color, c.expected.color);
+    }
+}
+
+TEST_F(PurseOnTheCard, TakesWhatIsLeftAfterEachPurchaseAndRestsWhenTheShelfIsBare) {
+    SetMoney(20 + 30 + 45 + 60 + 5);
+    const auto visit = Open(Brushes);
+    Point(2);
+    shop.onPurchaseItem.Raise(); // The crayon on offer, not the brush under the finger.
+
+    EXPECT_EQ(Money(), 140);
+    EXPECT_EQ(Purse().was, "140 \uFFFC");
+    EXPECT_EQ(Purse().money, "110") << "the pen is on offer now";
+
+    for (int i = 0; i < 3; ++i)
+        shop.onPurchaseItem.Raise();
+    ASSERT_EQ(Money(), 5);
+    ASSERT_FALSE(shop.showPurchasePanel);
+
+    const Reading bare = Purse();
+    EXPECT_EQ(bare.was, "");
+    EXPECT_EQ(bare.money, "5");
+    EXPECT_EQ(bare.color, Named("tealDeep"));
+}
+
+TEST_F(PurseOnTheCard, ShowsTheDebtOfACanvasThatIsTooDearAndSellsNothing) {
+    SetMoney(10);
+    const auto visit = Open(Canvases);
+    ASSERT_TRUE(shop.canAffordItem);
+    EXPECT_EQ(Purse().money, "2") << "a landscape is 8";
+
+    shop.onCanvasOptionSelected.Raise(3);
+    shop.onPurchaseItem.Raise();
+
+    EXPECT_FALSE(shop.canAffordItem);
+    EXPECT_EQ(Money(), 10);
+    EXPECT_EQ(Purse().was, "10 \uFFFC");
+    EXPECT_EQ(Purse().money, "-10") << "a round canvas is 20";
 }
 
 } // namespace

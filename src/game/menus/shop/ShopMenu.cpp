@@ -1,6 +1,7 @@
 #include "game/menus/shop/ShopMenu.h"
 
 #include "game/contracts/achievements/AchievementEntry.h"
+#include "game/contracts/items/IInventoryDictionary.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/menus/shop/ShopPages.h"
 
@@ -28,6 +29,7 @@ public:
             screen.pageIndex = 0;
 
         screen.onClose.Add(this, [this] { shop.wantsExit = true; });
+        shop.purse.Open(shop.Money());
         shop.ui.Show();
     }
 
@@ -53,6 +55,39 @@ FSMMachinePtr BuildPages(ShopMenuStateData& shop) {
 
 } // namespace
 
+ShopPurse::ShopPurse(UI::ShopUI& ui)
+    : row(ui.GetCanvas().Owner().GetComponentInChildren<UI::PreviewText>(Inactive::Include)) {
+    if (!row)
+        throw std::logic_error(fmt::format("{} has no PreviewText for the purse", UI::ShopUI::CanvasName()));
+}
+
+void ShopPurse::Open(int newMoney) {
+    money = newMoney;
+    row->SetDefaultValue(static_cast<float>(money), false);
+    Withdraw();
+}
+
+void ShopPurse::Offer(int price) {
+    row->SetName(fmt::format("{} <sprite name=forward>", money));
+    row->SetPreviewValue(static_cast<float>(money - price));
+}
+
+void ShopPurse::Withdraw() {
+    row->SetName("");
+    row->ClearPreview();
+}
+
+void ShopPurse::Settle(int newMoney) {
+    money = newMoney;
+    row->SetName("");
+    row->ApplyPreview(static_cast<float>(money));
+}
+
+int ShopMenuStateData::Money() const {
+    const IInventory* bag = actor ? Inject::Get<IInventoryDictionary>()->Find(actor->Id()) : nullptr;
+    return bag ? bag->GetIterator().Count(mode.moneyItem->Reference()) : 0;
+}
+
 void ShopMenuPage::Describe(TypeBuilder<ShopMenuPage>& type) {
     type.Field("pageSprite", &ShopMenuPage::pageSprite);
     type.Field("pageStyle", &ShopMenuPage::pageStyle);
@@ -73,7 +108,7 @@ void ShopMenuMode::Describe(TypeBuilder<ShopMenuMode>& type) {
 }
 
 ShopMenuRunner::ShopMenuRunner(const ShopMenuMode& mode, UI::ShopUI& ui)
-    : MenuRunner(mode.isDoneWhenCancelled), stateData{mode, ui} {
+    : MenuRunner(mode.isDoneWhenCancelled), stateData{mode, ui, ShopPurse(ui)} {
     auto builder = FSMMachine::Build();
     builder.AddState(ComposeStates(std::make_shared<ShowShopState>(stateData),
                                    std::make_shared<SubstateFSMState>(BuildPages(stateData))));

@@ -7,6 +7,7 @@
 #include "game/menus/MenuModes.h"
 #include "game/menus/MenuRunner.h"
 #include "game/screens/items/ShopUI.h"
+#include "game/widgets/labels/PreviewText.h"
 
 namespace Marovane {
 class AchievementEntry;
@@ -42,13 +43,36 @@ public:
 
 class ShopMenuModes final : public MenuModes<ShopMenuMode> {};
 
+/// The purse on the shop's card. While a ware is on offer it reads from the money in it to what buying that ware
+/// would leave, in the colour of a loss.
+class ShopPurse {
+public:
+    /// Throws when the screen has no row for it.
+    explicit ShopPurse(UI::ShopUI& ui);
+
+    void Open(int money);
+    void Offer(int price);
+    void Withdraw();
+
+    /// After a purchase.
+    void Settle(int money);
+
+private:
+    Handle<UI::PreviewText> row;
+    int money = 0;
+};
+
 /// What the states of one shop share.
 struct ShopMenuStateData {
     const ShopMenuMode& mode;
     UI::ShopUI& ui;
+    ShopPurse purse;
     Handle<IActor> actor{};
     float fameToGain = 0.0f;
     bool wantsExit = false;
+
+    /// What the buyer has to spend.
+    int Money() const;
 };
 
 class ShopMenuRunner final : public MenuRunner<ShopMenuResult> {

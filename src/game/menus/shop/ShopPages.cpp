@@ -15,6 +15,7 @@ struct Shelf {
     ItemList& tiles;
     UI::SelectedIndexData& selection;
     Event<int>& onSelected;
+    Event<int>& onPointed;
 };
 
 class ShopPageState : public MenuState {
@@ -24,12 +25,14 @@ public:
 
     void Enter() override {
         shelf.onSelected.Add(this, [this](int index) { OnSelected(index); });
+        shelf.onPointed.Add(this, [this](int index) { OnPointed(index); });
         screen.onPurchaseItem.Add(this, [this] { Purchase(); });
         Restock(0);
     }
 
     void Exit() override {
         shelf.onSelected.RemoveAllOf(*this);
+        shelf.onPointed.RemoveAllOf(*this);
         screen.onPurchaseItem.RemoveAllOf(*this);
     }
 
@@ -53,6 +56,7 @@ protected:
         screen.showPurchasePanel = hasEntry;
         screen.canAffordItem = CanAfford();
         OnShown(item.Reference());
+        OfferInPurse();
     }
 
     bool CanAfford() const {
@@ -75,7 +79,22 @@ private:
 
     void Restock(int indexToSelect) {
         shelf.tiles = ListForSale(Stock().IterateAvailable());
+        pointed = -1;
         Select(indexToSelect);
+    }
+
+    void OnPointed(int index) {
+        pointed = HasIndex(shelf.tiles, index) ? index : -1;
+        OfferInPurse();
+    }
+
+    /// The purse shows what buying the tile under the pointer would leave, or else the selected one.
+    void OfferInPurse() {
+        const int tile = pointed >= 0 ? pointed : indexSelected;
+        if (tile >= 0)
+            shop.purse.Offer(shelf.tiles[tile].price);
+        else
+            shop.purse.Withdraw();
     }
 
     void Purchase() {
@@ -87,6 +106,7 @@ private:
         if (!TrySell(bought))
             return;
 
+        shop.purse.Settle(shop.Money());
         OnBought();
         shop.actor->SendMessage(
             GainItemsMessage{.itemsToGain = bought, .fancyFlair = true, .shopFlair = true});
@@ -112,6 +132,7 @@ private:
     const ShopMenuPage& page;
     Shelf shelf;
     int indexSelected = -1;
+    int pointed = -1; ///< The tile under the pointer.
 
     InjectReference<IStockpileDictionary> stockpiles;
     InjectReference<IInventoryDictionary> inventories;
@@ -176,12 +197,14 @@ private:
 FSMStatePtr CreateShopPageState(ShopMenuStateData& shop, const ShopMenuPage& page) {
     UI::ShopObjectData& screen = shop.ui.Data();
     if (page.pageStyle == ItemPageStyle::Brush) {
-        return std::make_shared<ShopMenuPageTieredState>(
-            shop, page, Shelf{screen.tier1Items, screen.tier1selectedIndex, screen.onTier1ItemSelected});
+        const Shelf brushes{screen.tier1Items, screen.tier1selectedIndex, screen.onTier1ItemSelected,
+                            screen.onTier1ItemPointed};
+        return std::make_shared<ShopMenuPageTieredState>(shop, page, brushes);
     }
 
-    return std::make_shared<ShopMenuPageNonTieredState>(
-        shop, page, Shelf{screen.canvasOptions, screen.selectedCanvas, screen.onCanvasOptionSelected});
+    const Shelf goods{screen.canvasOptions, screen.selectedCanvas, screen.onCanvasOptionSelected,
+                      screen.onCanvasOptionPointed};
+    return std::make_shared<ShopMenuPageNonTieredState>(shop, page, goods);
 }
 
 } // namespace Marovane::Menus

@@ -26,6 +26,7 @@ struct ShopObjectData : FlowObject {
     std::vector<InventoryItemUIData> FLOW_FIELD(tier1Items);
     SelectedIndexData FLOW_FIELD(tier1selectedIndex);
     Event<int> FLOW_FIELD(onTier1ItemSelected);
+    Event<int> FLOW_FIELD(onTier1ItemPointed); ///< -1 as the pointer leaves.
     ItemId FLOW_FIELD(previewBrushId);
 
     // Any other page.
@@ -33,6 +34,7 @@ struct ShopObjectData : FlowObject {
     std::vector<InventoryItemUIData> FLOW_FIELD(canvasOptions);
     SelectedIndexData FLOW_FIELD(selectedCanvas);
     Event<int> FLOW_FIELD(onCanvasOptionSelected);
+    Event<int> FLOW_FIELD(onCanvasOptionPointed); ///< -1 as the pointer leaves.
 
     // The selected item.
     bool FLOW_FIELD(showPurchasePanel);

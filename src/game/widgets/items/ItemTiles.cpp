@@ -69,6 +69,7 @@ void InventoryItemFlowComponent::Describe(TypeBuilder<InventoryItemFlowComponent
     type.Field("dataField", &InventoryItemFlowComponent::dataField);
     type.Field("isShowing", &InventoryItemFlowComponent::isShowing);
     type.Field("onConfirm", &InventoryItemFlowComponent::onConfirm);
+    type.Field("onPointed", &InventoryItemFlowComponent::onPointed);
     type.Field("nameDisplayMode", &InventoryItemFlowComponent::nameDisplayMode);
     type.Field("usePlusIcon", &InventoryItemFlowComponent::usePlusIcon);
     type.Field("itemAnchor", &InventoryItemFlowComponent::itemAnchor);

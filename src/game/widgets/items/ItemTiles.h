@@ -43,10 +43,15 @@ private:
 };
 
 /// One choice among items. A click selects it, and a click on the selected tile confirms it. The selected tile's
-/// copy sways.
-class InventoryItemFlowComponent final : public RadioToggleFlowComponent, public IPointerClickHandler {
+/// copy sways. The owner hears the index of the tile that the pointer comes onto, and -1 as it leaves.
+class InventoryItemFlowComponent final : public RadioToggleFlowComponent,
+                                         public IPointerClickHandler,
+                                         public IPointerEnterHandler,
+                                         public IPointerExitHandler {
 public:
     void OnPointerClick(PointerEventData& event) override;
+    void OnPointerEnter(PointerEventData&) override { Raise(onPointed, GroupIndex()); }
+    void OnPointerExit(PointerEventData&) override { Raise(onPointed, -1); }
 
     static void Describe(TypeBuilder<InventoryItemFlowComponent>& type);
 
@@ -62,6 +67,7 @@ private:
     SerializedFlowField dataField;
     SerializedFlowField isShowing; ///< Only redraws the tile.
     SerializedFlowField onConfirm;
+    SerializedFlowField onPointed;
     NameDisplayMode nameDisplayMode = NameDisplayMode::Name;
     bool usePlusIcon = false;
 
