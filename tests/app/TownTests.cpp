@@ -1,10 +1,15 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayWorld.h"
+#include "engine/scene/Template.h"
+#include "game/easel/rendering/FancyFogRenderer.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/homes/Home.h"
+#include "game/world/props/ScenePostProcessing.h"
 #include "game/world/regions/RegionShapes.h"
 #include "support/EngineTest.h"
 #include "support/GameStage.h"
@@ -137,6 +142,40 @@ TEST_F(Town, NothingMarkedStaticMoves) {
             EXPECT_EQ(renderer->GetTransform().LocalToWorld(), matrix) << renderer->Owner().Name();
     }
     EXPECT_GT(placed.size(), 100u);
+}
+
+// The lake's mist is given to the material of the town camera's renderer in every frame that the town's volume
+// acts, and the town's look keeps hold of that volume.
+TEST_F(Town, TheLakeMistReachesTheTownRenderersMaterial) {
+    const GameObject& focus = Instantiate(*Authored("town/Atmosphere").FindChild("Focus"));
+    const auto& camera = SpawnYaml("components: [!Camera {}]").RequireComponent<Camera>();
+    Step();
+
+    const auto& volume = focus.RequireComponent<PostProcessVolume>();
+    EXPECT_EQ(focus.RequireComponent<World::ScenePostProcessing>().volume.Get(), &volume);
+
+    const Easel::FancyFogRenderer* feature = nullptr;
+    for (const Ref<RenderFeature>& each : Assets::Load<RendererConfig>("easel/Renderers/Town")->features) {
+        if (const auto* fog = dynamic_cast<const Easel::FancyFogRenderer*>(each.get()))
+            feature = fog;
+    }
+    ASSERT_NE(feature, nullptr) << "the town's renderer has no fog";
+    ASSERT_NE(feature->FogMaterial(), nullptr);
+
+    VolumeStack volumes;
+    volumes.Gather();
+    CommandBuffer commands;
+    feature->Record(commands, {camera, volumes, Mat4(1), Mat4(1)});
+
+    const auto& mist = *volume.Find<Easel::FancyFogVolume>();
+    const Material& material = *feature->FogMaterial();
+    ASSERT_TRUE(mist.enabled);
+    EXPECT_GT(mist.fogStrength, 0.0f);
+    EXPECT_EQ(material.GetFloat("_FogStrength"), mist.fogStrength);
+    EXPECT_EQ(material.GetFloat("_FogOffset"), mist.fogOffset);
+    EXPECT_EQ(material.GetColor("_DepthColor"), mist.depthColor);
+    EXPECT_EQ(material.GetFloat("_SideFogRotation"), mist.sideFogRotation);
+    EXPECT_EQ(log.Take(LogLevel::Warning, ""), 0);
 }
 
 } // namespace

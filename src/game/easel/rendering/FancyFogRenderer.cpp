@@ -3,6 +3,21 @@
 #include "engine/scene/data/TypeBuilder.h"
 
 namespace Marovane::Easel {
+namespace {
+
+// The fog's values, set on the material each frame.
+const PropertyId FogStrengthId{"_FogStrength"};
+const PropertyId FogOffsetId{"_FogOffset"};
+const PropertyId BaseColorId{"_BaseColor"};
+const PropertyId DepthColorId{"_DepthColor"};
+const PropertyId FogTextureId{"_FogTexture"};
+const PropertyId TextureMinId{"_TextureMin"};
+const PropertyId FogSpeedId{"_FogSpeed"};
+const PropertyId SideFogColorId{"_SideFogColor"};
+const PropertyId SideFogSpreadId{"_SideFogSpread"};
+const PropertyId SideFogRotationId{"_SideFogRotation"};
+
+} // namespace
 
 void DrawFullscreenFeature::Describe(TypeBuilder<DrawFullscreenFeature>& type) {
     type.Base<RenderFeature>();
@@ -54,16 +69,16 @@ void FancyFogRenderer::Record(CommandBuffer& commands, const RenderContext& cont
         return;
 
     if (fogMaterial) {
-        fogMaterial->SetFloat("_FogStrength", fog.fogStrength);
-        fogMaterial->SetFloat("_FogOffset", fog.fogOffset);
-        fogMaterial->SetColor("_BaseColor", fog.baseColor);
-        fogMaterial->SetColor("_DepthColor", fog.depthColor);
-        fogMaterial->SetTexture("_FogTexture", fog.fogTexture);
-        fogMaterial->SetFloat("_TextureMin", fog.fogTextureMin);
-        fogMaterial->SetFloat("_FogSpeed", fog.fogSpeed);
-        fogMaterial->SetColor("_SideFogColor", fog.sideFogColor);
-        fogMaterial->SetFloat("_SideFogSpread", fog.sideFogSpread);
-        fogMaterial->SetFloat("_SideFogRotation", fog.sideFogRotation);
+        fogMaterial->SetFloat(FogStrengthId, fog.fogStrength);
+        fogMaterial->SetFloat(FogOffsetId, fog.fogOffset);
+        fogMaterial->SetColor(BaseColorId, fog.baseColor);
+        fogMaterial->SetColor(DepthColorId, fog.depthColor);
+        fogMaterial->SetTexture(FogTextureId, fog.fogTexture);
+        fogMaterial->SetFloat(TextureMinId, fog.fogTextureMin);
+        fogMaterial->SetFloat(FogSpeedId, fog.fogSpeed);
+        fogMaterial->SetColor(SideFogColorId, fog.sideFogColor);
+        fogMaterial->SetFloat(SideFogSpreadId, fog.sideFogSpread);
+        fogMaterial->SetFloat(SideFogRotationId, fog.sideFogRotation);
     }
 
     DrawFullscreenFeature::Record(commands, context);

@@ -43,6 +43,9 @@ public:
     void OnLoaded() override { fogMaterial = blitMaterial ? blitMaterial->Clone() : nullptr; }
     void Record(CommandBuffer& commands, const RenderContext& context) const override;
 
+    /// The copy of the blit material that the fog is given to; none without a blit material.
+    const Material* FogMaterial() const { return fogMaterial.get(); }
+
 private:
     std::shared_ptr<Material> fogMaterial;
 };

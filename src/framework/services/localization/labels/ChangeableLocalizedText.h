@@ -10,11 +10,13 @@ namespace Tolvex::Services {
 struct ChangeableLocalizedText final : Component {
     std::string id;
     Ref<Font> srcFont;
+    std::vector<std::string> additionalParams; ///< What the places of a formatted text are filled with.
     bool formatText = false;
 
     static void Describe(TypeBuilder<ChangeableLocalizedText>& type) {
         type.Field("id", &ChangeableLocalizedText::id);
         type.Field("srcFont", &ChangeableLocalizedText::srcFont);
+        type.Field("additionalParams", &ChangeableLocalizedText::additionalParams);
         type.Field("formatText", &ChangeableLocalizedText::formatText);
     }
 };
