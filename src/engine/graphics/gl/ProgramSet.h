@@ -10,8 +10,9 @@ class ProgramSet {
 public:
     explicit ProgramSet(const ShaderSource& source) : source(source) {}
 
+    /// `streams` holds the mesh's streams as MeshData::PresentStreams gives them.
     Program& Select(int pass, const Material& material, std::span<const PropertyId> extraKeywords,
-                    const UniformSource& uniforms);
+                    const UniformSource& uniforms, std::uint32_t streams);
 
     /// Bit n of `keywords` stands for the shader's keyword n.
     bool Compiles(int pass, std::uint32_t keywords) { return !VariantOf(pass, keywords).isBroken; }
