@@ -15,9 +15,6 @@
 // The share of the pixels left out of what stands before the view's subject. A shader that may discard is shaded
 // even where a nearer surface hides it, so the pattern is only in the variant drawn where the share is not zero.
 #pragma property _SeeThrough float 0 SEE_THROUGH
-// Only a thin tube's mesh carries its radius (inExtra0.x, below); every other mesh reads a radius of 0 there,
-// which widens nothing, so the widening is left out of its vertex stage.
-#pragma stream inExtra0 THIN_TUBES
 #include "Lighting.glsl"
 
 // For meshes whose triangles are all small beside a lamp's range: the same light at a fraction of the cost.
@@ -67,9 +64,7 @@ void main() {
 #ifdef SHADOWS
     shadowCoordinate = ShadowCoordinate(position, normal);
 #endif
-#ifdef THIN_TUBES
     position += normal * Widening(position, inExtra0.x);
-#endif
     position.xz += sin(_Time * vec2(1.1, 0.8) + position.zx * 0.6 + position.y) * _Sway * inPosition.y;
     gl_Position = WorldToClip(position);
 

@@ -213,16 +213,6 @@ bool IsWorthAStandIn(const MeshData& full, const MeshData& coarse, float share) 
 
 } // namespace
 
-std::uint32_t MeshData::PresentStreams() const {
-    const std::array<bool, streamNames.size()> present{!positions.empty(), !normals.empty(), !colors.empty(),
-                                                       !uvs.empty(),       !extras[0].empty(), !extras[1].empty(),
-                                                       !extras[2].empty()};
-    std::uint32_t streams = 0;
-    for (std::size_t location = 0; location < present.size(); ++location)
-        streams |= present[location] ? 1u << location : 0u;
-    return streams;
-}
-
 void MeshData::Clear() {
     positions.clear();
     normals.clear();

@@ -9,7 +9,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -66,13 +65,6 @@ struct MeshData {
     std::vector<std::uint32_t> indices;
     std::vector<SubMesh> subMeshes; ///< Left empty, all the indices are sub-mesh 0.
     std::vector<BlendShape> blendShapes;
-
-    /// The names by which shaders read the streams, in the order of their locations.
-    static constexpr std::array<std::string_view, 7> streamNames{"inPosition", "inNormal", "inColor", "inUv",
-                                                                 "inExtra0",   "inExtra1", "inExtra2"};
-
-    /// Bit n for each stream that is not empty, n being the stream's place in `streamNames`.
-    std::uint32_t PresentStreams() const;
 
     /// Keeps the memory, so that a mesh rebuilt every frame stops allocating.
     void Clear();

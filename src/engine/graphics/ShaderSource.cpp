@@ -1,9 +1,6 @@
 #include "engine/graphics/ShaderSource.h"
 
-#include "engine/graphics/Mesh.h"
-
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <sstream>
@@ -152,8 +149,6 @@ private:
                 ReadKeyword(words);
         } else if (name == "property") {
             ReadProperty(words);
-        } else if (name == "stream") {
-            ReadStreamKeyword(words);
         } else {
             ReadPassSetting(name, words, CurrentPass());
         }
@@ -255,15 +250,6 @@ private:
         } else {
             words.Fail(fmt::format("'{}' is none of float, vector, color, texture", kind));
         }
-    }
-
-    void ReadStreamKeyword(Words& words) {
-        const std::string stream = words.Next();
-        const auto found = std::ranges::find(MeshData::streamNames, stream);
-        if (found == MeshData::streamNames.end())
-            words.Fail(fmt::format("'{}' is none of {}", stream, fmt::join(MeshData::streamNames, ", ")));
-        const auto location = static_cast<int>(found - MeshData::streamNames.begin());
-        source.streamKeywords.push_back({location, ReadKeyword(words)});
     }
 
     ShaderSource::Pass& CurrentPass() {

@@ -18,7 +18,6 @@ namespace Engine {
 ///                                               keyword is on whenever a texture is set
 ///     #pragma property _Fade float 0 FADING     and a number's wherever the value that the draw finds
 ///                                               (overrides, then the material) is not zero
-///     #pragma stream inExtra0 TUBES             a keyword that is on wherever the drawn mesh has that stream
 ///     #include "Transform.glsl"                 from the shaders folder, once
 ///     ...                                       code for every pass and both stages
 ///     #pragma pass                              starts pass 0, then 1...
@@ -62,13 +61,6 @@ struct ShaderSource {
         PropertyId keyword;
     };
 
-    /// A keyword that is on wherever the drawn mesh has the stream, so that a vertex stage reads and works on it
-    /// only there: elsewhere the stream is a constant, and the work that it asks for would come to nothing.
-    struct StreamKeyword {
-        int location = 0;
-        PropertyId keyword;
-    };
-
     /// Answers the text of an included file, or nothing when there is none.
     using IncludeReader = std::function<std::optional<std::string>(const std::string& name)>;
 
@@ -88,7 +80,6 @@ struct ShaderSource {
     PropertyBlock defaults;
     std::vector<TextureProperty> textures;
     std::vector<SwitchingFloat> switchingFloats;
-    std::vector<StreamKeyword> streamKeywords;
     std::string shared;
     std::vector<Pass> passes;
 };

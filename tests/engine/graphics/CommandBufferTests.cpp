@@ -258,7 +258,6 @@ TEST_F(Commands, ABrokenShaderNamesItsLineOnceAndDrawsMagenta) {
          ":5"},
         {"#pragma pass\n#pragma blend One Sideways\n", ":2"},
         {"\n\n#include \"Nowhere.glsl\"\n", ":3"},
-        {"\n#pragma stream inTangent TANGENTS\n", ":2"},
     };
 
     for (const auto& c : cases) {

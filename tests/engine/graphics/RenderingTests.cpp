@@ -450,45 +450,6 @@ void main() {
     }
 }
 
-TEST_F(Rendering, AStreamSwitchesItsKeywordWhereTheDrawnMeshHasIt) {
-    // Green where the keyword is on, whatever the stream holds.
-    const auto material = std::make_shared<Material>(Shader::FromText("Test.shader", R"(
-#pragma stream inExtra0 RADII
-#include "Transform.glsl"
-#pragma pass
-#pragma vertex
-void main() { gl_Position = ObjectToClip(inPosition); }
-#pragma fragment
-void main() {
-#ifdef RADII
-    outColor = vec4(0.0, 1.0, 0.0, 1.0);
-#else
-    outColor = vec4(1.0, 0.0, 0.0, 1.0);
-#endif
-})"));
-    const auto withExtra = [](int stream) {
-        MeshData data = Mesh::Quad()->Data();
-        data.extras[stream].assign(data.positions.size(), Vec4(0));
-        return std::make_shared<Mesh>(data);
-    };
-    const struct {
-        const char* name;
-        std::shared_ptr<Mesh> mesh;
-        Color32 seen;
-    } cases[] = {
-        {"without it", std::make_shared<Mesh>(Mesh::Quad()->Data()), red},
-        {"with it, all zeros", withExtra(0), green},
-        {"with another stream", withExtra(1), red},
-    };
-
-    MeshRenderer& card = AddCard({0, 0, 0}, Color::white);
-    card.SetSharedMaterial(material);
-    for (const auto& c : cases) {
-        card.SetSharedMesh(c.mesh);
-        EXPECT_EQ(Seen(), c.seen) << c.name;
-    }
-}
-
 TEST_F(Rendering, AFadingFigureDoesNotShowItsInsides) {
     for (MeshRenderer* part : {&AddCard({0, 0, 1}, Color::green), &AddCard({0, 0, 0}, Color::red)})
         part->Properties().SetFloat("_Opacity", 0.5f);

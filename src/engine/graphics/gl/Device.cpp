@@ -261,9 +261,7 @@ void Device::Submit(const DrawCall& call) {
                                  shader->Source(),
                                  {view.target.get(), view.secondTarget.get(), view.furtherTargets[0].get(),
                                   view.furtherTargets[1].get()}};
-    shader->Programs()
-        .Select(call.pass, call.material, call.keywords, uniforms, call.mesh.Data().PresentStreams())
-        .Use(uniforms);
+    shader->Programs().Select(call.pass, call.material, call.keywords, uniforms).Use(uniforms);
 
     ApplyState(call.state ? *call.state : shader->Source().passes[call.pass].state);
     ApplyWinding(glm::determinant(glm::mat3(call.model)) < 0);

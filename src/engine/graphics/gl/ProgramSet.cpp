@@ -51,7 +51,7 @@ bool IsNotZero(const PropertyValue* value) {
 } // namespace
 
 Program& ProgramSet::Select(int pass, const Material& material, std::span<const PropertyId> extraKeywords,
-                            const UniformSource& uniforms, std::uint32_t streams) {
+                            const UniformSource& uniforms) {
     const auto isSwitchedOn = [&](PropertyId keyword) {
         const auto holdsTexture = [&](const ShaderSource::TextureProperty& property) {
             return property.keyword == keyword && uniforms.FindTexture(property.id);
@@ -59,13 +59,9 @@ Program& ProgramSet::Select(int pass, const Material& material, std::span<const 
         const auto isNotZero = [&](const ShaderSource::SwitchingFloat& property) {
             return property.keyword == keyword && IsNotZero(uniforms.Find(property.id));
         };
-        const auto hasStream = [&](const ShaderSource::StreamKeyword& property) {
-            return property.keyword == keyword && (streams & (1u << property.location)) != 0;
-        };
         return material.IsKeywordEnabled(keyword) || std::ranges::count(extraKeywords, keyword) > 0 ||
                std::ranges::any_of(source.textures, holdsTexture) ||
-               std::ranges::any_of(source.switchingFloats, isNotZero) ||
-               std::ranges::any_of(source.streamKeywords, hasStream);
+               std::ranges::any_of(source.switchingFloats, isNotZero);
     };
 
     std::uint32_t keywords = 0;

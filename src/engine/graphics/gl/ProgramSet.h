@@ -10,9 +10,8 @@ class ProgramSet {
 public:
     explicit ProgramSet(const ShaderSource& source) : source(source) {}
 
-    /// `streams` holds the mesh's streams as MeshData::PresentStreams gives them.
     Program& Select(int pass, const Material& material, std::span<const PropertyId> extraKeywords,
-                    const UniformSource& uniforms, std::uint32_t streams);
+                    const UniformSource& uniforms);
 
     /// Bit n of `keywords` stands for the shader's keyword n.
     bool Compiles(int pass, std::uint32_t keywords) { return !VariantOf(pass, keywords).isBroken; }
