@@ -83,8 +83,12 @@ void ShopPurse::Settle(int newMoney) {
     row->ApplyPreview(static_cast<float>(money));
 }
 
+IInventory* ShopMenuStateData::Bag() const {
+    return actor ? Inject::Get<IInventoryDictionary>()->Find(actor->Id()) : nullptr;
+}
+
 int ShopMenuStateData::Money() const {
-    const IInventory* bag = actor ? Inject::Get<IInventoryDictionary>()->Find(actor->Id()) : nullptr;
+    const IInventory* bag = Bag();
     return bag ? bag->GetIterator().Count(mode.moneyItem->Reference()) : 0;
 }
 

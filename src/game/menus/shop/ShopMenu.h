@@ -11,7 +11,8 @@
 
 namespace Marovane {
 class AchievementEntry;
-}
+class IInventory;
+} // namespace Marovane
 
 namespace Marovane::Menus {
 
@@ -71,7 +72,9 @@ struct ShopMenuStateData {
     float fameToGain = 0.0f;
     bool wantsExit = false;
 
-    /// What the buyer has to spend.
+    /// The buyer's bag, or none.
+    IInventory* Bag() const;
+    /// What the buyer has to spend: none without a bag.
     int Money() const;
 };
 

@@ -1,7 +1,7 @@
 #include "game/menus/shop/ShopPages.h"
 
 #include "game/contracts/achievements/AchievementEntry.h"
-#include "game/contracts/items/IInventoryDictionary.h"
+#include "game/contracts/items/IInventory.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/items/IStockpile.h"
 #include "game/contracts/messages/ItemMessages.h"
@@ -59,18 +59,13 @@ protected:
         OfferInPurse();
     }
 
-    bool CanAfford() const {
-        const IInventory* bag = BuyersInventory();
-        return indexSelected >= 0 && bag &&
-               bag->GetIterator().Count(shop.mode.moneyItem->Reference()) >= screen.price;
-    }
+    bool CanAfford() const { return indexSelected >= 0 && shop.Bag() && shop.Money() >= screen.price; }
 
     ShopMenuStateData& shop;
     UI::ShopObjectData& screen;
 
 private:
     IStockpile& Stock() const { return stockpiles->GetStockpile(IdOf(page.stockpile)); }
-    IInventory* BuyersInventory() const { return shop.actor ? inventories->Find(shop.actor->Id()) : nullptr; }
     ItemId SelectedItem() const { return shelf.tiles[indexSelected].itemStack.reference; }
 
     bool SellsOut() const {
@@ -115,7 +110,7 @@ private:
 
     /// Changes nothing unless it succeeds.
     bool TrySell(ItemStack stack) const {
-        IInventory& bag = *BuyersInventory();
+        IInventory& bag = *shop.Bag();
         if (bag.RoomFor(stack.reference) < stack.count)
             return false;
 
@@ -135,7 +130,6 @@ private:
     int pointed = -1; ///< The tile under the pointer.
 
     InjectReference<IStockpileDictionary> stockpiles;
-    InjectReference<IInventoryDictionary> inventories;
     InjectReference<IItemDatabase> itemDatabase;
 };
 
