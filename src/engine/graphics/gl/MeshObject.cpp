@@ -98,7 +98,13 @@ bool MeshObject::Bind(const Mesh& mesh) {
         return false;
     }
 
-    UploadVertices(data);
+    if (!UploadVertices(data)) {
+        // Nothing is drawn from a buffer that was never filled; the next bind tries again.
+        uploadedVersion = 0;
+        uploadedIndicesVersion = 0;
+        isSound = false;
+        return false;
+    }
     if (!hasSameIndices) {
         UploadIndices(data);
         uploadedIndicesVersion = mesh.IndicesVersion();
@@ -107,7 +113,7 @@ bool MeshObject::Bind(const Mesh& mesh) {
     return true;
 }
 
-void MeshObject::UploadVertices(const MeshData& data) {
+bool MeshObject::UploadVertices(const MeshData& data) {
     // One buffer with the streams side by side in each vertex, so that the driver meets one layout for every mesh
     // with the same streams. Streams one after the other would sit at offsets that follow the vertex count, and a
     // software rasteriser compiles its vertex stage again for each layout that it has not seen.
@@ -129,6 +135,10 @@ void MeshObject::UploadVertices(const MeshData& data) {
         size > 0 ? static_cast<std::byte*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, size,
                                                             GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT))
                  : nullptr;
+    if (size > 0 && !vertices) {
+        ReportFailedUpload(size);
+        return false;
+    }
     if (vertices) {
         for (std::size_t location = 0; location < streams.size(); ++location) {
             const Stream& stream = streams[location];
@@ -137,9 +147,10 @@ void MeshObject::UploadVertices(const MeshData& data) {
                  from += stream.VertexSize(), to += stride)
                 std::memcpy(to, &*from, stream.VertexSize());
         }
-        glUnmapBuffer(GL_ARRAY_BUFFER);
-    } else if (size > 0) {
-        Log::Error("A mesh's vertices of {} bytes found no room on the GPU", size);
+        if (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_FALSE) {
+            ReportFailedUpload(size);
+            return false;
+        }
     }
     for (GLuint location = 0; location < streams.size(); ++location) {
         const Stream& stream = streams[location];
@@ -152,6 +163,15 @@ void MeshObject::UploadVertices(const MeshData& data) {
         glVertexAttribPointer(location, stream.components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                               reinterpret_cast<const void*>(offsets[location]));
     }
+    return true;
+}
+
+void MeshObject::ReportFailedUpload(std::ptrdiff_t size) {
+    if (hasReportedFailedUpload)
+        return;
+
+    hasReportedFailedUpload = true;
+    Log::Error("A mesh's vertices of {} bytes found no room on the GPU; it is not drawn until they do", size);
 }
 
 void MeshObject::UploadIndices(const MeshData& data) {

@@ -22,7 +22,9 @@ public:
     bool Bind(const Mesh& mesh);
 
 private:
-    void UploadVertices(const MeshData& data);
+    /// False when the driver could not take them, which is reported once.
+    bool UploadVertices(const MeshData& data);
+    void ReportFailedUpload(std::ptrdiff_t size);
     void UploadIndices(const MeshData& data);
 
     unsigned generation = 0;
@@ -32,6 +34,7 @@ private:
     std::uint64_t uploadedIndicesVersion = 0;
     std::size_t uploadedVertexCount = 0;
     bool isSound = false;
+    bool hasReportedFailedUpload = false;
 };
 
 } // namespace Engine::Gl
