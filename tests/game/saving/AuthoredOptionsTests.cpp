@@ -1,10 +1,12 @@
 #include "engine/base/Folders.h"
+#include "engine/base/Text.h"
 #include "engine/graphics/RegisterTypes.h"
 #include "engine/graphics/pipeline/AmbientOcclusion.h"
 #include "engine/scene/assets/Assets.h"
 #include "framework/services/localization/Localizer.h"
 #include "game/core/RegisterTypes.h"
 #include "game/saving/RegisterTypes.h"
+#include "game/saving/options/ApplyActions.h"
 #include "game/saving/options/PlayerOptions.h"
 #include "support/ServicesFixture.h"
 
@@ -45,6 +47,25 @@ TEST_F(AuthoredOptions, AFirstStartIsAudibleAndConfirmedChoicesOutlastIt) {
     EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.2f);
     EXPECT_EQ(Localizer::ActiveLanguage().code, "en-gb");
     EXPECT_TRUE(occlusion()->IsActive());
+}
+
+TEST_F(AuthoredOptions, AConfirmedLanguageIsReadOnceAndTellsOfEachBadRowOnce) {
+    const Path table = Folders::PersistentData() / "Languages/it-it.csv";
+    ASSERT_FALSE(Files().CreateFolders(table.parent_path()));
+    ASSERT_FALSE(
+        Files().WriteAtomically(table, AsBytes(std::string_view("menu-play,,,,,Gioca\nshort,row\n"))));
+    Start();
+
+    // As the settings' Keep changes does: the authored actions, then the language once more.
+    PlayerOptions::Language().Set({"it-it"});
+    ASSERT_TRUE(SettingsConfigurer::Apply().IsValid());
+    const auto language = std::make_shared<LanguageApplyAction>();
+    language->Init(PlayerOptions::Language().Key());
+    SettingsConfigurer::RunAppliers({language});
+
+    EXPECT_EQ(Localizer::ActiveLanguage().code, "it-it");
+    EXPECT_EQ(Localizer::LocalizeText("menu-play").ValueOrDefault(), "Gioca");
+    EXPECT_EQ(log.Take(LogLevel::Error, "Load error on row: 1 'short, row'"), 1);
 }
 
 } // namespace

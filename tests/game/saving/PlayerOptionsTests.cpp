@@ -146,7 +146,11 @@ TEST_F(Options, DamagedFilesCostOnlyWhatIsDamaged) {
     EXPECT_EQ(bus->volume, 0.7f);
     EXPECT_EQ(PlayerOptions::MasterVolume().Value(), 0.0f);
     EXPECT_EQ(PlayerOptions::SFXVolume().Value(), 0.25f);
-    EXPECT_THAT(log.Take(LogLevel::Warning), testing::Contains(HasSubstr("perhaps")));
+    const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("perhaps")));
+    EXPECT_THAT(warnings,
+                testing::Contains(HasSubstr("MasterVolume cannot be read from 'loud', so it is taken as 0")));
+    EXPECT_THAT(warnings, testing::Not(testing::Contains(HasSubstr("SFXVolume"))));
 }
 
 TEST_F(Options, WildValuesAreTamedOnTheirWayToTheEngine) {

@@ -80,6 +80,16 @@ void PauseMenuState::Destroy() {
 }
 
 bool PauseMenuState::OnTogglePause(bool) {
+    // Escape is the pause key and the Close of the credits and of the avatar screen at once: over the settings,
+    // it steps back from those alone.
+    UI::SettingsObjectData& settings = context.settingsUi.Data();
+    if (settings.vroidMenuShowing)
+        return false;
+    if (settings.creditsPanelShowing) {
+        OnExitCredits();
+        return false;
+    }
+
     OnClose();
     return false;
 }

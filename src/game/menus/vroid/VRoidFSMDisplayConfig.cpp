@@ -18,7 +18,7 @@ FSMMachinePtr VRoidFSMDisplayConfig::CreateFSM(UI::SettingsUI& settingsUI) const
     const auto disabled = builder.AddState<VRoidDisabledState>(settingsUI);
 
     if (VRoid::IsAvailable()) {
-        auto context = std::make_shared<VRoidMenuContext>();
+        auto context = std::make_shared<VRoidMenuContext>(settingsUI);
         const auto hidden = builder.AddState(std::make_shared<VRoidHiddenState>(context, settingsUI), true);
         const auto display =
             builder.AddState<VRoidDisplayState>(context, vroidAvatarSelection, resetAvatarSelection);

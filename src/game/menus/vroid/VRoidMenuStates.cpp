@@ -70,11 +70,13 @@ VRoidDisplayState::VRoidDisplayState(VRoidMenuContextPtr context,
 }
 
 void VRoidDisplayState::Enter() {
+    context->settingsUI.Data().vroidMenuShowing = true;
     context->ui.Show();
     menuStates->Enable();
 }
 
 void VRoidDisplayState::Exit() {
+    context->settingsUI.Data().vroidMenuShowing = false;
     context->ui.Hide();
     menuStates->Disable();
 }

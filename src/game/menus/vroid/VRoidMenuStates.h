@@ -18,6 +18,9 @@ namespace Marovane::Menus {
 /// What the states of one avatar menu share. The machine's states keep it alive, so the triggers and the
 /// screen last as long as the transitions that read them.
 struct VRoidMenuContext final : Trackable {
+    explicit VRoidMenuContext(UI::SettingsUI& settingsUI) : settingsUI(settingsUI) {}
+
+    UI::SettingsUI& settingsUI; ///< Whose button opens the screen.
     UI::VRoidUI ui;
     FSMTrigger openVRoidTrigger;
     FSMTrigger closeVRoidTrigger;

@@ -55,8 +55,12 @@ void LanguageApplyAction::Apply(const PlayerOptionsCollection& options) const {
     if (!wanted || available.empty())
         return;
 
+    // Confirming the settings applies the language twice, and a table read again would say again what is
+    // wrong with its rows.
     const auto found = std::ranges::find(available, wanted->value, &LanguageCode::code);
-    Localizer::ChangeLanguage(found != available.end() ? *found : available.front());
+    const LanguageCode& chosen = found != available.end() ? *found : available.front();
+    if (chosen != Localizer::ActiveLanguage())
+        Localizer::ChangeLanguage(chosen);
 }
 
 void QualitySettingsApplyAction::Describe(TypeBuilder<QualitySettingsApplyAction>& type) {

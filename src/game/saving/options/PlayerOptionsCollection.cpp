@@ -17,12 +17,20 @@ std::string OptionFormat<int>::ToText(int value) {
     return fmt::to_string(value);
 }
 
-float OptionFormat<float>::Parse(std::string_view text) {
+namespace {
+
+std::optional<float> ReadFloat(std::string_view text) {
     // Taken as a separator of thousands, the comma of "0,5" would make it five.
     if (text.find(',') != std::string_view::npos)
-        return 0.0f;
+        return std::nullopt;
 
-    return ParseFloat(text).value_or(0.0f);
+    return ParseFloat(text);
+}
+
+} // namespace
+
+float OptionFormat<float>::Parse(std::string_view text) {
+    return ReadFloat(text).value_or(0.0f);
 }
 
 std::string OptionFormat<float>::ToText(float value) {
@@ -31,6 +39,19 @@ std::string OptionFormat<float>::ToText(float value) {
 
 bool OptionFormat<bool>::Parse(std::string_view text) {
     return ParseBool(text).value_or(false);
+}
+
+bool IsReadableAs(OptionType type, std::string_view text) {
+    switch (type) {
+    case OptionType::Integer:
+        return ParseInt(text).has_value();
+    case OptionType::Float:
+        return ReadFloat(text).has_value();
+    case OptionType::Boolean:
+        return ParseBool(text).has_value();
+    default:
+        return true;
+    }
 }
 
 PlayerOptionsCollection::PlayerOptionsCollection() : entries(PlayerOptions::EnumerateOptions()) {}

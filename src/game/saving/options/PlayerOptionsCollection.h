@@ -60,6 +60,9 @@ struct OptionFormat<OptionString> {
 template<typename T>
 concept OptionData = requires { OptionFormat<T>::Type; };
 
+/// Whether the text reads as a value of that type, rather than as the zero that OptionFormat falls back on.
+bool IsReadableAs(OptionType type, std::string_view text);
+
 struct OptionEntry {
     std::string key;
     OptionType type = OptionType::Unknown;

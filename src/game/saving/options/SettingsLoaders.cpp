@@ -19,6 +19,17 @@ void CopyUnnamedSection(const Ini& ini, PlayerOptionsCollection& collection) {
     }
 }
 
+/// A value of the player's that does not read as its option's type reads as zero, and so is named once here.
+void WarnOfUnreadableValues(const Ini& ini, const Path& path, const PlayerOptionsCollection& collection) {
+    for (const std::string& key : ini.GetKeys("")) {
+        const std::string text = ini.GetStringValue(key);
+        const OptionType type = collection.GetValueType(key);
+        if (!key.starts_with(';') && !text.empty() && !IsReadableAs(type, text))
+            Log::Warning("{}: {} cannot be read from '{}', so it is taken as {}", path.string(), key, text,
+                         type == OptionType::Boolean ? "False" : "0");
+    }
+}
+
 } // namespace
 
 OperationResult<> TextAssetSettingsLoader::Load(PlayerOptionsCollection& collection) const {
@@ -31,7 +42,11 @@ OperationResult<> TextAssetSettingsLoader::Load(PlayerOptionsCollection& collect
 }
 
 OperationResult<> FileSettingsLoader::Load(PlayerOptionsCollection& collection) const {
-    return Guarded([&] { CopyUnnamedSection(Ini(path, false), collection); });
+    return Guarded([&] {
+        const Ini ini(path, false);
+        CopyUnnamedSection(ini, collection);
+        WarnOfUnreadableValues(ini, path, collection);
+    });
 }
 
 OperationResult<> FileDebugSettingsLoader::Load(PlayerOptionsCollection&) const {

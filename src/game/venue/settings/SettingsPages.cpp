@@ -99,8 +99,7 @@ FSMStatePtr AudioSettingsPageConfig::CreatePageState(ISettingsPageContext& conte
                                SliderRow(masterSlider, PlayerOptions::MasterVolume()),
                                SliderRow(musicSlider, PlayerOptions::MusicVolume()),
                                SliderRow(SFXSlider, PlayerOptions::SFXVolume()),
-                               std::make_shared<HeaderSettingsOption>(
-                                   ConstString(middlewareCreditText.NonLocalizedValue())),
+                               std::make_shared<HeaderSettingsOption>(middlewareCreditText),
                            });
 }
 
