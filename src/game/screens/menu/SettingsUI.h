@@ -22,8 +22,8 @@ struct SettingsObjectData : FlowObject {
 
     bool FLOW_FIELD(showVRoidButton);
     Event<> FLOW_FIELD(onOpenVRoidMenu);
-    bool vroidMenuShowing =
-        false; ///< The avatar screen lies over these settings, and its Close takes the keys.
+    /// The avatar screen lies over these settings, and its Close takes the keys.
+    bool vroidMenuShowing = false;
 };
 
 class SettingsCanvas final : public InstantiatableCanvas<SettingsObjectData> {};
