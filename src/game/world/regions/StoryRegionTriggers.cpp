@@ -3,7 +3,6 @@
 #include "engine/scene/GameObject.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/conversation/IActorConversationTracker.h"
-#include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/messages/MovementMessages.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorHomeTracker.h"
@@ -196,16 +195,9 @@ void SpecialQuestTeleporter::ExecuteTriggerBehaviour(IActor& actor) {
 }
 
 void SpecialQuestTeleporter::Give(const IActor& actor, const ItemAndInventoryConfig& entry) const {
-    const auto inventories = Inject::Get<IInventoryDictionary>();
-    IInventory* inventory = entry.inventory ? inventories->Find(actor.Id(), entry.inventory->Id())
-                                            : inventories->Find(actor.Id());
-    if (!inventory) {
-        if (entry.inventory)
-            Log::Error("No subInventory '{}' found on actor '{}'", entry.inventory->Name(), actor.Id());
-        else
-            Log::Error("No inventory found on actor '{}'", actor.Id());
+    IInventory* inventory = Items::ActorInventory::FindExpected(actor.Id(), entry.inventory.get());
+    if (!inventory)
         return;
-    }
 
     const ItemId item = entry.item ? entry.item->Reference() : ItemId();
     if (item.IsValid())
