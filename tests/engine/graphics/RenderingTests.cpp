@@ -81,6 +81,25 @@ TEST_F(Rendering, CameraMatricesHaveOpenGlsFormAndPointsGoBothWays) {
     EXPECT_EQ(Camera::Main(), &camera);
 }
 
+// The depth of field and the ambient occlusion read distances back from the depth buffer.
+TEST_F(Rendering, ADepthTurnsBackIntoTheDistanceThatGaveIt) {
+    for (const bool isOrthographic : {false, true}) {
+        SCOPED_TRACE(isOrthographic ? "orthographic" : "perspective");
+        camera.isOrthographic = isOrthographic;
+        camera.nearClip = 0.5f;
+        camera.farClip = 200.0f;
+        const Mat4 projection = camera.ProjectionMatrix();
+        const Vec4 toDistance = DepthToDistance(projection);
+
+        for (const float distance : {0.5f, 3.0f, 40.0f, 200.0f}) {
+            const Vec4 clip = projection * Vec4(0, 0, -distance, 1);
+            const float depth = clip.z / clip.w * 0.5f + 0.5f;
+            const float found = (depth * toDistance.x + toDistance.y) / (depth * toDistance.z + toDistance.w);
+            EXPECT_NEAR(found, distance, distance * 1e-3f) << "at " << distance;
+        }
+    }
+}
+
 TEST_F(Rendering, AnAuthoredColourReachesTheScreenUnchangedAtEveryLevel) {
     const Color32 tile{0xC8, 0x69, 0x4B, 255};
     AddCard({3, 2, 0}, Color::FromBytes(tile));
