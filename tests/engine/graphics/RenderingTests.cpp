@@ -497,6 +497,18 @@ TEST_F(Rendering, ShadowsFollowTheirCastersWhetherStaticOrNot) {
     }
 }
 
+// A warm frame draws a switched-off caster into the sun's map too, for its states, but into a point.
+TEST_F(Rendering, ASwitchedOffCasterCastsNoShadowInAWarmFrame) {
+    SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    AddCard({0, 0, 0}, Color::white, "Lit").GetTransform().SetLocalScale(Vec3(30));
+    const Color32 lit = Seen();
+
+    MeshRenderer& caster = AddCard({-3, 0, -3}, Color::white);
+    caster.Owner().SetActive(false);
+    WarmUp::RequestObjects(std::array{&caster.Owner()});
+    EXPECT_TRUE(IsNear(Seen(), lit));
+}
+
 // A caster that stands still is not drawn into the map again, unless what moves wipes a patch that it crosses.
 TEST_F(Rendering, AStillCastersShadowOutlastsOneThatMovesAcrossIt) {
     SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
