@@ -19,6 +19,13 @@ FrustumPlanes FrustumPlanes::FromProjection(const Mat4& projection) {
     return {low.x, high.x, low.y, high.y, -low.z, -unproject({0, 0, 1}).z};
 }
 
+Vec4 DepthToDistance(const Mat4& projection) {
+    // The last two rows of the inverse projection, with the depth taken from 0 to 1 back to -1 to 1.
+    const Mat4 inverse = glm::inverse(projection);
+    return {-2 * inverse[2][2], inverse[2][2] - inverse[3][2], 2 * inverse[2][3],
+            inverse[3][3] - inverse[2][3]};
+}
+
 void Camera::Describe(TypeBuilder<Camera>& type) {
     type.Field("fieldOfView", &Camera::fieldOfView).Range(1.0f, 179.0f);
     type.Field("isOrthographic", &Camera::isOrthographic);

@@ -24,6 +24,10 @@ struct FrustumPlanes {
     static FrustumPlanes FromProjection(const Mat4& projection);
 };
 
+/// What turns a depth of the projection's buffer, 0 to 1, back into the distance ahead, -z: with the answer v,
+/// the distance is (depth * v.x + v.y) / (depth * v.z + v.w). Shaders take it as `_DepthToDistance`.
+Vec4 DepthToDistance(const Mat4& projection);
+
 /// Draws the scene as seen along its transform's +z. Enabled cameras draw every frame, lowest `depth` first.
 ///
 /// View space looks down -z, and projections have OpenGL's form. Screen points are pixels from the bottom

@@ -21,21 +21,11 @@ struct BatchKey {
     bool operator==(const BatchKey&) const = default;
 };
 
-bool HasOwnValues(const MeshRenderer& renderer) {
-    if (!renderer.Properties().IsEmpty())
-        return true;
-    for (int slot = 0; slot < std::ssize(renderer.SharedMaterials()); ++slot) {
-        if (renderer.FindSlotProperties(slot))
-            return true;
-    }
-    return false;
-}
-
 bool CanBeBatched(const MeshRenderer& renderer) {
     // Only a plain renderer draws its shared mesh as it stands.
     if (typeid(renderer) != typeid(MeshRenderer) || renderer.isStatic || renderer.IsBatched() ||
         !renderer.SharedMesh() || renderer.BlendShapeCount() != 0 || renderer.lightAnchor ||
-        HasOwnValues(renderer))
+        renderer.HasOwnValues())
         return false;
 
     const Mesh& mesh = *renderer.SharedMesh();
@@ -183,7 +173,7 @@ bool MovingBatch::HasChanged(const Part& part) const {
     const MeshRenderer& renderer = *part.renderer;
     return renderer.SharedMesh().get() != part.mesh || part.mesh->Version() != part.meshVersion ||
            renderer.SharedMaterials() != part.materials || renderer.BlendShapeCount() != 0 ||
-           HasOwnValues(renderer);
+           renderer.HasOwnValues();
 }
 
 void MovingBatch::Follow() {

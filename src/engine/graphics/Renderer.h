@@ -61,6 +61,10 @@ public:
     PropertyBlock& SlotProperties(int slot);
     const PropertyBlock* FindSlotProperties(int slot) const;
 
+    /// Whether it has values of its own, for all slots or for any one, even an emptied block: a batch that
+    /// draws it merged with others would lose them.
+    bool HasOwnValues() const { return !properties.IsEmpty() || !slotProperties.empty(); }
+
     /// What is used for culling and sorting. Valid while inactive too.
     Bounds LocalBounds() const;
     Bounds WorldBounds() const;

@@ -33,8 +33,7 @@ struct Batch {
 
 bool CanBeBatched(const MeshRenderer& renderer) {
     return renderer.isStatic && renderer.IsEnabled() && !renderer.IsBatched() && renderer.SharedMesh() &&
-           renderer.BlendShapeCount() == 0 && renderer.Properties().IsEmpty() &&
-           !renderer.FindSlotProperties(0);
+           renderer.BlendShapeCount() == 0 && !renderer.HasOwnValues();
 }
 
 void AddToBatches(MeshRenderer& renderer, float patchSize, const Mat4& worldToBatch,

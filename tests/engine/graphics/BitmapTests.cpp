@@ -1,3 +1,4 @@
+#include "engine/base/Text.h"
 #include "engine/graphics/Sprite.h"
 #include "support/GraphicsTest.h"
 
@@ -6,10 +7,6 @@ namespace {
 
 constexpr std::string_view redOverNothing =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="2" fill="red"/></svg>)";
-
-std::span<const std::uint8_t> BytesOf(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 using Sprites = EngineTest;
 
@@ -66,7 +63,7 @@ TEST(Bitmap, AJpegKeepsTheRowsInOrderAndTheColoursNearly) {
 }
 
 TEST_F(Sprites, AVectorPictureIsCrispAtAnySize) {
-    const auto sprite = Sprite::Decode("icon.svg", BytesOf(redOverNothing));
+    const auto sprite = Sprite::Decode("icon.svg", AsBytes(redOverNothing));
 
     const Bitmap large = sprite->Rasterize({400, 400});
 
@@ -79,7 +76,7 @@ TEST_F(Sprites, AVectorPictureIsCrispAtAnySize) {
 TEST_F(Sprites, ABrokenFileIsReportedAndReplaced) {
     for (const char* name : {"broken.png", "broken.svg", "broken.jpg"}) {
 
-        const auto sprite = Sprite::Decode(name, BytesOf("not a picture"));
+        const auto sprite = Sprite::Decode(name, AsBytes("not a picture"));
 
         EXPECT_EQ(log.Take(LogLevel::Error, name), 1);
         EXPECT_EQ(sprite->Rasterize({64, 64}).At(0, 0), (Color32{255, 0, 255, 255}));

@@ -1,9 +1,12 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MovingBatch.h"
+#include "engine/graphics/StaticBatch.h"
 #include "engine/graphics/models/Model.h"
 #include "engine/os/Window.h"
 #include "support/GraphicsTest.h"
+
+#include <functional>
 
 namespace Engine {
 namespace {
@@ -89,6 +92,48 @@ TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
 
     figure.GetComponent<MovingBatch>()->SetEnabled(false);
     EXPECT_FALSE(parts[1]->IsBatched());
+}
+
+// Values of a renderer's own are lost in a merged draw, so either kind of batch leaves a thing that has any out:
+// values for all slots, for one slot past its first, or a block for a slot that was emptied again.
+TEST_F(MovingBatches, NeitherBatchTakesInAThingWithValuesOfItsOwn) {
+    const struct {
+        const char* name;
+        std::function<void(MeshRenderer&)> give;
+    } cases[] = {
+        {"values for all slots", [](MeshRenderer& thing) { thing.Properties().SetFloat("_Opacity", 0.5f); }},
+        {"a value for its second slot",
+         [](MeshRenderer& thing) { thing.SlotProperties(1).SetFloat("_Opacity", 0.5f); }},
+        {"an emptied block",
+         [](MeshRenderer& thing) {
+             thing.SlotProperties(0).SetFloat("_Opacity", 0.5f);
+             thing.SlotProperties(0).Remove("_Opacity");
+         }},
+    };
+    for (const auto& c : cases) {
+        for (const bool isStatic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (isStatic ? ", static" : ", moving"));
+            GameObject& holder = GameObject::Create("Holder");
+            if (isStatic)
+                holder.AddComponent<StaticBatch>();
+            else
+                holder.AddComponent<MovingBatch>();
+            std::vector<MeshRenderer*> things;
+            for (const char* name : {"Plain", "Own"}) {
+                auto& thing = GameObject::Create(name, &holder).AddComponent<MeshRenderer>();
+                thing.isStatic = isStatic;
+                thing.SetSharedMesh(Mesh::Quad());
+                thing.SetSharedMaterial(material);
+                things.push_back(&thing);
+            }
+            c.give(*things[1]);
+            Step();
+
+            EXPECT_TRUE(things[0]->IsBatched()) << "the plain one is merged";
+            EXPECT_FALSE(things[1]->IsBatched());
+            holder.DestroyNow();
+        }
+    }
 }
 
 // What is placed below a batch later, a spawner's objects say, is drawn by itself, unless the batch takes it in.

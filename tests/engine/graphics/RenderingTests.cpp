@@ -81,6 +81,25 @@ TEST_F(Rendering, CameraMatricesHaveOpenGlsFormAndPointsGoBothWays) {
     EXPECT_EQ(Camera::Main(), &camera);
 }
 
+// The depth of field and the ambient occlusion read distances back from the depth buffer.
+TEST_F(Rendering, ADepthTurnsBackIntoTheDistanceThatGaveIt) {
+    for (const bool isOrthographic : {false, true}) {
+        SCOPED_TRACE(isOrthographic ? "orthographic" : "perspective");
+        camera.isOrthographic = isOrthographic;
+        camera.nearClip = 0.5f;
+        camera.farClip = 200.0f;
+        const Mat4 projection = camera.ProjectionMatrix();
+        const Vec4 toDistance = DepthToDistance(projection);
+
+        for (const float distance : {0.5f, 3.0f, 40.0f, 200.0f}) {
+            const Vec4 clip = projection * Vec4(0, 0, -distance, 1);
+            const float depth = clip.z / clip.w * 0.5f + 0.5f;
+            const float found = (depth * toDistance.x + toDistance.y) / (depth * toDistance.z + toDistance.w);
+            EXPECT_NEAR(found, distance, distance * 1e-3f) << "at " << distance;
+        }
+    }
+}
+
 TEST_F(Rendering, AnAuthoredColourReachesTheScreenUnchangedAtEveryLevel) {
     const Color32 tile{0xC8, 0x69, 0x4B, 255};
     AddCard({3, 2, 0}, Color::FromBytes(tile));
@@ -476,6 +495,18 @@ TEST_F(Rendering, ShadowsFollowTheirCastersWhetherStaticOrNot) {
         caster.Owner().DestroyNow();
         EXPECT_TRUE(IsNear(Seen({0, 2.5f, 0}), lit));
     }
+}
+
+// A warm frame draws a switched-off caster into the sun's map too, for its states, but into a point.
+TEST_F(Rendering, ASwitchedOffCasterCastsNoShadowInAWarmFrame) {
+    SpawnYaml("{rotation: [0, 45, 0], components: [!Light {type: Directional, intensity: 0.5}]}");
+    AddCard({0, 0, 0}, Color::white, "Lit").GetTransform().SetLocalScale(Vec3(30));
+    const Color32 lit = Seen();
+
+    MeshRenderer& caster = AddCard({-3, 0, -3}, Color::white);
+    caster.Owner().SetActive(false);
+    WarmUp::RequestObjects(std::array{&caster.Owner()});
+    EXPECT_TRUE(IsNear(Seen(), lit));
 }
 
 // A caster that stands still is not drawn into the map again, unless what moves wipes a patch that it crosses.

@@ -1,3 +1,4 @@
+#include "engine/base/Text.h"
 #include "engine/graphics/RegisterTypes.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureArray.h"
@@ -9,10 +10,6 @@ namespace {
 
 constexpr std::string_view redOverNothing =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"><rect width="8" height="2" fill="red"/></svg>)";
-
-std::span<const std::uint8_t> BytesOf(std::string_view text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
 
 Bitmap Inverted(Bitmap picture) {
     for (std::uint8_t& byte : picture.Bytes())
@@ -40,7 +37,7 @@ TEST_F(Textures, ANewDeviceGetsEveryTextureBackThoughOnlyTheUnrepeatableKeepThei
          std::make_shared<Texture>(NoisyBitmap(16, 8), TextureFormat::Rgba8), true},
         {"a raster picture", std::make_shared<Sprite>(NoisyBitmap(12, 20)), false},
         {"a small vector picture, drawn when first needed",
-         Sprite::Decode("icon.svg", BytesOf(redOverNothing)), false},
+         Sprite::Decode("icon.svg", AsBytes(redOverNothing)), false},
         {"a large vector tile, in linear bytes", Assets::Load<Sprite>("textures/tiles/Paving.svg"), false},
     };
 

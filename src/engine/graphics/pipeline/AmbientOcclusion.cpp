@@ -1,6 +1,7 @@
 #include "engine/graphics/pipeline/AmbientOcclusion.h"
 
 #include "engine/base/Global.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Quality.h"
 #include "engine/scene/data/TypeBuilder.h"
 
@@ -54,11 +55,9 @@ void AmbientOcclusion::Apply(const AmbientOcclusionFeature& feature, const Mat4&
         RenderTexture::Temporary({scene->Width(), scene->Height(), TextureFormat::Depth});
     device.CopyDepth(*scene, *depth, PixelRect::Covering(*scene));
 
-    // The last two rows of the inverse projection give the distance ahead; the first two columns of the projection
-    // turn it and a point of the screen back into a point of view space.
-    const Mat4 inverse = glm::inverse(projection);
-    material->SetVector(depthToDistanceId, {-2 * inverse[2][2], inverse[2][2] - inverse[3][2],
-                                            2 * inverse[2][3], inverse[3][3] - inverse[2][3]});
+    // The distance ahead, and the first two columns of the projection, turn a point of the screen back into a
+    // point of view space.
+    material->SetVector(depthToDistanceId, DepthToDistance(projection));
     material->SetVector(viewScaleId, {1 / projection[0][0], 1 / projection[1][1], 0, 0});
     material->SetVector(shapeId, {feature.radius, feature.intensity, 0, 0});
 

@@ -66,19 +66,14 @@ void DrawList::Collect(const Camera& camera, LayerMask layerMask, const Mat4& vi
         // The ground's centre may be near, but everything stands in front of it: size counts as distance.
         const float depth = glm::dot(bounds.center - eye, ahead);
         const float farEdge = depth + glm::length(bounds.extents);
-        const bool isSwitchedOff = !renderer->IsActiveAndEnabled();
         ForEachItem(*renderer, camera, bounds, [&](DrawItem item) {
             item.layer = layer;
-            if (isSwitchedOff)
-                item.model = WarmUp::Collapsed(item.model);
             item.distance = item.material->IsTransparent() ? depth : farEdge;
             Add(item, isWarming ? PieceView{} : pieceView);
         });
     };
 
-    std::ranges::for_each(Renderer::All(), collect);
-    if (isWarming)
-        std::ranges::for_each(WarmUp::SwitchedOffRenderers(), collect);
+    ForEachRendererDrawn(collect);
     Sort();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/pipeline/WarmUp.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -40,7 +42,13 @@ struct DrawList {
     /// shadow from.
     enum class MeshUse { Drawn, Shadow };
 
-    /// Calls `visit` with an item for each slot of the renderer that has something to draw.
+    /// Calls `visit` with each renderer that the frame draws: the enabled ones, and in a warm frame the
+    /// switched-off ones of its request after them.
+    template<class Visit>
+    static void ForEachRendererDrawn(Visit visit);
+
+    /// Calls `visit` with an item for each slot of the renderer that has something to draw. A switched-off
+    /// renderer, which only a warm frame draws, is drawn into a point.
     template<class Visit>
     static void ForEachItem(Renderer& renderer, const Camera& camera, const Bounds& bounds, Visit visit,
                             MeshUse use = MeshUse::Drawn);
@@ -84,6 +92,13 @@ private:
 };
 
 template<class Visit>
+void DrawList::ForEachRendererDrawn(Visit visit) {
+    std::ranges::for_each(Renderer::All(), visit);
+    if (WarmUp::IsWarming())
+        std::ranges::for_each(WarmUp::SwitchedOffRenderers(), visit);
+}
+
+template<class Visit>
 void DrawList::ForEachItem(Renderer& renderer, const Camera& camera, const Bounds& bounds, Visit visit,
                            MeshUse use) {
     DrawItem item{.renderer = &renderer,
@@ -92,7 +107,8 @@ void DrawList::ForEachItem(Renderer& renderer, const Camera& camera, const Bound
     if (!item.mesh)
         return;
 
-    item.model = renderer.ModelMatrix();
+    item.model =
+        renderer.IsActiveAndEnabled() ? renderer.ModelMatrix() : WarmUp::Collapsed(renderer.ModelMatrix());
     for (const Ref<Material>& material : renderer.SharedMaterials()) {
         if (material && material->GetShader()) {
             item.material = material.get();

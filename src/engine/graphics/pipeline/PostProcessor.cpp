@@ -1,5 +1,6 @@
 #include "engine/graphics/pipeline/PostProcessor.h"
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Quality.h"
 
 namespace Engine {
@@ -92,10 +93,7 @@ void PostProcessor::SetUpDepthOfField(const Ref<Texture>& scene, const Ref<Textu
     device.SetTarget(blurred);
     device.DrawFullScreen(small, *material, BlurPass);
 
-    // The last two rows of the inverse projection, for a depth from 0 to 1 and a distance that is -z.
-    const Mat4 inverse = glm::inverse(projection);
-    material->SetVector(depthToDistanceId, {-2 * inverse[2][2], inverse[2][2] - inverse[3][2],
-                                            2 * inverse[2][3], inverse[3][3] - inverse[2][3]});
+    material->SetVector(depthToDistanceId, DepthToDistance(projection));
     material->SetVector(focusId,
                         {depthOfField.focusDistance, 1 / depthOfField.focusRange, depthOfField.strength, 0});
     material->SetTexture(blurredSceneId, blurred);

@@ -160,17 +160,13 @@ void SunShadows::CollectCasters(const Camera& camera, LayerMask layerMask) {
         DrawList::ForEachItem(
             *renderer, camera, bounds,
             [&](DrawItem item) {
-                if (!renderer->IsActiveAndEnabled())
-                    item.model = WarmUp::Collapsed(item.model);
                 if (!item.material->IsTransparent() && DrawList::OpacityOf(item) > 0.5f)
                     casters.push_back(item);
             },
             DrawList::MeshUse::Shadow);
     };
 
-    std::ranges::for_each(Renderer::All(), collect);
-    if (isWarming)
-        std::ranges::for_each(WarmUp::SwitchedOffRenderers(), collect);
+    DrawList::ForEachRendererDrawn(collect);
 }
 
 SunShadows::Footprint SunShadows::FootprintOf(const DrawItem& caster) {

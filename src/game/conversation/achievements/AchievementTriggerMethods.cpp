@@ -1,8 +1,7 @@
 #include "game/conversation/achievements/AchievementTriggerMethods.h"
 
 #include "framework/platform/achievements/Achievement.h"
-#include "game/contracts/items/IInventoryDictionary.h"
-#include "game/core/injection/Inject.h"
+#include "game/items/actors/ActorInventory.h"
 
 #include <algorithm>
 #include <limits>
@@ -85,9 +84,7 @@ void AchievementTriggerSetStatToItemsInLoadout::OnTrigger() const {
     if (!actor || !key)
         return;
 
-    const auto inventories = Inject::Get<IInventoryDictionary>();
-    const IInventory* loadout =
-        inventory ? inventories->Find(actor->Id(), inventory->Id()) : inventories->Find(actor->Id());
+    const IInventory* loadout = Items::ActorInventory::Find(actor->Id(), inventory.get());
     if (!loadout)
         return;
 

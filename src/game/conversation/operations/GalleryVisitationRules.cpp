@@ -1,7 +1,6 @@
 #include "game/conversation/operations/GalleryVisitationRules.h"
 
-#include "game/contracts/quests/IQuestTracker.h"
-#include "game/core/injection/Inject.h"
+#include "game/conversation/quests/QuestProgress.h"
 
 #include <algorithm>
 
@@ -34,8 +33,7 @@ void DisallowActorsVisitationRule::Describe(TypeBuilder<DisallowActorsVisitation
 bool QuestStateAtLeastVisitationRule::MayVisit(const IActor& actor) const {
     if (!forActors.empty() && !Lists(forActors, actor))
         return true;
-    return quest && state &&
-           Inject::Get<IQuestTracker>()->HasQuestStateBeenAchieved(quest->Id(), state->State());
+    return Conversations::QuestProgress::HasReached(quest, state);
 }
 
 void QuestStateAtLeastVisitationRule::Describe(TypeBuilder<QuestStateAtLeastVisitationRule>& type) {

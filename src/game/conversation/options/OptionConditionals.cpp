@@ -2,8 +2,8 @@
 
 #include "game/contracts/actors/IActor.h"
 #include "game/contracts/actors/IActorDictionary.h"
-#include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorHomeTracker.h"
+#include "game/conversation/quests/QuestProgress.h"
 #include "game/core/injection/Inject.h"
 
 namespace Marovane::Conversations {
@@ -15,7 +15,7 @@ void QuestStateEqualsConversationOptionConditional::Describe(
 }
 
 bool QuestStateEqualsConversationOptionConditional::SatisfiesCondition() const {
-    return quest && state && Inject::Get<IQuestTracker>()->GetQuestState(quest->Id()) == state->State();
+    return QuestProgress::IsAt(quest, state);
 }
 
 void TimeOfDayConversationOptionConditional::Describe(

@@ -2,6 +2,7 @@
 
 #include "game/activation/Activator.h"
 #include "game/contracts/quests/IQuestTracker.h"
+#include "game/conversation/quests/QuestProgress.h"
 #include "game/core/injection/Inject.h"
 
 namespace Marovane::Conversations {
@@ -33,8 +34,7 @@ void QuestTriggerBase::StopListening() {
 }
 
 bool QuestTriggerBase::IsAtState() const {
-    return questEntry && questState &&
-           Inject::Get<IQuestTracker>()->GetQuestState(questEntry->Id()) == questState->State();
+    return QuestProgress::IsAt(questEntry, questState);
 }
 
 void QuestTriggerBase::OnQuestChanged(QuestId quest, QuestState state) {
@@ -48,7 +48,7 @@ void GenericQuestTrigger::CatchUp() {
 
     if (IsAtState())
         OnQuestStateAchievedBehaviourExact(true);
-    else if (!Inject::Get<IQuestTracker>()->HasQuestStateBeenAchieved(questEntry->Id(), questState->State()))
+    else if (!QuestProgress::HasReached(questEntry, questState))
         return;
 
     OnQuestStateAchievedBehaviour(true);

@@ -1,10 +1,9 @@
-#include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/InventoryDefinitions.h"
 #include "game/contracts/items/ItemEntryBase.h"
 #include "game/conversation/operations/ActorUtil.h"
 #include "game/conversation/running/ConversationScript.h"
 #include "game/conversation/units/UnitFamilies.h"
-#include "game/core/injection/Inject.h"
+#include "game/items/actors/ActorInventory.h"
 
 namespace Marovane::UVS {
 namespace {
@@ -19,14 +18,7 @@ enum class FlairMode { NoFlair, ItemFlair, ItemAndAnimationFlair, ShopItemFlair 
 
 /// The pocket, or without one the main inventory. One that is missing is logged.
 IInventory* FindInventory(const IActor& actor, const Ref<SubInventoryDefinition>& pocket) {
-    const auto inventories = Inject::Get<IInventoryDictionary>();
-    IInventory* inventory =
-        pocket ? inventories->Find(actor.Id(), pocket->Id()) : inventories->Find(actor.Id());
-    if (!inventory && pocket)
-        Log::Error("No subInventory '{}' found on actor '{}'", pocket->Name(), actor.Id());
-    else if (!inventory)
-        Log::Error("No inventory found on actor '{}'", actor.Id());
-    return inventory;
+    return Items::ActorInventory::FindExpected(actor.Id(), pocket.get());
 }
 
 // An item is named by its entry or by its id. Only an entry may be left out.

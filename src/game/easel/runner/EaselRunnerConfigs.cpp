@@ -2,6 +2,7 @@
 
 #include "engine/scene/data/TypeBuilder.h"
 #include "framework/services/localization/LocalizedString.h"
+#include "game/core/IdentityOf.h"
 #include "game/core/authoring/FieldAttributes.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/easel/runner/TriggerTransition.h"
@@ -30,11 +31,6 @@ FSMMachinePtr FinishRestarting(FSMMachine::Builder& builder) {
 
 FSMStatePtr FinishAsState(FSMMachine::Builder& builder) {
     return make_shared<SubstateFSMState>(FinishRestarting(builder));
-}
-
-template<class Definition>
-auto IdOrInvalid(const Ref<Definition>& definition) {
-    return definition ? definition->Id() : decltype(definition->Id())();
 }
 
 } // namespace
@@ -124,7 +120,7 @@ void ScreenSpacePaintingRunnerConfig::Describe(TypeBuilder<ScreenSpacePaintingRu
 FSMStatePtr ScreenSpacePaintingRunnerConfig::CreateSitting(const Parts& parts) const {
     UIPaintingData& data = parts.data;
     IPaintingDisplayAdapter& display = parts.display;
-    const PaintQuest pinchQuest{IdOrInvalid(pinchTutorialQuest), IdOrInvalid(finishedState)};
+    const PaintQuest pinchQuest{IdOf(pinchTutorialQuest), IdOf(finishedState)};
 
     return make_shared<CompositeFSMState>(std::vector<FSMStatePtr>{
         parts.Initialize(),
@@ -139,7 +135,7 @@ FSMStatePtr ScreenSpacePaintingRunnerConfig::CreateSitting(const Parts& parts) c
         parts.Blur(),
         make_shared<PinchGuidePaintingState>(display, pinchQuest),
         make_shared<NotifyViewedBrushesState>(data, display, toolsSubInventory->Id()),
-        make_shared<NotifyViewedPalettesState>(data, display, IdOrInvalid(paletteSubInventory)),
+        make_shared<NotifyViewedPalettesState>(data, display, IdOf(paletteSubInventory)),
         make_shared<UpdateMoneyPaintingState>(data, display, moneyItem ? moneyItem->Reference() : ItemId()),
     });
 }

@@ -1,6 +1,7 @@
 #include "game/easel/runner/WorldPaintingRunnerConfig.h"
 
 #include "engine/scene/data/TypeBuilder.h"
+#include "game/core/IdentityOf.h"
 #include "game/core/authoring/FieldAttributes.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/easel/states/ButtonStates.h"
@@ -29,10 +30,6 @@ FSMMachinePtr SingleStateMachine(FSMStatePtr state) {
     auto builder = FSMMachine::Build();
     builder.AddState(std::move(state));
     return FinishRestarting(builder);
-}
-
-SubInventoryId IdOrNone(const Ref<SubInventoryDefinition>& definition) {
-    return definition ? definition->Id() : SubInventoryId();
 }
 
 } // namespace
@@ -81,18 +78,18 @@ WorldPaintingRunnerConfig::Create(const PaintingRunnerSettings& settings) const 
                       make_shared<TrashCanvasPaintingState>(adapter, adapter, context));
 
     // The canvas is found first and let go of first: the drawing state stores by the item id it kept.
-    const FSMStatePtr sitting = ComposeStates(
-        make_shared<InitializeWorldStatePaintingState>(context),
-        make_shared<SubstateFSMState>(SingleStateMachine(tools)),
-        make_shared<DisplayUIPaintingState>(adapter, adapter),
-        make_shared<ConfirmExitInteractionPaintingState>(adapter, settings.onConfirm),
-        make_shared<ExitInteractionPaintingState>(adapter, settings.onExit),
-        make_shared<PaintingMusicState>(context, settings.musicConfig),
-        make_shared<HidePosingCharacterPaintingState>(context),
-        make_shared<RenderPaintCursorState>(context, adapter),
-        make_shared<GenerateAnalysisOnExitPaintingState>(context, context),
-        make_shared<NotifyViewedBrushesState>(context, adapter, IdOrNone(toolsSubInventory)),
-        make_shared<NotifyViewedPalettesState>(context, adapter, IdOrNone(palettesSubInventory)));
+    const FSMStatePtr sitting =
+        ComposeStates(make_shared<InitializeWorldStatePaintingState>(context),
+                      make_shared<SubstateFSMState>(SingleStateMachine(tools)),
+                      make_shared<DisplayUIPaintingState>(adapter, adapter),
+                      make_shared<ConfirmExitInteractionPaintingState>(adapter, settings.onConfirm),
+                      make_shared<ExitInteractionPaintingState>(adapter, settings.onExit),
+                      make_shared<PaintingMusicState>(context, settings.musicConfig),
+                      make_shared<HidePosingCharacterPaintingState>(context),
+                      make_shared<RenderPaintCursorState>(context, adapter),
+                      make_shared<GenerateAnalysisOnExitPaintingState>(context, context),
+                      make_shared<NotifyViewedBrushesState>(context, adapter, IdOf(toolsSubInventory)),
+                      make_shared<NotifyViewedPalettesState>(context, adapter, IdOf(palettesSubInventory)));
 
     return std::make_unique<PaintingRunner>(SingleStateMachine(sitting), std::move(state),
                                             std::move(display));

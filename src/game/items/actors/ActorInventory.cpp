@@ -1,5 +1,6 @@
 #include "game/items/actors/ActorInventory.h"
 
+#include "engine/base/Log.h"
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/InventoryDefinitions.h"
 #include "game/core/injection/Inject.h"
@@ -33,10 +34,22 @@ int ActorInventory::GiveItems(const IActor& actor, ItemId item, int count) {
 
 InventoryIterator ActorInventory::IterateItems(const IActor& actor,
                                                const SubInventoryDefinition* subInventory) {
-    const IInventory* inventory =
-        subInventory ? Inject::Get<IInventoryDictionary>()->Find(actor.Id(), subInventory->Id())
-                     : MainInventoryOf(actor);
+    const IInventory* inventory = Find(actor.Id(), subInventory);
     return inventory ? inventory->GetIterator() : InventoryIterator();
+}
+
+IInventory* ActorInventory::Find(ActorId actor, const SubInventoryDefinition* subInventory) {
+    const auto inventories = Inject::Get<IInventoryDictionary>();
+    return subInventory ? inventories->Find(actor, subInventory->Id()) : inventories->Find(actor);
+}
+
+IInventory* ActorInventory::FindExpected(ActorId actor, const SubInventoryDefinition* subInventory) {
+    IInventory* inventory = Find(actor, subInventory);
+    if (!inventory && subInventory)
+        Log::Error("No subInventory '{}' found on actor '{}'", subInventory->Name(), actor);
+    else if (!inventory)
+        Log::Error("No inventory found on actor '{}'", actor);
+    return inventory;
 }
 
 } // namespace Marovane::Items

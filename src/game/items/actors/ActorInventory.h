@@ -23,6 +23,13 @@ int GiveItems(const IActor& actor, ItemId item, int count);
 /// Over one sub-inventory, if one is named.
 InventoryIterator IterateItems(const IActor& actor, const SubInventoryDefinition* subInventory = nullptr);
 
+/// The named sub-inventory, or without one the main inventory. Null where the actor has no such inventory.
+IInventory* Find(ActorId actor, const SubInventoryDefinition* subInventory = nullptr);
+
+/// The same, for authored data that expects the inventory to be there: a missing one is logged as an error,
+/// naming the sub-inventory it was asked for.
+IInventory* FindExpected(ActorId actor, const SubInventoryDefinition* subInventory);
+
 } // namespace ActorInventory
 
 } // namespace Marovane::Items

@@ -3,8 +3,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Light.h"
-#include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/view/IViewport.h"
+#include "game/conversation/quests/QuestProgress.h"
 #include "game/core/injection/Inject.h"
 
 namespace Marovane::Presentation {
@@ -58,8 +58,7 @@ void MonoActorSpotlight::SpecialEffect() {
 }
 
 bool MonoActorSpotlight::IsAtIntroIsland() const {
-    return questEntry && questState &&
-           !Inject::Get<IQuestTracker>()->HasQuestStateBeenAchieved(questEntry->Id(), questState->State());
+    return questEntry && questState && !Conversations::QuestProgress::HasReached(questEntry, questState);
 }
 
 void MonoActorSpotlight::FadeSpotLight() {

@@ -3,12 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/conversation/IActorConversationTracker.h"
-#include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/messages/MovementMessages.h"
-#include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorHomeTracker.h"
 #include "game/conversation/commands/MotorCommandments.h"
 #include "game/conversation/gossip/GossipConversationTriggerer.h"
+#include "game/conversation/quests/QuestProgress.h"
 #include "game/core/IdentityOf.h"
 #include "game/core/injection/Inject.h"
 #include "game/items/actors/ActorInventory.h"
@@ -18,19 +17,9 @@ namespace Marovane::World {
 
 namespace {
 
-bool IsInState(const Ref<QuestIdDefinition>& quest, const Ref<QuestStateConfig>& state) {
-    return quest && state && Inject::Get<IQuestTracker>()->GetQuestState(quest->Id()) == state->State();
-}
-
-bool HasAchieved(const Ref<QuestIdDefinition>& quest, const Ref<QuestStateConfig>& state) {
-    return quest && state &&
-           Inject::Get<IQuestTracker>()->HasQuestStateBeenAchieved(quest->Id(), state->State());
-}
-
-void SetState(const Ref<QuestIdDefinition>& quest, const Ref<QuestStateConfig>& state) {
-    if (quest && state)
-        Inject::Get<IQuestTracker>()->SetQuestState(quest->Id(), state->State());
-}
+using Conversations::QuestProgress::HasReached;
+using Conversations::QuestProgress::IsAt;
+using Conversations::QuestProgress::MoveTo;
 
 IActor* FindActor(ActorId id) {
     return Inject::Get<IActorDictionary>()->FindActor(id);
@@ -56,8 +45,8 @@ void GenericRegionTriggerSetQuest::Describe(TypeBuilder<GenericRegionTriggerSetQ
 
 void GenericRegionTriggerSetQuest::Trigger() const {
     const auto& [quest, state] = requiredQuestState;
-    if (lossyCompare ? HasAchieved(quest, state) : IsInState(quest, state))
-        SetState(setQuestState.quest, setQuestState.state);
+    if (lossyCompare ? HasReached(quest, state) : IsAt(quest, state))
+        MoveTo(setQuestState.quest, setQuestState.state);
 }
 
 void MonoRegionLeaveMuseumHandler::Describe(TypeBuilder<MonoRegionLeaveMuseumHandler>& type) {
@@ -70,11 +59,11 @@ void MonoRegionLeaveMuseumHandler::Describe(TypeBuilder<MonoRegionLeaveMuseumHan
 }
 
 void MonoRegionLeaveMuseumHandler::EnterRegionBehaviour(IActor&) {
-    if (!IsInState(quest, stateStarted))
+    if (!IsAt(quest, stateStarted))
         return;
 
-    SetState(quest, stateFinished);
-    SetState(sendingPeopleHomeQuest, stateStarted);
+    MoveTo(quest, stateFinished);
+    MoveTo(sendingPeopleHomeQuest, stateStarted);
 }
 
 void GenericRegionTriggerSetNewHome::Describe(TypeBuilder<GenericRegionTriggerSetNewHome>& type) {
@@ -97,12 +86,12 @@ void GenericRegionTriggerSetNewHome::Trigger() const {
                      Owner().Name());
         return;
     }
-    if (!ignoreQuestState && !IsInState(questEntry, questState))
+    if (!ignoreQuestState && !IsAt(questEntry, questState))
         return;
 
     SetHome(dayPhase, targetActor->Id(), newHome);
     // Without a quest or a state to move it to, there is no quest step to take.
-    SetState(questEntry, newState);
+    MoveTo(questEntry, newState);
 }
 
 void GenericRegionTriggerTeleporter::Describe(TypeBuilder<GenericRegionTriggerTeleporter>& type) {
@@ -142,7 +131,7 @@ void GenericRegionTriggerQuestTeleporter::Trigger() {
 }
 
 bool GenericRegionTriggerQuestTeleporter::IsQuestReady() const {
-    return IsInState(questEntryToCheck, requiredQuestStateToTeleport);
+    return IsAt(questEntryToCheck, requiredQuestStateToTeleport);
 }
 
 void GenericRegionTriggerQuestTeleporter::ExecuteTriggerBehaviour(IActor& actor) {
@@ -150,7 +139,7 @@ void GenericRegionTriggerQuestTeleporter::ExecuteTriggerBehaviour(IActor& actor)
         return;
 
     TeleportAndSetNewHome(actor);
-    SetState(questEntryToCheck, stateToSetToAfterTeleport);
+    MoveTo(questEntryToCheck, stateToSetToAfterTeleport);
 }
 
 void GenericRegionTriggerQuestTeleporter::TeleportAndSetNewHome(IActor& actor) const {
@@ -196,16 +185,9 @@ void SpecialQuestTeleporter::ExecuteTriggerBehaviour(IActor& actor) {
 }
 
 void SpecialQuestTeleporter::Give(const IActor& actor, const ItemAndInventoryConfig& entry) const {
-    const auto inventories = Inject::Get<IInventoryDictionary>();
-    IInventory* inventory = entry.inventory ? inventories->Find(actor.Id(), entry.inventory->Id())
-                                            : inventories->Find(actor.Id());
-    if (!inventory) {
-        if (entry.inventory)
-            Log::Error("No subInventory '{}' found on actor '{}'", entry.inventory->Name(), actor.Id());
-        else
-            Log::Error("No inventory found on actor '{}'", actor.Id());
+    IInventory* inventory = Items::ActorInventory::FindExpected(actor.Id(), entry.inventory.get());
+    if (!inventory)
         return;
-    }
 
     const ItemId item = entry.item ? entry.item->Reference() : ItemId();
     if (item.IsValid())
@@ -225,7 +207,7 @@ void RegionStartConversationIfQuestState::Describe(TypeBuilder<RegionStartConver
 }
 
 void RegionStartConversationIfQuestState::Trigger() const {
-    if (needsQuestState && !IsInState(questEntry, questState))
+    if (needsQuestState && !IsAt(questEntry, questState))
         return;
 
     const auto tracker = Inject::Get<IActorConversationTracker>();
@@ -281,7 +263,7 @@ void MonoStudioCTATrigger::Describe(TypeBuilder<MonoStudioCTATrigger>& type) {
 }
 
 void MonoStudioCTATrigger::ExitRegionBehaviour(IActor&) {
-    if (hasTriggered || !IsInState(questEntry, stateCriteria))
+    if (hasTriggered || !IsAt(questEntry, stateCriteria))
         return;
 
     hasTriggered = true;
@@ -290,7 +272,7 @@ void MonoStudioCTATrigger::ExitRegionBehaviour(IActor&) {
 
 Routine MonoStudioCTATrigger::SetNextFrame() {
     co_await NextFrame{};
-    SetState(questEntry, stateToSetTo);
+    MoveTo(questEntry, stateToSetTo);
 }
 
 void RegionBarkTrigger::Describe(TypeBuilder<RegionBarkTrigger>& type) {
@@ -301,7 +283,7 @@ void RegionBarkTrigger::Describe(TypeBuilder<RegionBarkTrigger>& type) {
 }
 
 void RegionBarkTrigger::Trigger() {
-    if (hasBeenPlayed || (needsQuestState && !IsInState(questEntry, questState)))
+    if (hasBeenPlayed || (needsQuestState && !IsAt(questEntry, questState)))
         return;
     auto* barkTrigger = Owner().GetComponent<Gossiping::MonoCustomBarkTrigger>();
     if (!barkTrigger) {

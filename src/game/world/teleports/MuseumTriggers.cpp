@@ -4,8 +4,8 @@
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/messages/MovementMessages.h"
-#include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/world/IActorHomeTracker.h"
+#include "game/conversation/quests/QuestProgress.h"
 #include "game/core/IdentityOf.h"
 #include "game/core/injection/Inject.h"
 #include "game/items/actors/ActorInventory.h"
@@ -19,11 +19,6 @@ constexpr float longestStagger = 10.0f;
 
 float Stagger() {
     return Random::Shared().Range(shortestStagger, longestStagger);
-}
-
-bool HasAchieved(const Ref<QuestIdDefinition>& quest, const Ref<QuestStateConfig>& state) {
-    return quest && state &&
-           Inject::Get<IQuestTracker>()->HasQuestStateBeenAchieved(quest->Id(), state->State());
 }
 
 int CountOf(const IActor& actor, const Ref<ItemEntryBase>& item) {
@@ -47,12 +42,11 @@ void MonoLeaveMuseumQuestTrigger::Describe(TypeBuilder<MonoLeaveMuseumQuestTrigg
 void MonoLeaveMuseumQuestTrigger::OnQuestStateAchievedBehaviour(bool isLoad) {
     if (!isLoad)
         HandOutTokens();
-    if (HasAchieved(sendingPeopleHomeQuest, stateFinished))
+    if (Conversations::QuestProgress::HasReached(sendingPeopleHomeQuest, stateFinished))
         return;
 
     SendHomeInTurn();
-    if (sendingPeopleHomeQuest && stateFinished)
-        Inject::Get<IQuestTracker>()->SetQuestState(sendingPeopleHomeQuest->Id(), stateFinished->State());
+    Conversations::QuestProgress::MoveTo(sendingPeopleHomeQuest, stateFinished);
 }
 
 void MonoLeaveMuseumQuestTrigger::HandOutTokens() const {
@@ -115,7 +109,7 @@ void MuseumGateRegionDoorUnlocker::EnterRegionBehaviour(IActor& actor) {
 }
 
 void MuseumGateRegionDoorUnlocker::ExitRegionBehaviour(IActor&) {
-    if (!HasAchieved(questEntry, questState))
+    if (!Conversations::QuestProgress::HasReached(questEntry, questState))
         Shut();
 }
 
@@ -147,7 +141,7 @@ void MuseumGateRegionStealKeyCloseDoor::OnCreate() {
 }
 
 void MuseumGateRegionStealKeyCloseDoor::EnterRegionBehaviour(IActor& actor) {
-    if (gateManager && HasAchieved(questEntry, questState))
+    if (gateManager && Conversations::QuestProgress::HasReached(questEntry, questState))
         gateManager->RemoveBasicKeyAndLockDoor(actor);
 }
 
