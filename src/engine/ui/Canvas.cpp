@@ -98,7 +98,8 @@ Camera* Canvas::EventCamera() const {
 }
 
 const Mesh* Canvas::MeshFor(const Camera& camera) {
-    const bool isSeen = EffectiveMode() == RenderMode::World || EventCamera() == &camera;
+    const bool isSeen = EffectiveMode() == RenderMode::World ? camera.CurrentRenderer().drawsWorldCanvases
+                                                             : EventCamera() == &camera;
     if (isSeen && batcher.Materials().empty() && WarmUp::IsWarming())
         return WarmMesh();
     return isSeen && !batcher.Materials().empty() ? batcher.GetMesh().get() : nullptr;

@@ -147,6 +147,30 @@ children:
     EXPECT_TRUE(IsNear(Photograph().At(740, 360), red));
 }
 
+// Behind a full screen a still picture stands in for the world, and a sign of that world is in the picture, not
+// drawn crisp over it; the same camera with its usual renderer shows the sign again.
+TEST_F(Canvases, AWorldRectangleIsLeftToThePictureThatStandsInForItsWorld) {
+    Camera& camera = SpawnYaml(R"(
+components:
+  - !Camera
+    fieldOfView: 60
+    clear: Color
+    backgroundColor: white
+    rendererIndex: 0
+    renderers: [!RendererConfig {drawsWorldCanvases: false}, !RendererConfig {}]
+children:
+  - position: [0, 0, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children: [{rect: Fill, components: [!Panel {color: FF0000}]}])")
+                         .RequireComponent<Camera>();
+
+    EXPECT_TRUE(IsNear(Photograph().At(640, 360), white));
+    camera.rendererIndex = 1;
+    EXPECT_TRUE(IsNear(Photograph().At(640, 360), red));
+}
+
 // Two speech bubbles that would cover one another: the lower keeps its place, the upper rises just clear of it,
 // and settles back once it is alone. One that stands out over an edge comes in, to the margin; and so does one
 // that is shown at half its size, as far as its full size needs, in its parent's units.

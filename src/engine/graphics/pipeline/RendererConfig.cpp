@@ -21,6 +21,7 @@ void RendererConfig::Describe(TypeBuilder<RendererConfig>& type) {
     type.Field("layerMask", &RendererConfig::layerMask);
     type.Field("drawsSky", &RendererConfig::drawsSky);
     type.Field("allowsRenderScale", &RendererConfig::allowsRenderScale);
+    type.Field("drawsWorldCanvases", &RendererConfig::drawsWorldCanvases);
     type.Field("features", &RendererConfig::features);
 }
 

@@ -69,6 +69,10 @@ public:
     /// Off for views that show a painting up close, which keep full resolution at every quality level.
     bool allowsRenderScale = true;
 
+    /// Off where a picture of the world stands in for it: a canvas that stands in the world, such as a speech
+    /// bubble, belongs to that picture, and is not drawn crisp over it.
+    bool drawsWorldCanvases = true;
+
     /// Features of one event run in this order.
     std::vector<Ref<RenderFeature>> features;
 
