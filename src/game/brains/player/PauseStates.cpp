@@ -103,6 +103,7 @@ void PauseMenuState::OnSettings() {
 
     UI::SettingsObjectData& settings = context.settingsUi.Data();
     settings.creditsPanelShowing = false;
+    settings.keepingFailed = false;
     settings.onConfirmSettings.Add(this, &PauseMenuState::OnConfirmSettings);
     settings.onExitSettingsMenu.Add(this, &PauseMenuState::OnClose);
     settings.onOpenCreditsPanel.Add(this, &PauseMenuState::OnOpenCredits);
@@ -110,8 +111,11 @@ void PauseMenuState::OnSettings() {
 }
 
 void PauseMenuState::OnConfirmSettings() {
-    Saving::SettingsConfigurer::Apply();
-    OnClose();
+    // Changes that could not be written stay on the screen, tried out, to be kept again or cancelled.
+    UI::SettingsObjectData& settings = context.settingsUi.Data();
+    settings.keepingFailed = !Saving::SettingsConfigurer::Apply().IsValid();
+    if (!settings.keepingFailed)
+        OnClose();
 }
 
 void PauseMenuState::CloseSettings() {

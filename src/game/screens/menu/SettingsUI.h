@@ -8,6 +8,7 @@ namespace Marovane::UI {
 struct SettingsObjectData : FlowObject {
     bool FLOW_FIELD(isShowing);
     Event<> FLOW_FIELD(onConfirmSettings);
+    bool FLOW_FIELD(keepingFailed); ///< The last Keep could not write the options, so the screen stayed open.
     Event<> FLOW_FIELD(onExitSettingsMenu);
 
     std::vector<SettingsPageData> FLOW_FIELD(settingsPageOptions);
