@@ -22,6 +22,7 @@ void SaveSlotDisplayConfig::Describe(TypeBuilder<SaveSlotDisplayConfig>& type) {
     type.Field("emptyButtonName", &SaveSlotDisplayConfig::emptyButtonName);
     type.Field("continueButtonName", &SaveSlotDisplayConfig::continueButtonName);
     type.Field("corruptedButtonName", &SaveSlotDisplayConfig::corruptedButtonName);
+    type.Field("unreachableButtonName", &SaveSlotDisplayConfig::unreachableButtonName);
     type.Field("deleteConfirm", &SaveSlotDisplayConfig::deleteConfirm);
     type.Field("ulvraHalvoConfirm", &SaveSlotDisplayConfig::ulvraHalvoConfirm);
     type.Field("defaultAvatar", &SaveSlotDisplayConfig::defaultAvatar);
@@ -32,6 +33,8 @@ Stringable SaveSlotDisplayConfig::StateToButtonText(SlotState state) const {
     switch (state) {
     case SlotState::Corrupt:
         return corruptedButtonName;
+    case SlotState::Unreachable:
+        return unreachableButtonName;
     case SlotState::Valid:
         return continueButtonName;
     case SlotState::Empty:
@@ -65,7 +68,9 @@ void DisplaySaveSlotsState::Update(float) {
     for (const int row : screen.onSaveWantDeleteConfirm)
         Answer(row, true);
 
-    if (screen.onSaveWantDelete.IsTriggered())
+    // What cannot be reached cannot be deleted either.
+    if (screen.onSaveWantDelete.IsTriggered() &&
+        StateOf(screen.onSaveWantDelete.Last()) != SlotState::Unreachable)
         Ask({screen.onSaveWantDelete.Last(), ConfirmMode::Delete});
 
     ClearQueues();
@@ -110,7 +115,7 @@ void DisplaySaveSlotsState::ClearQueues() {
 
 void DisplaySaveSlotsState::Play(int row) {
     // There may be a good career in it.
-    if (StateOf(row) == SlotState::Pending)
+    if (StateOf(row) == SlotState::Pending || StateOf(row) == SlotState::Unreachable)
         return;
 
     context.desiredSlot = slots[row];

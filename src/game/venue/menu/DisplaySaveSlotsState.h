@@ -22,6 +22,7 @@ struct SaveSlotDisplayConfig : Asset {
     LocalizedString emptyButtonName;
     LocalizedString continueButtonName;
     LocalizedString corruptedButtonName;
+    LocalizedString unreachableButtonName;
     DeleteConfirmContent deleteConfirm;
     DeleteConfirmContent ulvraHalvoConfirm;
     Ref<Actors::AvatarSelection> defaultAvatar;

@@ -52,6 +52,7 @@ void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
     type.Field("confirmDeleteAcceptGraphic", &SaveSlotFlowComponent::confirmDeleteAcceptGraphic);
     type.Field("confirmDeleteDenyGraphic", &SaveSlotFlowComponent::confirmDeleteDenyGraphic);
     type.Field("corruptedFlag", &SaveSlotFlowComponent::corruptedFlag);
+    type.Field("unreachableFlag", &SaveSlotFlowComponent::unreachableFlag);
     type.Field("emptyPanel", &SaveSlotFlowComponent::emptyPanel);
     type.Field("notEmptyPanel", &SaveSlotFlowComponent::notEmptyPanel);
 }
@@ -74,12 +75,13 @@ void SaveSlotFlowComponent::OnChanged() {
     Log::Info("Slot State: {}", EnumName(state));
 
     // A slot that cannot be read may hold a career: it can be deleted on purpose, but neither played nor
-    // begun afresh over it.
+    // begun afresh over it. One whose folder cannot be used offers nothing at all.
     playButton->SetInteractable(state == SlotState::Valid);
     newGameButton->SetInteractable(state == SlotState::Empty);
-    deleteButton->SetInteractable(state != SlotState::Empty);
+    deleteButton->SetInteractable(state != SlotState::Empty && state != SlotState::Unreachable);
 
     SetActive(corruptedFlag, state == SlotState::Corrupt);
+    SetActive(unreachableFlag, state == SlotState::Unreachable);
     SetActive(emptyPanel, state == SlotState::Empty);
     SetActive(notEmptyPanel, state != SlotState::Empty);
 

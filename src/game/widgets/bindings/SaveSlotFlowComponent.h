@@ -55,6 +55,7 @@ private:
     Handle<Graphic> confirmDeleteDenyGraphic;
 
     Handle<GameObject> corruptedFlag;
+    Handle<GameObject> unreachableFlag;
     Handle<GameObject> emptyPanel;
     Handle<GameObject> notEmptyPanel;
 };
