@@ -78,6 +78,10 @@ void DisplaySaveSlotsState::Update(float) {
 
 void DisplaySaveSlotsState::Exit() {
     MenuState::Exit();
+
+    // An open question would keep taking Escape from the screens that come next.
+    if (const auto asked = std::exchange(question, std::nullopt))
+        screen.slots.at(asked->row).isDeleteConfirmShowing = false;
     context.slotsUi.Hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/EnumNames.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Image.h"
 #include "engine/ui/text/Label.h"
@@ -45,6 +46,8 @@ void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
     Authoring::RequireNotNullOrEmpty(
         type.Field("deleteCancelButton", &SaveSlotFlowComponent::deleteCancelButton));
     type.Field("deleteConfirmPanelAnimator", &SaveSlotFlowComponent::deleteConfirmPanelAnimator);
+    type.Field("deleteConfirmPanelGroup", &SaveSlotFlowComponent::deleteConfirmPanelGroup);
+    type.Field("deleteCancelHotkey", &SaveSlotFlowComponent::deleteCancelHotkey);
     type.Field("conformDeleteShowingParam", &SaveSlotFlowComponent::conformDeleteShowingParam);
     type.Field("confirmDeleteContentText", &SaveSlotFlowComponent::confirmDeleteContentText);
     type.Field("confirmDeleteAcceptText", &SaveSlotFlowComponent::confirmDeleteAcceptText);
@@ -105,6 +108,13 @@ void SaveSlotFlowComponent::ShowPreview(const SaveSlotFlowData& row) {
 void SaveSlotFlowComponent::ShowQuestion(const SaveSlotFlowData& row) {
     if (deleteConfirmPanelAnimator)
         deleteConfirmPanelAnimator->SetBool(conformDeleteShowingParam, row.isDeleteConfirmShowing);
+
+    // A hidden question answers nothing: neither a key, which goes to the screen's Back instead, nor the
+    // selection.
+    if (deleteConfirmPanelGroup)
+        deleteConfirmPanelGroup->SetInteractable(row.isDeleteConfirmShowing);
+    if (deleteCancelHotkey)
+        deleteCancelHotkey->SetEnabled(row.isDeleteConfirmShowing);
 
     // A question that is closing keeps its words while it fades.
     if (!row.isDeleteConfirmShowing)
