@@ -78,8 +78,10 @@ TEST_F(Menu, AnAnswerReachesOnlyTheQuestionThatItsRowAsked) {
 
     Press(list.onSaveWantLoad, 1);
     EXPECT_TRUE(list.slots[1].isDeleteConfirmShowing);
+    EXPECT_FALSE(list.slots[1].escapeDenies) << "Escape begins no career";
     Press(list.onSaveWantDelete, 0);
     EXPECT_FALSE(list.slots[1].isDeleteConfirmShowing);
+    EXPECT_TRUE(list.slots[0].escapeDenies) << "Escape keeps the career";
     Press(list.onSaveWantDeleteConfirm, 1);
     EXPECT_TRUE(std::filesystem::exists(SlotFile(0)));
     EXPECT_TRUE(std::filesystem::exists(SlotFile(1)));

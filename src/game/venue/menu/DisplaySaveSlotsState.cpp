@@ -14,6 +14,7 @@ void DeleteConfirmContent::Describe(TypeBuilder<DeleteConfirmContent>& type) {
     type.Field("deny", &DeleteConfirmContent::deny).Required();
     type.Field("acceptColor", &DeleteConfirmContent::acceptColor);
     type.Field("denyColor", &DeleteConfirmContent::denyColor);
+    type.Field("escapeDenies", &DeleteConfirmContent::escapeDenies);
 }
 
 void SaveSlotDisplayConfig::Describe(TypeBuilder<SaveSlotDisplayConfig>& type) {
@@ -149,6 +150,7 @@ void DisplaySaveSlotsState::Ask(Question asked) {
     row.deleteConfirmAcceptColor = texts.acceptColor;
     row.deleteConfirmDeny = texts.deny;
     row.deleteConfirmDenyColor = texts.denyColor;
+    row.escapeDenies = texts.escapeDenies;
     row.isDeleteConfirmShowing = true;
 }
 

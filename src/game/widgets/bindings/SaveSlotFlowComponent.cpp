@@ -114,7 +114,7 @@ void SaveSlotFlowComponent::ShowQuestion(const SaveSlotFlowData& row) {
     if (deleteConfirmPanelGroup)
         deleteConfirmPanelGroup->SetInteractable(row.isDeleteConfirmShowing);
     if (deleteCancelHotkey)
-        deleteCancelHotkey->SetEnabled(row.isDeleteConfirmShowing);
+        deleteCancelHotkey->SetEnabled(row.isDeleteConfirmShowing && row.escapeDenies);
 
     // A question that is closing keeps its words while it fades.
     if (!row.isDeleteConfirmShowing)
