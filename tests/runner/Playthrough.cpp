@@ -126,8 +126,11 @@ void Playthrough::CheckLog() {
 }
 
 Fake::Controller& Playthrough::Pad() {
-    if (!pad)
+    if (!pad) {
         pad.emplace();
+        // The game meets a new gamepad in the next frame's events, and would miss a press made before then.
+        Step();
+    }
     return *pad;
 }
 

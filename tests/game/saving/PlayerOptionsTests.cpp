@@ -129,6 +129,10 @@ TEST_F(Options, AFailedWriteSaysSoAndLeavesOneWholeFile) {
         fault.Restart();
         EXPECT_EQ(bus->volume, code == Success ? 0.9f : 0.4f);
 
+        // Leaving the settings after a failed keep goes back to what the file holds.
+        ASSERT_EQ(SettingsConfigurer::Revert().ResultCode(), Success);
+        EXPECT_EQ(PlayerOptions::MusicVolume().Value(), code == Success ? 0.9f : 0.4f);
+
         Start();
         EXPECT_TRUE(bus->volume == 0.9f || (bus->volume == 0.4f && code == Failure));
         log.Take(LogLevel::Error);

@@ -50,6 +50,23 @@ TEST_F(Menu, ASlotThatIsNotReadYetIsNeverPlayedOver) {
     EXPECT_EQ(log.Take(LogLevel::Error, "Slot corrupt"), 1);
 }
 
+TEST_F(Menu, SlotsWhoseFolderCannotBeOpenedSaySoAndOfferNothing) {
+    std::filesystem::remove_all(SavesFolder());
+    WriteFile(SavesFolder(), "A shopping list where the careers go");
+    slots.Enter();
+    const auto isUnreachable = [&](int row) { return StateOf(row) == SlotState::Unreachable; };
+    ASSERT_TRUE(StepUntil([&] { return isUnreachable(0) && isUnreachable(1) && isUnreachable(2); }));
+    EXPECT_EQ(list.slots[0].loadButtonText.BestData().Value(), "Out of reach");
+
+    Press(list.onSaveWantLoad, 0);
+    Press(list.onSaveWantDelete, 1);
+    EXPECT_FALSE(context.wantTransitionLoadToPlay.IsSet());
+    EXPECT_FALSE(context.wantTransitionLoadToLoad.IsSet());
+    EXPECT_FALSE(list.slots[1].isDeleteConfirmShowing);
+    EXPECT_EQ(ReadFile(SavesFolder()), "A shopping list where the careers go");
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::Each(testing::HasSubstr("Not a directory")));
+}
+
 TEST_F(Menu, AnAnswerReachesOnlyTheQuestionThatItsRowAsked) {
     UnlockGuest();
     WriteFile(SlotFile(0), "Damaged, but still the player's");
@@ -61,8 +78,10 @@ TEST_F(Menu, AnAnswerReachesOnlyTheQuestionThatItsRowAsked) {
 
     Press(list.onSaveWantLoad, 1);
     EXPECT_TRUE(list.slots[1].isDeleteConfirmShowing);
+    EXPECT_FALSE(list.slots[1].escapeDenies) << "Escape begins no career";
     Press(list.onSaveWantDelete, 0);
     EXPECT_FALSE(list.slots[1].isDeleteConfirmShowing);
+    EXPECT_TRUE(list.slots[0].escapeDenies) << "Escape keeps the career";
     Press(list.onSaveWantDeleteConfirm, 1);
     EXPECT_TRUE(std::filesystem::exists(SlotFile(0)));
     EXPECT_TRUE(std::filesystem::exists(SlotFile(1)));

@@ -80,11 +80,13 @@ void PauseMenuState::Destroy() {
 }
 
 bool PauseMenuState::OnTogglePause(bool) {
-    // Escape is the pause key and the Close of the credits and of the avatar screen at once: over the settings,
-    // it steps back from those alone.
+    // Over the settings, the pause key steps back from the credits and the avatar screen alone. Escape is also
+    // their Close, and the gamepad's Start is not, so this closes them too.
     UI::SettingsObjectData& settings = context.settingsUi.Data();
-    if (settings.vroidMenuShowing)
+    if (settings.vroidMenuShowing) {
+        settings.onCloseVRoidMenu.Raise();
         return false;
+    }
     if (settings.creditsPanelShowing) {
         OnExitCredits();
         return false;
@@ -103,6 +105,7 @@ void PauseMenuState::OnSettings() {
 
     UI::SettingsObjectData& settings = context.settingsUi.Data();
     settings.creditsPanelShowing = false;
+    settings.keepingFailed = false;
     settings.onConfirmSettings.Add(this, &PauseMenuState::OnConfirmSettings);
     settings.onExitSettingsMenu.Add(this, &PauseMenuState::OnClose);
     settings.onOpenCreditsPanel.Add(this, &PauseMenuState::OnOpenCredits);
@@ -110,8 +113,11 @@ void PauseMenuState::OnSettings() {
 }
 
 void PauseMenuState::OnConfirmSettings() {
-    Saving::SettingsConfigurer::Apply();
-    OnClose();
+    // Changes that could not be written stay on the screen, tried out, to be kept again or cancelled.
+    UI::SettingsObjectData& settings = context.settingsUi.Data();
+    settings.keepingFailed = !Saving::SettingsConfigurer::Apply().IsValid();
+    if (!settings.keepingFailed)
+        OnClose();
 }
 
 void PauseMenuState::CloseSettings() {

@@ -15,6 +15,7 @@ enum class SlotState {
     Empty,
     Valid,
     Corrupt,
+    Unreachable, ///< Its folder cannot be used: there may be a career in it, which nothing can reach for now.
 };
 
 /// What the save-slot screen shows of one slot.

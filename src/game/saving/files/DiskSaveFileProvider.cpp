@@ -84,7 +84,12 @@ OperationResult<SaveFileMetaData> DiskSaveFileProvider::GetFileMetaData(SaveFile
 
     // To answer "no contents" would offer this slot to a new career.
     LogFailure("look at", SlotPath(file), status.Error());
-    return OperationResult<SaveFileMetaData>::Fail();
+
+    // These two come from the way to the file, not from the file: its folder cannot be used.
+    const std::error_code error = status.Error();
+    const bool isFolderUnusable =
+        error == std::errc::not_a_directory || error == std::errc::permission_denied;
+    return OperationResult<SaveFileMetaData>::Fail(isFolderUnusable ? Blocked : Failure);
 }
 
 OperationResult<SaveFileGlobalData> DiskSaveFileProvider::GetGlobalData(bool forceReload) {

@@ -39,6 +39,7 @@ public:
 
     /// Every slot, used or not.
     virtual OperationResult<std::vector<SaveFileHandle>> ListSlots() = 0;
+    /// Blocked when the folder of the slots itself cannot be used, as when a file stands in its place.
     virtual OperationResult<SaveFileMetaData> GetFileMetaData(SaveFileHandle file) = 0;
 
     virtual OperationResult<SaveFileGlobalData> GetGlobalData(bool forceReload) = 0;

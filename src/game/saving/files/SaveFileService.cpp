@@ -189,6 +189,11 @@ Routine SaveFileService::RefreshSlotData(RequestResultPtr<SlotData> result, Save
 
     const int changesAtStart = slotChanges;
     const OperationResult<SaveFileMetaData> metaData = GetFileMetaData(slot);
+    if (metaData.ResultCode() == Blocked) {
+        // Final for this reading, which says nothing of the career in the slot, so nothing remembers it.
+        result->Finish({.slotState = SlotState::Unreachable});
+        co_return;
+    }
     if (!metaData.IsValid()) {
         FailPreview(*result, "No metadata for slot. Slot likely doesn't exist", Failure);
         co_return;

@@ -39,8 +39,11 @@ OperationResult<> CachedLoader::Load(PlayerOptionsCollection& collection) const 
 }
 
 OperationResult<> CachedSaver::Save(const PlayerOptionsCollection& collection) const {
-    collection.CopyTo(settingsCache->optionsCollection);
-    return inner->Save(settingsCache->optionsCollection);
+    // The cache is what leaving the settings goes back to, so it takes only what was saved.
+    const OperationResult<> result = inner->Save(collection);
+    if (result.IsValid())
+        collection.CopyTo(settingsCache->optionsCollection);
+    return result;
 }
 
 } // namespace Marovane::Saving

@@ -8,6 +8,7 @@ namespace Marovane::UI {
 struct SettingsObjectData : FlowObject {
     bool FLOW_FIELD(isShowing);
     Event<> FLOW_FIELD(onConfirmSettings);
+    bool FLOW_FIELD(keepingFailed); ///< The last Keep could not write the options, so the screen stayed open.
     Event<> FLOW_FIELD(onExitSettingsMenu);
 
     std::vector<SettingsPageData> FLOW_FIELD(settingsPageOptions);
@@ -24,6 +25,7 @@ struct SettingsObjectData : FlowObject {
     Event<> FLOW_FIELD(onOpenVRoidMenu);
     /// The avatar screen lies over these settings, and its Close takes the keys.
     bool vroidMenuShowing = false;
+    Event<> onCloseVRoidMenu; ///< Closes the avatar screen, as its own Close does.
 };
 
 class SettingsCanvas final : public InstantiatableCanvas<SettingsObjectData> {};

@@ -22,11 +22,12 @@ struct SaveSlotFlowData {
     Stringable deleteConfirmDeny{};
     Color deleteConfirmDenyColor{};
     bool isDeleteConfirmShowing = false;
+    bool escapeDenies = false; ///< Escape answers the question with Deny, which then changes nothing.
 
     std::uint32_t Hash() const {
         return HashFields(slotName, snapshot, location, money, slotState, loadButtonText,
                           deleteConfirmContent, deleteConfirmAccept, deleteConfirmAcceptColor,
-                          deleteConfirmDeny, deleteConfirmDenyColor, isDeleteConfirmShowing);
+                          deleteConfirmDeny, deleteConfirmDenyColor, isDeleteConfirmShowing, escapeDenies);
     }
     bool operator==(const SaveSlotFlowData&) const = default;
 };

@@ -14,6 +14,7 @@ void DeleteConfirmContent::Describe(TypeBuilder<DeleteConfirmContent>& type) {
     type.Field("deny", &DeleteConfirmContent::deny).Required();
     type.Field("acceptColor", &DeleteConfirmContent::acceptColor);
     type.Field("denyColor", &DeleteConfirmContent::denyColor);
+    type.Field("escapeDenies", &DeleteConfirmContent::escapeDenies);
 }
 
 void SaveSlotDisplayConfig::Describe(TypeBuilder<SaveSlotDisplayConfig>& type) {
@@ -22,6 +23,7 @@ void SaveSlotDisplayConfig::Describe(TypeBuilder<SaveSlotDisplayConfig>& type) {
     type.Field("emptyButtonName", &SaveSlotDisplayConfig::emptyButtonName);
     type.Field("continueButtonName", &SaveSlotDisplayConfig::continueButtonName);
     type.Field("corruptedButtonName", &SaveSlotDisplayConfig::corruptedButtonName);
+    type.Field("unreachableButtonName", &SaveSlotDisplayConfig::unreachableButtonName);
     type.Field("deleteConfirm", &SaveSlotDisplayConfig::deleteConfirm);
     type.Field("ulvraHalvoConfirm", &SaveSlotDisplayConfig::ulvraHalvoConfirm);
     type.Field("defaultAvatar", &SaveSlotDisplayConfig::defaultAvatar);
@@ -32,6 +34,8 @@ Stringable SaveSlotDisplayConfig::StateToButtonText(SlotState state) const {
     switch (state) {
     case SlotState::Corrupt:
         return corruptedButtonName;
+    case SlotState::Unreachable:
+        return unreachableButtonName;
     case SlotState::Valid:
         return continueButtonName;
     case SlotState::Empty:
@@ -65,7 +69,9 @@ void DisplaySaveSlotsState::Update(float) {
     for (const int row : screen.onSaveWantDeleteConfirm)
         Answer(row, true);
 
-    if (screen.onSaveWantDelete.IsTriggered())
+    // What cannot be reached cannot be deleted either.
+    if (screen.onSaveWantDelete.IsTriggered() &&
+        StateOf(screen.onSaveWantDelete.Last()) != SlotState::Unreachable)
         Ask({screen.onSaveWantDelete.Last(), ConfirmMode::Delete});
 
     ClearQueues();
@@ -73,6 +79,10 @@ void DisplaySaveSlotsState::Update(float) {
 
 void DisplaySaveSlotsState::Exit() {
     MenuState::Exit();
+
+    // An open question would keep taking Escape from the screens that come next.
+    if (const auto asked = std::exchange(question, std::nullopt))
+        screen.slots.at(asked->row).isDeleteConfirmShowing = false;
     context.slotsUi.Hide();
 }
 
@@ -110,7 +120,7 @@ void DisplaySaveSlotsState::ClearQueues() {
 
 void DisplaySaveSlotsState::Play(int row) {
     // There may be a good career in it.
-    if (StateOf(row) == SlotState::Pending)
+    if (StateOf(row) == SlotState::Pending || StateOf(row) == SlotState::Unreachable)
         return;
 
     context.desiredSlot = slots[row];
@@ -140,6 +150,7 @@ void DisplaySaveSlotsState::Ask(Question asked) {
     row.deleteConfirmAcceptColor = texts.acceptColor;
     row.deleteConfirmDeny = texts.deny;
     row.deleteConfirmDenyColor = texts.denyColor;
+    row.escapeDenies = texts.escapeDenies;
     row.isDeleteConfirmShowing = true;
 }
 

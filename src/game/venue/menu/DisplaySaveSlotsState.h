@@ -12,6 +12,8 @@ struct DeleteConfirmContent {
     Stringable deny;
     Color acceptColor = Color::white;
     Color denyColor = Color::white;
+    bool escapeDenies =
+        false; ///< For a question whose Deny changes nothing; otherwise Escape leaves the list.
 
     static void Describe(TypeBuilder<DeleteConfirmContent>& type);
 };
@@ -22,6 +24,7 @@ struct SaveSlotDisplayConfig : Asset {
     LocalizedString emptyButtonName;
     LocalizedString continueButtonName;
     LocalizedString corruptedButtonName;
+    LocalizedString unreachableButtonName;
     DeleteConfirmContent deleteConfirm;
     DeleteConfirmContent ulvraHalvoConfirm;
     Ref<Actors::AvatarSelection> defaultAvatar;

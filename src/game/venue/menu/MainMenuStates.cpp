@@ -88,6 +88,7 @@ void MainMenuLoadState::Enter() {
 void DisplaySettingsFSMState::Enter() {
     UI::SettingsObjectData& screen = context.settingsUi.Data();
     screen.creditsPanelShowing = false;
+    screen.keepingFailed = false;
     context.settingsUi.Show();
     ShowLogo(logo, false);
 
@@ -104,7 +105,11 @@ void DisplaySettingsFSMState::Exit() {
 }
 
 void DisplaySettingsFSMState::Confirm() {
-    SettingsConfigurer::Apply();
+    // Changes that could not be written stay on the screen, tried out, to be kept again or cancelled.
+    UI::SettingsObjectData& screen = context.settingsUi.Data();
+    screen.keepingFailed = !SettingsConfigurer::Apply().IsValid();
+    if (screen.keepingFailed)
+        return;
 
     // The language has no preview, so it is applied here whatever the authored actions are.
     const auto language = std::make_shared<LanguageApplyAction>();

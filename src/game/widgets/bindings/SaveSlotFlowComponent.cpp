@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/base/EnumNames.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Image.h"
 #include "engine/ui/text/Label.h"
@@ -45,6 +46,8 @@ void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
     Authoring::RequireNotNullOrEmpty(
         type.Field("deleteCancelButton", &SaveSlotFlowComponent::deleteCancelButton));
     type.Field("deleteConfirmPanelAnimator", &SaveSlotFlowComponent::deleteConfirmPanelAnimator);
+    type.Field("deleteConfirmPanelGroup", &SaveSlotFlowComponent::deleteConfirmPanelGroup);
+    type.Field("deleteCancelHotkey", &SaveSlotFlowComponent::deleteCancelHotkey);
     type.Field("conformDeleteShowingParam", &SaveSlotFlowComponent::conformDeleteShowingParam);
     type.Field("confirmDeleteContentText", &SaveSlotFlowComponent::confirmDeleteContentText);
     type.Field("confirmDeleteAcceptText", &SaveSlotFlowComponent::confirmDeleteAcceptText);
@@ -52,6 +55,7 @@ void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
     type.Field("confirmDeleteAcceptGraphic", &SaveSlotFlowComponent::confirmDeleteAcceptGraphic);
     type.Field("confirmDeleteDenyGraphic", &SaveSlotFlowComponent::confirmDeleteDenyGraphic);
     type.Field("corruptedFlag", &SaveSlotFlowComponent::corruptedFlag);
+    type.Field("unreachableFlag", &SaveSlotFlowComponent::unreachableFlag);
     type.Field("emptyPanel", &SaveSlotFlowComponent::emptyPanel);
     type.Field("notEmptyPanel", &SaveSlotFlowComponent::notEmptyPanel);
 }
@@ -74,12 +78,13 @@ void SaveSlotFlowComponent::OnChanged() {
     Log::Info("Slot State: {}", EnumName(state));
 
     // A slot that cannot be read may hold a career: it can be deleted on purpose, but neither played nor
-    // begun afresh over it.
+    // begun afresh over it. One whose folder cannot be used offers nothing at all.
     playButton->SetInteractable(state == SlotState::Valid);
     newGameButton->SetInteractable(state == SlotState::Empty);
-    deleteButton->SetInteractable(state != SlotState::Empty);
+    deleteButton->SetInteractable(state != SlotState::Empty && state != SlotState::Unreachable);
 
     SetActive(corruptedFlag, state == SlotState::Corrupt);
+    SetActive(unreachableFlag, state == SlotState::Unreachable);
     SetActive(emptyPanel, state == SlotState::Empty);
     SetActive(notEmptyPanel, state != SlotState::Empty);
 
@@ -103,6 +108,13 @@ void SaveSlotFlowComponent::ShowPreview(const SaveSlotFlowData& row) {
 void SaveSlotFlowComponent::ShowQuestion(const SaveSlotFlowData& row) {
     if (deleteConfirmPanelAnimator)
         deleteConfirmPanelAnimator->SetBool(conformDeleteShowingParam, row.isDeleteConfirmShowing);
+
+    // A hidden question answers nothing: neither a key, which goes to the screen's Back instead, nor the
+    // selection.
+    if (deleteConfirmPanelGroup)
+        deleteConfirmPanelGroup->SetInteractable(row.isDeleteConfirmShowing);
+    if (deleteCancelHotkey)
+        deleteCancelHotkey->SetEnabled(row.isDeleteConfirmShowing && row.escapeDenies);
 
     // A question that is closing keeps its words while it fades.
     if (!row.isDeleteConfirmShowing)

@@ -6,6 +6,7 @@
 namespace Engine {
 class Animator;
 class Button;
+class CanvasGroup;
 class Graphic;
 class Label;
 class RawImage;
@@ -47,6 +48,8 @@ private:
     Handle<Button> deleteCancelButton;
 
     Handle<Animator> deleteConfirmPanelAnimator;
+    Handle<CanvasGroup> deleteConfirmPanelGroup; ///< Lets the question's buttons be pressed while it shows.
+    Handle<Component> deleteCancelHotkey; ///< Heard while the question shows: "Deny:InvokeButtonInputAction".
     std::string conformDeleteShowingParam = "isShowing";
     Handle<Label> confirmDeleteContentText;
     Handle<Label> confirmDeleteAcceptText;
@@ -55,6 +58,7 @@ private:
     Handle<Graphic> confirmDeleteDenyGraphic;
 
     Handle<GameObject> corruptedFlag;
+    Handle<GameObject> unreachableFlag;
     Handle<GameObject> emptyPanel;
     Handle<GameObject> notEmptyPanel;
 };
