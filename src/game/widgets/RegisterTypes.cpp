@@ -217,6 +217,7 @@ void RegisterNavigation(TypeRegistry& registry) {
 void RegisterHotkeys(TypeRegistry& registry) {
     registry.Add<DPadColorTooltipController>();
     registry.Add<InvokeButtonInputAction>();
+    registry.Add<InvokeButtonOnBack>();
     registry.Add<InvokeButtonSwapToolInputAction>();
     registry.Add<InvokeDPadColorSelectionInputAction>();
     registry.Add<InvokeDPadInventorySelectionInputAction>();

@@ -2,6 +2,8 @@
 
 #include "engine/base/Format.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/UiEvents.h"
 #include "game/widgets/feedback/UIStateBroadcaster.h"
 #include "game/widgets/navigation/Selection.h"
 
@@ -38,6 +40,26 @@ void InvokeButtonInputAction::Describe(TypeBuilder<InvokeButtonInputAction>& typ
     type.Field("disableInPointNClickMode", &InvokeButtonInputAction::disableInPointNClickMode);
     type.Field("affectQuestStateChanger", &InvokeButtonInputAction::affectQuestStateChanger);
     type.Field("buttonIndicator", &InvokeButtonInputAction::buttonIndicator);
+}
+
+void InvokeButtonOnBack::OnEnable() {
+    playerInput->AddTogglePauseListener({this, &InvokeButtonOnBack::OnBack}, priority);
+}
+
+void InvokeButtonOnBack::OnDisable() {
+    playerInput->RemoveTogglePauseListener({this, &InvokeButtonOnBack::OnBack});
+}
+
+bool InvokeButtonOnBack::OnBack(bool /*isContextMode*/) {
+    // A control that does not take presses just now still keeps the key from the ones behind it.
+    BaseEventData event;
+    UiEvents::Send(&Owner(), event, &ISubmitHandler::OnSubmit);
+    return true;
+}
+
+void InvokeButtonOnBack::Describe(TypeBuilder<InvokeButtonOnBack>& type) {
+    type.Base<Component>();
+    type.Field("priority", &InvokeButtonOnBack::priority);
 }
 
 void PageHotkeySwapFlowComponent::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include "framework/flow/FlowComponent.h"
 #include "game/contracts/input/IActuationSelector.h"
+#include "game/contracts/input/IPlayerInput.h"
 #include "game/input/hotkeys/HotkeyActions.h"
 #include "game/input/hotkeys/InputActionCallback.h"
 
@@ -29,6 +30,25 @@ private:
 
     InjectReference<IActuationSelector> actuation;
     bool indicatorEnabled = false;
+};
+
+/// Presses the control on its object when the player goes back: Escape in a window, or a phone's back button.
+/// It hears the pause key and not the cancel hotkey, which a gamepad's south button gives as well, so that where
+/// the gamepad has its own use for that button a press of it does not go back. Of those enabled, the one of the
+/// lowest priority takes the press, and the others behind it do not hear it: a question that lies over a screen
+/// is answered before the screen itself is left.
+class InvokeButtonOnBack final : public Component {
+public:
+    static void Describe(TypeBuilder<InvokeButtonOnBack>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    bool OnBack(bool isContextMode);
+
+    int priority = 0; ///< Lower runs earlier.
+
+    InjectReference<IPlayerInput> playerInput;
 };
 
 /// Turns to the next or the previous page. Each child of its object is one page's tab.
