@@ -80,13 +80,11 @@ void PauseMenuState::Destroy() {
 }
 
 bool PauseMenuState::OnTogglePause(bool) {
-    // Over the settings, the pause key steps back from the credits and the avatar screen alone. Escape is also
-    // their Close, and the gamepad's Start is not, so this closes them too.
+    // Escape is the pause key and the Close of the credits and of the avatar screen at once: over the settings,
+    // it steps back from those alone.
     UI::SettingsObjectData& settings = context.settingsUi.Data();
-    if (settings.vroidMenuShowing) {
-        settings.onCloseVRoidMenu.Raise();
+    if (settings.vroidMenuShowing)
         return false;
-    }
     if (settings.creditsPanelShowing) {
         OnExitCredits();
         return false;

@@ -35,8 +35,6 @@ FSMMachinePtr VRoidFSMDisplayConfig::CreateFSM(UI::SettingsUI& settingsUI) const
                                               [trigger = &context->openVRoidTrigger] { trigger->Set(); });
         context->ui.Data().onClose.Add(context.get(),
                                        [trigger = &context->closeVRoidTrigger] { trigger->Set(); });
-        settingsUI.Data().onCloseVRoidMenu.Add(context.get(),
-                                               [trigger = &context->closeVRoidTrigger] { trigger->Set(); });
     }
     return builder.Finish(true, true, debugMode);
 }

@@ -25,7 +25,6 @@ struct SettingsObjectData : FlowObject {
     Event<> FLOW_FIELD(onOpenVRoidMenu);
     /// The avatar screen lies over these settings, and its Close takes the keys.
     bool vroidMenuShowing = false;
-    Event<> onCloseVRoidMenu; ///< Closes the avatar screen, as its own Close does.
 };
 
 class SettingsCanvas final : public InstantiatableCanvas<SettingsObjectData> {};
