@@ -100,8 +100,8 @@ private:
     std::vector<Handle<MeshRenderer>>
         restless;                            ///< Parts whose meshes changed: they are drawn apart for good.
     std::vector<Handle<GameObject>> retired; ///< Batches let go of, until the end of the frame.
-    int childrenKnown =
-        0; ///< Of its object, when it took in new parts: its own batches come and go among them.
+    /// Of its object, when it took in new parts: its own batches come and go among them.
+    int childrenKnown = 0;
     bool isBuilt = false;
     bool hasStarted = false;
     bool isDrawnFar = false;

@@ -9,8 +9,8 @@ struct QualitySettings {
     /// The world is drawn smaller, and enlarged, where the screen has more pixels than this.
     int maxWorldPixels = 0;
     int samples = 1; ///< Of multisample anti-aliasing.
-    bool smoothsEdges =
-        false; ///< By a filter over the finished picture, which costs a CPU far less than samples.
+    /// By a filter over the finished picture, which costs a CPU far less than samples.
+    bool smoothsEdges = false;
     /// Whether the filter runs where the world is drawn smaller and enlarged, which softens its edges by itself.
     bool smoothsEnlargedEdges = true;
     int shadowMapSize = 0;

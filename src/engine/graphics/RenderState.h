@@ -43,8 +43,8 @@ struct RenderState {
     CompareFunction depthTest = CompareFunction::LessEqual;
     bool writesDepth = true;
     bool writesColor = true;
-    int writtenTargets =
-        0b1111; ///< With colour written, which of the targets are: a bit each, the first lowest.
+    /// With colour written, which of the targets are: a bit each, the first lowest.
+    int writtenTargets = 0b1111;
     StencilState stencil;
     int clipDistances = 0;
 

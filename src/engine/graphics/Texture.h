@@ -28,8 +28,8 @@ struct TextureDescription {
     int width = 1;
     int height = 1;
     TextureFormat format = TextureFormat::Rgba8;
-    int depthBits =
-        0; ///< For render textures: 0 for no depth buffer, anything else for 24 bits and a stencil.
+    /// For render textures: 0 for no depth buffer, anything else for 24 bits and a stencil.
+    int depthBits = 0;
     int mipCount = 0; ///< 0 and 1 mean one level; more than fit mean as many as fit.
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;

@@ -29,8 +29,8 @@ private:
     std::vector<float> Share(RectAxis axis, Rects items, std::vector<float> lengths, float room) const;
 
     RectAxis direction;
-    bool turnsInPortrait =
-        false; ///< A row becomes a column, and a column a row, while the window is upright.
+    /// A row becomes a column, and a column a row, while the window is upright.
+    bool turnsInPortrait = false;
 };
 
 /// From left to right.

@@ -31,8 +31,8 @@ private:
 class BarkDialogueStyleConfig final : public DialogueStyleConfig {
 public:
     Handle<UI::DialogueBarkWindowCanvas> dialoguePrefab;
-    float durationPadding =
-        3.0f; ///< Seconds for which a line stays once typed, not counting any it is stowed.
+    /// Seconds for which a line stays once typed, not counting any it is stowed.
+    float durationPadding = 3.0f;
 
     static void Describe(TypeBuilder<BarkDialogueStyleConfig>& type);
 

@@ -12,8 +12,8 @@ struct DeleteConfirmContent {
     Stringable deny;
     Color acceptColor = Color::white;
     Color denyColor = Color::white;
-    bool escapeDenies =
-        false; ///< For a question whose Deny changes nothing; otherwise Escape leaves the list.
+    /// For a question whose Deny changes nothing; otherwise Escape leaves the list.
+    bool escapeDenies = false;
 
     static void Describe(TypeBuilder<DeleteConfirmContent>& type);
 };

@@ -25,8 +25,8 @@ private:
     void Show(int value);
 
     float animationTime = 1.0f;
-    Curve counterAnimation =
-        Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);          ///< The share counted, over the share of time.
+    /// The share counted, over the share of time.
+    Curve counterAnimation = Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     Curve distanceToSpeedRatio = Curve::Constant(1.0f); ///< A factor on the time.
 
     int lastTarget = 0;
