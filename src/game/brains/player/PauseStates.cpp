@@ -111,10 +111,7 @@ void PauseMenuState::OnSettings() {
 }
 
 void PauseMenuState::OnConfirmSettings() {
-    // Changes that could not be written stay on the screen, tried out, to be kept again or cancelled.
-    UI::SettingsObjectData& settings = context.settingsUi.Data();
-    settings.keepingFailed = !Saving::SettingsConfigurer::Apply().IsValid();
-    if (!settings.keepingFailed)
+    if (VenueFlow::KeepSettings(context.settingsUi.Data()))
         OnClose();
 }
 

@@ -6,6 +6,7 @@
 #include "game/saving/options/ApplyActions.h"
 #include "game/saving/options/PlayerOptions.h"
 #include "game/venue/Venue.h"
+#include "game/venue/settings/SettingsPages.h"
 
 namespace Marovane::VenueFlow {
 
@@ -105,10 +106,7 @@ void DisplaySettingsFSMState::Exit() {
 }
 
 void DisplaySettingsFSMState::Confirm() {
-    // Changes that could not be written stay on the screen, tried out, to be kept again or cancelled.
-    UI::SettingsObjectData& screen = context.settingsUi.Data();
-    screen.keepingFailed = !SettingsConfigurer::Apply().IsValid();
-    if (screen.keepingFailed)
+    if (!KeepSettings(context.settingsUi.Data()))
         return;
 
     // The language has no preview, so it is applied here whatever the authored actions are.

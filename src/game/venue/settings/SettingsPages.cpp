@@ -5,6 +5,7 @@
 #include "framework/services/localization/Localizer.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/saving/options/PlayerOptions.h"
+#include "game/saving/options/SettingsConfigurer.h"
 
 namespace Marovane::VenueFlow {
 
@@ -62,6 +63,11 @@ FSMStatePtr SettingsPageConfig::PageOf(ISettingsPageContext& context,
 
 void SettingsDisplayConfig::Describe(TypeBuilder<SettingsDisplayConfig>& type) {
     type.Field("pagesMobile", &SettingsDisplayConfig::pagesMobile).Required();
+}
+
+bool KeepSettings(UI::SettingsObjectData& screen) {
+    screen.keepingFailed = !Saving::SettingsConfigurer::Apply().IsValid();
+    return !screen.keepingFailed;
 }
 
 FSMMachinePtr SettingsDisplayConfig::CreatePagesMachine(ISettingsPageContext& context,

@@ -9,6 +9,10 @@ namespace Marovane::VenueFlow {
 
 enum class SettingsHost { MainMenu, PauseMenu };
 
+/// Keeps the options tried out on the settings screen, for either menu. Options that cannot be written stay on
+/// the screen, tried out, to be kept again or cancelled, and the screen says so. Returns whether they were kept.
+bool KeepSettings(UI::SettingsObjectData& screen);
+
 struct SettingsPageConfig : Asset {
     Ref<Sprite> icon;
     LocalizedString title;
