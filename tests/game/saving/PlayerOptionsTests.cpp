@@ -6,12 +6,14 @@
 #include "game/core/lod/LODSelector.h"
 #include "game/saving/options/ApplyActions.h"
 #include "game/saving/options/PlayerOptions.h"
+#include "game/saving/options/SettingsLoaders.h"
 #include "game/saving/options/SettingsModule.h"
 #include "support/FaultLoop.h"
 #include "support/ServicesFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Marovane::Saving {
@@ -155,6 +157,37 @@ TEST_F(Options, DamagedFilesCostOnlyWhatIsDamaged) {
     EXPECT_THAT(warnings,
                 testing::Contains(HasSubstr("MasterVolume cannot be read from 'loud', so it is taken as 0")));
     EXPECT_THAT(warnings, testing::Not(testing::Contains(HasSubstr("SFXVolume"))));
+}
+
+TEST_F(Options, EachValueOfThePlayersIsCopiedAndAnUnreadableOneNamedOnce) {
+    ASSERT_FALSE(files.WriteAll(optionsFile, AsBytes("; SSAO=maybe\nSSAO=maybe\nQualityLevel=2.5\n"
+                                                     "MusicVolume=0.5\nExtra=anything\nTypeSpeed=\n")));
+    PlayerOptionsCollection options;
+    ASSERT_TRUE(FileSettingsLoader(optionsFile).Load(options).IsValid());
+    const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+
+    const struct {
+        const char* key;
+        const char* text;
+        const char*
+            warning; ///< Null where the text reads, or reads as whatever an option without a type asks.
+    } cases[] = {
+        {"SSAO", "maybe", "/Options.ini: SSAO cannot be read from 'maybe', so it is taken as False"},
+        {"QualityLevel", "2.5", "/Options.ini: QualityLevel cannot be read from '2.5', so it is taken as 0"},
+        {"MusicVolume", "0.5", nullptr},
+        {"Extra", "anything", nullptr},
+        {"TypeSpeed", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto entry =
+            std::ranges::find(options.EnumerateValues(), std::string_view(c.key), &OptionEntry::key);
+        ASSERT_NE(entry, options.EnumerateValues().end());
+        EXPECT_EQ(entry->value, c.text);
+        if (c.warning)
+            EXPECT_EQ(std::ranges::count(warnings, c.warning), 1);
+    }
+    EXPECT_EQ(warnings.size(), 2) << "a comment, a readable value and an empty one are not named";
 }
 
 TEST_F(Options, WildValuesAreTamedOnTheirWayToTheEngine) {

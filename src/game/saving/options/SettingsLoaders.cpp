@@ -11,22 +11,22 @@ namespace {
 
 constexpr std::size_t FewestResolutionsToChooseFrom = 3;
 
-void CopyUnnamedSection(const Ini& ini, PlayerOptionsCollection& collection) {
+/// Copies the texts of the unnamed section. Those of the player's own file are checked on the way: a value that
+/// does not read as its option's type reads as zero, and so is named once here.
+void CopyUnnamedSection(const Ini& ini, PlayerOptionsCollection& collection,
+                        const Path* playersFile = nullptr) {
     for (const std::string& key : ini.GetKeys("")) {
         const bool isComment = key.starts_with(';');
-        if (!isComment && !key.empty())
-            collection.SetValue(key, ini.GetStringValue(key));
-    }
-}
+        if (isComment || key.empty())
+            continue;
 
-/// A value of the player's that does not read as its option's type reads as zero, and so is named once here.
-void WarnOfUnreadableValues(const Ini& ini, const Path& path, const PlayerOptionsCollection& collection) {
-    for (const std::string& key : ini.GetKeys("")) {
         const std::string text = ini.GetStringValue(key);
+        collection.SetValue(key, text);
+
         const OptionType type = collection.GetValueType(key);
-        if (!key.starts_with(';') && !text.empty() && !IsReadableAs(type, text))
-            Log::Warning("{}: {} cannot be read from '{}', so it is taken as {}", path.string(), key, text,
-                         type == OptionType::Boolean ? "False" : "0");
+        if (playersFile && !text.empty() && !IsReadableAs(type, text))
+            Log::Warning("{}: {} cannot be read from '{}', so it is taken as {}", playersFile->string(), key,
+                         text, type == OptionType::Boolean ? "False" : "0");
     }
 }
 
@@ -42,11 +42,7 @@ OperationResult<> TextAssetSettingsLoader::Load(PlayerOptionsCollection& collect
 }
 
 OperationResult<> FileSettingsLoader::Load(PlayerOptionsCollection& collection) const {
-    return Guarded([&] {
-        const Ini ini(path, false);
-        CopyUnnamedSection(ini, collection);
-        WarnOfUnreadableValues(ini, path, collection);
-    });
+    return Guarded([&] { CopyUnnamedSection(Ini(path, false), collection, &path); });
 }
 
 OperationResult<> FileDebugSettingsLoader::Load(PlayerOptionsCollection&) const {
