@@ -32,7 +32,8 @@ Canvas& ShowWidgets() {
         if (auto* label = widget.GetComponentInChildren<Label>())
             label->SetText(fmt::format("Item {}", i));
     }
-    Stage::Step(3);
+    // Long enough for the sliders' trailing rings to settle on their handles.
+    Stage::Step(60);
     return screen.RequireComponent<Canvas>();
 }
 
