@@ -74,10 +74,15 @@ std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport
     if (glm::dot(footprint.position - viewport.Position(), viewport.Direction()) <= 0.0f)
         return footprint;
 
-    // The text's own size, not its rectangle's, which is wider than any name.
+    // The text's own size, not its rectangle's, which is wider than any name, and the outline drawn around it.
     const float scale = title->GetTransform().LossyScale().x;
     const float width = title->PreferredWidth();
-    const Vec2 halfInWorld = 0.5f * scale * Vec2(width, title->PreferredHeight(width));
+    const Vec2 inked = Vec2(width, title->PreferredHeight(width)) + 2.0f * title->Outline();
+    // With room around it, in shares of its height: two names side by side with less than about a letter between
+    // them read as one, while one above the other needs little more than its own line. A nearer name, drawn
+    // larger, keeps more.
+    constexpr Vec2 room{0.4f, 0.08f};
+    const Vec2 halfInWorld = 0.5f * scale * (inked + 2.0f * room * inked.y);
     const Vec3 right = footprint.rotation * Axis::right * halfInWorld.x;
     const Vec3 up = footprint.rotation * Axis::up * halfInWorld.y;
 

@@ -21,7 +21,7 @@ struct HoverName {
         Vec3 position{0.0f}; ///< Above the focus.
         Quat rotation;
         Vec2 centre{0.0f};
-        Vec2 half{0.0f};
+        Vec2 half{0.0f}; ///< Of the room it keeps: its text, outline and all, with room for it to read apart.
         Vec3 right{0.0f};      ///< The world step that moves it one viewport unit to the right.
         Vec3 up{0.0f};         ///< The same, upwards.
         bool isInView = false; ///< Else it stands above its focus, and the rest means nothing.
