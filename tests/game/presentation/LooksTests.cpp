@@ -287,6 +287,8 @@ TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
     criticName->SetFocus(&critic, true, "Zenobia", 1.5f);
     Step();
     const Rect alone = drawn("Pia");
+    Rect before = drawn("Zenobia");
+    EXPECT_NEAR(before.y, alone.y, 0.05f * alone.height) << "a new name shows at its place at once";
 
     const struct {
         const char* name;
@@ -302,8 +304,15 @@ TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
         SCOPED_TRACE(c.name);
         critic.SetPosition({c.apart, 0, -4});
         Step();
+        const float underWay = drawn("Zenobia").y;
+        StepSeconds(0.5);
         const Rect pia = drawn("Pia");
         const Rect zenobia = drawn("Zenobia");
+        if (std::abs(zenobia.y - before.y) > 0.5f * pia.height) {
+            EXPECT_GT(std::abs(underWay - before.y), 0.0f) << "it sets off at once";
+            EXPECT_GT(std::abs(zenobia.y - underWay), 0.5f * pia.height) << "and glides, rather than jumps";
+        }
+        before = zenobia;
 
         const float line = pia.height;
         EXPECT_NEAR(pia.y, alone.y, 0.05f * line) << "the lower one keeps its place";
