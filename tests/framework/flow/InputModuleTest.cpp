@@ -151,6 +151,31 @@ TEST_F(InputModules, AWeakAxisMovesNowhereUntilItIsFreshlyPressed) {
     EXPECT_THAT(listener.moves, ElementsAre(MoveDirection::None, MoveDirection::Up));
 }
 
+// A control that its screen took away with it, or that can no longer be used, is no selection: the first press
+// selects what the screen in its place offers first, as the title's Play gives way to the careers.
+TEST_F(InputModules, AFreshPressFromAControlThatIsGoneSelectsWhatIsOfferedFirst) {
+    ShowButtons();
+    ScriptedInput& input = ScriptInput();
+    EventSystem::Current()->firstSelected = &Find("C");
+
+    // The first is hidden once selected; the second is selected while it is switched off.
+    for (const std::string gone : {"A", "Off"}) {
+        SCOPED_TRACE(gone);
+        EventSystem::Current()->SetSelected(&Find(gone));
+        if (gone == "A")
+            Find(gone).SetActive(false);
+
+        input.axes = {1, 0};
+        input.down = {"Horizontal"};
+        Step();
+        EXPECT_EQ(Selected(), "C");
+
+        input.axes = {0, 0};
+        input.down = {};
+        Step(8);
+    }
+}
+
 TEST_F(InputModules, HoveringOntoAnotherObjectClearsTheSelection) {
     ShowButtons();
     ScriptedInput& input = ScriptInput();
