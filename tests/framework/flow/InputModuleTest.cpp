@@ -1,6 +1,7 @@
 #include "engine/ui/events/InputModule.h"
 
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/SelectedFirst.h"
 #include "engine/ui/events/EventTrigger.h"
 #include "support/FakeDevices.h"
 #include "support/UiTest.h"
@@ -174,6 +175,26 @@ TEST_F(InputModules, AFreshPressFromAControlThatIsGoneSelectsWhatIsOfferedFirst)
         input.down = {};
         Step(8);
     }
+}
+
+TEST_F(InputModules, WhatAScreenOffersFirstGivesWayToTheScreenOverItAndComesBackAfter) {
+    ShowButtons();
+    ScriptedInput& input = ScriptInput();
+    Find("B").AddComponent<SelectedFirst>();
+    Find("D").AddComponent<SelectedFirst>(); // As a screen shown over the first would offer.
+
+    const auto pressed = [&] {
+        input.axes = {0, -1};
+        input.down = {"Vertical"};
+        Step();
+        input.axes = {0, 0};
+        input.down = {};
+        Step(8);
+        return Selected();
+    };
+    EXPECT_EQ(pressed(), "D");
+    Find("D").SetActive(false);
+    EXPECT_EQ(pressed(), "B");
 }
 
 TEST_F(InputModules, HoveringOntoAnotherObjectClearsTheSelection) {
