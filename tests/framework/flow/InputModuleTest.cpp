@@ -175,6 +175,14 @@ TEST_F(InputModules, AFreshPressFromAControlThatIsGoneSelectsWhatIsOfferedFirst)
         input.down = {};
         Step(8);
     }
+
+    // What is offered first but switched off, as the shop's Buy is when the florins do not reach, is passed by.
+    EventSystem::Current()->firstSelected = &Find("Off");
+    EventSystem::Current()->SetSelected(nullptr);
+    input.axes = {1, 0};
+    input.down = {"Horizontal"};
+    Step();
+    EXPECT_NE(Selected(), "Off");
 }
 
 TEST_F(InputModules, WhatAScreenOffersFirstGivesWayToTheScreenOverItAndComesBackAfter) {

@@ -72,7 +72,7 @@ bool TolvexStandaloneInputModule::SendMoveEventToSelectedObject() {
     if (glm::any(isFresh))
         events.SetSteeredByKeys(true);
     if (!IsOnScreen(events.CurrentSelected()) && glm::any(isFresh)) {
-        if (GameObject* first = events.firstSelected.Get(); first && first->IsActiveInHierarchy()) {
+        if (GameObject* first = events.firstSelected.Get(); IsOnScreen(first)) {
             events.SetSelected(first);
             nextAction = now + 1.0f / inputActionsPerSecond;
             return true;
