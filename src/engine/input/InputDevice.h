@@ -34,6 +34,10 @@ public:
     bool IsEnabled() const { return isEnabled; }
     void SetEnabled(bool enabled) { isEnabled = enabled; }
 
+    /// Whether the current gamepad feeds it, as a pointer that the pad's stick moves. While such a device is
+    /// enabled, the stick and buttons are its own, and the UI does not steer by them.
+    virtual bool IsFedByGamepad() const { return false; }
+
     /// Queues one report. Its changes take effect together.
     void Queue(std::initializer_list<Change> changes);
     void Queue(InputControl& control, const InputValue& value) { Queue({{control, value}}); }

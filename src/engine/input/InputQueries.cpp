@@ -1,9 +1,15 @@
 #include "engine/input/InputQueries.h"
 
 #include "engine/input/InputSystem.h"
+#include "engine/input/actions/StandardBindings.h"
+
+#include <algorithm>
 
 namespace Engine {
 namespace {
+
+/// As the controls' UI map has it for the left stick, on top of the pad's own.
+constexpr StickDeadzone stickDeadZone{.min = 0.25f};
 
 TouchState TouchOf(MouseButton button) {
     const TouchState* touch = InputSystem::Get().GetTouchscreen().PrimaryTouch();
@@ -40,19 +46,20 @@ bool InputQueries::GetMouseButtonUp(MouseButton button) const {
 
 float InputQueries::GetAxisRaw(std::string_view axis) const {
     if (axis == "Horizontal")
-        return static_cast<float>(now[Right]) - static_cast<float>(now[Left]);
+        return std::clamp(static_cast<float>(now[Right]) - static_cast<float>(now[Left]) + stick.x, -1.0f,
+                          1.0f);
     if (axis == "Vertical")
-        return static_cast<float>(now[Up]) - static_cast<float>(now[Down]);
+        return std::clamp(static_cast<float>(now[Up]) - static_cast<float>(now[Down]) + stick.y, -1.0f, 1.0f);
     return 0.0f;
 }
 
 bool InputQueries::GetButtonDown(std::string_view button) const {
     if (button == "Horizontal")
-        return IsFresh(Left) || IsFresh(Right);
+        return IsFresh(Left) || IsFresh(Right) || stickPresses.x;
     if (button == "Vertical")
-        return IsFresh(Up) || IsFresh(Down);
+        return IsFresh(Up) || IsFresh(Down) || stickPresses.y;
     if (button == "Submit")
-        return IsFresh(Enter);
+        return IsFresh(Enter) || padSubmits;
     return false;
 }
 
@@ -71,7 +78,31 @@ void InputQueries::Sample() {
         fresh[index] = std::exchange(presses[index], count) != count && hasSampled;
         now[index] = first.IsPressed() || second.IsPressed() || fresh[index];
     }
+    SampleGamepad();
     hasSampled = true;
+}
+
+void InputQueries::SampleGamepad() {
+    const InputSystem& system = InputSystem::Get();
+    Gamepad* gamepad = system.CurrentGamepad();
+    const bool isHeld = std::ranges::any_of(system.Devices(), [](const std::unique_ptr<InputDevice>& device) {
+        return device->IsEnabled() && device->IsFedByGamepad();
+    });
+    const bool isNew = gamepad != sampledGamepad.Get();
+    sampledGamepad = gamepad;
+
+    const Vec2 last = stick;
+    stick = Vec2(0.0f);
+    if (gamepad && !isHeld)
+        stick = stickDeadZone.Apply(gamepad->leftStick.ReadValue<Vec2>());
+    // An axis of the stick is pressed as a key is once it leans over halfway that way, so that a stick pushed a
+    // little off its line presses one axis and not the other too.
+    const glm::bvec2 hadRested = glm::lessThan(glm::abs(last), Vec2(stickPressed));
+    const glm::bvec2 isAway = glm::greaterThanEqual(glm::abs(stick), Vec2(stickPressed));
+    stickPresses = glm::bvec2(hadRested.x && isAway.x && hasSampled, hadRested.y && isAway.y && hasSampled);
+
+    const std::uint32_t presses = gamepad ? gamepad->buttonEast.Presses() : 0u;
+    padSubmits = std::exchange(padSubmitPresses, presses) != presses && !isNew && !isHeld && hasSampled;
 }
 
 std::span<const Finger> InputQueries::Touches() const {

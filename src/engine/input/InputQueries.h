@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Handle.h"
+#include "engine/input/devices/Gamepad.h"
 #include "engine/input/devices/Touchscreen.h"
 
 #include <array>
@@ -13,9 +15,11 @@ enum class MouseButton { Left, Right, Middle };
 /// Input as a UI module asks for it: a mouse, touches, and named axes and buttons. "Down" and "up" hold for
 /// the one update in which they happened.
 ///
-/// The answers given here are a view of the primary touch, which stands for the left button, and of the
-/// keyboard: its arrows are the two axes and Enter is "Submit", while no text field holds the keys. Escape stays
-/// the actions' alone, so that it acts once. A target that steers its UI by gamepad overrides these.
+/// The answers given here are a view of the primary touch, which stands for the left button, of the keyboard
+/// and of the current gamepad. The arrows and the left stick, past its dead zone, are the two axes; Enter and the
+/// gamepad's east button are "Submit", as the controls' UI map binds them. No text field may hold the keys, and no
+/// enabled device that the gamepad feeds, such as a pointer that its stick moves, may hold the pad. Escape and the
+/// gamepad's south button stay the actions' alone, so that they act once.
 class InputQueries {
 public:
     /// Where the pointer is while no finger is down. Raycasts hit nothing there, so hovering ends.
@@ -39,25 +43,35 @@ public:
 
     virtual std::span<const Finger> Touches() const;
 
+    /// How far along an axis, after the dead zone, the stick presses that axis as an arrow key would.
+    static constexpr float stickPressed = 0.5f;
+
     /// "Horizontal" or "Vertical", from -1 to 1.
     virtual float GetAxisRaw(std::string_view axis) const;
 
     /// "Submit", "Cancel", or an axis leaving its rest.
     virtual bool GetButtonDown(std::string_view button) const;
 
-    /// Called once a frame, before any of the questions: remembers the keys, so that a press is "down" for
-    /// one frame alone.
+    /// Called once a frame, before any of the questions: remembers the keys and the gamepad, so that a press
+    /// is "down" for one frame alone.
     virtual void Sample();
 
 private:
     enum KeyIndex { Left, Right, Up, Down, Enter, KeysAsked };
 
     bool IsFresh(KeyIndex key) const { return fresh[key]; }
+    void SampleGamepad();
 
     std::array<bool, KeysAsked> now{};   ///< Held, or pressed since the last frame.
     std::array<bool, KeysAsked> fresh{}; ///< Pressed since the last frame.
     std::array<std::uint32_t, KeysAsked> presses{};
     bool hasSampled = false; ///< Presses from before the first frame are not fresh.
+
+    Vec2 stick{0.0f};               ///< The left stick past its dead zone.
+    glm::bvec2 stickPresses{false}; ///< Each axis of the stick was pressed since the last frame.
+    bool padSubmits = false;        ///< The east button was pressed since the last frame.
+    std::uint32_t padSubmitPresses = 0;
+    Handle<Gamepad> sampledGamepad; ///< A pad that has just come does not bring its old presses.
 };
 
 } // namespace Engine

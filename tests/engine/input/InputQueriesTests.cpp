@@ -41,5 +41,75 @@ TEST_F(Queries, TheArrowsAreAxesAndEnterSubmitsEvenWhenTappedWithinOneFrame) {
     EXPECT_FALSE(queries.GetButtonDown("Cancel")) << "Escape is the actions' alone";
 }
 
+/// A pointer that the pad drives, as a target's virtual mouse is.
+class PadPointer final : public InputDevice {
+public:
+    PadPointer() : InputDevice("Pad Pointer") {}
+    bool IsFedByGamepad() const override { return true; }
+};
+
+// The left stick steers the UI as the arrows do, past its dead zone, and the east button submits; a stick that
+// leans a little off its line presses one axis alone. While a device that the pad feeds is enabled, the stick and
+// the button are that device's.
+TEST_F(Queries, TheLeftStickIsTheAxesAndTheEastButtonSubmitsUnlessAPointerHoldsThePad) {
+    InputQueries queries;
+    const auto sampled = [&] {
+        Update();
+        queries.Sample();
+    };
+    Fake::Controller controller;
+    sampled();
+
+    struct Lean {
+        Vec2 stick;
+        Vec2 axes;
+        bool horizontalDown;
+        bool verticalDown;
+    };
+    const std::vector<Lean> leans = {
+        {{0.2f, 0.0f}, {0.0f, 0.0f}, false, false},     // Within the dead zone.
+        {{0.0f, -0.925f}, {0.0f, -1.0f}, false, true},  // Fully down.
+        {{0.0f, -0.925f}, {0.0f, -1.0f}, false, false}, // Held: down for one frame alone.
+        {{0.0f, 0.0f}, {0.0f, 0.0f}, false, false},
+        {{0.8f, 0.1f}, {0.88f, 0.11f}, true, false}, // Right, a little high.
+        {{0.0f, 0.0f}, {0.0f, 0.0f}, false, false},
+        {{0.4f, 0.0f}, {0.14f, 0.0f}, false, false}, // Leaning, not pressed.
+    };
+    for (const Lean& lean : leans) {
+        controller.SetLeftStick(lean.stick);
+        sampled();
+        SCOPED_TRACE(testing::Message() << lean.stick.x << ", " << lean.stick.y);
+        EXPECT_NEAR(queries.GetAxisRaw("Horizontal"), lean.axes.x, 0.01f);
+        EXPECT_NEAR(queries.GetAxisRaw("Vertical"), lean.axes.y, 0.01f);
+        EXPECT_EQ(queries.GetButtonDown("Horizontal"), lean.horizontalDown);
+        EXPECT_EQ(queries.GetButtonDown("Vertical"), lean.verticalDown);
+    }
+
+    controller.SetLeftStick({0.0f, 0.0f});
+    controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
+    sampled();
+    EXPECT_TRUE(queries.GetButtonDown("Submit"));
+    controller.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+    sampled();
+    EXPECT_FALSE(queries.GetButtonDown("Submit")) << "held";
+    EXPECT_FALSE(queries.GetButtonDown("Cancel")) << "the south button is the actions' alone";
+    controller.SetButton(SDL_CONTROLLER_BUTTON_A, false);
+    controller.SetButton(SDL_CONTROLLER_BUTTON_B, false);
+    sampled();
+
+    input.AddDevice<PadPointer>();
+    controller.SetLeftStick({0.9f, 0.0f});
+    controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
+    sampled();
+    EXPECT_EQ(queries.GetAxisRaw("Horizontal"), 0.0f) << "the pointer's";
+    EXPECT_FALSE(queries.GetButtonDown("Horizontal"));
+    EXPECT_FALSE(queries.GetButtonDown("Submit"));
+
+    input.FindDevice<PadPointer>()->SetEnabled(false);
+    sampled();
+    EXPECT_TRUE(queries.GetButtonDown("Horizontal")) << "given back, still leaning";
+    EXPECT_FALSE(queries.GetButtonDown("Submit")) << "pressed while it was the pointer's";
+}
+
 } // namespace
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/events/InputModule.h"
 
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/SelectedFirst.h"
 #include "engine/ui/events/EventTrigger.h"
 #include "support/FakeDevices.h"
 #include "support/UiTest.h"
@@ -149,6 +150,59 @@ TEST_F(InputModules, AWeakAxisMovesNowhereUntilItIsFreshlyPressed) {
     input.down = {"Horizontal", "Vertical"};
     Step();
     EXPECT_THAT(listener.moves, ElementsAre(MoveDirection::None, MoveDirection::Up));
+}
+
+// A control that its screen took away with it, or that can no longer be used, is no selection: the first press
+// selects what the screen in its place offers first, as the title's Play gives way to the careers.
+TEST_F(InputModules, AFreshPressFromAControlThatIsGoneSelectsWhatIsOfferedFirst) {
+    ShowButtons();
+    ScriptedInput& input = ScriptInput();
+    EventSystem::Current()->firstSelected = &Find("C");
+
+    // The first is hidden once selected; the second is selected while it is switched off.
+    for (const std::string gone : {"A", "Off"}) {
+        SCOPED_TRACE(gone);
+        EventSystem::Current()->SetSelected(&Find(gone));
+        if (gone == "A")
+            Find(gone).SetActive(false);
+
+        input.axes = {1, 0};
+        input.down = {"Horizontal"};
+        Step();
+        EXPECT_EQ(Selected(), "C");
+
+        input.axes = {0, 0};
+        input.down = {};
+        Step(8);
+    }
+
+    // What is offered first but switched off, as the shop's Buy is when the florins do not reach, is passed by.
+    EventSystem::Current()->firstSelected = &Find("Off");
+    EventSystem::Current()->SetSelected(nullptr);
+    input.axes = {1, 0};
+    input.down = {"Horizontal"};
+    Step();
+    EXPECT_NE(Selected(), "Off");
+}
+
+TEST_F(InputModules, WhatAScreenOffersFirstGivesWayToTheScreenOverItAndComesBackAfter) {
+    ShowButtons();
+    ScriptedInput& input = ScriptInput();
+    Find("B").AddComponent<SelectedFirst>();
+    Find("D").AddComponent<SelectedFirst>(); // As a screen shown over the first would offer.
+
+    const auto pressed = [&] {
+        input.axes = {0, -1};
+        input.down = {"Vertical"};
+        Step();
+        input.axes = {0, 0};
+        input.down = {};
+        Step(8);
+        return Selected();
+    };
+    EXPECT_EQ(pressed(), "D");
+    Find("D").SetActive(false);
+    EXPECT_EQ(pressed(), "B");
 }
 
 TEST_F(InputModules, HoveringOntoAnotherObjectClearsTheSelection) {

@@ -5,14 +5,19 @@
 namespace Engine {
 
 void SelectedFirst::OnEnable() {
-    if (EventSystem* events = EventSystem::Current())
-        events->firstSelected = &Owner();
+    EventSystem* events = EventSystem::Current();
+    if (!events)
+        return;
+
+    previous = events->firstSelected;
+    events->firstSelected = &Owner();
 }
 
 void SelectedFirst::OnDisable() {
     EventSystem* events = EventSystem::Current();
     if (events && events->firstSelected.Get() == &Owner())
-        events->firstSelected = {};
+        events->firstSelected = previous;
+    previous = {};
 }
 
 } // namespace Engine

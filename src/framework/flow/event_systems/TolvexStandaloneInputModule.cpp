@@ -1,6 +1,7 @@
 #include "framework/flow/event_systems/TolvexStandaloneInputModule.h"
 
 #include "engine/base/Time.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/UiEvents.h"
 
 namespace Tolvex::EventSystems {
@@ -9,6 +10,14 @@ namespace {
 
 bool IsAtRest(Vec2 vector) {
     return Approximately(vector.x, 0.0f) && Approximately(vector.y, 0.0f);
+}
+
+bool IsOnScreen(const GameObject* selected) {
+    if (!selected || !selected->IsActiveInHierarchy())
+        return false;
+
+    const Selectable* control = selected->GetComponent<Selectable>();
+    return !control || control->IsInteractable();
 }
 
 } // namespace
@@ -58,11 +67,12 @@ bool TolvexStandaloneInputModule::SendMoveEventToSelectedObject() {
         return false;
 
     // The first press of a direction, with nothing selected, selects the control that the screen offers first.
+    // A control of a screen that has gone, as the title's Play once it has opened the slots, is nothing.
     EventSystem& events = GetEventSystem();
     if (glm::any(isFresh))
         events.SetSteeredByKeys(true);
-    if (!events.CurrentSelected() && glm::any(isFresh)) {
-        if (GameObject* first = events.firstSelected.Get(); first && first->IsActiveInHierarchy()) {
+    if (!IsOnScreen(events.CurrentSelected()) && glm::any(isFresh)) {
+        if (GameObject* first = events.firstSelected.Get(); IsOnScreen(first)) {
             events.SetSelected(first);
             nextAction = now + 1.0f / inputActionsPerSecond;
             return true;

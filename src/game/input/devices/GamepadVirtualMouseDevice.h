@@ -24,6 +24,8 @@ public:
     /// Null before Register.
     static GamepadVirtualMouseDevice* Current();
 
+    bool IsFedByGamepad() const override { return true; }
+
     /// In screen pixels; the next update reports it.
     void Warp(Vec2 point) { rawPrevious = point; }
     void EnableSlowMode(bool value) { slowModeEnabled = value; }

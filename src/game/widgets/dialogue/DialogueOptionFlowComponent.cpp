@@ -61,6 +61,9 @@ void DialogueOptionFlowComponent::FollowWithSelection(bool isShowing) {
         return;
 
     Select(nullptr);
+    EventSystem* events = EventSystem::Current();
+    if (!isShowing && events && events->firstSelected.Get() == &button->Owner())
+        events->firstSelected = {};
     if (isShowing)
         StartCoroutine(SelectAfterDelay());
 }
@@ -76,8 +79,12 @@ Routine DialogueOptionFlowComponent::SwitchAnimators(bool isShowing) {
 Routine DialogueOptionFlowComponent::SelectAfterDelay() {
     co_await WaitSeconds{selectDelay};
 
+    // With a gamepad in hand the answer is selected at once. Otherwise it is what the first push of the stick or
+    // an arrow key selects, as a player who tapped the line and then takes up the gamepad would expect.
     if (Inject::Get<IActuationSelector>()->Current() == ActuationScheme::Gamepad)
         Select(&button->Owner());
+    else if (EventSystem* events = EventSystem::Current())
+        events->firstSelected = &button->Owner();
 }
 
 } // namespace Marovane::UI

@@ -31,7 +31,7 @@ private:
     Handle<Animator> parentAnim;
     std::string parentAnimBool;
     Ref<TypewriterRunnerConfig> typewriterRunnerConfig;
-    bool selectOnAppear = false; ///< For a gamepad only.
+    bool selectOnAppear = false; ///< Selected on appearing for a gamepad; offered first to a push otherwise.
     float selectDelay = 0.7f;
 
     std::optional<TypewriterRunner> typewriter;
