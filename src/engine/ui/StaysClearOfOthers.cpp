@@ -20,8 +20,10 @@ int laidOutInFrame = -1;
 
 /// A move is mended at most so often, or until what the display shows lies within this share of its height of
 /// the layout's place: a tenth of a pixel of a display 720 high.
-constexpr int mostRefinements = 4;
+constexpr int mostRefinements = 3;
 constexpr float closeEnough = 1.5e-4f;
+/// Of the display's height: the small step by which it is seen how a move shows there.
+constexpr float probeShare = 0.01f;
 
 } // namespace
 
@@ -131,9 +133,11 @@ Vec2 StaysClearOfOthers::OffsetThatMoves(const Footprint& from, const Rect& to) 
     };
     const Vec2 goal = leading(from) + shift;
 
-    // At a slant a unit of its own moves it further on the display at one end than at the other; so the first
-    // move, as if it faced the eye squarely, is mended by what it misses by, seen from where it then stands.
-    Vec2 at = shift * from.unitsPerShare;
+    // At a slant, a unit of its own moves it on the display by more or less than its size there says, and a rise
+    // moves it sideways too. So from the last frame's move, or from one as if it faced the eye squarely, it is
+    // mended by what it misses by, through how far a small step of each of its own moves it from where it stands.
+    // A move that still lands is kept as it is, and the bubble stays still.
+    Vec2 at = target != Vec2(0.0f) ? target : shift * from.unitsPerShare;
     for (int refinement = 0; refinement < mostRefinements; ++refinement) {
         const auto there = Measure(at);
         if (!there)
@@ -141,7 +145,17 @@ Vec2 StaysClearOfOthers::OffsetThatMoves(const Footprint& from, const Rect& to) 
         const Vec2 miss = goal - leading(*there);
         if (std::max(std::abs(miss.x), std::abs(miss.y)) < closeEnough)
             break;
-        at += miss * there->unitsPerShare;
+
+        const Vec2 step = probeShare * there->unitsPerShare;
+        const auto acrossX = Measure(at + Vec2(step.x, 0.0f));
+        const auto acrossY = Measure(at + Vec2(0.0f, step.y));
+        if (!acrossX || !acrossY)
+            break;
+        const glm::mat2 perUnit((leading(*acrossX) - leading(*there)) / step.x,
+                                (leading(*acrossY) - leading(*there)) / step.y);
+        if (std::abs(glm::determinant(perUnit)) < 1e-12f)
+            break;
+        at += glm::inverse(perUnit) * miss;
     }
     return at;
 }
@@ -156,13 +170,14 @@ void StaysClearOfOthers::LayOutAll() {
     footprints.clear();
     ClearLayout layout{.holdsTopAndBottom = false, .isLowerByBottom = true};
     for (StaysClearOfOthers* element : Shown()) {
-        element->target = Vec2(0.0f);
         if (const auto footprint = element->Measure(Vec2(0.0f))) {
             footprints.push_back(*footprint);
             // All stand on one display, and none closer to another than it asks.
             layout.display = {footprint->width, 1.0f};
             layout.gap = std::max(layout.gap, element->gap);
             layout.margin = std::max(layout.margin, element->margin);
+        } else {
+            element->target = Vec2(0.0f);
         }
     }
 
@@ -172,8 +187,9 @@ void StaysClearOfOthers::LayOutAll() {
     LayOutClearOfEachOther(rectangles, order, layout);
     for (std::size_t i = 0; i < footprints.size(); ++i) {
         const Footprint& footprint = footprints[i];
-        if (rectangles[i].Min() != footprint.low)
-            footprint.element->target = footprint.element->OffsetThatMoves(footprint, rectangles[i]);
+        footprint.element->target = rectangles[i].Min() != footprint.low
+                                        ? footprint.element->OffsetThatMoves(footprint, rectangles[i])
+                                        : Vec2(0.0f);
     }
 }
 

@@ -227,7 +227,7 @@ children:
 
 // A bubble in the town faces the eye only roughly: it is turned towards whoever the speaker talks to, and stands
 // upright under a camera that looks down. Standing out over an edge, it still comes in whole, to the margin, and
-// its tail slides back towards where it stood, as far as the bubble's ends let it.
+// comes to rest there; and its tail slides back towards where it stood, as far as the bubble's ends let it.
 TEST_F(Canvases, AWorldRectangleTurnedFromTheEyeComesInWholeFromAnEdge) {
     const struct {
         const char* name;
@@ -263,6 +263,9 @@ children:
                                                 c.eyeTurn.x, c.eyeTurn.y, c.eyeTurn.z, c.at.x, c.at.y, c.at.z,
                                                 c.turn.x, c.turn.y, c.turn.z));
         StepSeconds(0.5);
+        const Vec2 settled = Get<StaysClearOfOthers>("Body").Offset();
+        Step(3);
+        EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), settled) << "it has come to rest";
 
         const Camera& camera = eye.RequireComponent<Camera>();
         const auto& body = Get<RectTransform>("Body");
