@@ -1,4 +1,5 @@
 #include "Harness.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/os/Window.h"
@@ -31,7 +32,8 @@ Canvas& ShowWidgets() {
         if (auto* label = widget.GetComponentInChildren<Label>())
             label->SetText(fmt::format("Item {}", i));
     }
-    Stage::Step(3);
+    // Long enough for the sliders' trailing rings to settle on their handles.
+    Stage::Step(60);
     return screen.RequireComponent<Canvas>();
 }
 
@@ -283,6 +285,56 @@ void BubblesAtTheSides(benchmark::State& state) {
     state.counters["ratio"] = SecondsPerFrame() / withinSeconds;
 }
 
+/// The town's corner toggles with their hints up, each leaning at its toggle now and then as in play, against the
+/// same hints held still.
+void LeaningHints(benchmark::State& state) {
+    const Stage stage;
+    Assets::AddYaml("Corner", R"(!Template
+template: ui/Screen
+children:
+  - name: Easel
+    template: ui/PopupToggle
+    rect: {anchor: BottomRight, size: 88, margin: 24}
+    overrides: {Hint: {active: true}, Words: {text: Set up your easel}}
+  - name: Table
+    template: ui/PopupToggle
+    icon: picture
+    rect: {anchor: BottomRight, size: 88, margin: [24, 128]}
+    overrides: {Hint: {active: true}, Words: {text: Show your work here}})");
+    GameObject& screen = Assets::Load<Template>("Corner")->Instantiate();
+    const std::vector<Animator*> leans = screen.GetComponentsInChildren<Animator>();
+    if (leans.size() != 2)
+        throw std::logic_error("The hints do not lean.");
+
+    const auto lean = [&](bool isLeaning) {
+        for (Animator* each : leans)
+            each->SetEnabled(isLeaning);
+    };
+    const Work leaning = [&] {
+        lean(true);
+        Stage::Step();
+    };
+    const Work still = [&] {
+        lean(false);
+        Stage::Step();
+    };
+
+    Window::SkipDrawing(true);
+    Stage::Step(3);
+    const Canvas& canvas = screen.RequireComponent<Canvas>();
+    const Canvas::Statistics settled = canvas.Totals();
+    constexpr int framesOfOneLean = 144; // 2.4 s at 60 frames a second.
+    lean(true);
+    Stage::Step(framesOfOneLean);
+    state.counters["rebuilds_a_frame"] =
+        static_cast<double>(canvas.Totals().meshRebuilds - settled.meshRebuilds) / framesOfOneLean;
+    state.counters["layouts_a_frame"] =
+        static_cast<double>(canvas.Totals().layouts - settled.layouts) / framesOfOneLean;
+
+    Time(state, leaning);
+    ReportRatio(state, leaning, still);
+}
+
 MAROVANE_BENCHMARK("Ui/IdleWidgets", IdleWidgets);
 MAROVANE_BENCHMARK("Ui/IdleScreen", IdleScreen);
 MAROVANE_BENCHMARK("Ui/IdleScreenWithModels", IdleModels);
@@ -290,6 +342,7 @@ MAROVANE_BENCHMARK("Ui/ChangingLabel", ChangingLabel);
 MAROVANE_BENCHMARK("Ui/DrawFullScreen", DrawFullScreen);
 MAROVANE_BENCHMARK("Ui/TypingLine", TypingLine);
 MAROVANE_BENCHMARK("Ui/BubblesAtTheSides", BubblesAtTheSides);
+MAROVANE_BENCHMARK("Ui/LeaningHints", LeaningHints);
 
 } // namespace
 } // namespace Marovane::Bench

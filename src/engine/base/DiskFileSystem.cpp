@@ -24,6 +24,20 @@ int OpenFlags(FileMode mode, FileAccess access) {
     return modes[static_cast<std::size_t>(mode)] | accesses[static_cast<std::size_t>(access)] | O_CLOEXEC;
 }
 
+/// Opening a named pipe in the usual way waits, for ever if need be, for a program at its other end, and would
+/// hold up whoever reads: a worker, or the frame. So each file is opened without waiting, a pipe is refused as
+/// the kernel refuses one that nobody reads, and anything else goes on as though opened in the usual way.
+std::error_code RefusePipes(int descriptor) {
+    struct stat status{};
+    if (fstat(descriptor, &status) < 0)
+        return LastError();
+    if (S_ISFIFO(status.st_mode))
+        return std::make_error_code(std::errc::no_such_device_or_address);
+
+    const int flags = fcntl(descriptor, F_GETFL);
+    return Check(flags < 0 ? flags : fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK));
+}
+
 class DiskFile final : public File {
 public:
     explicit DiskFile(int descriptor) : descriptor(descriptor) {}
@@ -78,10 +92,15 @@ private:
 class DiskFileSystem final : public FileSystem {
 public:
     FileResult<std::unique_ptr<File>> Open(const Path& path, FileMode mode, FileAccess access) override {
-        const auto descriptor = TEMP_FAILURE_RETRY(open(path.c_str(), OpenFlags(mode, access), 0666));
+        const auto descriptor =
+            TEMP_FAILURE_RETRY(open(path.c_str(), OpenFlags(mode, access) | O_NONBLOCK, 0666));
         if (descriptor < 0)
             return LastError();
-        return {std::make_unique<DiskFile>(descriptor)};
+
+        auto file = std::make_unique<DiskFile>(descriptor);
+        if (const auto refusal = RefusePipes(descriptor))
+            return refusal;
+        return {std::move(file)};
     }
 
     FileResult<FileStatus> Status(const Path& path) override {

@@ -1,7 +1,12 @@
 #include "engine/base/Text.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
 
 namespace Engine {
 namespace {
@@ -27,6 +32,21 @@ TEST(DiskFiles, WritesListsAndRemovesAndTellsMissingFromUnreadable) {
     EXPECT_TRUE(disk.Exists(folder / "z.csv")) << "the removal followed a link";
     EXPECT_FALSE(disk.RemoveAll(root.path / "a"));
     EXPECT_FALSE(disk.Exists(root.path / "a"));
+}
+
+TEST(DiskFiles, APipeIsRefusedRatherThanWaitedOn) {
+    FileSystem& disk = DiskFiles();
+    const TemporaryFolder root;
+    const Path pipe = root.path / "save_0.dat";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+
+    auto reading = std::async(std::launch::async, [&] { return disk.ReadAll(pipe); });
+    if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the read waited for a writer";
+        close(open(pipe.c_str(), O_WRONLY)); // which lets it go
+    }
+    EXPECT_EQ(reading.get().Error(), std::errc::no_such_device_or_address);
+    EXPECT_TRUE(disk.Status(pipe)) << "it is there, for whoever asks what it is";
 }
 
 } // namespace

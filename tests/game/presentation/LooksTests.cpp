@@ -252,6 +252,79 @@ TEST_F(Looks, ANameFadesBehindAWallAndComesBackInTheOpen) {
     EXPECT_EQ(shade(), 0.0f);
 }
 
+TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
+    // In shares of the view's height, where a shown name's characters fall, each as wide as its advance and as
+    // high as its line.
+    const auto drawn = [](std::string_view name) {
+        const auto viewport = Inject::Get<IViewport>();
+        const Vec2 units(viewport->AspectRatio(), 1.0f);
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (Renderer* renderer : Renderer::All()) {
+            auto* label = renderer->Owner().GetComponent<Label>();
+            if (!label || !label->IsEnabled() || label->Text() != name)
+                continue;
+            for (const PlacedCharacter& character : label->Layout().Characters()) {
+                for (const Vec2 corner : {character.box.Min(), character.box.Max()}) {
+                    const Vec3 world = label->GetTransform().TransformPoint(Vec3(corner, 0.0f));
+                    const Vec2 seen = viewport->WorldToViewportPoint(world) * units;
+                    low = glm::min(low, seen);
+                    high = glm::max(high, seen);
+                }
+            }
+        }
+        return Rect::FromMinMax(low, high);
+    };
+
+    SpawnYaml("{position: [0.5, 1.8, -12], components: [!Camera {}, !MainViewport {}]}");
+    Transform& baker = SpawnYaml("position: [0, 0, -4]").GetTransform();
+    Transform& critic = SpawnYaml("position: [3, 0, -4]").GetTransform();
+    BeginCareer();
+    const auto names = Inject::Get<IActorHoverName>();
+    const auto bakerName = names->GetTemporary();
+    const auto criticName = names->GetTemporary();
+    bakerName->SetFocus(&baker, true, "Pia", 1.5f);
+    criticName->SetFocus(&critic, true, "Zenobia", 1.5f);
+    Step();
+    const Rect alone = drawn("Pia");
+    Rect before = drawn("Zenobia");
+    EXPECT_NEAR(before.y, alone.y, 0.05f * alone.height) << "a new name shows at its place at once";
+
+    const struct {
+        const char* name;
+        float apart; ///< In metres, side by side: at 1.05 the lines of the two names would just touch.
+        bool risesOne;
+    } cases[] = {
+        {"shoulder to shoulder", 0.1f, true},
+        {"lines that just touch", 1.05f, true},
+        {"a word's space between them, which reads as one name", 1.15f, true},
+        {"well apart, both stay over their heads", 2.5f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        critic.SetPosition({c.apart, 0, -4});
+        Step();
+        const float underWay = drawn("Zenobia").y;
+        StepSeconds(0.5);
+        const Rect pia = drawn("Pia");
+        const Rect zenobia = drawn("Zenobia");
+        if (std::abs(zenobia.y - before.y) > 0.5f * pia.height) {
+            EXPECT_GT(std::abs(underWay - before.y), 0.0f) << "it sets off at once";
+            EXPECT_GT(std::abs(zenobia.y - underWay), 0.5f * pia.height) << "and glides, rather than jumps";
+        }
+        before = zenobia;
+
+        const float line = pia.height;
+        EXPECT_NEAR(pia.y, alone.y, 0.05f * line) << "the lower one keeps its place";
+        const bool sideBySide = zenobia.y < pia.Max().y && pia.y < zenobia.Max().y;
+        EXPECT_EQ(sideBySide, !c.risesOne);
+        if (sideBySide)
+            EXPECT_GE(std::max(zenobia.x - pia.Max().x, pia.x - zenobia.Max().x), 0.5f * line);
+        else
+            EXPECT_GE(zenobia.y - pia.Max().y, 0.25f * line) << "clear of the other, outlines and all";
+    }
+}
+
 TEST(HoverNames, StayWithinTheViewAndTheUpperOfTwoRisesClearOfTheLower) {
     // A world that lies flat on the view, a unit of it to a viewport unit.
     const auto at = [](float x, float y) {

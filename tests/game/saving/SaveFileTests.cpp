@@ -1,5 +1,7 @@
 #include "SavingFixture.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Jobs.h"
+#include "engine/base/Text.h"
 #include "engine/os/Application.h"
 #include "framework/core/io/PathUtil.h"
 #include "support/FaultLoop.h"
@@ -130,11 +132,33 @@ TEST_F(SaveFiles, ACareerThatCannotBeReadNeverLooksLikeAnEmptySlot) {
 
         EXPECT_NE(loaded.ResultCode(), FileNotFound);
         EXPECT_TRUE(!loaded.IsValid() || CareerIn(*loaded.Data()) == older);
-        EXPECT_EQ(preview.BestData().slotState,
-                  preview.RelevantCode() == Success ? SlotState::Valid : SlotState::Pending);
+
+        // Whatever fails, the preview ends: with the career, or with the plain news that its file or its folder
+        // cannot be read.
+        EXPECT_EQ(preview.RelevantCode(), Success);
+        const SlotState state = preview.BestData().slotState;
+        const bool isFinalFailure = state == SlotState::Unreadable || state == SlotState::Unreachable;
+        EXPECT_TRUE(state == SlotState::Valid || (isFinalFailure && fault.hasFaulted)) << EnumName(state);
         ForgetExpectedComplaints();
     });
     RecordProperty("faults", faults);
+}
+
+TEST_F(SaveFiles, AFileThatCannotBeReadIsToldApartFromTheCareerThatWasThere) {
+    ASSERT_EQ(Save(older), Success);
+    ASSERT_EQ(Preview().BestData().slotState, SlotState::Valid);
+
+    ASSERT_FALSE(files.Remove(firstSlot));
+    ASSERT_FALSE(files.CreateFolder(firstSlot));
+    ASSERT_FALSE(files.WriteAll(firstSlot / "note", AsBytes("A folder where the career was")));
+    EXPECT_EQ(Await(SaveFile::Load({0})).ResultCode(), IOFailure);
+
+    const DataFetchRequest<SlotData> preview = Preview();
+    EXPECT_EQ(preview.RelevantCode(), Success);
+    EXPECT_EQ(preview.BestData().slotState, SlotState::Unreadable);
+    EXPECT_EQ(Preview().CachedData().Data().slotState, SlotState::Pending) << "the old career is forgotten";
+    EXPECT_EQ(log.Take(LogLevel::Error, "Is a directory"), 3);
+    ForgetExpectedComplaints();
 }
 
 TEST_F(SaveFiles, ASaveCutAtAnyLengthIsRefused) {

@@ -67,6 +67,44 @@ TEST_F(Menu, SlotsWhoseFolderCannotBeOpenedSaySoAndOfferNothing) {
     EXPECT_THAT(log.Take(LogLevel::Error), testing::Each(testing::HasSubstr("Not a directory")));
 }
 
+TEST_F(Menu, ASlotWhoseFileCannotBeReadSaysSoAndLeavesItAlone) {
+    const struct {
+        const char* name;
+        void (*stage)(const Path& slotFile);
+        const char* complaint;
+    } cases[] = {
+        {"a folder opens but cannot be read",
+         [](const Path& slotFile) { WriteFile(slotFile / "note", "A folder where a career goes"); },
+         "Is a directory"},
+        {"a link to itself cannot even be looked at",
+         [](const Path& slotFile) { std::filesystem::create_symlink(slotFile.filename(), slotFile); },
+         "Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(SavesFolder());
+        c.stage(SlotFile(1));
+        slots.Enter();
+        ASSERT_TRUE(StepUntil([&] {
+            return StateOf(0) == SlotState::Empty && StateOf(1) != SlotState::Pending;
+        })) << "it stays Reading…";
+        ASSERT_EQ(StateOf(1), SlotState::Unreadable);
+        EXPECT_EQ(list.slots[1].loadButtonText.BestData().Value(), "Stuck shut");
+
+        Press(list.onSaveWantLoad, 1);
+        Press(list.onSaveWantDelete, 1);
+        EXPECT_FALSE(context.wantTransitionLoadToPlay.IsSet()) << "a new career would be saved over it";
+        EXPECT_FALSE(context.wantTransitionLoadToLoad.IsSet());
+        EXPECT_FALSE(list.slots[1].isDeleteConfirmShowing);
+        EXPECT_TRUE(std::filesystem::is_symlink(SlotFile(1)) ||
+                    std::filesystem::exists(SlotFile(1) / "note"));
+        EXPECT_THAT(log.Take(LogLevel::Error), testing::Each(testing::HasSubstr(c.complaint)));
+
+        slots.Exit();
+        std::filesystem::remove_all(SlotFile(1));
+    }
+}
+
 TEST_F(Menu, AnAnswerReachesOnlyTheQuestionThatItsRowAsked) {
     UnlockGuest();
     WriteFile(SlotFile(0), "Damaged, but still the player's");

@@ -114,6 +114,10 @@ std::optional<std::string> Label::LinkAt(Vec2 screenPoint, const Camera* camera)
     return link >= 0 ? std::optional(layout.Text().links[link]) : std::nullopt;
 }
 
+float Label::Outline() {
+    return outline > 0.0f ? std::min(outline, widestOutline * FontSize()) : 0.0f;
+}
+
 float Label::PreferredWidth() {
     return Shaped().Measure(LargestSize(), lineSpacing, infinity).x;
 }

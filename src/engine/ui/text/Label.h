@@ -38,6 +38,9 @@ public:
 
     void SetAlignment(Alignment value);
 
+    /// How far the drawn outline reaches out of each glyph, in points: past the preferred size on every side.
+    float Outline();
+
     /// Where each character is, in the rectangle's space. Valid until the label changes.
     const TextLayout& Layout();
 

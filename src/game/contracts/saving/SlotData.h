@@ -16,6 +16,7 @@ enum class SlotState {
     Valid,
     Corrupt,
     Unreachable, ///< Its folder cannot be used: there may be a career in it, which nothing can reach for now.
+    Unreadable,  ///< Its file is there but cannot be read: it may still be a career, which is left alone.
 };
 
 /// What the save-slot screen shows of one slot.

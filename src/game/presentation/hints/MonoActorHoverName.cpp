@@ -16,8 +16,10 @@ namespace Marovane::Presentation {
 
 void HoverName::SetNewFocus(Transform* focus, bool isActive, std::string_view text, float aboveOffset,
                             bool showHotkey) {
-    if (targetTransform != focus)
+    if (targetTransform != focus) {
         isSightKnown = false;
+        isRiseKnown = false;
+    }
     targetTransform = focus;
     offset = aboveOffset;
 
@@ -63,7 +65,7 @@ void HoverName::ShowColor() const {
         gradient->color.a = Clamp01(2.0f * shown);
 }
 
-std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport) const {
+std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport) {
     if (!title || !title->IsEnabled() || !targetTransform || !transform)
         return std::nullopt;
 
@@ -74,10 +76,15 @@ std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport
     if (glm::dot(footprint.position - viewport.Position(), viewport.Direction()) <= 0.0f)
         return footprint;
 
-    // The text's own size, not its rectangle's, which is wider than any name.
+    // The text's own size, not its rectangle's, which is wider than any name, and the outline drawn around it.
     const float scale = title->GetTransform().LossyScale().x;
     const float width = title->PreferredWidth();
-    const Vec2 halfInWorld = 0.5f * scale * Vec2(width, title->PreferredHeight(width));
+    const Vec2 inked = Vec2(width, title->PreferredHeight(width)) + 2.0f * title->Outline();
+    // With room around it, in shares of its height: two names side by side with less than about a letter between
+    // them read as one, while one above the other needs little more than its own line. A nearer name, drawn
+    // larger, keeps more.
+    constexpr Vec2 room{0.4f, 0.08f};
+    const Vec2 halfInWorld = 0.5f * scale * (inked + 2.0f * room * inked.y);
     const Vec3 right = footprint.rotation * Axis::right * halfInWorld.x;
     const Vec3 up = footprint.rotation * Axis::up * halfInWorld.y;
 
@@ -96,7 +103,15 @@ std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport
 }
 
 void HoverName::Place(const Footprint& footprint) {
-    footprint.label->transform->SetPositionAndRotation(footprint.position, footprint.rotation);
+    // In lines of its own height a second: a name that changes places with another takes a few frames.
+    constexpr float linesPerSecond = 8.0f;
+
+    const float line = 2.0f * footprint.half.y * glm::length(footprint.up);
+    const float step = linesPerSecond * line * Time::UnscaledDelta();
+    shownRise =
+        isRiseKnown && footprint.isInView ? MoveTowards(shownRise, footprint.risen, step) : footprint.risen;
+    isRiseKnown = footprint.isInView;
+    transform->SetPositionAndRotation(footprint.position - footprint.risen + shownRise, footprint.rotation);
 }
 
 void KeepOneNameEach(std::vector<HoverName::Footprint>& footprints) {
@@ -137,7 +152,8 @@ void LayOutHoverNames(std::vector<HoverName::Footprint>& footprints) {
     for (const std::size_t i : order) {
         HoverName::Footprint& footprint = laidOut.emplace_back(shown[i]);
         const Vec2 step = rectangles[i].Center() - footprint.centre;
-        footprint.position += footprint.right * step.x + footprint.up * step.y;
+        footprint.risen = footprint.right * step.x + footprint.up * step.y;
+        footprint.position += footprint.risen;
         footprint.centre = rectangles[i].Center();
     }
     std::ranges::copy(laidOut, shown.begin());
@@ -228,6 +244,8 @@ void MonoActorHoverName::OnLateUpdate() {
         if (const auto footprint = label.Measure(*viewport)) {
             label.FollowSight(*footprint, *viewport, obstacles);
             footprints.push_back(*footprint);
+        } else {
+            label.Unplace();
         }
     };
     measure(baseHoverName);
@@ -235,15 +253,18 @@ void MonoActorHoverName::OnLateUpdate() {
 
     KeepOneNameEach(footprints);
     const auto standDownUnlessKept = [&](HoverName& label) {
-        label.SetOutshone(std::ranges::none_of(
-            footprints, [&](const HoverName::Footprint& footprint) { return footprint.label == &label; }));
+        const bool isOutshone = std::ranges::none_of(
+            footprints, [&](const HoverName::Footprint& footprint) { return footprint.label == &label; });
+        label.SetOutshone(isOutshone);
+        if (isOutshone)
+            label.Unplace();
     };
     standDownUnlessKept(baseHoverName);
     std::ranges::for_each(hoverNames, standDownUnlessKept);
 
     LayOutHoverNames(footprints);
     for (const HoverName::Footprint& footprint : footprints)
-        HoverName::Place(footprint);
+        footprint.label->Place(footprint);
 }
 
 } // namespace Marovane::Presentation

@@ -17,11 +17,12 @@ namespace Marovane::Presentation {
 struct HoverName {
     /// Where a shown label falls on the view, in viewport units, and how the world moves it there.
     struct Footprint {
-        const HoverName* label = nullptr;
+        HoverName* label = nullptr;
         Vec3 position{0.0f}; ///< Above the focus.
+        Vec3 risen{0.0f};    ///< How far the layout has moved it from there, in the world.
         Quat rotation;
         Vec2 centre{0.0f};
-        Vec2 half{0.0f};
+        Vec2 half{0.0f}; ///< Of the room it keeps: its text, outline and all, with room for it to read apart.
         Vec3 right{0.0f};      ///< The world step that moves it one viewport unit to the right.
         Vec3 up{0.0f};         ///< The same, upwards.
         bool isInView = false; ///< Else it stands above its focus, and the rest means nothing.
@@ -35,12 +36,15 @@ struct HoverName {
     void FollowSight(const Footprint& footprint, const IViewport& viewport, LayerMask obstacles);
 
     /// None while it is hidden.
-    std::optional<Footprint> Measure(const IViewport& viewport) const;
+    std::optional<Footprint> Measure(const IViewport& viewport);
     /// How strongly it shows now, from 0 to 1.
     float Strength() const { return color.a * sight; }
     void SetOutshone(bool value);
-    /// Puts it where its footprint now says.
-    static void Place(const Footprint& footprint);
+    /// Puts it where its footprint now says. Where the layout moves it afresh, as when two people pass and their
+    /// names change places, it glides there rather than jumps.
+    void Place(const Footprint& footprint);
+    /// Forgets where it last stood, so that it next shows at its place at once.
+    void Unplace() { isRiseKnown = false; }
 
     Handle<Transform> transform;
     Handle<Label> title;
@@ -54,6 +58,8 @@ struct HoverName {
     float sight = 1.0f;      ///< From 0 while hidden behind a wall to 1 in the open.
     bool isOutshone = false; ///< Another label shows the same focus more strongly, and this one stands down.
     bool isSightKnown = false; ///< Not yet, for a new focus: it starts as it is seen, without a fade.
+    Vec3 shownRise{0.0f}; ///< How far it stands from its focus's place, on its way to where it is laid out.
+    bool isRiseKnown = false; ///< Not yet, for a new focus or one that was hidden.
 
 private:
     void ShowColor() const;

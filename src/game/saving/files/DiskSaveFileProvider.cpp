@@ -38,7 +38,7 @@ OperationResult<SaveBytesPtr> DiskSaveFileProvider::Read(SaveFileHandle file) co
         return OperationResult<SaveBytesPtr>::Fail(FileNotFound);
 
     LogFailure("read", SlotPath(file), bytes.Error());
-    return OperationResult<SaveBytesPtr>::Fail();
+    return OperationResult<SaveBytesPtr>::Fail(IOFailure);
 }
 
 OperationResult<std::shared_ptr<IAtomicStream>> DiskSaveFileProvider::BeginWrite(SaveFileHandle file) {
@@ -89,7 +89,7 @@ OperationResult<SaveFileMetaData> DiskSaveFileProvider::GetFileMetaData(SaveFile
     const std::error_code error = status.Error();
     const bool isFolderUnusable =
         error == std::errc::not_a_directory || error == std::errc::permission_denied;
-    return OperationResult<SaveFileMetaData>::Fail(isFolderUnusable ? Blocked : Failure);
+    return OperationResult<SaveFileMetaData>::Fail(isFolderUnusable ? Blocked : IOFailure);
 }
 
 OperationResult<SaveFileGlobalData> DiskSaveFileProvider::GetGlobalData(bool forceReload) {

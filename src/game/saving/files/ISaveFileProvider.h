@@ -31,7 +31,8 @@ public:
 class ISaveFileProvider : public IProvider {
 public:
     /// The whole slot, or a failure: never a part of it. FileNotFound only when it is certain that the slot
-    /// has no file. This alone is called on worker threads.
+    /// has no file, and IOFailure when something is there that cannot be read, whether it failed to open or
+    /// part way through. This alone is called on worker threads.
     virtual OperationResult<SaveBytesPtr> Read(SaveFileHandle file) const = 0;
 
     virtual OperationResult<std::shared_ptr<IAtomicStream>> BeginWrite(SaveFileHandle file) = 0;
@@ -39,7 +40,8 @@ public:
 
     /// Every slot, used or not.
     virtual OperationResult<std::vector<SaveFileHandle>> ListSlots() = 0;
-    /// Blocked when the folder of the slots itself cannot be used, as when a file stands in its place.
+    /// Blocked when the folder of the slots itself cannot be used, as when a file stands in its place, and
+    /// IOFailure when the slot's own file cannot be looked at.
     virtual OperationResult<SaveFileMetaData> GetFileMetaData(SaveFileHandle file) = 0;
 
     virtual OperationResult<SaveFileGlobalData> GetGlobalData(bool forceReload) = 0;

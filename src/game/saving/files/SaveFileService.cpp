@@ -7,6 +7,16 @@ namespace Marovane::Saving {
 
 using enum ServiceResultCode;
 
+namespace {
+
+/// The provider refuses every request while the folder of the slots is not there to be used, and answers
+/// Blocked where something stands in its way.
+bool IsFolderUnusable(ServiceResultCode code) {
+    return code == AccessDenied || code == Blocked;
+}
+
+} // namespace
+
 SaveFileService::SaveFileService(IServiceMonitor& monitor, std::shared_ptr<ISaveFileProvider> fileProvider,
                                  Ref<SlotParserConfig> slotDataParserRef)
     : ServiceBase(monitor, "SaveFileService"),
@@ -61,7 +71,7 @@ Routine SaveFileService::RunLoad(ServiceOperationPtr<SaveBytesPtr> operation, Sa
         LogInfo(message);
     else
         LogError(message);
-    operation->Fail(hasNoFile ? FileNotFound : Failure);
+    operation->Fail(hasNoFile ? FileNotFound : IOFailure);
 }
 
 AsyncRequestPtr<SaveFileService::SlotRead> SaveFileService::StartReading(SaveFileHandle file) const {
@@ -167,8 +177,14 @@ OperationResult<SaveFileMetaData> SaveFileService::GetFileMetaData(SaveFileHandl
 DataFetchRequest<SlotData> SaveFileService::LoadSlotData(SaveFileHandle slot) {
     LogInfo("LoadSlotData");
     DataFetchRequest<SlotData> refusal;
-    if (!DoBasicChecks(slotDataParser.get(), refusal) || !DoBasicChecks(fileProvider.get(), refusal))
+    if (!DoBasicChecks(slotDataParser.get(), refusal))
         return refusal;
+
+    if (!DoBasicChecks(fileProvider.get(), refusal)) {
+        if (!IsFolderUnusable(refusal.RelevantCode()))
+            return refusal;
+        return DataFetchRequest<SlotData>(SlotData{.slotState = SlotState::Unreachable});
+    }
 
     SlotData preview;
     if (const auto cached = cachedSlotData.find(slot); cached != cachedSlotData.end()) {
@@ -189,9 +205,12 @@ Routine SaveFileService::RefreshSlotData(RequestResultPtr<SlotData> result, Save
 
     const int changesAtStart = slotChanges;
     const OperationResult<SaveFileMetaData> metaData = GetFileMetaData(slot);
-    if (metaData.ResultCode() == Blocked) {
-        // Final for this reading, which says nothing of the career in the slot, so nothing remembers it.
-        result->Finish({.slotState = SlotState::Unreachable});
+    if (IsFolderUnusable(metaData.ResultCode())) {
+        FinishUnread(*result, slot, SlotState::Unreachable);
+        co_return;
+    }
+    if (metaData.ResultCode() == IOFailure) {
+        FinishUnread(*result, slot, SlotState::Unreadable);
         co_return;
     }
     if (!metaData.IsValid()) {
@@ -202,9 +221,14 @@ Routine SaveFileService::RefreshSlotData(RequestResultPtr<SlotData> result, Save
     const auto reading = StartReading(slot);
     co_await reading;
 
-    const SlotRead read = reading->IsSuccess() ? reading->Result()->Data() : SlotRead::Fail();
+    if (!reading->IsSuccess())
+        LogError(fmt::format("Task to read save file '{}' faulted: {}", slot.path, reading->ResultMessage()));
+
+    // The slot is there, so whatever kept its file from being read, at its opening or part way, the file may
+    // still hold a career. The provider has said why.
+    const SlotRead read = reading->IsSuccess() ? reading->Result()->Data() : SlotRead::Fail(IOFailure);
     if (!read.IsValid() && read.ResultCode() != FileNotFound) {
-        FailPreview(*result, fmt::format("Unable to open file[{}] for read", slot.path), read.ResultCode());
+        FinishUnread(*result, slot, SlotState::Unreadable);
         co_return;
     }
 
@@ -222,6 +246,13 @@ Routine SaveFileService::RefreshSlotData(RequestResultPtr<SlotData> result, Save
     if (slotChanges == changesAtStart)
         cachedSlotData[slot] = preview;
     result->Finish(preview);
+}
+
+void SaveFileService::FinishUnread(RequestResult<SlotData>& result, SaveFileHandle slot, SlotState state) {
+    // Final for this reading, which says nothing of the career in the slot, so nothing remembers it, nor what
+    // an earlier reading found.
+    cachedSlotData.erase(slot);
+    result.Finish({.slotState = state});
 }
 
 void SaveFileService::FailPreview(IFailable& result, std::string message, ServiceResultCode code) const {

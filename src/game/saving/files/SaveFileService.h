@@ -20,8 +20,9 @@ public:
     /// Creates the slot parser. Until then LoadSlotData answers Disabled.
     AsyncOperationPtr<> Initialize();
 
-    /// The slot's bytes, unchecked. FileNotFound means that there is no career here. After any other failure
-    /// there may well be one, which the caller must not start afresh and save over.
+    /// The slot's bytes, unchecked. FileNotFound means that there is no career here. After any other failure,
+    /// IOFailure for a file that cannot be read, there may well be one, which the caller must not start afresh
+    /// and save over.
     AsyncOperationPtr<SaveBytesPtr> Load(SaveFileHandle file);
 
     /// Writes the checksum into `save`, which nobody may touch meanwhile, and replaces the slot. After
@@ -34,7 +35,9 @@ public:
     OperationResult<SaveFileMetaData> GetFileMetaData(SaveFileHandle file);
 
     /// The last preview of the slot, or a Pending one, at once; and a fresh one when the slot has been read.
-    /// The refresh fails when the slot cannot be read, which says nothing about the career in it.
+    /// A slot whose file cannot be read is Unreadable, and one whose folder cannot be used Unreachable: both
+    /// are final for that reading, and say nothing about the career in it. The refresh fails only for a slot
+    /// that does not exist.
     DataFetchRequest<SlotData> LoadSlotData(SaveFileHandle slot);
     OperationResult<> ClearLoadedSlotCache();
 
@@ -56,6 +59,7 @@ private:
     AsyncRequestPtr<SlotRead> StartReading(SaveFileHandle file) const;
     OperationResult<std::shared_ptr<IAtomicStream>> OpenSlot(SaveFileHandle file);
     void FillPreview(SlotData& preview, SaveFileHandle slot, const SaveBytes& save, bool isIntact) const;
+    void FinishUnread(RequestResult<SlotData>& result, SaveFileHandle slot, SlotState state);
     void FailPreview(IFailable& result, std::string message, ServiceResultCode code) const;
     void ForgetPreview(SaveFileHandle slot);
 

@@ -24,6 +24,7 @@ void SaveSlotDisplayConfig::Describe(TypeBuilder<SaveSlotDisplayConfig>& type) {
     type.Field("continueButtonName", &SaveSlotDisplayConfig::continueButtonName);
     type.Field("corruptedButtonName", &SaveSlotDisplayConfig::corruptedButtonName);
     type.Field("unreachableButtonName", &SaveSlotDisplayConfig::unreachableButtonName);
+    type.Field("unreadableButtonName", &SaveSlotDisplayConfig::unreadableButtonName);
     type.Field("deleteConfirm", &SaveSlotDisplayConfig::deleteConfirm);
     type.Field("ulvraHalvoConfirm", &SaveSlotDisplayConfig::ulvraHalvoConfirm);
     type.Field("defaultAvatar", &SaveSlotDisplayConfig::defaultAvatar);
@@ -36,6 +37,8 @@ Stringable SaveSlotDisplayConfig::StateToButtonText(SlotState state) const {
         return corruptedButtonName;
     case SlotState::Unreachable:
         return unreachableButtonName;
+    case SlotState::Unreadable:
+        return unreadableButtonName;
     case SlotState::Valid:
         return continueButtonName;
     case SlotState::Empty:
@@ -69,9 +72,7 @@ void DisplaySaveSlotsState::Update(float) {
     for (const int row : screen.onSaveWantDeleteConfirm)
         Answer(row, true);
 
-    // What cannot be reached cannot be deleted either.
-    if (screen.onSaveWantDelete.IsTriggered() &&
-        StateOf(screen.onSaveWantDelete.Last()) != SlotState::Unreachable)
+    if (screen.onSaveWantDelete.IsTriggered() && IsDeletable(StateOf(screen.onSaveWantDelete.Last())))
         Ask({screen.onSaveWantDelete.Last(), ConfirmMode::Delete});
 
     ClearQueues();
@@ -98,7 +99,7 @@ UI::SaveSlotFlowData DisplaySaveSlotsState::MakeRow(SaveFileHandle slot) const {
         return config->StateToButtonText(data.slotState);
     };
 
-    // A preview that cannot be had is still pending, and its button says so.
+    // A preview that cannot be had, as of a slot that does not exist, is still pending, and its button says so.
     const DataFetchRequest<SlotData> previewOrPending(preview.BestData(), preview.FetchRequest());
 
     return {
@@ -118,9 +119,15 @@ void DisplaySaveSlotsState::ClearQueues() {
     screen.onSaveWantDeleteCancel.Clear();
 }
 
+bool DisplaySaveSlotsState::IsDeletable(SlotState state) {
+    // What cannot be reached cannot be deleted either, and a file that cannot be read may yet be recovered.
+    return state != SlotState::Unreachable && state != SlotState::Unreadable;
+}
+
 void DisplaySaveSlotsState::Play(int row) {
     // There may be a good career in it.
-    if (StateOf(row) == SlotState::Pending || StateOf(row) == SlotState::Unreachable)
+    const SlotState state = StateOf(row);
+    if (state == SlotState::Pending || state == SlotState::Unreachable || state == SlotState::Unreadable)
         return;
 
     context.desiredSlot = slots[row];

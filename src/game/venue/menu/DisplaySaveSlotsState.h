@@ -25,6 +25,7 @@ struct SaveSlotDisplayConfig : Asset {
     LocalizedString continueButtonName;
     LocalizedString corruptedButtonName;
     LocalizedString unreachableButtonName;
+    LocalizedString unreadableButtonName;
     DeleteConfirmContent deleteConfirm;
     DeleteConfirmContent ulvraHalvoConfirm;
     Ref<Actors::AvatarSelection> defaultAvatar;
@@ -65,6 +66,7 @@ private:
     SlotState StateOf(int row) const { return screen.slots.at(row).slotState.BestData(); }
     void ClearQueues();
 
+    static bool IsDeletable(SlotState state);
     void Play(int row);
     void Ask(Question asked);
     void Answer(int row, bool isAccepted);

@@ -56,6 +56,7 @@ void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
     type.Field("confirmDeleteDenyGraphic", &SaveSlotFlowComponent::confirmDeleteDenyGraphic);
     type.Field("corruptedFlag", &SaveSlotFlowComponent::corruptedFlag);
     type.Field("unreachableFlag", &SaveSlotFlowComponent::unreachableFlag);
+    type.Field("unreadableFlag", &SaveSlotFlowComponent::unreadableFlag);
     type.Field("emptyPanel", &SaveSlotFlowComponent::emptyPanel);
     type.Field("notEmptyPanel", &SaveSlotFlowComponent::notEmptyPanel);
 }
@@ -77,14 +78,17 @@ void SaveSlotFlowComponent::OnChanged() {
     const SlotState state = row.slotState.BestData();
     Log::Info("Slot State: {}", EnumName(state));
 
-    // A slot that cannot be read may hold a career: it can be deleted on purpose, but neither played nor
-    // begun afresh over it. One whose folder cannot be used offers nothing at all.
+    // A damaged slot may hold a career: it can be deleted on purpose, but neither played nor begun afresh
+    // over it. One whose file or folder cannot be opened offers nothing at all, for what is in it may yet be
+    // recovered.
+    const bool isOutOfUse = state == SlotState::Unreachable || state == SlotState::Unreadable;
     playButton->SetInteractable(state == SlotState::Valid);
     newGameButton->SetInteractable(state == SlotState::Empty);
-    deleteButton->SetInteractable(state != SlotState::Empty && state != SlotState::Unreachable);
+    deleteButton->SetInteractable(state != SlotState::Empty && !isOutOfUse);
 
     SetActive(corruptedFlag, state == SlotState::Corrupt);
     SetActive(unreachableFlag, state == SlotState::Unreachable);
+    SetActive(unreadableFlag, state == SlotState::Unreadable);
     SetActive(emptyPanel, state == SlotState::Empty);
     SetActive(notEmptyPanel, state != SlotState::Empty);
 

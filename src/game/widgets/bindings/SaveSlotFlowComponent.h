@@ -59,6 +59,7 @@ private:
 
     Handle<GameObject> corruptedFlag;
     Handle<GameObject> unreachableFlag;
+    Handle<GameObject> unreadableFlag;
     Handle<GameObject> emptyPanel;
     Handle<GameObject> notEmptyPanel;
 };
