@@ -238,6 +238,53 @@ void IdleModels(benchmark::State& state) {
     state.counters["rebuilds"] = models.canvas->Totals().meshRebuilds - settled.meshRebuilds;
 }
 
+/// Eight bubbles over heads, upright and turned under a camera that looks down as the town's does, all standing
+/// `across` from the middle of the view, each a little higher and further than the last: at 1, over its sides,
+/// where each frame's layout brings them in.
+void ShowBubbles(float across) {
+    Assets::AddYaml("Bubble", R"(!Template
+rect: {size: [300, 90]}
+scale: 0.01
+rotation: [-25, 20, 0]
+components: [!Canvas {mode: World, takesInput: false}]
+children:
+  - name: Body
+    rect: Fill
+    components: [!Panel {radius: 22}, !StaysClearOfOthers {tail: Tail}]
+    children: [{name: Tail, rect: {anchor: Bottom, size: 20}, rotation: [0, 0, 45], components: [!Panel {}]}])");
+    Assets::AddYaml("Eye", "!Template {rotation: [25, 0, 0], components: [!Camera {fieldOfView: 40}]}");
+
+    GameObject& eye = Assets::Load<Template>("Eye")->Instantiate();
+    for (int i = 0; i < 8; ++i) {
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        const Vec3 at(side * across * (3.4f + 0.1f * float(i)), -1.2f + 0.43f * float(i),
+                      6.0f + 0.2f * float(i));
+        Assets::Load<Template>("Bubble")->Instantiate({.parent = &eye}).GetTransform().SetLocalPosition(at);
+    }
+    Stage::Step(60);
+}
+
+/// The frame of bubbles that come in from the sides, against that of the same bubbles well within the view, which
+/// stay where they are.
+void BubblesAtTheSides(benchmark::State& state) {
+    double withinSeconds = 0.0;
+    {
+        const Stage stage;
+        Window::SkipDrawing(true);
+        ShowBubbles(0.3f);
+        ReportAllocations(state, [] { Stage::Step(); });
+        state.counters["allocationsWithin"] = state.counters["allocations"];
+        withinSeconds = SecondsPerFrame();
+    }
+
+    const Stage stage;
+    Window::SkipDrawing(true);
+    ShowBubbles(1.0f);
+    ReportAllocations(state, [] { Stage::Step(); });
+    Time(state, [] { Stage::Step(); });
+    state.counters["ratio"] = SecondsPerFrame() / withinSeconds;
+}
+
 /// The town's corner toggles with their hints up, each leaning at its toggle now and then as in play, against the
 /// same hints held still.
 void LeaningHints(benchmark::State& state) {
@@ -294,6 +341,7 @@ MAROVANE_BENCHMARK("Ui/IdleScreenWithModels", IdleModels);
 MAROVANE_BENCHMARK("Ui/ChangingLabel", ChangingLabel);
 MAROVANE_BENCHMARK("Ui/DrawFullScreen", DrawFullScreen);
 MAROVANE_BENCHMARK("Ui/TypingLine", TypingLine);
+MAROVANE_BENCHMARK("Ui/BubblesAtTheSides", BubblesAtTheSides);
 MAROVANE_BENCHMARK("Ui/LeaningHints", LeaningHints);
 
 } // namespace

@@ -18,6 +18,13 @@ std::vector<StaysClearOfOthers*>& Shown() {
 
 int laidOutInFrame = -1;
 
+/// A move is mended at most so often, or until what the display shows lies within this share of its height of
+/// the layout's place: a tenth of a pixel of a display 720 high.
+constexpr int mostRefinements = 3;
+constexpr float closeEnough = 1.5e-4f;
+/// Of the display's height: the small step by which it is seen how a move shows there.
+constexpr float probeShare = 0.01f;
+
 } // namespace
 
 /// Where it falls on the display at its own place, in shares of the display's height.
@@ -33,11 +40,15 @@ void StaysClearOfOthers::Describe(TypeBuilder<StaysClearOfOthers>& type) {
     type.Field("gap", &StaysClearOfOthers::gap).Range(0.0f, 0.2f);
     type.Field("margin", &StaysClearOfOthers::margin).Range(0.0f, 0.2f);
     type.Field("speed", &StaysClearOfOthers::speed).Range(1.0f, 100000.0f);
+    type.Field("tail", &StaysClearOfOthers::tail);
+    type.Field("tailInset", &StaysClearOfOthers::tailInset).Range(0.0f, 1000.0f);
 }
 
 void StaysClearOfOthers::OnEnable() {
     UiElement::OnEnable();
     home = GetRect().AnchoredPosition();
+    if (tail)
+        tailHome = tail->AnchoredPosition();
     offset = Vec2(0.0f);
     target = Vec2(0.0f);
     Shown().push_back(this);
@@ -47,6 +58,8 @@ void StaysClearOfOthers::OnEnable() {
 void StaysClearOfOthers::OnDisable() {
     std::erase(Shown(), this);
     GetRect().SetAnchoredPosition(home);
+    if (tail)
+        tail->SetAnchoredPosition(tailHome);
 }
 
 void StaysClearOfOthers::OnLateUpdate() {
@@ -56,12 +69,24 @@ void StaysClearOfOthers::OnLateUpdate() {
     // A first move is taken at once, so that a new bubble never shows over another, even for a frame.
     const float step = speed * Time::UnscaledDelta();
     offset = offset == Vec2(0.0f) ? target : MoveTowards(offset, target, step);
+    FollowWithTail();
+}
+
+void StaysClearOfOthers::FollowWithTail() {
     const Vec2 place = home + offset;
     if (GetRect().AnchoredPosition() != place)
         GetRect().SetAnchoredPosition(place);
+    if (!tail)
+        return;
+
+    // Its parent's units and its own are one where it is not scaled, as a bubble's body is not beyond its swell.
+    const float reach = std::max(0.5f * GetRect().Size().x - tailInset, 0.0f);
+    const Vec2 tailPlace(std::clamp(tailHome.x - offset.x, -reach, reach), tailHome.y);
+    if (tail->AnchoredPosition() != tailPlace)
+        tail->SetAnchoredPosition(tailPlace);
 }
 
-std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure() {
+std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure(Vec2 at) {
     const Canvas* canvas = Canvas::Of(Owner());
     const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
     if (!camera)
@@ -69,11 +94,11 @@ std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure() {
     if (!camera)
         return std::nullopt;
 
-    // Measured at its own place, wherever it has moved, and at its full size, whatever its scale is now; so its
-    // own units are its parent's.
+    // Measured `at` from its own place, wherever it stands now, and at its full size, whatever its scale is now; so
+    // its own units are its parent's.
     const RectTransform& rect = GetRect();
-    const Vec3 moved =
-        rect.Parent() ? rect.Parent()->TransformVector(Vec3(offset, 0.0f)) : Vec3(offset, 0.0f);
+    const Vec3 step(offset - at, 0.0f);
+    const Vec3 moved = rect.Parent() ? rect.Parent()->TransformVector(step) : step;
     const Vec3 pivot = rect.Position();
     const float scale = rect.LocalScale().x;
     if (scale <= 0.0f)
@@ -98,6 +123,43 @@ std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure() {
     return footprint;
 }
 
+Vec2 StaysClearOfOthers::OffsetThatMoves(const Footprint& from, const Rect& to) {
+    // The edge that leads the move is the one to land: the side that comes in to the margin, or the bottom that
+    // rises clear of another. Seen at a slant, it grows or shrinks as it moves, so its other edges land near.
+    const Vec2 shift = to.Min() - from.low;
+    const auto leading = [&shift](const Footprint& footprint) {
+        return Vec2(shift.x < 0.0f ? footprint.high.x : footprint.low.x,
+                    shift.y < 0.0f ? footprint.high.y : footprint.low.y);
+    };
+    const Vec2 goal = leading(from) + shift;
+
+    // At a slant, a unit of its own moves it on the display by more or less than its size there says, and a rise
+    // moves it sideways too. So from the last frame's move, or from one as if it faced the eye squarely, it is
+    // mended by what it misses by, through how far a small step of each of its own moves it from where it stands.
+    // A move that still lands is kept as it is, and the bubble stays still.
+    Vec2 at = target != Vec2(0.0f) ? target : shift * from.unitsPerShare;
+    for (int refinement = 0; refinement < mostRefinements; ++refinement) {
+        const auto there = Measure(at);
+        if (!there)
+            break;
+        const Vec2 miss = goal - leading(*there);
+        if (std::max(std::abs(miss.x), std::abs(miss.y)) < closeEnough)
+            break;
+
+        const Vec2 step = probeShare * there->unitsPerShare;
+        const auto acrossX = Measure(at + Vec2(step.x, 0.0f));
+        const auto acrossY = Measure(at + Vec2(0.0f, step.y));
+        if (!acrossX || !acrossY)
+            break;
+        const glm::mat2 perUnit((leading(*acrossX) - leading(*there)) / step.x,
+                                (leading(*acrossY) - leading(*there)) / step.y);
+        if (std::abs(glm::determinant(perUnit)) < 1e-12f)
+            break;
+        at += glm::inverse(perUnit) * miss;
+    }
+    return at;
+}
+
 /// Each moves sideways within the edges of the display, and away from those below it that it would cover.
 void StaysClearOfOthers::LayOutAll() {
     // Kept from frame to frame, so that a frame with bubbles allocates nothing.
@@ -108,13 +170,14 @@ void StaysClearOfOthers::LayOutAll() {
     footprints.clear();
     ClearLayout layout{.holdsTopAndBottom = false, .isLowerByBottom = true};
     for (StaysClearOfOthers* element : Shown()) {
-        element->target = Vec2(0.0f);
-        if (const auto footprint = element->Measure()) {
+        if (const auto footprint = element->Measure(Vec2(0.0f))) {
             footprints.push_back(*footprint);
             // All stand on one display, and none closer to another than it asks.
             layout.display = {footprint->width, 1.0f};
             layout.gap = std::max(layout.gap, element->gap);
             layout.margin = std::max(layout.margin, element->margin);
+        } else {
+            element->target = Vec2(0.0f);
         }
     }
 
@@ -124,7 +187,9 @@ void StaysClearOfOthers::LayOutAll() {
     LayOutClearOfEachOther(rectangles, order, layout);
     for (std::size_t i = 0; i < footprints.size(); ++i) {
         const Footprint& footprint = footprints[i];
-        footprint.element->target = (rectangles[i].Min() - footprint.low) * footprint.unitsPerShare;
+        footprint.element->target = rectangles[i].Min() != footprint.low
+                                        ? footprint.element->OffsetThatMoves(footprint, rectangles[i])
+                                        : Vec2(0.0f);
     }
 }
 

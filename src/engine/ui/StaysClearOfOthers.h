@@ -9,6 +9,10 @@ namespace Engine {
 /// rises clear of it, so that both can be read. Those with this component are laid out together, once a frame,
 /// from their own places, each at its full size: one that grows or shrinks by its scale, as a bubble does while
 /// it shows, does so where it will stand.
+///
+/// It need not face the eye squarely: a bubble turned towards whoever its speaker talks to, or upright under a
+/// camera that looks down, is moved until what the display shows of it stands where the layout wants it.
+/// Its `tail`, if it has one, slides back along it, so that it still points at the place it came from.
 class StaysClearOfOthers final : public UiElement {
 public:
     /// Of the display's height, kept between two of them.
@@ -18,6 +22,10 @@ public:
     float margin = 0.033f;
     /// How fast it rises or settles, in its own units a second.
     float speed = 900.0f;
+    /// A child that stays over its own place, as far as `tailInset` from its ends allows.
+    Handle<RectTransform> tail;
+    /// In its own units: as near its ends as the tail comes, clear of its round corners.
+    float tailInset = 36.0f;
 
     static void Describe(TypeBuilder<StaysClearOfOthers>& type);
 
@@ -32,9 +40,14 @@ private:
     void OnLateUpdate() override;
 
     static void LayOutAll();
-    std::optional<Footprint> Measure();
+    /// Where it would fall on the display, standing `at` from its own place.
+    std::optional<Footprint> Measure(Vec2 at);
+    /// The offset that brings its footprint from `from` to `to`, where the display shows it.
+    Vec2 OffsetThatMoves(const Footprint& from, const Rect& to);
+    void FollowWithTail();
 
     Vec2 home{0.0f}; ///< Where its rectangle stands of itself.
+    Vec2 tailHome{0.0f};
     Vec2 offset{0.0f};
     Vec2 target{0.0f};
 };

@@ -225,6 +225,77 @@ children:
     EXPECT_EQ(Get<StaysClearOfOthers>("HighBody").Offset(), Vec2(0.0f));
 }
 
+// A bubble in the town faces the eye only roughly: it is turned towards whoever the speaker talks to, and stands
+// upright under a camera that looks down. Standing out over an edge, it still comes in whole, to the margin, and
+// comes to rest there; and its tail slides back towards where it stood, as far as the bubble's ends let it.
+TEST_F(Canvases, AWorldRectangleTurnedFromTheEyeComesInWholeFromAnEdge) {
+    const struct {
+        const char* name;
+        Vec3 eyeTurn;
+        Vec3 at;
+        Vec3 turn;
+        bool tailReachesHome; ///< Else it stops short, at an end.
+    } cases[] = {
+        {"turned towards the middle, at the left", {0, 0, 0}, {-3.6f, 0, 5}, {0, 40, 0}, false},
+        {"turned away from the middle, at the left", {0, 0, 0}, {-3.6f, 0, 5}, {0, -40, 0}, false},
+        {"turned, at the right", {0, 0, 0}, {3.6f, 0.5f, 5}, {0, 30, 0}, false},
+        {"upright under an eye that looks down", {30, 0, 0}, {-3.4f, 0, 5}, {-30, 20, 0}, false},
+        {"just over the edge", {30, 0, 0}, {-2.6f, 0, 5}, {-30, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& eye = SpawnYaml(fmt::format(R"(
+name: Eye
+rotation: [{}, {}, {}]
+components: [!Camera {{fieldOfView: 40}}]
+children:
+  - name: Bubble
+    position: [{}, {}, {}]
+    rotation: [{}, {}, {}]
+    rect: {{size: [200, 100]}}
+    scale: 0.01
+    components: [!Canvas {{mode: World, takesInput: false}}]
+    children:
+      - name: Body
+        rect: Fill
+        components: [!Panel {{}}, !StaysClearOfOthers {{tail: Tail}}]
+        children: [{{name: Tail, rect: {{anchor: Bottom, size: 20}}, components: [!Panel {{}}]}}])",
+                                                c.eyeTurn.x, c.eyeTurn.y, c.eyeTurn.z, c.at.x, c.at.y, c.at.z,
+                                                c.turn.x, c.turn.y, c.turn.z));
+        StepSeconds(0.5);
+        const Vec2 settled = Get<StaysClearOfOthers>("Body").Offset();
+        Step(3);
+        EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), settled) << "it has come to rest";
+
+        const Camera& camera = eye.RequireComponent<Camera>();
+        const auto& body = Get<RectTransform>("Body");
+        const float margin = body.Owner().RequireComponent<StaysClearOfOthers>().margin * 720.0f;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const Vec3& corner : body.WorldCorners()) {
+            low = glm::min(low, Vec2(camera.WorldToScreenPoint(corner)));
+            high = glm::max(high, Vec2(camera.WorldToScreenPoint(corner)));
+        }
+        EXPECT_GT(low.x, margin - 2.0f) << "to " << high.x;
+        EXPECT_LT(high.x, 1280.0f - margin + 2.0f) << "from " << low.x;
+        EXPECT_TRUE(low.x < margin + 2.0f || high.x > 1280.0f - margin - 2.0f)
+            << "it came in no further than that";
+
+        const float tail = camera.WorldToScreenPoint(Get<RectTransform>("Tail").Position()).x;
+        const float home =
+            camera.WorldToScreenPoint(Get<RectTransform>("Bubble").TransformPoint({0, -50, 0})).x;
+        const float middle = camera.WorldToScreenPoint(body.TransformPoint({0, -50, 0})).x;
+        EXPECT_TRUE(low.x < tail && tail < high.x) << tail;
+        if (c.tailReachesHome)
+            EXPECT_NEAR(tail, home, 2.0f);
+        else
+            EXPECT_LT(std::abs(tail - home) + 40.0f, std::abs(middle - home)) << tail << " for " << home;
+
+        eye.Destroy();
+        Step();
+    }
+}
+
 // A name over a head shows first long after the curtains have opened, so a warm frame meets its material before.
 TEST_F(Canvases, AWarmFrameMeetsTheMaterialsOfAWorldRectangleThatShowsNothingYet) {
     SpawnYaml(R"(

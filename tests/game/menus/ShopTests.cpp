@@ -1,6 +1,9 @@
 #include "MenusTest.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/assets/ColorTable.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/text/Label.h"
 #include "game/contracts/items/IStockpile.h"
 #include "game/items/world/PaintableCanvas.h"
@@ -155,6 +158,46 @@ TEST_F(Shop, ASoldOutPageShowsNothingToBuyAndTakesNoMoney) {
     shop.onClose.Raise();
     Step();
     EXPECT_TRUE(visit->IsSuccessful());
+}
+
+// The copies stand out of the card towards the eye, which looks at the card's middle: a deep one near a side, as
+// the sponge on the top shelf, would be seen off its tile unless it stands on the eye's line through the tile.
+TEST_F(Shop, EachWareIsSeenOverTheMiddleOfItsTileOnEveryPage) {
+    const auto visit =
+        menus->BeginShop(Actor(player), Actor(player), ModeId<ShopMenuMode>("ShopWithTopShelf"));
+    GameObject& card = FindAll<UI::ShopCanvas>().at(0)->Owner();
+    for (int page = 0; page < 4; ++page) {
+        shop.pageIndex = page;
+        Step(20);
+        int seen = 0;
+        for (UI::InventoryItemFlowComponent* tile :
+             card.GetComponentsInChildren<UI::InventoryItemFlowComponent>()) {
+            auto* picture = dynamic_cast<RectTransform*>(&tile->Owner().FindChild("Picture")->GetTransform());
+            ASSERT_TRUE(picture);
+            std::optional<Bounds> drawn;
+            for (const Renderer* renderer : picture->Owner().GetComponentsInChildren<Renderer>()) {
+                if (drawn)
+                    drawn->Encapsulate(renderer->WorldBounds());
+                else
+                    drawn = renderer->WorldBounds();
+            }
+            if (!drawn)
+                continue;
+
+            const Camera& camera = *Canvas::Of(picture->Owner())->EventCamera();
+            const Vec3 middle = picture->TransformPoint(Vec3(picture->LocalRect().Center(), 0.0f));
+            const Vec2 tileOnScreen(camera.WorldToScreenPoint(middle));
+            const Vec2 copyOnScreen(camera.WorldToScreenPoint(drawn->center));
+            SCOPED_TRACE(testing::Message() << "page " << page << ", "
+                                            << tile->Owner().GetComponentInChildren<Label>()->PlainText());
+            EXPECT_LT(glm::distance(copyOnScreen, tileOnScreen), 1.5f)
+                << "of " << camera.PixelSize().x << " pixels";
+            ++seen;
+        }
+        EXPECT_GT(seen, 0) << "page " << page;
+    }
+    visit->Cancel();
+    Step();
 }
 
 /// The purse on the card, read as a player reads it, and touched through the shop's own tiles.

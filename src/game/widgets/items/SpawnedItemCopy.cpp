@@ -1,7 +1,9 @@
 #include "game/widgets/items/SpawnedItemCopy.h"
 
 #include "engine/base/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
 #include "game/widgets/space/Graphic3D.h"
 
 namespace Marovane::UI {
@@ -17,6 +19,9 @@ constexpr float TurningScale = 0.88f;
 
 /// Of a tile's shorter side: how far past a mask's edge its copy has faded away.
 constexpr float FadeShare = 0.35f;
+
+/// Less than a hundredth of a point: not worth moving the copy for.
+constexpr float LeastSightShift = 0.01f;
 
 } // namespace
 
@@ -34,6 +39,7 @@ bool SpawnedItemCopy::Show(ItemId item, IItemDatabase& database, RectTransform& 
         return false;
 
     copy = spawned;
+    canvas = Canvas::Of(anchor.Owner());
     canTurn = !dynamic_cast<ISpawnedPainting*>(spawned);
     spawned->SetParent(&anchor);
     if (auto* component = dynamic_cast<Component*>(spawned)) {
@@ -73,9 +79,12 @@ void SpawnedItemCopy::Refit(RectTransform& bounds) {
     restPosition = transform.LocalPosition();
     swayCenter =
         drawn && transform.Parent() ? transform.Parent()->InverseTransformPoint(drawn->center) : restPosition;
+    sightShift = Vec3(0.0f);
 
-    if (!canTurn)
+    if (!canTurn) {
+        FollowSight();
         return;
+    }
 
     // Smaller, since nearer the eye it looks larger and turning widens it; and lifted off the screen by as much as
     // a turn can swing its sides back, which the card would hide.
@@ -86,7 +95,8 @@ void SpawnedItemCopy::Refit(RectTransform& bounds) {
         -Axis::forward * std::max(room.x, room.y) * 0.5f * std::sin(SwayDegrees * degreesToRadians);
     restPosition += lift;
     swayCenter += lift;
-    Turn();
+    if (!FollowSight())
+        Turn();
 }
 
 void SpawnedItemCopy::Follow(const RectTransform& anchor, bool isTurning) {
@@ -96,6 +106,8 @@ void SpawnedItemCopy::Follow(const RectTransform& anchor, bool isTurning) {
     const Vec2 size = anchor.Size();
     SetOpacity(VisibleShareOf(anchor, FadeShare * std::min(size.x, size.y)));
 
+    // A list that scrolls, or a window that changes its shape, moves the tile across the eye's view.
+    FollowSight();
     if (!canTurn || (!isTurning && swayTime == 0.0f))
         return;
 
@@ -115,8 +127,42 @@ void SpawnedItemCopy::Turn() {
     const Quat onScreen = AngleAxis(SwayDegrees * std::sin(swayTime * 2.0f * pi / SwaySeconds), Axis::up);
     const Quat turn = glm::inverse(anchorTurn) * onScreen * anchorTurn;
 
-    transform.SetLocalPosition(swayCenter + turn * (restPosition - swayCenter));
+    transform.SetLocalPosition(swayCenter + sightShift + turn * (restPosition - swayCenter));
     transform.SetLocalRotation(turn);
+}
+
+Vec3 SpawnedItemCopy::SightShiftWithin(const Transform& anchor) const {
+    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    if (!camera || camera->isOrthographic)
+        return Vec3(0.0f);
+
+    // In the anchor's space, where the screen is z = 0: the copy's middle goes onto the line from the eye to the
+    // point of the screen behind it, at the same height, so that it is seen over the middle of its tile.
+    const Vec3 eye = anchor.InverseTransformPoint(camera->GetTransform().Position());
+    const Vec3 behind(swayCenter.x, swayCenter.y, 0.0f);
+    const float along = (swayCenter.z - eye.z) / (behind.z - eye.z);
+    if (!std::isfinite(along) || along <= 0.0f || along > 1.0f)
+        return Vec3(0.0f);
+
+    const Vec3 seen = eye + (behind - eye) * along;
+    return {seen.x - swayCenter.x, seen.y - swayCenter.y, 0.0f};
+}
+
+bool SpawnedItemCopy::FollowSight() {
+    auto* component = dynamic_cast<Component*>(copy.Get());
+    if (!component || !component->GetTransform().Parent())
+        return false;
+
+    const Vec3 shift = SightShiftWithin(*component->GetTransform().Parent());
+    if (glm::distance(shift, sightShift) < LeastSightShift)
+        return false;
+
+    sightShift = shift;
+    if (canTurn)
+        Turn();
+    else
+        component->GetTransform().SetLocalPosition(restPosition + sightShift);
+    return true;
 }
 
 void SpawnedItemCopy::ClearPlaceholders(GameObject& anchor) {
