@@ -192,6 +192,28 @@ TEST_F(SaveFiles, AnyFlippedBitIsRefusedOrMeansNothing) {
     RecordProperty("refused", refusals);
 }
 
+TEST_F(SaveFiles, ADeleteThatSucceedsIsForGoodAndOneThatFailsSaysSo) {
+    const int faults = ForEachFault([&](FaultCase& fault) {
+        StartSaveFiles();
+        ASSERT_EQ(Save(older), Success);
+        ASSERT_EQ(Save(newer), Success);
+        const std::vector<int> backups = Backups();
+
+        fault.Arm();
+        const ServiceResultCode code = SaveFile::DeleteSave({0}).ResultCode();
+        fault.Restart();
+        EXPECT_EQ(code == Success, !fault.hasFaulted) << EnumName(code);
+
+        // A failure may have removed the file all the same, which a power cut may bring back; a success may not.
+        StartSaveFiles();
+        const bool isEmpty = Await(SaveFile::Load({0})).ResultCode() == FileNotFound;
+        EXPECT_TRUE(isEmpty || (Load() == newer && code != Success));
+        EXPECT_EQ(Backups(), backups) << "a delete leaves the backups alone";
+        ForgetExpectedComplaints();
+    });
+    RecordProperty("faults", faults);
+}
+
 TEST_F(SaveFiles, AllSlotsShareOneChainOfBackups) {
     for (const std::uint8_t number : {1, 2, 3, 4})
         ASSERT_EQ(Save(Career::Numbered(number)), Success);

@@ -1,4 +1,6 @@
 #include "VenueStage.h"
+#include "engine/base/EnumNames.h"
+#include "engine/base/Text.h"
 #include "engine/os/Display.h"
 #include "engine/os/Preferences.h"
 #include "framework/platform/telemetry/Telemetry.h"
@@ -8,6 +10,7 @@
 #include "game/venue/menu/MainMenuStates.h"
 #include "game/venue/menu/OtherTargetStates.h"
 #include "game/venue/settings/SettingsPages.h"
+#include "support/FaultyFileSystem.h"
 
 namespace Marovane::VenueFlow {
 namespace {
@@ -133,6 +136,55 @@ TEST_F(Menu, AnAnswerReachesOnlyTheQuestionThatItsRowAsked) {
     EXPECT_TRUE(context.wantTransitionLoadToPlay.IsSet()) << "a damaged slot is begun afresh, not loaded";
     EXPECT_FALSE(context.wantTransitionLoadToLoad.IsSet());
     EXPECT_EQ(context.desiredSlot.path, 1);
+}
+
+TEST_F(Menu, ADeleteThatFailsLeavesTheCardNamingWhatTheSlotHolds) {
+    // Each operation from the answer on fails in turn, the last round failing none.
+    FaultyFileSystem disk;
+    const ScopedFileSystem onDisk(disk);
+    int refusals = 0;
+    for (int operation = 1; operation == 1 || disk.HasFaulted(); ++operation) {
+        SCOPED_TRACE(operation);
+        disk.Restart();
+        ASSERT_FALSE(disk.CreateFolders(SavesFolder()));
+        ASSERT_FALSE(disk.WriteAll(SlotFile(1), AsBytes("Damaged, but still the player's")));
+        slots.Enter();
+        ASSERT_TRUE(StepUntil([&] { return StateOf(1) == SlotState::Corrupt; }));
+
+        Press(list.onSaveWantDelete, 1);
+        disk.FailOperation(operation, Fault::Once);
+        Press(list.onSaveWantDeleteConfirm, 1);
+        ASSERT_TRUE(StepUntil([&] { return StateOf(1) != SlotState::Pending; })) << "it stays Reading…";
+
+        // The removal may have gone through before the fault, and a reading that meets one says so.
+        const bool isThere = disk.Exists(SlotFile(1));
+        const SlotState state = StateOf(1);
+        const bool isUnread = state == SlotState::Unreadable || state == SlotState::Unreachable;
+        EXPECT_TRUE(state == (isThere ? SlotState::Corrupt : SlotState::Empty) || isUnread)
+            << EnumName(state);
+        const bool isRefused = isThere && state == SlotState::Corrupt;
+        EXPECT_EQ(list.slots[1].isNotDeleted.BestData(), isRefused) << EnumName(state);
+        refusals += isRefused ? 1 : 0;
+
+        log.Take(LogLevel::Error);
+        slots.Exit();
+    }
+    EXPECT_GT(refusals, 0);
+
+    // A disk that takes no change at all, as a read-only one.
+    disk.Restart();
+    ASSERT_FALSE(disk.WriteAll(SlotFile(1), AsBytes("Damaged, but still the player's")));
+    slots.Enter();
+    ASSERT_TRUE(StepUntil([&] { return StateOf(1) == SlotState::Corrupt; }));
+    disk.MakeReadOnly();
+    Press(list.onSaveWantDelete, 1);
+    Press(list.onSaveWantDeleteConfirm, 1);
+    EXPECT_FALSE(list.slots[1].isNotDeleted.BestData()) << "before the slot is read again";
+    ASSERT_TRUE(StepUntil([&] { return list.slots[1].isNotDeleted.BestData(); }));
+    EXPECT_EQ(StateOf(1), SlotState::Corrupt);
+    EXPECT_EQ(*disk.ReadText(SlotFile(1)), "Damaged, but still the player's");
+    EXPECT_EQ(log.Take(LogLevel::Error, "Read-only file system"), 1);
+    log.Take(LogLevel::Error, "Slot corrupt");
 }
 
 TEST_F(Menu, EveryRowOfTheSettingsWritesItsOwnOptionUntilReverted) {

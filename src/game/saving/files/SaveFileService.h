@@ -30,6 +30,8 @@ public:
     /// whole. Saving no bytes empties the slot and keeps what it held as a backup.
     AsyncOperationPtr<> Save(SaveFileHandle file, SaveBytesPtr save);
 
+    /// Empties the slot, leaving the backups alone. Success means for good. After a failure the slot may still
+    /// hold the career, or have lost it only until the power fails: read it again to know which.
     OperationResult<> DeleteSave(SaveFileHandle file);
     OperationResult<std::vector<SaveFileHandle>> ListSlots();
     OperationResult<SaveFileMetaData> GetFileMetaData(SaveFileHandle file);

@@ -15,6 +15,7 @@ struct SaveSlotFlowData {
     DataFetchRequest<int> money{};
     DataFetchRequest<SlotState> slotState{};
     DataFetchRequest<Stringable> loadButtonText{};
+    DataFetchRequest<bool> isNotDeleted{}; ///< The last delete failed, and the slot still holds the career.
 
     Stringable deleteConfirmContent{};
     Stringable deleteConfirmAccept{};
@@ -25,7 +26,7 @@ struct SaveSlotFlowData {
     bool escapeDenies = false; ///< Escape answers the question with Deny, which then changes nothing.
 
     std::uint32_t Hash() const {
-        return HashFields(slotName, snapshot, location, money, slotState, loadButtonText,
+        return HashFields(slotName, snapshot, location, money, slotState, loadButtonText, isNotDeleted,
                           deleteConfirmContent, deleteConfirmAccept, deleteConfirmAcceptColor,
                           deleteConfirmDeny, deleteConfirmDenyColor, isDeleteConfirmShowing, escapeDenies);
     }

@@ -119,6 +119,10 @@ void DisplaySaveSlotsState::ClearQueues() {
     screen.onSaveWantDeleteCancel.Clear();
 }
 
+bool DisplaySaveSlotsState::HoldsCareer(SlotState state) {
+    return state == SlotState::Valid || state == SlotState::Corrupt;
+}
+
 bool DisplaySaveSlotsState::IsDeletable(SlotState state) {
     // What cannot be reached cannot be deleted either, and a file that cannot be read may yet be recovered.
     return state != SlotState::Unreachable && state != SlotState::Unreadable;
@@ -175,9 +179,17 @@ void DisplaySaveSlotsState::Answer(int row, bool isAccepted) {
 }
 
 void DisplaySaveSlotsState::Delete(int row) {
-    SaveFile::DeleteSave(slots[row]);
-    Painting::PaintMaterialCache::ClearCacheForContext(slots[row]);
-    screen.slots[row] = MakeRow(slots[row]);
+    const bool isDeleted = SaveFile::DeleteSave(slots[row]).IsValid();
+
+    // The paintings' cache of a career that stays would only have to be painted again.
+    if (isDeleted)
+        Painting::PaintMaterialCache::ClearCacheForContext(slots[row]);
+
+    // One that failed may have gone part of the way, so the row reads the slot again in any case, and says that
+    // the career could not be deleted only once it finds it still there.
+    UI::SaveSlotFlowData& fresh = screen.slots[row] = MakeRow(slots[row]);
+    if (!isDeleted)
+        fresh.isNotDeleted = fresh.slotState.Convert(&HoldsCareer);
 }
 
 void DisplaySaveSlotsState::BeginAs(int row, bool isGuest) {

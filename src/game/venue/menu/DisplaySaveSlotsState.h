@@ -66,6 +66,8 @@ private:
     SlotState StateOf(int row) const { return screen.slots.at(row).slotState.BestData(); }
     void ClearQueues();
 
+    /// Read, and found to hold a career, whole or damaged.
+    static bool HoldsCareer(SlotState state);
     static bool IsDeletable(SlotState state);
     void Play(int row);
     void Ask(Question asked);

@@ -57,6 +57,7 @@ void SaveSlotFlowComponent::Describe(TypeBuilder<SaveSlotFlowComponent>& type) {
     type.Field("corruptedFlag", &SaveSlotFlowComponent::corruptedFlag);
     type.Field("unreachableFlag", &SaveSlotFlowComponent::unreachableFlag);
     type.Field("unreadableFlag", &SaveSlotFlowComponent::unreadableFlag);
+    type.Field("notDeletedFlag", &SaveSlotFlowComponent::notDeletedFlag);
     type.Field("emptyPanel", &SaveSlotFlowComponent::emptyPanel);
     type.Field("notEmptyPanel", &SaveSlotFlowComponent::notEmptyPanel);
 }
@@ -89,6 +90,7 @@ void SaveSlotFlowComponent::OnChanged() {
     SetActive(corruptedFlag, state == SlotState::Corrupt);
     SetActive(unreachableFlag, state == SlotState::Unreachable);
     SetActive(unreadableFlag, state == SlotState::Unreadable);
+    SetActive(notDeletedFlag, row.isNotDeleted.BestData());
     SetActive(emptyPanel, state == SlotState::Empty);
     SetActive(notEmptyPanel, state != SlotState::Empty);
 

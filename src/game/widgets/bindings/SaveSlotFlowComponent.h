@@ -60,6 +60,7 @@ private:
     Handle<GameObject> corruptedFlag;
     Handle<GameObject> unreachableFlag;
     Handle<GameObject> unreadableFlag;
+    Handle<GameObject> notDeletedFlag;
     Handle<GameObject> emptyPanel;
     Handle<GameObject> notEmptyPanel;
 };
