@@ -37,6 +37,12 @@ constexpr float nearTheEdge = 0.15f;
 /// How fast one fades out, in its full strength a second, once the place that it stands over is out of view.
 constexpr float fadesPerSecond = 6.0f;
 
+/// Whether a point, in shares of the display's height, lies on a display so wide, or near enough beside it.
+bool IsNearTheDisplay(Vec2 point, float width) {
+    return glm::all(glm::greaterThan(point, Vec2(-nearTheEdge))) &&
+           glm::all(glm::lessThan(point, Vec2(width, 1.0f) + nearTheEdge));
+}
+
 const Camera* EyeOf(const Component& component) {
     const Canvas* canvas = Canvas::Of(component.Owner());
     const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
@@ -52,6 +58,7 @@ struct StaysClearOfOthers::Footprint {
     Vec2 high{0.0f};
     Vec2 unitsPerShare{0.0f}; ///< Of its own, for one share of the display's height.
     float width = 0.0f;       ///< Of the display, in shares of its height.
+    Vec2 place{0.0f};         ///< The middle of its bottom edge, as near as a small rectangle needs.
 };
 
 void StaysClearOfOthers::Describe(TypeBuilder<StaysClearOfOthers>& type) {
@@ -125,18 +132,17 @@ bool StaysClearOfOthers::IsItsPlaceInView() const {
     const float scale = rect.LocalScale().x;
     if (scale <= 0.0f)
         return false;
-    const std::array<Vec3, 4> corners = rect.WorldCorners();
+    const Rect local = rect.LocalRect();
+    const Vec3 bottom = rect.TransformPoint({local.Center().x, local.Min().y, 0.0f});
     const Vec3 pivot = rect.Position();
     const Vec3 step(offset, 0.0f);
     const Vec3 moved = rect.Parent() ? rect.Parent()->TransformVector(step) : step;
-    const Vec3 place = pivot + (0.5f * (corners[0] + corners[3]) - pivot) / scale - moved;
+    const Vec3 place = pivot + (bottom - pivot) / scale - moved;
 
     const Vec3 onScreen = camera->WorldToScreenPoint(place);
     const float height = float(std::max(camera->PixelSize().y, 1));
-    const Vec2 shares = Vec2(onScreen) / height;
-    const Vec2 display(float(camera->PixelSize().x) / height, 1.0f);
-    return onScreen.z > 0.0f && glm::all(glm::greaterThan(shares, Vec2(-nearTheEdge))) &&
-           glm::all(glm::lessThan(shares, display + nearTheEdge));
+    return onScreen.z > 0.0f &&
+           IsNearTheDisplay(Vec2(onScreen) / height, float(camera->PixelSize().x) / height);
 }
 
 std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure(Vec2 at) {
@@ -157,12 +163,15 @@ std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure(Vec2 at
     Footprint footprint{.element = this,
                         .low = Vec2(std::numeric_limits<float>::max()),
                         .high = Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3& corner : rect.WorldCorners()) {
-        const Vec3 onScreen = camera->WorldToScreenPoint(pivot + (corner - pivot) / scale - moved);
+    const std::array<Vec3, 4> corners = rect.WorldCorners();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 onScreen = camera->WorldToScreenPoint(pivot + (corners[i] - pivot) / scale - moved);
         if (onScreen.z <= 0.0f)
             return std::nullopt;
         footprint.low = glm::min(footprint.low, Vec2(onScreen) / height);
         footprint.high = glm::max(footprint.high, Vec2(onScreen) / height);
+        if (i == 0 || i == 3) // Its bottom corners.
+            footprint.place += 0.5f * Vec2(onScreen) / height;
     }
 
     const Vec2 shares = footprint.high - footprint.low;
@@ -221,9 +230,10 @@ void StaysClearOfOthers::LayOutAll() {
     ClearLayout layout{.holdsTopAndBottom = false, .isLowerByBottom = true};
     for (StaysClearOfOthers* element : Shown()) {
         // One that stands over somebody out of view would point at nobody on the display.
-        element->isPlaceInView = element->IsItsPlaceInView();
-        const auto footprint = element->isPlaceInView ? element->Measure(Vec2(0.0f)) : std::nullopt;
-        if (footprint) {
+        const auto footprint = element->Measure(Vec2(0.0f));
+        element->isPlaceInView =
+            footprint ? IsNearTheDisplay(footprint->place, footprint->width) : element->IsItsPlaceInView();
+        if (footprint && element->isPlaceInView) {
             footprints.push_back(*footprint);
             // All stand on one display, and none closer to another than it asks.
             layout.display = {footprint->width, 1.0f};
