@@ -18,12 +18,36 @@ std::vector<StaysClearOfOthers*>& Shown() {
 
 int laidOutInFrame = -1;
 
+/// What stands on the display, and the frame in which it was handed in.
+std::vector<Rect>& Standing() {
+    static std::vector<Rect> standing;
+    return standing;
+}
+int standingSince = -2;
+
 /// A move is mended at most so often, or until what the display shows lies within this share of its height of
 /// the layout's place: a tenth of a pixel of a display 720 high.
 constexpr int mostRefinements = 3;
 constexpr float closeEnough = 1.5e-4f;
 /// Of the display's height: the small step by which it is seen how a move shows there.
 constexpr float probeShare = 0.01f;
+/// Of the display's height: as far beside it as the place that one stands over may be, and it still comes in,
+/// being cut at the edge all that is wrong with it.
+constexpr float nearTheEdge = 0.15f;
+/// How fast one fades out, in its full strength a second, once the place that it stands over is out of view.
+constexpr float fadesPerSecond = 6.0f;
+
+/// Whether a point, in shares of the display's height, lies on a display so wide, or near enough beside it.
+bool IsNearTheDisplay(Vec2 point, float width) {
+    return glm::all(glm::greaterThan(point, Vec2(-nearTheEdge))) &&
+           glm::all(glm::lessThan(point, Vec2(width, 1.0f) + nearTheEdge));
+}
+
+const Camera* EyeOf(const Component& component) {
+    const Canvas* canvas = Canvas::Of(component.Owner());
+    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    return camera ? camera : Camera::Main();
+}
 
 } // namespace
 
@@ -34,6 +58,7 @@ struct StaysClearOfOthers::Footprint {
     Vec2 high{0.0f};
     Vec2 unitsPerShare{0.0f}; ///< Of its own, for one share of the display's height.
     float width = 0.0f;       ///< Of the display, in shares of its height.
+    Vec2 place{0.0f};         ///< The middle of its bottom edge, as near as a small rectangle needs.
 };
 
 void StaysClearOfOthers::Describe(TypeBuilder<StaysClearOfOthers>& type) {
@@ -44,6 +69,12 @@ void StaysClearOfOthers::Describe(TypeBuilder<StaysClearOfOthers>& type) {
     type.Field("tailInset", &StaysClearOfOthers::tailInset).Range(0.0f, 1000.0f);
 }
 
+void StaysClearOfOthers::KeepClearOf(std::span<const Rect> standing) {
+    // Kept from frame to frame, so that handing in as many as before allocates nothing.
+    Standing().assign(standing.begin(), standing.end());
+    standingSince = Time::FrameCount();
+}
+
 void StaysClearOfOthers::OnEnable() {
     UiElement::OnEnable();
     home = GetRect().AnchoredPosition();
@@ -51,6 +82,7 @@ void StaysClearOfOthers::OnEnable() {
         tailHome = tail->AnchoredPosition();
     offset = Vec2(0.0f);
     target = Vec2(0.0f);
+    isShownKnown = false;
     Shown().push_back(this);
     laidOutInFrame = -1; // Laid out with the others in this very frame.
 }
@@ -70,6 +102,10 @@ void StaysClearOfOthers::OnLateUpdate() {
     const float step = speed * Time::UnscaledDelta();
     offset = offset == Vec2(0.0f) ? target : MoveTowards(offset, target, step);
     FollowWithTail();
+
+    const float wanted = isPlaceInView ? 1.0f : 0.0f;
+    shown = isShownKnown ? MoveTowards(shown, wanted, fadesPerSecond * Time::UnscaledDelta()) : wanted;
+    isShownKnown = true;
 }
 
 void StaysClearOfOthers::FollowWithTail() {
@@ -86,11 +122,31 @@ void StaysClearOfOthers::FollowWithTail() {
         tail->SetAnchoredPosition(tailPlace);
 }
 
-std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure(Vec2 at) {
-    const Canvas* canvas = Canvas::Of(Owner());
-    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+bool StaysClearOfOthers::IsItsPlaceInView() const {
+    const Camera* camera = EyeOf(*this);
     if (!camera)
-        camera = Camera::Main();
+        return true;
+
+    // The middle of its bottom edge, where it stands of itself, at its full size.
+    const RectTransform& rect = GetRect();
+    const float scale = rect.LocalScale().x;
+    if (scale <= 0.0f)
+        return false;
+    const Rect local = rect.LocalRect();
+    const Vec3 bottom = rect.TransformPoint({local.Center().x, local.Min().y, 0.0f});
+    const Vec3 pivot = rect.Position();
+    const Vec3 step(offset, 0.0f);
+    const Vec3 moved = rect.Parent() ? rect.Parent()->TransformVector(step) : step;
+    const Vec3 place = pivot + (bottom - pivot) / scale - moved;
+
+    const Vec3 onScreen = camera->WorldToScreenPoint(place);
+    const float height = float(std::max(camera->PixelSize().y, 1));
+    return onScreen.z > 0.0f &&
+           IsNearTheDisplay(Vec2(onScreen) / height, float(camera->PixelSize().x) / height);
+}
+
+std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure(Vec2 at) {
+    const Camera* camera = EyeOf(*this);
     if (!camera)
         return std::nullopt;
 
@@ -107,12 +163,15 @@ std::optional<StaysClearOfOthers::Footprint> StaysClearOfOthers::Measure(Vec2 at
     Footprint footprint{.element = this,
                         .low = Vec2(std::numeric_limits<float>::max()),
                         .high = Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec3& corner : rect.WorldCorners()) {
-        const Vec3 onScreen = camera->WorldToScreenPoint(pivot + (corner - pivot) / scale - moved);
+    const std::array<Vec3, 4> corners = rect.WorldCorners();
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 onScreen = camera->WorldToScreenPoint(pivot + (corners[i] - pivot) / scale - moved);
         if (onScreen.z <= 0.0f)
             return std::nullopt;
         footprint.low = glm::min(footprint.low, Vec2(onScreen) / height);
         footprint.high = glm::max(footprint.high, Vec2(onScreen) / height);
+        if (i == 0 || i == 3) // Its bottom corners.
+            footprint.place += 0.5f * Vec2(onScreen) / height;
     }
 
     const Vec2 shares = footprint.high - footprint.low;
@@ -170,7 +229,11 @@ void StaysClearOfOthers::LayOutAll() {
     footprints.clear();
     ClearLayout layout{.holdsTopAndBottom = false, .isLowerByBottom = true};
     for (StaysClearOfOthers* element : Shown()) {
-        if (const auto footprint = element->Measure(Vec2(0.0f))) {
+        // One that stands over somebody out of view would point at nobody on the display.
+        const auto footprint = element->Measure(Vec2(0.0f));
+        element->isPlaceInView =
+            footprint ? IsNearTheDisplay(footprint->place, footprint->width) : element->IsItsPlaceInView();
+        if (footprint && element->isPlaceInView) {
             footprints.push_back(*footprint);
             // All stand on one display, and none closer to another than it asks.
             layout.display = {footprint->width, 1.0f};
@@ -184,7 +247,9 @@ void StaysClearOfOthers::LayOutAll() {
     rectangles.clear();
     for (const Footprint& footprint : footprints)
         rectangles.push_back(Rect::FromMinMax(footprint.low, footprint.high));
-    LayOutClearOfEachOther(rectangles, order, layout);
+    const bool isStandingNow = Time::FrameCount() - standingSince <= 1;
+    LayOutClearOfEachOther(rectangles, order, layout,
+                           isStandingNow ? std::span<const Rect>(Standing()) : std::span<const Rect>());
     for (std::size_t i = 0; i < footprints.size(); ++i) {
         const Footprint& footprint = footprints[i];
         footprint.element->target = rectangles[i].Min() != footprint.low

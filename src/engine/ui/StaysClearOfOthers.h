@@ -2,6 +2,8 @@
 
 #include "engine/ui/UiElement.h"
 
+#include <span>
+
 namespace Engine {
 
 /// For a rectangle of a canvas in the world, such as a speech bubble: it moves sideways to stay within the edges
@@ -13,6 +15,11 @@ namespace Engine {
 /// It need not face the eye squarely: a bubble turned towards whoever its speaker talks to, or upright under a
 /// camera that looks down, is moved until what the display shows of it stands where the layout wants it.
 /// Its `tail`, if it has one, slides back along it, so that it still points at the place it came from.
+///
+/// Only one whose place, the middle of its bottom edge where it stands of itself, is in view, or near enough to
+/// an edge that being cut there is all that is wrong with it, is brought in whole. One that stands over somebody
+/// further off beside the display, under it or behind the eye stays at its place and fades out, since it would
+/// point at nobody, and fades back in once its place is in view again.
 class StaysClearOfOthers final : public UiElement {
 public:
     /// Of the display's height, kept between two of them.
@@ -32,6 +39,13 @@ public:
     /// How far it stands from its own place now, in its parent's units.
     Vec2 Offset() const { return offset; }
 
+    /// Hands in what stands on the display in this frame, as the names over heads do: rectangles in shares of its
+    /// height from its bottom left corner, which those laid out rise clear of and never move. They count in this
+    /// frame and the next, so whichever of the two layouts comes first in a frame, and are forgotten after.
+    static void KeepClearOf(std::span<const Rect> standing);
+
+    void Style(DrawState& state) const override { state.tint.a *= shown; }
+
 private:
     struct Footprint;
 
@@ -42,6 +56,7 @@ private:
     static void LayOutAll();
     /// Where it would fall on the display, standing `at` from its own place.
     std::optional<Footprint> Measure(Vec2 at);
+    bool IsItsPlaceInView() const;
     /// The offset that brings its footprint from `from` to `to`, where the display shows it.
     Vec2 OffsetThatMoves(const Footprint& from, const Rect& to);
     void FollowWithTail();
@@ -50,6 +65,9 @@ private:
     Vec2 tailHome{0.0f};
     Vec2 offset{0.0f};
     Vec2 target{0.0f};
+    bool isPlaceInView = true;
+    float shown = 1.0f;
+    bool isShownKnown = false; ///< Not yet after it is enabled: it starts as it is, without a fade.
 };
 
 } // namespace Engine

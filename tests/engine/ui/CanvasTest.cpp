@@ -296,6 +296,82 @@ children:
     }
 }
 
+// A bubble whose place lies well beside the display, under it or behind the eye, belongs to somebody out of
+// sight: it stays there rather than come in pointing at nobody, and fades out, even where some of it reaches into
+// view. One cut by the edge comes in whole, and once its speaker walks out of view it goes back with them.
+TEST_F(Canvases, AWorldRectangleFromNowhereInViewStaysAtItsPlaceAndFades) {
+    const struct {
+        const char* name;
+        Vec3 at;
+        Vec3 turn;
+        float height;
+        bool comesIn; ///< And shows; else it shows nowhere.
+    } cases[] = {
+        {"far off to the left", {-8, 0, 5}, {0, 0, 0}, 100, false},
+        {"far off to the right, turned", {9, 0.5f, 5}, {0, 40, 0}, 100, false},
+        {"beside the display and over its top", {-6, 4, 5}, {0, 0, 0}, 100, false},
+        {"behind the eye", {-1, 0, -5}, {0, 180, 0}, 100, false},
+        {"under the display, reaching into it", {0, -3.1f, 5}, {0, 0, 0}, 300, false},
+        {"half over the left edge", {-3.4f, 0, 5}, {0, 0, 0}, 100, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& eye =
+            SpawnYaml(fmt::format(R"(
+components: [!Camera {{fieldOfView: 40, clear: Color, backgroundColor: white}}]
+children:
+  - name: Bubble
+    position: [{}, {}, {}]
+    rotation: [{}, {}, {}]
+    rect: {{size: [200, {}]}}
+    scale: 0.01
+    components: [!Canvas {{mode: World, takesInput: false}}]
+    children: [{{name: Body, rect: Fill, components: [!Panel {{color: 0000FF}}, !StaysClearOfOthers {{}}]}}])",
+                                  c.at.x, c.at.y, c.at.z, c.turn.x, c.turn.y, c.turn.z, c.height));
+        StepSeconds(0.5);
+        EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset().x != 0.0f, c.comesIn);
+        const Bitmap picture = Photograph();
+        bool shows = false;
+        for (int y = 4; y < 720; y += 8)
+            for (int x = 4; x < 1280; x += 8)
+                shows = shows || IsNear(picture.At(x, y), blue);
+        EXPECT_EQ(shows, c.comesIn);
+
+        Get<RectTransform>("Bubble").SetLocalPosition({-8, 0, 5});
+        StepSeconds(0.5);
+        EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), Vec2(0.0f)) << "gone with its speaker";
+        eye.Destroy();
+        Step();
+    }
+}
+
+// What stands on the display, as a name over a head, is never covered: a bubble that would cover it rises clear, as of
+// a lower bubble, and settles back once nothing is handed in any more.
+TEST_F(Canvases, AWorldRectangleRisesClearOfWhatStandsOnTheDisplay) {
+    SpawnYaml(R"(
+components: [!Camera {fieldOfView: 60}]
+children:
+  - name: Bubble
+    position: [0, 0, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children: [{name: Body, rect: Fill, components: [!Panel {}, !StaysClearOfOthers {}]}])");
+
+    // Over the top of the bubble, whose bottom stands 0.087 of the view's height below its middle; the view is 577
+    // of its units high there.
+    const Rect name{0.85f, 0.55f, 0.1f, 0.04f};
+    for (int frame = 0; frame < 3; ++frame) {
+        StaysClearOfOthers::KeepClearOf(std::span(&name, 1));
+        Step();
+    }
+    EXPECT_NEAR(Get<StaysClearOfOthers>("Body").Offset().y, (0.59f + 0.008f - 0.4134f) * 577.35f, 1.0f);
+    EXPECT_NEAR(Get<StaysClearOfOthers>("Body").Offset().x, 0.0f, 1e-3f);
+
+    StepSeconds(0.5);
+    EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), Vec2(0.0f));
+}
+
 // A name over a head shows first long after the curtains have opened, so a warm frame meets its material before.
 TEST_F(Canvases, AWarmFrameMeetsTheMaterialsOfAWorldRectangleThatShowsNothingYet) {
     SpawnYaml(R"(

@@ -188,7 +188,8 @@ TEST_F(Layout, ACardsRowThatStandsUpShrinksIntoItsRoomAndGrowsBack) {
 
 // The ways in which names over heads and speech bubbles differ. A tall rectangle beside a short one is the lower
 // by its bottom but not by its middle; another stands over the top, one over the right edge of a display twice
-// as wide as it is high, and one is wider than the display.
+// as wide as it is high, and one is wider than the display. Those that stand still, as names do for bubbles, keep
+// their places, and a rise that clears one may lead into a lower rectangle, and from there over another.
 TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTold) {
     const std::vector<Rect> given{{0.4f, 0.4f, 0.2f, 0.2f},
                                   {0.45f, 0.45f, 0.1f, 0.04f},
@@ -201,6 +202,7 @@ TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTol
         bool isLowerByBottom;
         std::vector<Vec2> placed; ///< Their bottom left corners.
         std::vector<std::size_t> order;
+        std::vector<Rect> standing;
     } cases[] = {
         {"by middles, within all four edges",
          given,
@@ -215,6 +217,13 @@ TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTol
          {{0.4f, 0.4f}, {0.45f, 0.61f}, {0.9f, 0.95f}, {1.79f, 0.2f}},
          {3, 0, 1, 2}},
         {"too wide, in the middle", {{0.3f, 0.2f, 2.5f, 0.1f}}, true, false, {{-0.25f, 0.2f}}, {0}},
+        {"over those that stand still",
+         {{0.4f, 0.4f, 0.2f, 0.1f}, {0.5f, 0.5f, 0.2f, 0.1f}, {1.2f, 0.4f, 0.2f, 0.1f}},
+         false,
+         true,
+         {{0.4f, 0.48f}, {0.5f, 0.68f}, {1.2f, 0.4f}},
+         {0, 2, 1},
+         {{0.45f, 0.42f, 0.1f, 0.05f}, {0.55f, 0.62f, 0.1f, 0.05f}, {1.0f, 0.8f, 0.1f, 0.05f}}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -225,7 +234,7 @@ TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTol
                                  .holdsTopAndBottom = row.holdsTopAndBottom,
                                  .isLowerByBottom = row.isLowerByBottom};
         std::vector<std::size_t> order{7, 7, 7, 7, 7, 7};
-        LayOutClearOfEachOther(rectangles, order, layout);
+        LayOutClearOfEachOther(rectangles, order, layout, row.standing);
         EXPECT_EQ(order, row.order);
         for (std::size_t i = 0; i < rectangles.size(); ++i) {
             EXPECT_NEAR(rectangles[i].x, row.placed[i].x, 1e-5f) << i;

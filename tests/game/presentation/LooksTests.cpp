@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshObstacle.h"
+#include "engine/ui/StaysClearOfOthers.h"
 #include "engine/ui/text/Label.h"
 #include "game/actors/motion/SimpleMotors.h"
 #include "game/contracts/emotion/IActorEmotionalStates.h"
@@ -252,30 +253,30 @@ TEST_F(Looks, ANameFadesBehindAWallAndComesBackInTheOpen) {
     EXPECT_EQ(shade(), 0.0f);
 }
 
-TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
-    // In shares of the view's height, where a shown name's characters fall, each as wide as its advance and as
-    // high as its line.
-    const auto drawn = [](std::string_view name) {
-        const auto viewport = Inject::Get<IViewport>();
-        const Vec2 units(viewport->AspectRatio(), 1.0f);
-        Vec2 low(std::numeric_limits<float>::max());
-        Vec2 high(std::numeric_limits<float>::lowest());
-        for (Renderer* renderer : Renderer::All()) {
-            auto* label = renderer->Owner().GetComponent<Label>();
-            if (!label || !label->IsEnabled() || label->Text() != name)
-                continue;
-            for (const PlacedCharacter& character : label->Layout().Characters()) {
-                for (const Vec2 corner : {character.box.Min(), character.box.Max()}) {
-                    const Vec3 world = label->GetTransform().TransformPoint(Vec3(corner, 0.0f));
-                    const Vec2 seen = viewport->WorldToViewportPoint(world) * units;
-                    low = glm::min(low, seen);
-                    high = glm::max(high, seen);
-                }
+/// In shares of the view's height, where a shown name's characters fall, each as wide as its advance and as
+/// high as its line.
+Rect DrawnName(std::string_view name) {
+    const auto viewport = Inject::Get<IViewport>();
+    const Vec2 units(viewport->AspectRatio(), 1.0f);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (Renderer* renderer : Renderer::All()) {
+        auto* label = renderer->Owner().GetComponent<Label>();
+        if (!label || !label->IsEnabled() || label->Text() != name)
+            continue;
+        for (const PlacedCharacter& character : label->Layout().Characters()) {
+            for (const Vec2 corner : {character.box.Min(), character.box.Max()}) {
+                const Vec3 world = label->GetTransform().TransformPoint(Vec3(corner, 0.0f));
+                const Vec2 seen = viewport->WorldToViewportPoint(world) * units;
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
             }
         }
-        return Rect::FromMinMax(low, high);
-    };
+    }
+    return Rect::FromMinMax(low, high);
+}
 
+TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
     SpawnYaml("{position: [0.5, 1.8, -12], components: [!Camera {}, !MainViewport {}]}");
     Transform& baker = SpawnYaml("position: [0, 0, -4]").GetTransform();
     Transform& critic = SpawnYaml("position: [3, 0, -4]").GetTransform();
@@ -286,8 +287,8 @@ TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
     bakerName->SetFocus(&baker, true, "Pia", 1.5f);
     criticName->SetFocus(&critic, true, "Zenobia", 1.5f);
     Step();
-    const Rect alone = drawn("Pia");
-    Rect before = drawn("Zenobia");
+    const Rect alone = DrawnName("Pia");
+    Rect before = DrawnName("Zenobia");
     EXPECT_NEAR(before.y, alone.y, 0.05f * alone.height) << "a new name shows at its place at once";
 
     const struct {
@@ -304,10 +305,10 @@ TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
         SCOPED_TRACE(c.name);
         critic.SetPosition({c.apart, 0, -4});
         Step();
-        const float underWay = drawn("Zenobia").y;
+        const float underWay = DrawnName("Zenobia").y;
         StepSeconds(0.5);
-        const Rect pia = drawn("Pia");
-        const Rect zenobia = drawn("Zenobia");
+        const Rect pia = DrawnName("Pia");
+        const Rect zenobia = DrawnName("Zenobia");
         if (std::abs(zenobia.y - before.y) > 0.5f * pia.height) {
             EXPECT_GT(std::abs(underWay - before.y), 0.0f) << "it sets off at once";
             EXPECT_GT(std::abs(zenobia.y - underWay), 0.5f * pia.height) << "and glides, rather than jumps";
@@ -323,6 +324,33 @@ TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
         else
             EXPECT_GE(zenobia.y - pia.Max().y, 0.25f * line) << "clear of the other, outlines and all";
     }
+}
+
+// A speech bubble that stands over a name, as one brought in from an edge may, does not cover it: it rises just
+// clear of it.
+TEST_F(Looks, ASpeechBubbleRisesClearOfANameThatItWouldCover) {
+    SpawnYaml("{tag: MainCamera, position: [0, 1.8, -12], components: [!Camera {}, !MainViewport {}]}");
+    Transform& baker = SpawnYaml("position: [0, 0, -4]").GetTransform();
+    GameObject& bubble = SpawnYaml(R"(
+position: [0.3, 1.4, -4]
+rect: {size: [200, 100]}
+scale: 0.01
+components: [!Canvas {mode: World, takesInput: false}]
+children: [{name: Body, rect: Fill, components: [!Panel {}, !StaysClearOfOthers {}]}])");
+    BeginCareer();
+    const auto name = Inject::Get<IActorHoverName>()->GetTemporary();
+    name->SetFocus(&baker, true, "Pia", 1.5f);
+    StepSeconds(0.5);
+
+    const auto viewport = Inject::Get<IViewport>();
+    const Vec2 units(viewport->AspectRatio(), 1.0f);
+    float bottom = std::numeric_limits<float>::max();
+    for (const Vec3& corner : bubble.Child(0).RequireComponent<RectTransform>().WorldCorners())
+        bottom = std::min(bottom, (viewport->WorldToViewportPoint(corner) * units).y);
+    const Rect pia = DrawnName("Pia");
+    EXPECT_GT(bubble.Child(0).RequireComponent<StaysClearOfOthers>().Offset().y, 0.0f);
+    EXPECT_GT(bottom, pia.Max().y) << "from " << pia.y;
+    EXPECT_LT(bottom, pia.Max().y + pia.height) << "just clear of it";
 }
 
 TEST(HoverNames, StayWithinTheViewAndTheUpperOfTwoRisesClearOfTheLower) {

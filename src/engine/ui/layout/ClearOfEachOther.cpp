@@ -5,7 +5,7 @@
 namespace Engine {
 
 void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>& order,
-                            const ClearLayout& layout) {
+                            const ClearLayout& layout, std::span<const Rect> standing) {
     const auto within = [&](float centre, float half, float length) {
         const float low = layout.margin + half;
         const float high = length - layout.margin - half;
@@ -37,13 +37,19 @@ void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>
     };
     for (auto current = order.begin(); current != order.end(); ++current) {
         Rect& rising = rectangles[*current];
-        // Each rise clears one lower rectangle; rising past all of them takes at most as many.
-        for (std::size_t rises = 0; rises < order.size(); ++rises) {
+        // Each rise clears one lower or standing rectangle for good; rising past all of them takes as many.
+        for (std::size_t rises = 0; rises < order.size() + standing.size(); ++rises) {
             const auto below = std::find_if(
                 order.begin(), current, [&](std::size_t lower) { return covers(rising, rectangles[lower]); });
-            if (below == current)
+            if (below != current) {
+                rising.y = rectangles[*below].Max().y + layout.gap;
+                continue;
+            }
+            const auto still =
+                std::ranges::find_if(standing, [&](const Rect& other) { return covers(rising, other); });
+            if (still == standing.end())
                 break;
-            rising.y = rectangles[*below].Max().y + layout.gap;
+            rising.y = still->Max().y + layout.gap;
         }
     }
 }

@@ -18,10 +18,11 @@ struct ClearLayout {
 };
 
 /// Moves each rectangle within the display's edges, or to its middle where it is too large for them. Then the
-/// lowest keeps its place, and each above it rises just clear of every lower one that it would cover. The
-/// rectangles keep their order in the span; `order` is given theirs from the lowest up, in its own room, which
-/// a caller that keeps it spares allocating again.
+/// lowest keeps its place, and each above it rises just clear of every lower one that it would cover, and of
+/// every one of `standing` that it would cover, wherever that stands: those keep their places, as names over
+/// heads do for the speech bubbles. The rectangles keep their order in the span; `order` is given theirs from
+/// the lowest up, in its own room, which a caller that keeps it spares allocating again.
 void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>& order,
-                            const ClearLayout& layout);
+                            const ClearLayout& layout, std::span<const Rect> standing = {});
 
 } // namespace Engine

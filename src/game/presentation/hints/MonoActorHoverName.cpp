@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/StaysClearOfOthers.h"
 #include "engine/ui/layout/ClearOfEachOther.h"
 #include "engine/ui/text/Label.h"
 #include "game/contracts/view/IViewport.h"
@@ -265,6 +266,16 @@ void MonoActorHoverName::OnLateUpdate() {
     LayOutHoverNames(footprints);
     for (const HoverName::Footprint& footprint : footprints)
         footprint.label->Place(footprint);
+
+    // Speech bubbles rise clear of the names that show, in shares of the view's height.
+    const Vec2 shares(viewport->AspectRatio(), 1.0f);
+    standing.clear();
+    for (const HoverName::Footprint& footprint : footprints) {
+        if (footprint.isInView && footprint.label->Strength() > 0.0f)
+            standing.push_back(Rect::FromMinMax((footprint.centre - footprint.half) * shares,
+                                                (footprint.centre + footprint.half) * shares));
+    }
+    StaysClearOfOthers::KeepClearOf(standing);
 }
 
 } // namespace Marovane::Presentation

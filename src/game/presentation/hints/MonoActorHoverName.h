@@ -103,6 +103,7 @@ private:
     std::vector<HoverName> hoverNames;
     std::vector<std::size_t> pool;                ///< Which of them are not on loan.
     std::vector<HoverName::Footprint> footprints; ///< This frame's, kept for the room.
+    std::vector<Rect> standing; ///< Where the shown ones stand on the view, kept for the room.
 };
 
 } // namespace Marovane::Presentation
