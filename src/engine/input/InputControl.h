@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class InputDevice;
+
 /// How a device declares one of its controls.
 struct ControlLayout {
     std::string path;           ///< Below the device: "tip", "leftStick/up".
@@ -40,10 +42,14 @@ public:
     /// Whether a binding's path below the device means this control, in any letter case.
     bool Matches(std::string_view path) const;
 
+    /// The device that has it.
+    const InputDevice& Device() const { return *device; }
+
 private:
     friend class InputDevice;
 
     ControlLayout layout;
+    const InputDevice* device = nullptr;
     InputValue value;
     bool hasChanged = false;
     std::uint32_t presses = 0; ///< Wraps.

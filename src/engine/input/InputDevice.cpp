@@ -35,7 +35,9 @@ void InputDevice::QueueReset() {
 }
 
 InputControl& InputDevice::AddControl(ControlLayout control) {
-    return controls.emplace_back(std::move(control));
+    InputControl& added = controls.emplace_back(std::move(control));
+    added.device = this;
+    return added;
 }
 
 InputControl& InputDevice::AddDerived(const InputControl& parent, ControlLayout control, Derivation derive) {

@@ -146,6 +146,32 @@ TEST_F(Actions, AFilterLeavesOnlyTheBindingsOfItsScheme) {
     EXPECT_THAT(Hear(), ElementsAre("Jump Performed 1"));
 }
 
+TEST_F(Actions, AReportNamesTheControlThatMadeItAndNoneAtRest) {
+    Gamepad& gamepad = input.AddDevice<Gamepad>();
+    std::vector<const InputControl*> controls;
+    for (InputAction& action : asset.GetMap("Test").Actions()) {
+        for (auto* event : {&action.performed, &action.canceled})
+            event->Add([&](const InputContext& context) { controls.push_back(context.control); });
+    }
+    const auto reportedBy = [&] {
+        Update();
+        return std::exchange(controls, {});
+    };
+
+    gamepad.Queue(gamepad.buttonSouth, true);
+    EXPECT_THAT(reportedBy(), ElementsAre(&gamepad.buttonSouth));
+    EXPECT_EQ(&gamepad.buttonSouth.Device(), &gamepad);
+    gamepad.Queue(gamepad.buttonSouth, false);
+    EXPECT_THAT(reportedBy(), ElementsAre(nullptr));
+
+    gamepad.Queue(gamepad.leftStick, Vec2(0.5f, 0.0f));
+    EXPECT_THAT(reportedBy(), ElementsAre(&gamepad.leftStick));
+    Fake::KeyDown(SDL_SCANCODE_W);
+    EXPECT_THAT(reportedBy(), ElementsAre(nullptr)) << "the keys' composite is the stronger";
+    Fake::KeyUp(SDL_SCANCODE_W);
+    EXPECT_THAT(reportedBy(), ElementsAre(&gamepad.leftStick));
+}
+
 TEST_F(Actions, AListenerMayThrowOrDestroyAnAssetAndTheOthersStillRun) {
     auto other = std::make_unique<InputActionAsset>(assetText);
     other->Enable();

@@ -82,6 +82,33 @@ TEST_F(Intents, ATapGoesThroughTheWalkersOwnBodyToWhatStandsBehindIt) {
     EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
 }
 
+// A pad points at no place on the screen: not where its right stick leans, nor where a finger last was.
+TEST_F(Intents, APadsPressAimsAtNothingInTheWorldYetStillCountsAsAPress) {
+    Drive(touch);
+    Fake::Controller controller;
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
+
+    const struct {
+        Vec2 lean;
+        int heldFrames;
+    } presses[] = {{Vec2(0.0f), 1}, {Vec2(0.6f, -0.3f), 1}, {Vec2(0.0f), 40}};
+    for (const auto& [lean, heldFrames] : presses) {
+        controller.SetRightStick(lean);
+        Hear();
+        controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
+        EXPECT_THAT(Hear(), ElementsAre("no target"));
+        EXPECT_TRUE(player.IsInteractDown() && player.GetCursorPosition() == std::nullopt);
+        EXPECT_THAT(Hear(heldFrames), IsEmpty());
+        controller.SetButton(SDL_CONTROLLER_BUTTON_B, false);
+        EXPECT_THAT(Hear(3), IsEmpty()) << "a long press that went nowhere stops nothing";
+    }
+
+    controller.SetRightStick(Vec2(0.0f));
+    Click({100, 200});
+    EXPECT_THAT(Hear(3), ElementsAre("no target", "walk 10,0,20 false"));
+}
+
 TEST_F(Intents, AHeldFingerSteersAndOnlyALongHoldStopsOnRelease) {
     Drive(touch);
 

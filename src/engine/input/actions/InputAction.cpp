@@ -9,10 +9,11 @@ bool IsActuated(const InputValue& value) {
     return value.Magnitude() > 0.0f;
 }
 
-InputValue Strongest(const ResolvedBinding& binding, InputValue strongest = {}) {
+/// The most actuated source, of those of the binding and the one given.
+ResolvedBinding::Source Strongest(const ResolvedBinding& binding, ResolvedBinding::Source strongest = {}) {
     for (const auto& source : binding.sources) {
-        if (source.value.Magnitude() > strongest.Magnitude())
-            strongest = source.value;
+        if (source.value.Magnitude() > strongest.value.Magnitude())
+            strongest = source;
     }
     return strongest;
 }
@@ -47,13 +48,13 @@ void InputAction::CatchUp(ActionCallbacks& callbacks) {
 
             isAnyActuated = true;
             if (isPassThrough && definition.initialStateCheck)
-                Report(ActionPhase::Performed, source.value, callbacks);
+                Report(ActionPhase::Performed, source.value, source.control, callbacks);
         }
     }
 
     if (isPassThrough) {
         if (!isAnyActuated && IsActuated(value))
-            Report(ActionPhase::Performed, {}, callbacks);
+            Report(ActionPhase::Performed, {}, nullptr, callbacks);
     } else if (definition.initialStateCheck || isActive) {
         FollowStrongestSource(callbacks);
     }
@@ -76,7 +77,7 @@ void InputAction::OnControlsChanged(bool isReset, ActionCallbacks& callbacks) {
             else if (binding.interaction)
                 Interact(binding, callbacks);
             else if (definition.type == ActionType::PassThrough)
-                Report(ActionPhase::Performed, source.value, callbacks);
+                Report(ActionPhase::Performed, source.value, source.control, callbacks);
             else
                 hasChanged = true;
         }
@@ -94,45 +95,49 @@ void InputAction::StepInteractions(ActionCallbacks& callbacks) {
 }
 
 void InputAction::FollowStrongestSource(ActionCallbacks& callbacks) {
-    InputValue strongest;
+    ResolvedBinding::Source strongest;
     for (const ResolvedBinding& binding : bindings) {
         if (!binding.interaction)
             strongest = Strongest(binding, strongest);
     }
 
+    const InputValue& reported = strongest.value;
     const bool isButton = definition.type == ActionType::Button;
-    const bool wasActive = std::exchange(isActive, isButton ? strongest.IsPressed() : IsActuated(strongest));
+    const bool wasActive = std::exchange(isActive, isButton ? reported.IsPressed() : IsActuated(reported));
 
     if (isActive && !wasActive) {
-        Report(ActionPhase::Started, strongest, callbacks);
-        Report(ActionPhase::Performed, strongest, callbacks);
-    } else if (isActive && !isButton && strongest != value) {
-        Report(ActionPhase::Performed, strongest, callbacks);
+        Report(ActionPhase::Started, reported, strongest.control, callbacks);
+        Report(ActionPhase::Performed, reported, strongest.control, callbacks);
+    } else if (isActive && !isButton && reported != value) {
+        Report(ActionPhase::Performed, reported, strongest.control, callbacks);
     } else if (!isActive && wasActive) {
-        Report(ActionPhase::Canceled, {}, callbacks);
+        Report(ActionPhase::Canceled, {}, nullptr, callbacks);
     }
 }
 
 void InputAction::Interact(ResolvedBinding& binding, ActionCallbacks& callbacks) {
-    const InputValue strongest = Strongest(binding);
-    const std::optional<ActionPhase> phase = binding.interaction->Process(strongest);
+    const ResolvedBinding::Source strongest = Strongest(binding);
+    const std::optional<ActionPhase> phase = binding.interaction->Process(strongest.value);
     if (!phase)
         return;
 
     binding.isInteractionStarted = phase == ActionPhase::Started;
-    Report(*phase, phase == ActionPhase::Canceled ? InputValue() : strongest, callbacks, true);
+    if (phase == ActionPhase::Canceled)
+        Report(*phase, {}, nullptr, callbacks, true);
+    else
+        Report(*phase, strongest.value, strongest.control, callbacks, true);
 }
 
 void InputAction::Interrupt(ResolvedBinding& binding, ActionCallbacks& callbacks) {
     binding.interaction->Reset();
     if (std::exchange(binding.isInteractionStarted, false))
-        Report(ActionPhase::Canceled, {}, callbacks, true);
+        Report(ActionPhase::Canceled, {}, nullptr, callbacks, true);
 }
 
-void InputAction::Report(ActionPhase phase, const InputValue& reported, ActionCallbacks& callbacks,
-                         bool isFromInteraction) {
+void InputAction::Report(ActionPhase phase, const InputValue& reported, const InputControl* control,
+                         ActionCallbacks& callbacks, bool isFromInteraction) {
     value = reported;
-    callbacks.push_back({this, phase, reported, isFromInteraction});
+    callbacks.push_back({this, phase, reported, isFromInteraction, control});
 }
 
 void InputAction::Raise(const InputContext& context) {

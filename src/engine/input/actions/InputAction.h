@@ -25,6 +25,10 @@ struct InputContext {
     InputValue value; ///< Zero when canceled.
     bool isFromInteraction = false;
 
+    /// The control that it reports: the most actuated one of a value or a button. Null for a composite, and for a
+    /// report made while none of its controls is actuated, as a release is.
+    const InputControl* control = nullptr;
+
     bool Started() const { return phase == ActionPhase::Started; }
     bool Performed() const { return phase == ActionPhase::Performed; }
     bool Canceled() const { return phase == ActionPhase::Canceled; }
@@ -82,8 +86,8 @@ private:
     void FollowStrongestSource(ActionCallbacks& callbacks);
     void Interact(ResolvedBinding& binding, ActionCallbacks& callbacks);
     void Interrupt(ResolvedBinding& binding, ActionCallbacks& callbacks);
-    void Report(ActionPhase phase, const InputValue& reported, ActionCallbacks& callbacks,
-                bool isFromInteraction = false);
+    void Report(ActionPhase phase, const InputValue& reported, const InputControl* control,
+                ActionCallbacks& callbacks, bool isFromInteraction = false);
 
     Definition definition;
     std::vector<ResolvedBinding> bindings;

@@ -48,8 +48,10 @@ void PointerIntentBroadcaster::WalkTo(Vec3 destination) {
     onWantMoveDestinationListeners.CallUntil(false, destination, isSoft);
 }
 
+// A press with no place, as a gamepad's is, sent nobody anywhere, and so its release stops nothing.
 void PointerIntentBroadcaster::StopIfLongPressEnded() {
-    if (input.IsInteractUp() && lastPressFrame + longPressFrames < Time::FrameCount())
+    if (input.IsInteractUp() && input.GetCursorPosition() &&
+        lastPressFrame + longPressFrames < Time::FrameCount())
         onWantStopListeners.CallUntil(false);
 }
 

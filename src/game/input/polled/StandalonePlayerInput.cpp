@@ -1,6 +1,15 @@
 #include "game/input/polled/StandalonePlayerInput.h"
 
+#include "engine/input/devices/Gamepad.h"
+
 namespace Marovane::InputManagement {
+namespace {
+
+bool IsFromGamepad(const InputContext& context) {
+    return context.control && dynamic_cast<const Gamepad*>(&context.control->Device());
+}
+
+} // namespace
 
 void StandalonePlayerInput::AddInteractListener(const PlayerInputListener& listener, int priority) {
     onInteractListeners.Add(listener, priority);
@@ -41,8 +50,9 @@ void StandalonePlayerInput::OnDisable() {
     playerControls.Disable();
 }
 
+// A report without a control is the action coming back to rest, which is no place either.
 void StandalonePlayerInput::OnCursorPosition(const InputContext& context) {
-    if (!context.Canceled())
+    if (!context.Canceled() && context.control && !IsFromGamepad(context))
         cursorPosition = context.ReadValue<Vec2>();
 }
 
@@ -51,6 +61,8 @@ void StandalonePlayerInput::OnInteractButton(const InputContext& context, bool i
         return;
 
     interactButtonState.Evaluate(context);
+    if (interactButtonState.IsButtonDown && IsFromGamepad(context))
+        cursorPosition.reset();
     if (interactButtonState.IsButtonDown)
         onInteractListeners.CallUntil(true, isContextMode);
 }

@@ -42,7 +42,9 @@ private:
 
     void OnInteractButton(const InputContext& context, bool isContextMode);
 
-    Vec2 cursorPosition{0.0f};
+    /// Where a pointer or a finger last was. A gamepad has no place on the screen: its stick is not one, and
+    /// its press forgets the last, so that it aims at nothing rather than where a finger once was.
+    std::optional<Vec2> cursorPosition;
     Vec2 moveDirection{0.0f};
     ButtonState interactButtonState;
 
