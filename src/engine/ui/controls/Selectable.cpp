@@ -65,7 +65,8 @@ Selectable* Selectable::FindSelectable(Vec3 direction, const GameObject* among) 
     for (Selectable* other : EnabledList<Selectable>::All()) {
         if (other == this || other->navigation.mode == NavigationMode::None || !other->IsInteractable())
             continue;
-        // A control under a group that lets taps through, as a hidden fold of a screen below, is out of reach.
+        // Only one of the row, where it keeps to it; and never one under a group that lets taps through, as the
+        // hidden fold of a screen below, which a player could not reach either.
         if ((among && other->Owner().Parent() != among) ||
             !CanvasGroup::AllAbove(other->Owner(), &CanvasGroup::BlocksRaycasts))
             continue;
