@@ -73,6 +73,46 @@ TEST_F(Controls, AScreenMayBeDestroyedFromItsOwnButton) {
     EXPECT_EQ(EventSystem::Current()->CurrentSelected(), nullptr);
 }
 
+TEST_F(Controls, AutomaticNavigationKeepsToWhatATapReachesAndARowToItself) {
+    // A shelf of three wares with a tab over its right end, a button below, and beside that the hidden fold of a
+    // screen.
+    ShowScreen(R"(
+- {name: Tab, template: ui/PlainButton, rect: {size: [80, 40], position: [260, 100]}}
+- name: Fold
+  rect: Fill
+  components: [!CanvasGroup {alpha: 0, blocksRaycasts: false}]
+  children:
+    - {name: Unfold, template: ui/PlainButton, rect: {size: [80, 40], position: [-140, -220]}}
+- name: Row
+  rect: {size: [480, 100]}
+  components: [!RowLayout {spacing: 20}]
+  children:
+    - {name: A, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: B, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: C, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+- {name: Loose, template: ui/PlainButton, rect: {size: [80, 40], position: [0, -220]}})");
+
+    struct Case {
+        const char* from;
+        MoveDirection direction;
+        const char* to;
+    };
+    for (const auto& [from, direction, to] : {
+             Case{"A", MoveDirection::Right, "B"},
+             Case{"C", MoveDirection::Left, "B"},
+             Case{"C", MoveDirection::Right, ""}, // Not the tab, up and to the side.
+             Case{"A", MoveDirection::Left, ""},
+             Case{"C", MoveDirection::Up, "Tab"},
+             Case{"B", MoveDirection::Down, "Loose"},
+             Case{"Loose", MoveDirection::Left, "A"}, // Not the hidden fold, nearer as it is.
+             Case{"Loose", MoveDirection::Up, "B"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", from, static_cast<int>(direction)));
+        const Selectable* next = Get<Button>(from).FindSelectableOn(direction);
+        EXPECT_EQ(next ? next->Owner().Name() : "", to);
+    }
+}
+
 TEST_F(Controls, ASliderJumpsToAPressFollowsADragAndStaysInRange) {
     ShowScreen("- {name: Size, template: ui/Slider, rect: {width: 232}, components: [!Slider {maxValue: 10, "
                "wholeNumbers: true}]}");

@@ -21,6 +21,7 @@ bool IsSteeredByKeys() {
 
 void NavigationSettings::Describe(TypeBuilder<NavigationSettings>& type) {
     type.Field("mode", &NavigationSettings::mode).Shorthand();
+    type.Field("staysInRow", &NavigationSettings::staysInRow);
     type.Field("left", &NavigationSettings::left);
     type.Field("up", &NavigationSettings::up);
     type.Field("right", &NavigationSettings::right);
@@ -51,7 +52,7 @@ void Selectable::Select() {
         events->SetSelected(&Owner());
 }
 
-Selectable* Selectable::FindSelectable(Vec3 direction) const {
+Selectable* Selectable::FindSelectable(Vec3 direction, const GameObject* among) const {
     // From the middle of its own edge, so that a wide control finds what lies beyond that edge.
     Vec3 start = WorldCenter();
     if (const RectTransform* rect = RectTransform::Of(&Owner())) {
@@ -63,6 +64,11 @@ Selectable* Selectable::FindSelectable(Vec3 direction) const {
     float bestScore = 0.0f;
     for (Selectable* other : EnabledList<Selectable>::All()) {
         if (other == this || other->navigation.mode == NavigationMode::None || !other->IsInteractable())
+            continue;
+        // Only one of the row, where it keeps to it; and never one under a group that lets taps through, as the
+        // hidden fold of a screen below, which a player could not reach either.
+        if ((among && other->Owner().Parent() != among) ||
+            !CanvasGroup::AllAbove(other->Owner(), &CanvasGroup::BlocksRaycasts))
             continue;
 
         const Vec3 offset = other->WorldCenter() - start;
@@ -89,7 +95,8 @@ Selectable* Selectable::FindSelectableOn(MoveDirection direction) const {
         return nullptr;
 
     const std::array directions = {-Axis::right, Axis::up, Axis::right, -Axis::up};
-    return FindSelectable(GetTransform().TransformDirection(directions[index]));
+    const GameObject* among = isSideways && navigation.staysInRow ? Owner().Parent() : nullptr;
+    return FindSelectable(GetTransform().TransformDirection(directions[index]), among);
 }
 
 void Selectable::OnPointerEnter(PointerEventData&) {

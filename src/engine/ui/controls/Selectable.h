@@ -15,6 +15,9 @@ enum class NavigationMode { None, Horizontal, Vertical, Automatic, Explicit };
 
 struct NavigationSettings {
     NavigationMode mode = NavigationMode::Automatic;
+    /// Automatic sideways moves go only to the controls under the same parent, as along a row of a grid: off
+    /// either end the selection stays, and only up or down leaves the row.
+    bool staysInRow = false;
 
     // For the explicit mode.
     Handle<Selectable> left;
@@ -55,8 +58,9 @@ public:
     /// Makes it the event system's selection.
     void Select();
 
-    /// The best control in a direction of the world: near, and little to the side.
-    Selectable* FindSelectable(Vec3 direction) const;
+    /// The best control in a direction of the world: near, and little to the side. Only one that a tap could
+    /// reach, and only under `among` when given.
+    Selectable* FindSelectable(Vec3 direction, const GameObject* among = nullptr) const;
 
     /// Where the navigation leads.
     virtual Selectable* FindSelectableOn(MoveDirection direction) const;
