@@ -19,6 +19,12 @@ enum class SlotState {
     Unreadable,  ///< Its file is there but cannot be read: it may still be a career, which is left alone.
 };
 
+/// Whether its file or its folder cannot be opened just now: what is in it may yet be recovered, so it is
+/// neither played, begun afresh over nor deleted.
+constexpr bool IsOutOfUse(SlotState state) {
+    return state == SlotState::Unreachable || state == SlotState::Unreadable;
+}
+
 /// What the save-slot screen shows of one slot.
 struct SlotData {
     std::shared_ptr<const Texture> snapshot{}; ///< The view when the game was saved, if the save has one.

@@ -72,7 +72,7 @@ void DisplaySaveSlotsState::Update(float) {
     for (const int row : screen.onSaveWantDeleteConfirm)
         Answer(row, true);
 
-    if (screen.onSaveWantDelete.IsTriggered() && IsDeletable(StateOf(screen.onSaveWantDelete.Last())))
+    if (screen.onSaveWantDelete.IsTriggered() && !IsOutOfUse(StateOf(screen.onSaveWantDelete.Last())))
         Ask({screen.onSaveWantDelete.Last(), ConfirmMode::Delete});
 
     ClearQueues();
@@ -123,15 +123,10 @@ bool DisplaySaveSlotsState::HoldsCareer(SlotState state) {
     return state == SlotState::Valid || state == SlotState::Corrupt;
 }
 
-bool DisplaySaveSlotsState::IsDeletable(SlotState state) {
-    // What cannot be reached cannot be deleted either, and a file that cannot be read may yet be recovered.
-    return state != SlotState::Unreachable && state != SlotState::Unreadable;
-}
-
 void DisplaySaveSlotsState::Play(int row) {
     // There may be a good career in it.
     const SlotState state = StateOf(row);
-    if (state == SlotState::Pending || state == SlotState::Unreachable || state == SlotState::Unreadable)
+    if (state == SlotState::Pending || IsOutOfUse(state))
         return;
 
     context.desiredSlot = slots[row];

@@ -68,7 +68,6 @@ private:
 
     /// Read, and found to hold a career, whole or damaged.
     static bool HoldsCareer(SlotState state);
-    static bool IsDeletable(SlotState state);
     void Play(int row);
     void Ask(Question asked);
     void Answer(int row, bool isAccepted);

@@ -80,12 +80,10 @@ void SaveSlotFlowComponent::OnChanged() {
     Log::Info("Slot State: {}", EnumName(state));
 
     // A damaged slot may hold a career: it can be deleted on purpose, but neither played nor begun afresh
-    // over it. One whose file or folder cannot be opened offers nothing at all, for what is in it may yet be
-    // recovered.
-    const bool isOutOfUse = state == SlotState::Unreachable || state == SlotState::Unreadable;
+    // over it. One whose file or folder cannot be opened offers nothing at all.
     playButton->SetInteractable(state == SlotState::Valid);
     newGameButton->SetInteractable(state == SlotState::Empty);
-    deleteButton->SetInteractable(state != SlotState::Empty && !isOutOfUse);
+    deleteButton->SetInteractable(state != SlotState::Empty && !IsOutOfUse(state));
 
     SetActive(corruptedFlag, state == SlotState::Corrupt);
     SetActive(unreachableFlag, state == SlotState::Unreachable);
