@@ -123,19 +123,26 @@ void Drag(Playthrough& play, const DataNode& step) {
 
     const double legSeconds = Option(step, "seconds", 0.5) / static_cast<double>(shares.size() - 1);
     const int legFrames = std::max(1, static_cast<int>(legSeconds / Playthrough::frameSeconds));
-    Fake::MouseDown(PointIn(area, shares.front()));
+    const bool isFinger = Option(step, "finger", false);
+    const auto press = [isFinger](Vec2 point) {
+        isFinger ? Fake::FingerDown(0, point) : Fake::MouseDown(point);
+    };
+    const auto move = [isFinger](Vec2 point) {
+        isFinger ? Fake::FingerMove(0, point) : Fake::MouseMove(point);
+    };
+    const auto lift = [isFinger](Vec2 point) { isFinger ? Fake::FingerUp(0, point) : Fake::MouseUp(point); };
+    press(PointIn(area, shares.front()));
     play.Step();
 
     for (std::size_t leg = 1; leg < shares.size(); ++leg) {
         for (int frame = 1; frame <= legFrames; ++frame) {
-            Fake::MouseMove(
-                PointIn(area, Lerp(shares[leg - 1], shares[leg], float(frame) / float(legFrames))));
+            move(PointIn(area, Lerp(shares[leg - 1], shares[leg], float(frame) / float(legFrames))));
             play.Step();
         }
     }
 
     if (Option(step, "release", true))
-        Fake::MouseUp(PointIn(area, shares.back()));
+        lift(PointIn(area, shares.back()));
     play.Step(tapFrames);
 }
 
@@ -397,10 +404,10 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys({"at",    "atLeast", "atMost",    "back",       "drawn", "frames",
-                             "holds", "is",      "leftStick", "name",       "on",    "path",
-                             "place", "press",   "release",   "rightStick", "seed",  "seconds",
-                             "text",  "through", "until",     "within"});
+            value.AllowKeys({"at",      "atLeast", "atMost",  "back",      "drawn",      "finger",
+                             "frames",  "holds",   "is",      "leftStick", "name",       "on",
+                             "path",    "place",   "press",   "release",   "rightStick", "seed",
+                             "seconds", "text",    "through", "until",     "within"});
 
         try {
             FindStep(name)(play, value);
