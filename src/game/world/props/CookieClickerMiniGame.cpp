@@ -46,7 +46,7 @@ void CookieClickerMiniGame::OnCreate() {
     for (UpgradeButton& button : upgradeButtons) {
         ShowCost(button);
         if (button.titleText)
-            button.titleText->SetText(button.defaultName);
+            button.titleText->SetText(button.defaultName.Value());
         if (button.collider)
             button.startScale = button.collider->GetTransform().LocalScale();
     }
