@@ -46,7 +46,7 @@ void CookieClickerMiniGame::OnCreate() {
     for (UpgradeButton& button : upgradeButtons) {
         ShowCost(button);
         if (button.titleText)
-            button.titleText->SetText(button.defaultName.Value());
+            button.titleText->SetText(button.defaultName);
         if (button.collider)
             button.startScale = button.collider->GetTransform().LocalScale();
     }

@@ -4,7 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/text/Label.h"
-#include "framework/services/localization/LocalizedString.h"
 #include "game/contracts/input/IPlayerInput.h"
 #include "game/core/injection/Inject.h"
 
@@ -15,7 +14,7 @@ namespace Marovane::World {
 
 /// One button beside the cookie, which buys a level of what it improves.
 struct UpgradeButton {
-    Tolvex::Services::LocalizedString defaultName; ///< Its title, read when the toy is made.
+    std::string defaultName;
     std::int32_t level = 1;
     Handle<Label> titleText;
     Handle<Label> costText;
