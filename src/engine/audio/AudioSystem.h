@@ -51,6 +51,10 @@ public:
     /// One line for the log.
     std::string Description() const;
 
+    /// The event of each instance that is heard now, sorted: one that fades out is heard until it is silent,
+    /// and one that is paused, or not yet rendered, is not.
+    std::vector<std::string> AudibleEvents() const;
+
     /// What the loopback output plays next.
     Samples Capture(double seconds);
 
