@@ -9,6 +9,8 @@
 #include "engine/scene/assets/Assets.h"
 #include "support/TestData.h"
 
+#include <thread>
+
 namespace Marovane::Runner {
 namespace {
 
@@ -138,9 +140,15 @@ void Playthrough::RunFrame(bool draw) {
     Window::SkipDrawing(!draw);
     Application::RunFrame(frameSeconds);
 
-    // Until the game first plays something there is no device, and the frame was silent.
+    // Until the game first plays something there is no device, and the frame was silent. What has been started
+    // is heard as soon as a quick machine would have it, however fast the frames pass.
     if (isListening) {
         AudioSystem& audio = AudioSystem::Get();
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (audio.AreBanksLoaded() && audio.IsAwaitingRendering() &&
+               std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
         Samples frame = audio.AreBanksLoaded() ? audio.Capture(frameSeconds) : Samples{};
         frame.values.resize(Samples::FramesIn(frameSeconds) * heard.channels);
         heard.values.insert(heard.values.end(), frame.values.begin(), frame.values.end());

@@ -171,6 +171,12 @@ std::vector<std::string> AudioSystem::AudibleEvents() const {
     return paths;
 }
 
+bool AudioSystem::IsAwaitingRendering() const {
+    return std::ranges::any_of(instances, [](const auto& instance) {
+        return instance->State() == PlaybackState::Starting && !instance->paused;
+    });
+}
+
 Samples AudioSystem::Capture(double seconds) {
     AudioDevice* const device = Stage()->Device();
     return device ? device->Capture(seconds) : Samples{};
