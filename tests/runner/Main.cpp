@@ -14,6 +14,8 @@ struct CommandLine {
                 userFolder = arguments[++i];
             else if (argument == "--shots" && hasValue)
                 shotsFolder = arguments[++i];
+            else if (argument == "--listen" && hasValue)
+                heardFile = arguments[++i];
             else if (script.empty() && !argument.starts_with('-'))
                 script = argument;
             else
@@ -24,12 +26,14 @@ struct CommandLine {
     }
 
     [[noreturn]] static void RefuseUsage() {
-        throw std::runtime_error("usage: marovane-playthrough SCRIPT.yaml [--user-dir DIR] [--shots DIR]");
+        throw std::runtime_error(
+            "usage: marovane-playthrough SCRIPT.yaml [--user-dir DIR] [--shots DIR] [--listen FILE.wav]");
     }
 
     Path script;
     Path userFolder;
     Path shotsFolder = "shots";
+    Path heardFile;
 };
 
 DataNode ReadScript(const Path& path) {
@@ -46,6 +50,9 @@ void Play(const CommandLine& commandLine) {
 
     const DataNode script = ReadScript(commandLine.script);
     Playthrough play(script, commandLine.shotsFolder);
+    if (!commandLine.heardFile.empty())
+        play.Listen();
+
     try {
         play.Start();
         RunSteps(play, script.At("steps"));
@@ -55,8 +62,12 @@ void Play(const CommandLine& commandLine) {
     } catch (...) {
         if (play.IsRunning())
             Log::Guard([&] { play.Screenshot("failure"); });
+        if (play.IsListening())
+            Log::Guard([&] { play.SaveHeard(commandLine.heardFile); });
         throw;
     }
+    if (play.IsListening())
+        play.SaveHeard(commandLine.heardFile);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "runner/Playthrough.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Jobs.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Graphics.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/assets/Assets.h"
 #include "support/TestData.h"
+
+#include <thread>
 
 namespace Marovane::Runner {
 namespace {
@@ -16,6 +19,36 @@ Time::UtcTime ScriptedUtc() {
     using namespace std::chrono;
     const duration<float> played(Time::UnscaledNow());
     return sys_days(2024y / June / 1) + 15h + duration_cast<milliseconds>(played);
+}
+
+/// The bytes of a WAV file of 32-bit float samples.
+std::vector<std::uint8_t> EncodeWav(const Samples& samples) {
+    std::vector<std::uint8_t> bytes;
+    const auto put = [&](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    };
+    const auto putText = [&](std::string_view text) { bytes.insert(bytes.end(), text.begin(), text.end()); };
+
+    constexpr int floatFormat = 3;
+    constexpr int sampleBytes = 4;
+    const auto dataBytes = static_cast<std::uint32_t>(samples.values.size() * sampleBytes);
+    const auto channels = static_cast<std::uint32_t>(samples.channels);
+    putText("RIFF");
+    put(36 + dataBytes, 4);
+    putText("WAVEfmt ");
+    put(16, 4);
+    put(floatFormat, 2);
+    put(channels, 2);
+    put(sampleRate, 4);
+    put(sampleRate * channels * sampleBytes, 4);
+    put(channels * sampleBytes, 2);
+    put(8 * sampleBytes, 2);
+    putText("data");
+    put(dataBytes, 4);
+    for (const float value : samples.values)
+        put(std::bit_cast<std::uint32_t>(value), 4);
+    return bytes;
 }
 
 } // namespace
@@ -37,6 +70,8 @@ Playthrough::Playthrough(const DataNode& script, Path shotsFolder) : shotsFolder
 
 void Playthrough::Start() {
     game.emplace(options);
+    if (isListening)
+        AudioSystem::Get().output = AudioOutput::Loopback;
     Assets::Mount(TestDataFolder());
     Time::SetUtcClock(ScriptedUtc);
 
@@ -50,6 +85,8 @@ void Playthrough::Start() {
 void Playthrough::Quit() {
     pad.reset(); // Its virtual device goes with the game.
     game.reset();
+    if (isListening)
+        MarkChanges({});
     CheckLog();
 }
 
@@ -102,6 +139,53 @@ void Playthrough::RunFrame(bool draw) {
     Jobs::CompleteAll();
     Window::SkipDrawing(!draw);
     Application::RunFrame(frameSeconds);
+
+    // Until the game first plays something there is no device, and the frame was silent. What has been started
+    // is heard as soon as a quick machine would have it, however fast the frames pass.
+    if (isListening) {
+        AudioSystem& audio = AudioSystem::Get();
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (audio.AreBanksLoaded() && audio.IsAwaitingRendering() &&
+               std::chrono::steady_clock::now() < patience)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+        Samples frame = audio.AreBanksLoaded() ? audio.Capture(frameSeconds) : Samples{};
+        frame.values.resize(Samples::FramesIn(frameSeconds) * heard.channels);
+        heard.values.insert(heard.values.end(), frame.values.begin(), frame.values.end());
+        if (audio.AreBanksLoaded())
+            MarkChanges(audio.AudibleEvents());
+    }
+}
+
+void Playthrough::MarkChanges(std::vector<std::string> audible) {
+    std::vector<std::string> began;
+    std::vector<std::string> ended;
+    std::ranges::set_difference(audible, heardEvents, std::back_inserter(began));
+    std::ranges::set_difference(heardEvents, audible, std::back_inserter(ended));
+    for (const std::string& path : began)
+        Mark("+" + path);
+    for (const std::string& path : ended)
+        Mark("-" + path);
+    heardEvents = std::move(audible);
+}
+
+void Playthrough::Mark(std::string text) {
+    const double seconds = static_cast<double>(heard.FrameCount()) / sampleRate;
+    marks.emplace_back(seconds, std::move(text));
+}
+
+void Playthrough::SaveHeard(const Path& wavFile) const {
+    std::string labels;
+    for (const auto& [seconds, text] : marks)
+        labels += fmt::format("{:.3f}\t{:.3f}\t{}\n", seconds, seconds, text);
+
+    const Path labelFile = Path(wavFile).replace_extension(".txt");
+    std::error_code error = DiskFiles().WriteAll(wavFile, EncodeWav(heard));
+    if (!error)
+        error = DiskFiles().WriteAll(
+            labelFile, std::span(reinterpret_cast<const std::uint8_t*>(labels.data()), labels.size()));
+    if (error)
+        throw std::runtime_error(fmt::format("could not write {}: {}", wavFile.string(), error.message()));
 }
 
 void Playthrough::ExpectError(const DataNode& text) {

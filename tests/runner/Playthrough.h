@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "engine/audio/synthesis/Samples.h"
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/data/DataNode.h"
@@ -56,6 +57,18 @@ public:
     /// Whether a line of any level that holds the text has been logged since this was last asked about it.
     bool TakeLogged(std::string_view text);
 
+    /// From the next start on, the game plays through the loopback device, and each frame's sound is kept.
+    void Listen() { isListening = true; }
+    bool IsListening() const { return isListening; }
+
+    /// Notes what happens at this moment of what was heard. Each event that begins or ends being heard is
+    /// noted by itself, as "+path" or "-path".
+    void Mark(std::string text);
+
+    /// What every run has played so far, as a float WAV file, and the marks beside it as lines of
+    /// "seconds<TAB>seconds<TAB>text", which sound editors read as labels.
+    void SaveHeard(const Path& wavFile) const;
+
 private:
     struct ExpectedError {
         DataNode text;
@@ -63,6 +76,7 @@ private:
     };
 
     void RunFrame(bool draw);
+    void MarkChanges(std::vector<std::string> audible);
     void CheckLog();
 
     GameOptions options;
@@ -72,6 +86,10 @@ private:
     std::vector<ExpectedError> expectedErrors;
     std::optional<Game> game;
     std::optional<Fake::Controller> pad;
+    bool isListening = false;
+    Engine::Samples heard{.channels = 2, .values = {}};
+    std::vector<std::pair<double, std::string>> marks;
+    std::vector<std::string> heardEvents;
 };
 
 } // namespace Marovane::Runner

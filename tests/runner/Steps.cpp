@@ -409,6 +409,9 @@ void RunSteps(Playthrough& play, const DataNode& list) {
                              "path",    "place",   "press",   "release",   "rightStick", "seed",
                              "seconds", "text",    "through", "until",     "within"});
 
+        if (play.IsListening())
+            play.Mark(fmt::format("{} {}: {}", name.line, name.text, value.IsScalar() ? value.text : "..."));
+
         try {
             FindStep(name)(play, value);
         } catch (const StepFailure& failure) {

@@ -161,6 +161,22 @@ void AudioSystem::Update() {
     });
 }
 
+std::vector<std::string> AudioSystem::AudibleEvents() const {
+    std::vector<std::string> paths;
+    for (const auto& instance : instances) {
+        if (!instance->playing.empty() && !instance->paused)
+            paths.push_back(instance->event->path);
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+bool AudioSystem::IsAwaitingRendering() const {
+    return std::ranges::any_of(instances, [](const auto& instance) {
+        return instance->State() == PlaybackState::Starting && !instance->paused;
+    });
+}
+
 Samples AudioSystem::Capture(double seconds) {
     AudioDevice* const device = Stage()->Device();
     return device ? device->Capture(seconds) : Samples{};

@@ -51,6 +51,13 @@ public:
     /// One line for the log.
     std::string Description() const;
 
+    /// The event of each instance that plays now, sorted, whatever the volumes: one that fades out plays until
+    /// it is silent, and one that is paused, or not yet rendered, does not.
+    std::vector<std::string> AudibleEvents() const;
+
+    /// Whether an instance has been started whose sound is not rendered yet.
+    bool IsAwaitingRendering() const;
+
     /// What the loopback output plays next.
     Samples Capture(double seconds);
 

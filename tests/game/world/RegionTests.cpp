@@ -192,6 +192,38 @@ events: [{path: hum, layers: [{sound: {loop: true, length: 0.1, tones: [{frequen
     EXPECT_LT(Listening::Loudness(audio.Capture(0.2)), 0.001f);
 }
 
+// Whichever of the two crossings is announced first, a step from one of its regions into another is no leave.
+TEST_F(Regions, AnAmbienceOfTwoRegionsGoesOnAcrossTheirBorder) {
+    RegisterAudioTypes(Types());
+    AudioSystem& audio = AudioSystem::Get();
+    audio.LoadBank(LoadYaml<SoundBank>(R"(!SoundBank
+events: [{path: hum, fadeOut: 0.5, layers: [{sound: {loop: true, length: 0.1, tones: [{frequency: 200, steady: true}]}}]}])"));
+    AudioTest::AwaitRendering("hum");
+    SpawnYaml(R"(components:
+  - !GenericRegionAmbience {regionEntries: [town/Regions/Square, town/Regions/Street],
+                            triggerActors: [people/Actors/Pia], ambience: !EventPlayableAudio hum})");
+    Put(*pia, {-2, 0, 5});
+    Put(*pia, {5, 0, 5});
+    audio.Capture(0.2);
+    const float alone = Listening::Loudness(audio.Capture(0.2));
+    EXPECT_GT(alone, 0.01f);
+
+    const struct {
+        const char* into;
+        Vec3 position;
+    } crossings[] = {{"the square", {-2, 0, 5}}, {"the street", {5, 0, 5}}, {"the square", {-6, 0, 5}}};
+    for (const auto& crossing : crossings) {
+        SCOPED_TRACE(crossing.into);
+        Put(*pia, crossing.position);
+        audio.Capture(0.2);
+        EXPECT_NEAR(Listening::Loudness(audio.Capture(0.2)), alone, alone * 0.05f);
+    }
+
+    Put(*pia, {1, 0, 5});
+    StepSeconds(1);
+    EXPECT_LT(Listening::Loudness(audio.Capture(0.2)), 0.001f);
+}
+
 TEST_F(Regions, EachShapeHoldsWhatItShould) {
     const struct {
         const char* shape;

@@ -4,6 +4,10 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/graphics/Light.h"
+#include "game/contracts/world/IActorRegionChangeBroadcaster.h"
+#include "game/core/injection/Inject.h"
+
+#include <algorithm>
 
 namespace Marovane::World {
 
@@ -71,9 +75,20 @@ void GenericRegionAmbience::EnterRegionBehaviour(IActor&) {
     TellBoundSounds(&ILoopPlayer::StartSound);
 }
 
-void GenericRegionAmbience::ExitRegionBehaviour(IActor&) {
-    if (!ambienceInstance)
-        return;
+void GenericRegionAmbience::ExitRegionBehaviour(IActor& actor) {
+    if (ambienceInstance)
+        StartCoroutine(StopUnlessStillIn(actor.Id()));
+}
+
+Routine GenericRegionAmbience::StopUnlessStillIn(ActorId actor) {
+    // A step from one of the regions into another is announced as a leave and an enter, in either order, in
+    // one pass. By the end of the frame both have been, and only a step out of them all ends the ambience.
+    co_await EndOfFrame{};
+
+    const auto regions = Inject::Get<IActorRegionChangeBroadcaster>();
+    const auto holds = [&](RegionId region) { return regions->IsActorInRegion(actor, region); };
+    if (!ambienceInstance || std::ranges::any_of(GetRegions(), holds))
+        co_return;
 
     std::exchange(ambienceInstance, nullptr)->StopAndRelease(false);
     TellBoundSounds(&ILoopPlayer::StopSound);

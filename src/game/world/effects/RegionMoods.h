@@ -50,8 +50,9 @@ public:
 
 private:
     void EnterRegionBehaviour(IActor&) override;
-    void ExitRegionBehaviour(IActor&) override;
+    void ExitRegionBehaviour(IActor& actor) override;
     void OnDestroy() override;
+    Routine StopUnlessStillIn(ActorId actor);
     void TellBoundSounds(void (ILoopPlayer::*action)()) const;
 
     Ref<PlayableAudio> ambience;
