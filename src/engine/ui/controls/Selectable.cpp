@@ -161,6 +161,10 @@ void Selectable::Style(DrawState& drawState) const {
 }
 
 std::optional<Ring> Selectable::RingAround() const {
+    // Asked of every control in every frame, and almost always of one that has shown no ring.
+    if (state != SelectionState::Selected && formerLook.w <= 0.0f)
+        return std::nullopt;
+
     const float opacity = CurrentLook().w;
     if (opacity <= 0.0f)
         return std::nullopt;
