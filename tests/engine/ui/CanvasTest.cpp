@@ -66,20 +66,20 @@ TEST_F(Canvases, WhatTheKeysSelectStandsInARingThatItsMaskCutsOnlyWhereItIsCutIt
 
     selectByKeys("AtTheEdge", true);
     Bitmap picture = Photograph();
-    EXPECT_TRUE(inkAt(picture, 408, 150)) << "beside it, past the mask";
-    EXPECT_TRUE(inkAt(picture, 350, 208)) << "over it, past the mask";
+    EXPECT_TRUE(inkAt(picture, 406, 150)) << "beside it, past the mask";
+    EXPECT_TRUE(inkAt(picture, 350, 206)) << "over it, past the mask";
     EXPECT_TRUE(IsNear(picture.At(350, 150), red));
-    EXPECT_TRUE(IsNear(picture.At(403, 150), red)) << "swollen";
+    EXPECT_TRUE(IsNear(picture.At(401, 150), red)) << "swollen";
 
     selectByKeys("AtTheEdge", false);
-    EXPECT_TRUE(IsNear(Photograph().At(408, 150), white));
+    EXPECT_TRUE(IsNear(Photograph().At(406, 150), white));
 
     selectByKeys("PartlyOut", true);
     picture = Photograph();
-    EXPECT_TRUE(inkAt(picture, 158, 150)) << "its ring within the mask";
-    EXPECT_TRUE(IsNear(picture.At(120, 208), white)) << "nor its ring over the mask";
+    EXPECT_TRUE(inkAt(picture, 156, 150)) << "its ring within the mask";
+    EXPECT_TRUE(IsNear(picture.At(120, 206), white)) << "nor its ring over the mask";
     EXPECT_TRUE(IsNear(picture.At(98, 150), white)) << "nothing of it past the mask";
-    EXPECT_TRUE(IsNear(picture.At(408, 150), white)) << "the other's ring has gone";
+    EXPECT_TRUE(IsNear(picture.At(406, 150), white)) << "the other's ring has gone";
 }
 
 TEST_F(Canvases, AFadedPanelShowsItsShadowEvenlyThroughIt) {

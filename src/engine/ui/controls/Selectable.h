@@ -91,7 +91,9 @@ protected:
     void OnParentChanged() override { RefreshState(); }
 
     float pressedScale = 0.95f;
-    float selectedScale = 1.08f; ///< While the keys, and not the pointer, steer the selection.
+    /// While the keys, and not the pointer, steer the selection. A little, as the ring shows where it is, and a
+    /// wide button that swelled more would reach its neighbour.
+    float selectedScale = 1.04f;
     float pressedBrightness = 0.92f;
     float disabledAlpha = 0.45f;
 
