@@ -28,7 +28,7 @@ Vec2 InputQueries::WheelNotches() const {
 }
 
 Vec2 InputQueries::HoverPosition() const {
-    return InputSystem::Get().GetMouse().HoverPosition();
+    return InputSystem::Get().GetMouse().HoverPosition().value_or(Vec2(0.0f));
 }
 
 bool InputQueries::GetMouseButton(MouseButton button) const {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <optional>
+
 namespace Engine {
 
 class Graphic;
@@ -14,6 +16,16 @@ struct DrawState {
     Vec2 clipFade{0.0f};
 
     bool operator==(const DrawState&) const = default;
+};
+
+/// A rim round a rectangle, drawn over all that is drawn in and below it.
+struct Ring {
+    float width = 0.0f;
+    float gap = 0.0f;    ///< Between the rectangle and the rim.
+    float radius = 0.0f; ///< Of the rectangle's corners, which the rim follows.
+    Color color;
+
+    bool operator==(const Ring&) const = default;
 };
 
 /// A component on a rectangle, which has a say in how it is laid out, drawn or hit while it is enabled.
@@ -33,6 +45,7 @@ public:
     // Asked in every frame, so these must be cheap and change nothing in the scene.
     virtual void Style(DrawState& /*state*/) const {}
     virtual void StyleChildren(DrawState& /*state*/) const {}
+    virtual std::optional<Ring> RingAround() const { return std::nullopt; }
     virtual Graphic* AsGraphic() { return nullptr; }
 
     /// False keeps the pointer from this rectangle and all below it.

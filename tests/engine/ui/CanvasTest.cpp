@@ -44,6 +44,44 @@ TEST_F(Canvases, CornersMasksFillsAndGroupsShapeWhatIsDrawn) {
     EXPECT_TRUE(IsNear(Photograph().At(650, 50), white));
 }
 
+// What the keys select stands in a ring of ink, drawn whole, as its swell is, where it lies wholly within its mask,
+// as a tile at the end of a shelf does; one that is scrolled partly out stays cut, and a tap's selection shows none.
+TEST_F(Canvases, WhatTheKeysSelectStandsInARingThatItsMaskCutsOnlyWhereItIsCutItself) {
+    ShowScreen(R"(
+- {rect: Fill, components: [!Panel {}]}
+- rect: {anchor: BottomLeft, size: [300, 100], position: [100, 100]}
+  components: [!Mask {}]
+  children:
+    - {name: AtTheEdge, rect: {anchor: BottomLeft, size: 100, position: [200, 0]}, components: [!Panel {color: FF0000}, !Button {}]}
+    - {name: PartlyOut, rect: {anchor: BottomLeft, size: 100, position: [-50, 0]}, components: [!Panel {color: FF0000}, !Button {}]})");
+    const auto inkAt = [](const Bitmap& picture, int x, int y) {
+        const Color32 pixel = picture.At(x, y);
+        return pixel.r < 110 && pixel.g < 110 && pixel.b < 110;
+    };
+    const auto selectByKeys = [](std::string_view name, bool byKeys) {
+        Get<Button>(name).Select();
+        EventSystem::Current()->SetSteeredByKeys(byKeys);
+        StepSeconds(0.3);
+    };
+
+    selectByKeys("AtTheEdge", true);
+    Bitmap picture = Photograph();
+    EXPECT_TRUE(inkAt(picture, 406, 150)) << "beside it, past the mask";
+    EXPECT_TRUE(inkAt(picture, 350, 206)) << "over it, past the mask";
+    EXPECT_TRUE(IsNear(picture.At(350, 150), red));
+    EXPECT_TRUE(IsNear(picture.At(401, 150), red)) << "swollen";
+
+    selectByKeys("AtTheEdge", false);
+    EXPECT_TRUE(IsNear(Photograph().At(406, 150), white));
+
+    selectByKeys("PartlyOut", true);
+    picture = Photograph();
+    EXPECT_TRUE(inkAt(picture, 156, 150)) << "its ring within the mask";
+    EXPECT_TRUE(IsNear(picture.At(120, 206), white)) << "nor its ring over the mask";
+    EXPECT_TRUE(IsNear(picture.At(98, 150), white)) << "nothing of it past the mask";
+    EXPECT_TRUE(IsNear(picture.At(406, 150), white)) << "the other's ring has gone";
+}
+
 TEST_F(Canvases, AFadedPanelShowsItsShadowEvenlyThroughIt) {
     ShowScreen(R"(
 - {rect: Fill, components: [!Panel {}]}

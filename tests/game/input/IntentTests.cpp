@@ -109,6 +109,33 @@ TEST_F(Intents, APadsPressAimsAtNothingInTheWorldYetStillCountsAsAPress) {
     EXPECT_THAT(Hear(3), ElementsAre("no target", "walk 10,0,20 false"));
 }
 
+// A key has no place of its own: Space acts where the mouse's pointer hovers now, and nowhere while none has
+// been seen, as where a finger is the only pointer.
+TEST_F(Intents, TheSpaceKeyActsWhereTheMousePointsNowNotWhereItLastPressed) {
+    Drive(touch);
+    const auto space = [&] {
+        Fake::KeyDown(SDL_SCANCODE_SPACE);
+        std::vector<std::string> heard = Hear(3);
+        Fake::KeyUp(SDL_SCANCODE_SPACE);
+        EXPECT_THAT(Hear(3), IsEmpty());
+        return heard;
+    };
+
+    Fake::FingerDown(1, {300, 300});
+    Fake::FingerUp(1, {300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
+    EXPECT_THAT(space(), ElementsAre("no target"));
+
+    Click({300, 300});
+    EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
+    Fake::MouseMove({100, 200});
+    EXPECT_THAT(space(),
+                ElementsAre("no target", "walk 10,0,20 false", "walk 10,0,20 true", "walk 10,0,20 true"));
+
+    Fake::MouseMove({300, 300});
+    EXPECT_THAT(space(), ElementsAre("target door", "interact door"));
+}
+
 TEST_F(Intents, AHeldFingerSteersAndOnlyALongHoldStopsOnRelease) {
     Drive(touch);
 

@@ -173,9 +173,11 @@ TEST_F(Menu, ADeleteThatFailsLeavesTheCardNamingWhatTheSlotHolds) {
 
     // A disk that takes no change at all, as a read-only one.
     disk.Restart();
-    ASSERT_FALSE(disk.WriteAll(SlotFile(1), AsBytes("Damaged, but still the player's")));
+    for (const int slot : {0, 1})
+        ASSERT_FALSE(disk.WriteAll(SlotFile(slot), AsBytes("Damaged, but still the player's")));
     slots.Enter();
-    ASSERT_TRUE(StepUntil([&] { return StateOf(1) == SlotState::Corrupt; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return StateOf(0) == SlotState::Corrupt && StateOf(1) == SlotState::Corrupt; }));
     disk.MakeReadOnly();
     Press(list.onSaveWantDelete, 1);
     Press(list.onSaveWantDeleteConfirm, 1);
@@ -184,7 +186,18 @@ TEST_F(Menu, ADeleteThatFailsLeavesTheCardNamingWhatTheSlotHolds) {
     EXPECT_EQ(StateOf(1), SlotState::Corrupt);
     EXPECT_EQ(*disk.ReadText(SlotFile(1)), "Damaged, but still the player's");
     EXPECT_EQ(log.Take(LogLevel::Error, "Read-only file system"), 1);
-    log.Take(LogLevel::Error, "Slot corrupt");
+
+    // The note tells of that delete only until the player asks anything again, of another career or of this.
+    for (const int row : {0, 1}) {
+        Press(list.onSaveWantDelete, 1);
+        Press(list.onSaveWantDeleteConfirm, 1);
+        ASSERT_TRUE(StepUntil([&] { return list.slots[1].isNotDeleted.BestData(); }));
+        Press(list.onSaveWantDelete, row);
+        EXPECT_FALSE(list.slots[1].isNotDeleted.BestData()) << row;
+        Press(list.onSaveWantDeleteCancel, row);
+        EXPECT_FALSE(list.slots[1].isNotDeleted.BestData()) << row;
+    }
+    log.Take(LogLevel::Error);
 }
 
 TEST_F(Menu, EveryRowOfTheSettingsWritesItsOwnOptionUntilReverted) {

@@ -178,6 +178,37 @@ TEST_F(Widgets, TheDPadWrapsRoundThePaletteAndSkipsColoursThatItLacks) {
     }
 }
 
+// A hotkey presses its button without moving the selection there, so the button is not left looking selected;
+// the d-pad's colour does look selected, for the spotlight, until the next lets it go.
+TEST_F(Widgets, AHotkeyLeavesNoControlButTheLastChoiceLookingSelected) {
+    ConnectHotkeys();
+    OptionsObjectData& data = Open(
+        "[{name: Close, template: ui/PlainButton, text: Close, components: [!ButtonFlowComponent onClose, "
+        "!InvokeButtonInputAction {action: Hotkeys/Cancel}]},"
+        "{name: Palette, children: " +
+        Tabs(24) +
+        ", rect: {}, components: [!AdvancedToggleGroup {radioMode: true}, "
+        "!InvokeDPadColorSelectionInputAction {action: Hotkeys/DPad Color Selection, active: true}]}]");
+    const auto looksSelected = [](std::string_view name) {
+        std::vector<int> shown;
+        const auto controls = Find(name).GetComponentsInChildren<Selectable>();
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            if (controls[i]->CurrentState() == SelectionState::Selected)
+                shown.push_back(static_cast<int>(i));
+        return shown;
+    };
+
+    PressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(data.onClose.IsTriggered());
+    EXPECT_THAT(looksSelected("Close"), testing::IsEmpty());
+
+    PressKey(SDL_SCANCODE_KP_6);
+    PressKey(SDL_SCANCODE_KP_6);
+    EXPECT_EQ(ChosenChildOf("Palette"), 6);
+    EXPECT_THAT(looksSelected("Palette"), ElementsAre(6));
+    EXPECT_THAT(looksSelected("Close"), testing::IsEmpty());
+}
+
 // The arrows tell a player with a pad or the keys where each press leads; one who taps or clicks sees only the
 // colours.
 TEST_F(Widgets, ThePalettesArrowsShowOnlyWhileThePlayerSteersByPadOrKeys) {

@@ -14,7 +14,7 @@ void Mouse::QueueScroll(Vec2 notches) {
 std::optional<Vec2> Mouse::WheelPinchCentre() const {
     if (!lastScrollTime || Time::UnscaledNow() - *lastScrollTime > wheelPinchDuration)
         return std::nullopt;
-    return hoverPosition;
+    return hoverPosition.value_or(Vec2(0.0f));
 }
 
 void Mouse::Update() {

@@ -20,9 +20,10 @@ public:
     /// Adds to what `scroll` reads during the next update; after that it returns to zero.
     void QueueScroll(Vec2 notches);
 
-    /// Notes where the system pointer is. No control reports it.
+    /// Notes where the system pointer is. No control reports it, and none is known until it has been seen over
+    /// the window, as where the only pointer is a finger.
     void SetHoverPosition(Vec2 point) { hoverPosition = point; }
-    Vec2 HoverPosition() const { return hoverPosition; }
+    std::optional<Vec2> HoverPosition() const { return hoverPosition; }
 
     /// The wheel stands in for a pinch: while it is being turned, the point that it is turned over.
     std::optional<Vec2> WheelPinchCentre() const;
@@ -37,7 +38,7 @@ private:
     void Update() override;
 
     Vec2 queuedScroll{0.0f};
-    Vec2 hoverPosition{0.0f};
+    std::optional<Vec2> hoverPosition;
     std::optional<float> lastScrollTime;
 };
 

@@ -2,7 +2,9 @@
 
 #include "engine/base/Time.h"
 #include "engine/graphics/EnabledList.h"
+#include "engine/scene/assets/ColorTable.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/drawing/Panel.h"
 #include "engine/ui/events/EventSystem.h"
 
 namespace Engine {
@@ -11,6 +13,10 @@ namespace {
 
 // A press shows at once, so that the quickest tap is seen; everything else eases.
 constexpr float easingSeconds = 0.16f;
+
+// Clear of the chosen tile's own border, and within the spacing of a row of tiles or tabs as the control swells.
+constexpr float ringWidth = 3.0f;
+constexpr float ringGap = 2.0f;
 
 bool IsSteeredByKeys() {
     const EventSystem* events = EventSystem::Current();
@@ -144,14 +150,31 @@ void Selectable::OnMove(AxisEventData& event) {
 }
 
 void Selectable::Style(DrawState& drawState) const {
-    const Vec3 look = CurrentLook();
-    if (look == Vec3(1.0f))
+    const Vec4 look = CurrentLook();
+    if (Vec3(look) == Vec3(1.0f))
         return;
 
     const Vec3 center(GetRect().LocalRect().Center(), 0.0f);
     drawState.toCanvas =
         glm::scale(glm::translate(drawState.toCanvas, center * (1.0f - look.x)), Vec3(look.x));
     drawState.tint = drawState.tint * Color{look.y, look.y, look.y, look.z};
+}
+
+std::optional<Ring> Selectable::RingAround() const {
+    // Asked of every control in every frame, and almost always of one that has shown no ring.
+    if (state != SelectionState::Selected && formerLook.w <= 0.0f)
+        return std::nullopt;
+
+    const float opacity = CurrentLook().w;
+    if (opacity <= 0.0f)
+        return std::nullopt;
+
+    // Round the corners of what it shows, so that a pill stands in a pill.
+    const Panel* panel = Owner().GetComponent<Panel>();
+    return Ring{.width = ringWidth,
+                .gap = ringGap,
+                .radius = panel ? panel->Radius() : 0.0f,
+                .color = ringColor.WithAlpha(ringColor.a * opacity)};
 }
 
 void Selectable::DoStateTransition(SelectionState next, bool instant) {
@@ -169,6 +192,7 @@ void Selectable::OnEnable() {
     if (RectTransform::Of(&Owner()))
         UiElement::OnEnable();
     EnabledList<Selectable>::Add(this);
+    ringColor = ColorTable::Find("ink").value_or(Color::black);
 
     const EventSystem* events = EventSystem::Current();
     isSelected = events && events->CurrentSelected() == &Owner();
@@ -202,17 +226,17 @@ Vec3 Selectable::WorldCenter() const {
     return rect ? rect->TransformPoint({rect->LocalRect().Center(), 0.0f}) : GetTransform().Position();
 }
 
-Vec3 Selectable::LookOf(SelectionState shown) const {
+Vec4 Selectable::LookOf(SelectionState shown) const {
     if (shown == SelectionState::Pressed)
-        return {pressedScale, pressedBrightness, 1.0f};
+        return {pressedScale, pressedBrightness, 1.0f, 0.0f};
 
     const EventSystem* events = EventSystem::Current();
     if (shown == SelectionState::Selected && events && events->IsSteeredByKeys())
-        return {selectedScale, 1.0f, 1.0f};
-    return {1.0f, 1.0f, shown == SelectionState::Disabled ? disabledAlpha : 1.0f};
+        return {selectedScale, 1.0f, 1.0f, 1.0f};
+    return {1.0f, 1.0f, shown == SelectionState::Disabled ? disabledAlpha : 1.0f, 0.0f};
 }
 
-Vec3 Selectable::CurrentLook() const {
+Vec4 Selectable::CurrentLook() const {
     const float remaining = 1.0f - Clamp01((Time::UnscaledNow() - changedAt) / easingSeconds);
     return Lerp(LookOf(state), formerLook, remaining * remaining);
 }

@@ -29,7 +29,8 @@ struct NavigationSettings {
 };
 
 /// The base of all controls: it follows the pointer and the selection through five states, and shows them by
-/// shrinking, darkening or fading all that is drawn in its rectangle, or by swelling while the keys select it.
+/// shrinking, darkening or fading all that is drawn in its rectangle, or, while the keys select it, by swelling
+/// and standing in a ring of ink, which tells it apart from a chosen tile or tab beside it in a still picture.
 /// That changes no layout and no hit area.
 /// It also works on a 3D object, which has no rectangle and shows nothing by itself.
 class Selectable : public UiElement,
@@ -74,6 +75,7 @@ public:
     void OnMove(AxisEventData& event) override;
 
     void Style(DrawState& drawState) const override;
+    std::optional<Ring> RingAround() const override;
 
     static void Describe(TypeBuilder<Selectable>& type);
 
@@ -89,7 +91,9 @@ protected:
     void OnParentChanged() override { RefreshState(); }
 
     float pressedScale = 0.95f;
-    float selectedScale = 1.08f; ///< While the keys, and not the pointer, steer the selection.
+    /// While the keys, and not the pointer, steer the selection. A little, as the ring shows where it is, and a
+    /// wide button that swelled more would reach its neighbour.
+    float selectedScale = 1.04f;
     float pressedBrightness = 0.92f;
     float disabledAlpha = 0.45f;
 
@@ -97,9 +101,9 @@ private:
     SelectionState DueState() const;
     Vec3 WorldCenter() const;
 
-    /// Scale, brightness and alpha.
-    Vec3 LookOf(SelectionState shown) const;
-    Vec3 CurrentLook() const;
+    /// Scale, brightness, alpha and the ring's opacity.
+    Vec4 LookOf(SelectionState shown) const;
+    Vec4 CurrentLook() const;
 
     bool interactable = true;
 
@@ -108,7 +112,8 @@ private:
     bool isPointerDown = false;
     bool isSelected = false;
 
-    Vec3 formerLook{1.0f};
+    Vec4 formerLook{1.0f, 1.0f, 1.0f, 0.0f};
+    Color ringColor; ///< Ink, looked up once it is enabled rather than in every frame.
     float changedAt = -infinity;
 };
 

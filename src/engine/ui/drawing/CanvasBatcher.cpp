@@ -10,10 +10,27 @@ namespace {
 /// How far a shadow or an overflowing text may reach beyond its rectangle and still be drawn into a mask.
 constexpr float overhang = 32.0f;
 
+Rect Grown(const Rect& area, float distance) {
+    return Rect::FromMinMax(area.Min() - distance, area.Max() + distance);
+}
+
+Rect OnCanvas(const Rect& area, const Mat4& toCanvas) {
+    const Bounds bounds = Bounds::FromMinMax({area.Min(), 0}, {area.Max(), 0}).Transformed(toCanvas);
+    return Rect::FromMinMax(Vec2(bounds.Min()), Vec2(bounds.Max()));
+}
+
 bool IsWithinClip(const Rect& area, const DrawState& state) {
-    const Bounds bounds = Bounds::FromMinMax({area.Min() - overhang, 0}, {area.Max() + overhang, 0})
-                              .Transformed(state.toCanvas);
-    return state.clip.Overlaps(Rect::FromMinMax(Vec2(bounds.Min()), Vec2(bounds.Max())));
+    return state.clip.Overlaps(OnCanvas(Grown(area, overhang), state.toCanvas));
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    constexpr float slack = 0.5f;
+    return glm::all(glm::lessThanEqual(outer.Min(), inner.Min() + slack)) &&
+           glm::all(glm::greaterThanEqual(outer.Max() + slack, inner.Max()));
+}
+
+Rect Union(const Rect& one, const Rect& other) {
+    return Rect::FromMinMax(glm::min(one.Min(), other.Min()), glm::max(one.Max(), other.Max()));
 }
 
 /// A canvas inside another still fades with the groups above it.
@@ -74,10 +91,27 @@ bool CanvasBatcher::Shows(const Graphic& graphic) const {
 }
 
 void CanvasBatcher::Collect(const RectTransform& rect, DrawState state) {
-    for (const UiElement* element : rect.Elements())
+    const Mat4 placed = state.toCanvas;
+    std::optional<Ring> ring;
+    for (const UiElement* element : rect.Elements()) {
         element->Style(state);
+        if (!ring)
+            ring = element->RingAround();
+    }
     if (state.tint.a <= 0.0f)
         return;
+
+    std::optional<RoundedBox> ringBox;
+    if (ring) {
+        const float reach = ring->gap + ring->width;
+        ringBox = {
+            .area = Grown(rect.LocalRect(), reach), .radius = ring->radius + reach, .border = ring->width};
+
+        // Selected by the keys, a control that lies wholly within its mask is drawn whole, swollen and in its
+        // ring, as a tile at the edge of a shelf is; one that is scrolled partly out of view stays cut.
+        if (Encloses(state.clip, OnCanvas(rect.LocalRect(), placed)))
+            state.clip = Union(state.clip, OnCanvas(ringBox->area, state.toCanvas));
+    }
 
     for (UiElement* element : rect.Elements()) {
         Graphic* graphic = element->AsGraphic();
@@ -85,6 +119,7 @@ void CanvasBatcher::Collect(const RectTransform& rect, DrawState state) {
             items.push_back({graphic, graphic->Refresh(), state});
     }
 
+    const DrawState own = state;
     for (const UiElement* element : rect.Elements())
         element->StyleChildren(state);
 
@@ -98,6 +133,23 @@ void CanvasBatcher::Collect(const RectTransform& rect, DrawState state) {
             Collect(*child, state);
         }
     }
+
+    // Over the whole of the rectangle's content, and so after it.
+    if (ringBox && IsWithinClip(ringBox->area, own))
+        items.push_back({.state = own, .ring = ringBox, .ringColor = ring->color});
+}
+
+const UiGeometry& CanvasBatcher::GeometryOf(const Item& item) {
+    if (item.graphic)
+        return item.graphic->Geometry();
+
+    // The inside of a ring is never drawn, and so need not be paid for.
+    const RoundedBox& box = *item.ring;
+    ringGeometry.Clear();
+    const float radius = std::min({box.radius, box.area.width / 2.0f, box.area.height / 2.0f});
+    const Rect hole = Grown(box.area, -(radius / 2.0f + box.border + 1.0f));
+    ringGeometry.AddBox(box, item.ringColor, hole.width > 0.0f && hole.height > 0.0f ? hole : Rect{});
+    return ringGeometry;
 }
 
 void CanvasBatcher::Rebuild() {
@@ -107,12 +159,14 @@ void CanvasBatcher::Rebuild() {
 
     BatchKey current;
     for (const Item& item : items) {
-        const UiGeometry& geometry = item.graphic->Geometry();
+        const UiGeometry& geometry = GeometryOf(item);
         if (geometry.Polygons().empty())
             continue;
 
-        const BatchKey wanted{item.graphic->Picture(), item.graphic->SharedMaterial(),
-                              item.graphic->IsLargeAndPlain()};
+        const BatchKey wanted = item.graphic
+                                    ? BatchKey{item.graphic->Picture(), item.graphic->SharedMaterial(),
+                                               item.graphic->IsLargeAndPlain()}
+                                    : BatchKey{};
         if (materials.empty() || wanted != current) {
             current = wanted;
             BeginBatch(wanted);

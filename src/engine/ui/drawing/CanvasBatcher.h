@@ -23,9 +23,11 @@ public:
 
 private:
     struct Item {
-        Graphic* graphic = nullptr; ///< Only compared once its frame is over.
+        Graphic* graphic = nullptr; ///< Only compared once its frame is over. None for a ring.
         std::uint64_t version = 0;
         DrawState state;
+        std::optional<RoundedBox> ring;
+        Color ringColor;
 
         bool operator==(const Item&) const = default;
     };
@@ -42,11 +44,13 @@ private:
     void Collect(const RectTransform& rect, DrawState state);
     void Rebuild();
     void BeginBatch(const BatchKey& key);
+    const UiGeometry& GeometryOf(const Item& item);
 
     std::vector<Item> items;
     std::vector<Item> builtItems;
     std::shared_ptr<Mesh> mesh = std::make_shared<Mesh>();
     std::vector<Ref<Material>> materials;
+    UiGeometry ringGeometry;
     std::vector<std::shared_ptr<Material>> standardMaterials; ///< Kept for reuse.
 };
 

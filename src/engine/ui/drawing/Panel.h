@@ -7,6 +7,7 @@ namespace Engine {
 /// A plain rectangle with round corners, a border and a soft shadow, sharp at any size.
 class Panel final : public Graphic {
 public:
+    float Radius() const { return radius; }
     void SetRadius(float value) { Change(radius, value); }
     void SetBorderColor(Color value) { Change(borderColor, value); }
 

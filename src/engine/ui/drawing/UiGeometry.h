@@ -21,6 +21,8 @@ struct RoundedBox {
     float radius = 0.0f;
     float softness = 0.0f; ///< The width over which the edge fades.
     float border = 0.0f;   ///< Above 0, only a rim of this width is drawn.
+
+    bool operator==(const RoundedBox&) const = default;
 };
 
 /// What one graphic draws: convex polygons in its own rectangle's space, back to front.

@@ -1,12 +1,19 @@
 #include "game/input/polled/StandalonePlayerInput.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/input/devices/Gamepad.h"
+#include "engine/input/devices/Keyboard.h"
+#include "engine/input/devices/Mouse.h"
 
 namespace Marovane::InputManagement {
 namespace {
 
 bool IsFromGamepad(const InputContext& context) {
     return context.control && dynamic_cast<const Gamepad*>(&context.control->Device());
+}
+
+bool IsFromKeyboard(const InputContext& context) {
+    return context.control && dynamic_cast<const Keyboard*>(&context.control->Device());
 }
 
 } // namespace
@@ -63,6 +70,9 @@ void StandalonePlayerInput::OnInteractButton(const InputContext& context, bool i
     interactButtonState.Evaluate(context);
     if (interactButtonState.IsButtonDown && IsFromGamepad(context))
         cursorPosition.reset();
+    // A key acts where the mouse's pointer is now, not where it last pressed; with no pointer, nowhere.
+    if (interactButtonState.IsButtonDown && IsFromKeyboard(context))
+        cursorPosition = InputSystem::Get().GetMouse().HoverPosition();
     if (interactButtonState.IsButtonDown)
         onInteractListeners.CallUntil(true, isContextMode);
 }

@@ -43,7 +43,8 @@ private:
     void OnInteractButton(const InputContext& context, bool isContextMode);
 
     /// Where a pointer or a finger last was. A gamepad has no place on the screen: its stick is not one, and
-    /// its press forgets the last, so that it aims at nothing rather than where a finger once was.
+    /// its press forgets the last, so that it aims at nothing rather than where a finger once was. A key's
+    /// press takes the place of the mouse's pointer, where it hovers now.
     std::optional<Vec2> cursorPosition;
     Vec2 moveDirection{0.0f};
     ButtonState interactButtonState;

@@ -15,7 +15,8 @@ struct SaveSlotFlowData {
     DataFetchRequest<int> money{};
     DataFetchRequest<SlotState> slotState{};
     DataFetchRequest<Stringable> loadButtonText{};
-    DataFetchRequest<bool> isNotDeleted{}; ///< The last delete failed, and the slot still holds the career.
+    /// The last delete failed, and the slot still holds the career. Until the next question on any row.
+    DataFetchRequest<bool> isNotDeleted{};
 
     Stringable deleteConfirmContent{};
     Stringable deleteConfirmAccept{};

@@ -148,6 +148,10 @@ void DisplaySaveSlotsState::Ask(Question asked) {
         screen.slots[question->row].isDeleteConfirmShowing = false;
     question = asked;
 
+    // A note tells of the last delete, and a new question, on any row, is what the player does next.
+    for (UI::SaveSlotFlowData& row : screen.slots)
+        row.isNotDeleted = {};
+
     const DeleteConfirmContent& texts =
         asked.mode == ConfirmMode::Delete ? config->deleteConfirm : config->ulvraHalvoConfirm;
     UI::SaveSlotFlowData& row = screen.slots.at(asked.row);

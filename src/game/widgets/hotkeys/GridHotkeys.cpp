@@ -61,8 +61,10 @@ void InvokeButtonSwapToolInputAction::OnAction() {
 
     const int following = FindChosenChild(Owner()).value_or(selectedIndex) + 1;
     selectedIndex = ActiveChild(Owner(), following) ? following : 0;
-    if (GameObject* tool = ActiveChild(Owner(), selectedIndex))
-        Selection::SelectAndSubmit(*tool);
+    if (GameObject* tool = ActiveChild(Owner(), selectedIndex)) {
+        Selection::ChooseAndSubmit(*tool, shownTool.Get());
+        shownTool = tool;
+    }
 }
 
 void InvokeButtonSwapToolInputAction::Describe(TypeBuilder<InvokeButtonSwapToolInputAction>& type) {
@@ -91,11 +93,8 @@ void InvokeDPadColorSelectionInputAction::SelectChild(int index) {
     Selection::Set(nullptr);
 
     // The colour chosen before is let go, or it would go on showing itself as selected.
-    if (currentIndex != index && currentIndex >= 0 && currentIndex < Owner().ChildCount()) {
-        BaseEventData event;
-        UiEvents::Send(&Owner().Child(currentIndex), event, &IDeselectHandler::OnDeselect);
-    }
-    Selection::SelectAndSubmit(Owner().Child(index));
+    const bool hadOne = currentIndex >= 0 && currentIndex < Owner().ChildCount();
+    Selection::ChooseAndSubmit(Owner().Child(index), hadOne ? &Owner().Child(currentIndex) : nullptr);
     currentIndex = index;
 }
 

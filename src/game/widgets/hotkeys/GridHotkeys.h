@@ -22,6 +22,7 @@ private:
     Handle<GameObject> tooltip; ///< Shown while there is another tool to go to.
 
     int selectedIndex = 0;
+    Handle<GameObject> shownTool; ///< The last that it chose, which looks selected until the next.
 };
 
 /// On a colour of the palette: the arrow of the d-pad press that would lead to it.
