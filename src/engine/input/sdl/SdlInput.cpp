@@ -13,16 +13,15 @@ namespace {
 
 constexpr Touchscreen::ContactId mouseContact = std::numeric_limits<Touchscreen::ContactId>::min();
 
-/// From shares of the window, counted from its top left, to drawable pixels inside it.
-Vec2 ShareToPixels(Vec2 share) {
-    const Vec2 clamped = glm::clamp(share, 0.0f, 1.0f);
-    return Vec2(clamped.x, 1.0f - clamped.y) * Vec2(Window::Size());
+/// From shares of the window, counted from its top left, to window units from its top left.
+Vec2 ShareToUnits(Vec2 share) {
+    return glm::clamp(share, 0.0f, 1.0f) * Vec2(Window::Size()) / Window::PixelsPerUnit();
 }
 
 /// From the window's units, which on a HiDPI display are larger than pixels.
-Vec2 UnitsToPixels(int x, int y) {
+Vec2 UnitsToPixels(Vec2 units) {
     const Vec2 size = Window::Size();
-    const Vec2 fromTopLeft = Vec2(x, y) * Window::PixelsPerUnit();
+    const Vec2 fromTopLeft = units * Window::PixelsPerUnit();
     return glm::clamp(Vec2(fromTopLeft.x, size.y - fromTopLeft.y), Vec2(0.0f), size);
 }
 
@@ -93,6 +92,7 @@ SdlInput::SdlInput(InputSystem& system) : system(system), gamepads(system) {
     SDL_StopTextInput();
 
     Application::OnSystemEvent().Add(this, &SdlInput::OnEvent);
+    Window::OnResized().Add(this, &SdlInput::OnWindowResized);
 }
 
 void SdlInput::PlaceInputMethod(const Rect& caret) {
@@ -139,13 +139,18 @@ void SdlInput::OnFinger(const SDL_Event& event) {
     if (finger.touchId == SDL_MOUSE_TOUCHID || IsTouchpad(finger.touchId) || touchscreen.IsDown(mouseContact))
         return;
 
-    const Vec2 position = ShareToPixels({finger.x, finger.y});
+    const Vec2 units = ShareToUnits({finger.x, finger.y});
+    const Vec2 position = UnitsToPixels(units);
+    if (event.type == SDL_FINGERUP) {
+        fingerUnits.erase(finger.fingerId);
+        return touchscreen.EndTouch(finger.fingerId, position);
+    }
+
+    fingerUnits[finger.fingerId] = units;
     if (event.type == SDL_FINGERDOWN)
         touchscreen.BeginTouch(finger.fingerId, position);
-    else if (event.type == SDL_FINGERMOTION)
-        touchscreen.MoveTouch(finger.fingerId, position);
     else
-        touchscreen.EndTouch(finger.fingerId, position);
+        touchscreen.MoveTouch(finger.fingerId, position);
 }
 
 void SdlInput::OnMouseButton(const SDL_Event& event) {
@@ -153,7 +158,8 @@ void SdlInput::OnMouseButton(const SDL_Event& event) {
         return;
 
     Touchscreen& touchscreen = system.GetTouchscreen();
-    const Vec2 position = UnitsToPixels(event.button.x, event.button.y);
+    mouseUnits = Vec2(event.button.x, event.button.y);
+    const Vec2 position = UnitsToPixels(*mouseUnits);
     system.GetMouse().SetHoverPosition(position);
 
     if (event.type == SDL_MOUSEBUTTONUP)
@@ -166,7 +172,8 @@ void SdlInput::OnMouseMotion(const SDL_Event& event) {
     if (event.motion.which == SDL_TOUCH_MOUSEID)
         return;
 
-    const Vec2 position = UnitsToPixels(event.motion.x, event.motion.y);
+    mouseUnits = Vec2(event.motion.x, event.motion.y);
+    const Vec2 position = UnitsToPixels(*mouseUnits);
     system.GetMouse().SetHoverPosition(position);
     system.GetTouchscreen().MoveTouch(mouseContact, position);
 }
@@ -209,6 +216,21 @@ void SdlInput::OnText(const SDL_Event& event) {
         system.queuedTextEvents.push_back({TextEvent::Kind::Text, event.text.text});
     else
         system.queuedTextEvents.push_back({TextEvent::Kind::Composition, event.edit.text, event.edit.start});
+}
+
+// The desktop keeps a window's top left where it was, and the pointer where it was on the screen, so a held
+// stroke goes on from the point under the pointer rather than from where that point lay in the old size.
+void SdlInput::OnWindowResized() {
+    Touchscreen& touchscreen = system.GetTouchscreen();
+    if (mouseUnits) {
+        const Vec2 position = UnitsToPixels(*mouseUnits);
+        system.GetMouse().SetHoverPosition(position);
+        touchscreen.MoveTouch(mouseContact, position);
+    }
+
+    std::erase_if(fingerUnits, [&](const auto& finger) { return !touchscreen.IsDown(finger.first); });
+    for (const auto& [finger, units] : fingerUnits)
+        touchscreen.MoveTouch(finger, UnitsToPixels(units));
 }
 
 // The releases go to whichever window has the focus now, and would never arrive.
