@@ -94,20 +94,20 @@ TEST_F(Touches, OnlyTheRealLeftButtonTouchesAndNeverBesideAFinger) {
     EXPECT_EQ(input.GetMouse().position.ReadValue<Vec2>(), Vec2(0.0f));
 }
 
-// The desktop reports the pointer from the window's top left, which stays where it is as the window grows.
-TEST_F(Touches, APointerThatIsHeldStillStaysOnItsPointOfTheWindowWhenTheWindowChangesSize) {
+// The picture under a held touch moves when the window changes size: a stroke must not go on across it.
+TEST_F(Touches, ATouchThatIsHeldWhileTheWindowChangesSizeIsCancelledWhereItWas) {
     Fake::MouseDown({448, 576});
     EXPECT_THAT(Watch(1), ElementsAre("0 Began 448,576"));
     Window::Resize({1920, 1080});
-    EXPECT_THAT(Watch(2), ElementsAre("0 Moved 448,936", "0 Stationary 448,936"));
-    EXPECT_EQ(input.GetMouse().HoverPosition(), Vec2(448, 936)) << "the wheel's pinch is centred there";
+    EXPECT_THAT(Watch(2), ElementsAre("0 Canceled 448,576", ""));
+    EXPECT_EQ(input.GetMouse().HoverPosition(), Vec2(448, 936)) << "the mouse stays below the window's top";
     Fake::MouseUp({448, 936});
     Update(2);
 
     Fake::FingerDown(4, {960, 540});
     EXPECT_THAT(Watch(1), ElementsAre("0 Began 960,540"));
     Window::Resize({1280, 720});
-    EXPECT_THAT(Watch(1), ElementsAre("0 Moved 960,180"));
+    EXPECT_THAT(Watch(1), ElementsAre("0 Canceled 960,540"));
 }
 
 TEST_F(Touches, APressBehindAResizeInTheSameFrameIsReadInTheNewSize) {

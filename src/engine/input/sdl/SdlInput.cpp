@@ -13,9 +13,10 @@ namespace {
 
 constexpr Touchscreen::ContactId mouseContact = std::numeric_limits<Touchscreen::ContactId>::min();
 
-/// From shares of the window, counted from its top left, to window units from its top left.
-Vec2 ShareToUnits(Vec2 share) {
-    return glm::clamp(share, 0.0f, 1.0f) * Vec2(Window::Size()) / Window::PixelsPerUnit();
+/// From shares of the window, counted from its top left, to drawable pixels inside it.
+Vec2 ShareToPixels(Vec2 share) {
+    const Vec2 clamped = glm::clamp(share, 0.0f, 1.0f);
+    return Vec2(clamped.x, 1.0f - clamped.y) * Vec2(Window::Size());
 }
 
 /// From the window's units, which on a HiDPI display are larger than pixels.
@@ -139,18 +140,13 @@ void SdlInput::OnFinger(const SDL_Event& event) {
     if (finger.touchId == SDL_MOUSE_TOUCHID || IsTouchpad(finger.touchId) || touchscreen.IsDown(mouseContact))
         return;
 
-    const Vec2 units = ShareToUnits({finger.x, finger.y});
-    const Vec2 position = UnitsToPixels(units);
-    if (event.type == SDL_FINGERUP) {
-        fingerUnits.erase(finger.fingerId);
-        return touchscreen.EndTouch(finger.fingerId, position);
-    }
-
-    fingerUnits[finger.fingerId] = units;
+    const Vec2 position = ShareToPixels({finger.x, finger.y});
     if (event.type == SDL_FINGERDOWN)
         touchscreen.BeginTouch(finger.fingerId, position);
-    else
+    else if (event.type == SDL_FINGERMOTION)
         touchscreen.MoveTouch(finger.fingerId, position);
+    else
+        touchscreen.EndTouch(finger.fingerId, position);
 }
 
 void SdlInput::OnMouseButton(const SDL_Event& event) {
@@ -218,19 +214,14 @@ void SdlInput::OnText(const SDL_Event& event) {
         system.queuedTextEvents.push_back({TextEvent::Kind::Composition, event.edit.text, event.edit.start});
 }
 
-// The desktop keeps a window's top left where it was, and the pointer where it was on the screen, so a held
-// stroke goes on from the point under the pointer rather than from where that point lay in the old size.
+// What a held finger or button was on has moved, or turned, under it: going on would lay the rest of a stroke
+// from where it was to whatever now lies under the pointer, a line that the hand never drew. So the touches end
+// where they were, as when the window loses the focus, and the mouse is where the desktop keeps it, at the same
+// place from the window's top left.
 void SdlInput::OnWindowResized() {
-    Touchscreen& touchscreen = system.GetTouchscreen();
-    if (mouseUnits) {
-        const Vec2 position = UnitsToPixels(*mouseUnits);
-        system.GetMouse().SetHoverPosition(position);
-        touchscreen.MoveTouch(mouseContact, position);
-    }
-
-    std::erase_if(fingerUnits, [&](const auto& finger) { return !touchscreen.IsDown(finger.first); });
-    for (const auto& [finger, units] : fingerUnits)
-        touchscreen.MoveTouch(finger, UnitsToPixels(units));
+    system.GetTouchscreen().QueueReset();
+    if (mouseUnits)
+        system.GetMouse().SetHoverPosition(UnitsToPixels(*mouseUnits));
 }
 
 // The releases go to whichever window has the focus now, and would never arrive.

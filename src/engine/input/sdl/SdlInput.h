@@ -2,10 +2,8 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Handle.h"
-#include "engine/input/devices/Touchscreen.h"
 #include "engine/input/sdl/SdlGamepads.h"
 
-#include <map>
 #include <optional>
 
 union SDL_Event;
@@ -37,11 +35,9 @@ private:
     InputSystem& system;
     SdlGamepads gamepads;
 
-    /// Where the mouse and each finger on the glass last were, in window units from the top left. A pointer
-    /// that does not move stays there while the window changes size, and so moves in the drawable's pixels,
-    /// which count from the bottom left.
+    /// Where the mouse last was, in window units from the top left. A pointer that does not move stays there
+    /// while the window changes size, and so moves in the drawable's pixels, which count from the bottom left.
     std::optional<Vec2> mouseUnits;
-    std::map<Touchscreen::ContactId, Vec2> fingerUnits;
 };
 
 } // namespace Engine
