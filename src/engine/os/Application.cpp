@@ -52,6 +52,9 @@ void HandleWindowEvent(State& state, const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         return Change(state.isPaused, false, state.onPauseChanged);
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The pointer's events behind it in the queue are counted in the new size.
+        return Window::Refresh();
     default:
         return;
     }

@@ -1,13 +1,23 @@
 #include "engine/os/Display.h"
 
+#include "engine/base/Global.h"
 #include "engine/os/Window.h"
 
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace Engine::Display {
 namespace {
+
+/// The choice that was applied last, which the settings apply again each time they close.
+struct Applied {
+    static constexpr GlobalLifetime lifetime = GlobalLifetime::Device;
+
+    std::optional<std::pair<DisplayMode, ScreenMode>> choice;
+};
 
 bool HasScreen() {
     return Window::IsOpen() && !Window::IsOffscreen();
@@ -63,9 +73,17 @@ ScreenMode CurrentScreenMode() {
 }
 
 void Apply(DisplayMode mode, ScreenMode screenMode) {
+    if (!HasScreen())
+        return;
+
+    // A window that the player has since resized, maximised or restored on the desktop stays so until another
+    // choice is made.
+    if (std::exchange(Global<Applied>().choice, std::pair(mode, screenMode)) == std::pair(mode, screenMode))
+        return;
+
     const Vec2i size(mode.width, mode.height);
     const bool keepsRate = mode.refreshRate == 0 || mode.refreshRate == CurrentMode().refreshRate;
-    if (!HasScreen() || (screenMode == CurrentScreenMode() && size == Window::Size() && keepsRate))
+    if (screenMode == CurrentScreenMode() && size == Window::Size() && keepsRate)
         return;
 
     if (screenMode == ScreenMode::ExclusiveFullScreen || screenMode == ScreenMode::FullScreenWindow)

@@ -25,7 +25,8 @@ std::vector<DisplayMode> Modes();
 DisplayMode CurrentMode();
 ScreenMode CurrentScreenMode();
 
-/// Has no effect when nothing changes. The size is in pixels.
+/// Has no effect when nothing changes, nor when it is the choice that was applied last: what the desktop has
+/// done to the window since then stands. The size is in pixels.
 void Apply(DisplayMode mode, ScreenMode screenMode);
 
 /// A window that is wider than tall stands for a phone held on its side.

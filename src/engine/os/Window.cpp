@@ -119,6 +119,8 @@ Vec2i Size() {
 
 Vec2 PixelsPerUnit() {
     const State& state = Global<State>();
+    if (!state.window || state.isOffscreen)
+        return Vec2(1.0f);
     return Vec2(glm::max(state.size, 1)) / Vec2(glm::max(state.units, 1));
 }
 
@@ -132,7 +134,11 @@ Event<>& OnResized() {
 
 void Resize(Vec2i size) {
     State& state = Global<State>();
-    state.units = size;
+
+    // A desktop window learns its new units with its new pixels, when it is refreshed: a size asked for and not
+    // yet given, over the old pixels, would count a unit as some other number of pixels until then.
+    if (!state.window || state.isOffscreen)
+        state.units = size;
     if (state.window && size.x > 0 && size.y > 0)
         SDL_SetWindowSize(state.window, size.x, size.y);
 }

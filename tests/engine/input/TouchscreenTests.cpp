@@ -1,6 +1,7 @@
 #include "InputSystemFixture.h"
 #include "engine/base/EnumNames.h"
 #include "engine/input/InputQueries.h"
+#include "engine/os/Window.h"
 
 namespace Engine {
 namespace {
@@ -91,6 +92,36 @@ TEST_F(Touches, OnlyTheRealLeftButtonTouchesAndNeverBesideAFinger) {
     EXPECT_THAT(Watch(2), ElementsAre("0 Began 5,5", "0 Moved 0,720"));
     EXPECT_FALSE(input.GetMouse().leftButton.IsPressed());
     EXPECT_EQ(input.GetMouse().position.ReadValue<Vec2>(), Vec2(0.0f));
+}
+
+// The picture under a held touch moves when the window changes size: a stroke must not go on across it.
+TEST_F(Touches, ATouchThatIsHeldWhileTheWindowChangesSizeIsCancelledWhereItWas) {
+    Fake::MouseDown({448, 576});
+    EXPECT_THAT(Watch(1), ElementsAre("0 Began 448,576"));
+    Window::Resize({1920, 1080});
+    EXPECT_THAT(Watch(2), ElementsAre("0 Canceled 448,576", ""));
+    EXPECT_EQ(input.GetMouse().HoverPosition(), Vec2(448, 936)) << "the mouse stays below the window's top";
+    Fake::MouseUp({448, 936});
+    Update(2);
+
+    Fake::FingerDown(4, {960, 540});
+    EXPECT_THAT(Watch(1), ElementsAre("0 Began 960,540"));
+    Window::Resize({1280, 720});
+    EXPECT_THAT(Watch(1), ElementsAre("0 Canceled 960,540"));
+}
+
+TEST_F(Touches, APressBehindAResizeInTheSameFrameIsReadInTheNewSize) {
+    const auto pushButton = [](Uint32 type) {
+        SDL_Event event{.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = 100, .y = 100}};
+        SDL_PushEvent(&event);
+    };
+
+    Window::Resize({1920, 1080});
+    SDL_Event resized{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_SIZE_CHANGED}};
+    SDL_PushEvent(&resized);
+    pushButton(SDL_MOUSEBUTTONDOWN);
+    pushButton(SDL_MOUSEBUTTONUP);
+    EXPECT_THAT(Watch(2), ElementsAre("0 Began 100,980", "0 Ended 100,980 tap"));
 }
 
 TEST_F(Touches, TheUiSeesThePrimaryTouchAsItsMouse) {

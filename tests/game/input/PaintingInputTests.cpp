@@ -1,5 +1,6 @@
 #include "InputFixture.h"
 #include "engine/input/devices/Pen.h"
+#include "engine/os/Window.h"
 #include "game/input/devices/GamepadVirtualMouseDevice.h"
 #include "game/input/devices/SixAxisSensorDevice.h"
 #include "game/input/devices/WintabLibDevice.h"
@@ -38,7 +39,24 @@ TEST_F(PaintingInput, AStrokeBeginsWhereTheFingerLandedOnceItMovesOrStays) {
     Fake::FingerDown(1, {50, 60});
     EXPECT_THAT(Hear(6), ElementsAre("-", "-", "-", "-", "-", "down 50,60"));
     Fake::LoseFocus();
-    EXPECT_THAT(Hear(3), ElementsAre("held 50,60", "up", "-"));
+    EXPECT_THAT(Hear(2), ElementsAre("up", "-"));
+}
+
+// The canvas moves, or turns, under a pointer that stays put as the window changes size.
+TEST_F(PaintingInput, AStrokeIsLiftedWhereItWasWhenTheWindowChangesSizeUnderIt) {
+    for (const Vec2i size : {Vec2i(1920, 1080), Vec2i(720, 1280)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Window::Resize({1280, 720});
+        Hear();
+        Fake::MouseDown({200, 100});
+        Fake::MouseMove({218, 100});
+        EXPECT_THAT(Hear(2), ElementsAre("-", "down 200,100"));
+        Window::Resize(size);
+        EXPECT_THAT(Hear(2), ElementsAre("up", "-"));
+        Fake::MouseMove({240, 100});
+        Fake::MouseUp({240, 100});
+        EXPECT_THAT(Hear(2), ElementsAre("-", "-"));
+    }
 }
 
 TEST_F(PaintingInput, ASecondFingerDuringAStrokeIsIgnoredButKeepsItHeld) {

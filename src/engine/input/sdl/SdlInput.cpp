@@ -20,9 +20,9 @@ Vec2 ShareToPixels(Vec2 share) {
 }
 
 /// From the window's units, which on a HiDPI display are larger than pixels.
-Vec2 UnitsToPixels(int x, int y) {
+Vec2 UnitsToPixels(Vec2 units) {
     const Vec2 size = Window::Size();
-    const Vec2 fromTopLeft = Vec2(x, y) * Window::PixelsPerUnit();
+    const Vec2 fromTopLeft = units * Window::PixelsPerUnit();
     return glm::clamp(Vec2(fromTopLeft.x, size.y - fromTopLeft.y), Vec2(0.0f), size);
 }
 
@@ -93,6 +93,7 @@ SdlInput::SdlInput(InputSystem& system) : system(system), gamepads(system) {
     SDL_StopTextInput();
 
     Application::OnSystemEvent().Add(this, &SdlInput::OnEvent);
+    Window::OnResized().Add(this, &SdlInput::OnWindowResized);
 }
 
 void SdlInput::PlaceInputMethod(const Rect& caret) {
@@ -153,7 +154,8 @@ void SdlInput::OnMouseButton(const SDL_Event& event) {
         return;
 
     Touchscreen& touchscreen = system.GetTouchscreen();
-    const Vec2 position = UnitsToPixels(event.button.x, event.button.y);
+    mouseUnits = Vec2(event.button.x, event.button.y);
+    const Vec2 position = UnitsToPixels(*mouseUnits);
     system.GetMouse().SetHoverPosition(position);
 
     if (event.type == SDL_MOUSEBUTTONUP)
@@ -166,7 +168,8 @@ void SdlInput::OnMouseMotion(const SDL_Event& event) {
     if (event.motion.which == SDL_TOUCH_MOUSEID)
         return;
 
-    const Vec2 position = UnitsToPixels(event.motion.x, event.motion.y);
+    mouseUnits = Vec2(event.motion.x, event.motion.y);
+    const Vec2 position = UnitsToPixels(*mouseUnits);
     system.GetMouse().SetHoverPosition(position);
     system.GetTouchscreen().MoveTouch(mouseContact, position);
 }
@@ -209,6 +212,16 @@ void SdlInput::OnText(const SDL_Event& event) {
         system.queuedTextEvents.push_back({TextEvent::Kind::Text, event.text.text});
     else
         system.queuedTextEvents.push_back({TextEvent::Kind::Composition, event.edit.text, event.edit.start});
+}
+
+// What a held finger or button was on has moved, or turned, under it: going on would lay the rest of a stroke
+// from where it was to whatever now lies under the pointer, a line that the hand never drew. So the touches end
+// where they were, as when the window loses the focus, and the mouse is where the desktop keeps it, at the same
+// place from the window's top left.
+void SdlInput::OnWindowResized() {
+    system.GetTouchscreen().QueueReset();
+    if (mouseUnits)
+        system.GetMouse().SetHoverPosition(UnitsToPixels(*mouseUnits));
 }
 
 // The releases go to whichever window has the focus now, and would never arrive.

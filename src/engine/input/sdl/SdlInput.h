@@ -4,6 +4,8 @@
 #include "engine/base/Handle.h"
 #include "engine/input/sdl/SdlGamepads.h"
 
+#include <optional>
+
 union SDL_Event;
 
 namespace Engine {
@@ -27,10 +29,15 @@ private:
     void OnMouseWheel(const SDL_Event& event);
     void OnKey(const SDL_Event& event);
     void OnText(const SDL_Event& event);
+    void OnWindowResized();
     void ReleaseEverything();
 
     InputSystem& system;
     SdlGamepads gamepads;
+
+    /// Where the mouse last was, in window units from the top left. A pointer that does not move stays there
+    /// while the window changes size, and so moves in the drawable's pixels, which count from the bottom left.
+    std::optional<Vec2> mouseUnits;
 };
 
 } // namespace Engine

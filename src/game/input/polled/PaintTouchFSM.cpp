@@ -69,6 +69,11 @@ public:
         if (!touch)
             return;
 
+        // A cancelled touch lifts the brush at once, where it was last drawn: the window may have changed size
+        // under it, and its place on the screen would then lie over some other part of the canvas.
+        if (touch->phase == TouchPhase::Canceled)
+            return callbacks.changeIsDrawPressed(false);
+
         // The stroke starts where the finger came down, not where it was recognised.
         callbacks.changeDrawPosition(isFirstUpdate ? touch->startPosition : touch->position);
         callbacks.changeIsDrawPressed(true);
