@@ -15,6 +15,7 @@
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UiEvents.h"
 #include "engine/ui/text/Label.h"
+#include "game/input/polled/InputBlockingRaycaster.h"
 
 namespace Marovane::Runner {
 namespace {
@@ -248,31 +249,51 @@ std::optional<Sighting> FindOnScreen(std::string_view nameOrText) {
 
 bool WouldTakeATap(const Sighting& sighting, Vec2 point, std::string* why) {
     GameObject* object = sighting.object.Get();
-    GameObject* control =
-        object && RectTransform::Of(object) ? UiEvents::FindHandler<IPointerDownHandler>(object) : nullptr;
-    if (!control)
-        return true;
-
     const auto fail = [&](std::string reason) {
         if (why)
             *why = std::move(reason);
         return false;
     };
+
+    // A thing in the town waits, as a player does, for a screen that lies over it to fade out.
+    if (object && !RectTransform::Of(object)) {
+        PointerEventData pointer;
+        pointer.position = point;
+        if (InputManagement::InputBlockingRaycaster::IsBlocking(pointer))
+            return fail("a screen over it keeps a tap there from the town");
+        return true;
+    }
+
+    // A card that is closing, or still opening, is not yet there to be tapped, even where it holds no control.
+    const auto takesTaps = [](const GameObject& part) {
+        return CanvasGroup::AllAbove(part, &CanvasGroup::IsInteractable) &&
+               CanvasGroup::AllAbove(part, &CanvasGroup::TakesTaps);
+    };
+    GameObject* control = object ? UiEvents::FindHandler<IPointerDownHandler>(object) : nullptr;
     const std::vector<RaycastResult> hits = HitsAt(point);
+    if (!control) {
+        if (!object)
+            return true;
+        if (!hits.empty() && Canvas::Of(*hits.front().gameObject) != Canvas::Of(*object))
+            return fail(fmt::format("a tap there would reach {}", hits.front().gameObject->FullPath()));
+        return takesTaps(*object) ||
+               fail(fmt::format("the screen of {} takes no taps now", object->FullPath()));
+    }
+
     GameObject* reached =
         hits.empty() ? nullptr : UiEvents::FindHandler<IPointerDownHandler>(hits.front().gameObject);
     if (!reached || !reached->IsOrIsBelow(*control))
         return fail(fmt::format("a tap there would reach {}",
                                 hits.empty() ? "nothing" : hits.front().gameObject->FullPath()));
 
-    // A card that is still fading in takes taps already, but a player waits until it can be read.
+    // A player waits until a card can be read, even where it would take taps.
     constexpr float readable = 0.5f;
     if (OpacityAbove(*reached) < readable)
         return fail(fmt::format("{} is too faint to read", reached->FullPath()));
 
     // A button that is switched off may still be tapped, to no effect; a card that is closing or put away is not
     // there to be tapped.
-    if (!CanvasGroup::AllAbove(*reached, &CanvasGroup::IsInteractable))
+    if (!takesTaps(*reached))
         return fail(fmt::format("the screen of {} takes no taps now", reached->FullPath()));
     return true;
 }

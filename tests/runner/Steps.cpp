@@ -45,6 +45,12 @@ Vec2 PointIn(const Rect& area, Vec2 share) {
     return area.Min() + Vec2(share.x, 1.0f - share.y) * area.Size();
 }
 
+/// A person is tapped where they show, as a player would, even if someone stands before their middle.
+Vec2 TapPointOf(const Sighting& sighting, Vec2 share) {
+    const bool isMiddle = share == Vec2(0.5f);
+    return isMiddle && sighting.tapPoint ? *sighting.tapPoint : PointIn(sighting.area, share);
+}
+
 /// With the share of it that is to be tapped, it waits as well until the control that the thing is part of would
 /// take the tap: a button that is covered, faint or switched off is not yet there to be tapped, and the step fails
 /// saying why.
@@ -57,7 +63,7 @@ Sighting AwaitSighting(Playthrough& play, const DataNode& step, std::optional<Ve
         [&] {
             sighting = FindOnScreen(name);
             return sighting &&
-                   (!tapAt || WouldTakeATap(*sighting, PointIn(sighting->area, *tapAt), &unreachable));
+                   (!tapAt || WouldTakeATap(*sighting, TapPointOf(*sighting, *tapAt), &unreachable));
         },
         [&] {
             if (sighting)
@@ -83,10 +89,7 @@ Vec2 TapPointOf(Playthrough& play, const DataNode& step) {
     if (!IsNamed(step))
         return PointIn(Window::SafeArea(), share);
 
-    // A person is tapped where they show, as a player would, even if someone stands before their middle.
-    const Sighting sighting = AwaitSighting(play, step, share);
-    const bool isMiddle = share == Vec2(0.5f);
-    return isMiddle && sighting.tapPoint ? *sighting.tapPoint : PointIn(sighting.area, share);
+    return TapPointOf(AwaitSighting(play, step, share), share);
 }
 
 bool IsTextShown(std::string_view text) {
@@ -96,9 +99,14 @@ bool IsTextShown(std::string_view text) {
 
 // The hands
 
-void Press(Playthrough& play, Vec2 point, int frames) {
+/// With a key, it goes down and up with the button, in the same frames.
+void Press(Playthrough& play, Vec2 point, int frames, SDL_Scancode key = SDL_SCANCODE_UNKNOWN) {
+    if (key != SDL_SCANCODE_UNKNOWN)
+        Fake::KeyDown(key);
     Fake::MouseDown(point);
     play.Step(frames);
+    if (key != SDL_SCANCODE_UNKNOWN)
+        Fake::KeyUp(key);
     Fake::MouseUp(point);
 
     // The button may be the one that quits.
@@ -106,8 +114,25 @@ void Press(Playthrough& play, Vec2 point, int frames) {
         play.Step();
 }
 
+SDL_Scancode KeyCalled(const DataNode& name) {
+    const SDL_Scancode key = SDL_GetScancodeFromName(name.Text().c_str());
+    if (key == SDL_SCANCODE_UNKNOWN)
+        name.Fail(fmt::format("SDL has no key called '{}'", name.text));
+    return key;
+}
+
+/// `times` taps the same point again at once, as a hasty player's double click does, without waiting for the
+/// control to take it; `withKey` presses a key in the same frames as each tap.
 void Tap(Playthrough& play, const DataNode& step) {
-    Press(play, TapPointOf(play, step), tapFrames);
+    const Vec2 point = TapPointOf(play, step);
+    const int times = Option(step, "times", 1);
+    if (times < 1)
+        step.At("times").Fail("a tap is made once or more");
+    const DataNode* withKey = step.IsMap() ? step.Find("withKey") : nullptr;
+    const SDL_Scancode key = withKey ? KeyCalled(*withKey) : SDL_SCANCODE_UNKNOWN;
+
+    for (int tap = 0; tap < times && !Application::IsQuitRequested(); ++tap)
+        Press(play, point, tapFrames, key);
 }
 
 void Hold(Playthrough& play, const DataNode& step) {
@@ -151,13 +176,22 @@ void Wheel(Playthrough& play, const DataNode& step) {
     play.Step(tapFrames);
 }
 
+/// `{name: Return, seconds: 2}` holds the key down, and it repeats as a desktop's keyboard does: after half a
+/// second, thirty times a second.
 void PressKey(Playthrough& play, const DataNode& step) {
-    const SDL_Scancode key = SDL_GetScancodeFromName(step.Text().c_str());
-    if (key == SDL_SCANCODE_UNKNOWN)
-        step.Fail(fmt::format("SDL has no key called '{}'", step.text));
+    const SDL_Scancode key = KeyCalled(step.IsMap() ? step.At("name") : step);
 
+    constexpr int repeatDelayFrames = 30;
+    constexpr int repeatFrames = 2;
+    const int heldFrames =
+        std::max(tapFrames, static_cast<int>(Option(step, "seconds", 0.0) / Playthrough::frameSeconds));
     Fake::KeyDown(key);
-    play.Step(tapFrames);
+    for (int frame = 1; frame <= heldFrames && !Application::IsQuitRequested(); ++frame) {
+        play.Step();
+        if (frame >= repeatDelayFrames && frame % repeatFrames == 0)
+            Fake::KeyDown(key, true);
+    }
+
     Fake::KeyUp(key);
     play.Step(tapFrames);
 }
@@ -404,10 +438,10 @@ void RunSteps(Playthrough& play, const DataNode& list) {
         const DataNode& name = entry.keys.front();
         const DataNode& value = entry.items.front();
         if (value.IsMap())
-            value.AllowKeys({"at",      "atLeast", "atMost",  "back",      "drawn",      "finger",
-                             "frames",  "holds",   "is",      "leftStick", "name",       "on",
-                             "path",    "place",   "press",   "release",   "rightStick", "seed",
-                             "seconds", "text",    "through", "until",     "within"});
+            value.AllowKeys({"at",    "atLeast", "atMost",     "back",  "drawn",   "finger", "frames",
+                             "holds", "is",      "leftStick",  "name",  "on",      "path",   "place",
+                             "press", "release", "rightStick", "seed",  "seconds", "text",   "through",
+                             "times", "until",   "withKey",    "within"});
 
         if (play.IsListening())
             play.Mark(fmt::format("{} {}: {}", name.line, name.text, value.IsScalar() ? value.text : "..."));

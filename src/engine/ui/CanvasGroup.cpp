@@ -39,9 +39,11 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
     type.Field("alpha", &CanvasGroup::alpha).Range(0.0f, 1.0f);
     type.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     type.Field("interactable", &CanvasGroup::interactable);
+    type.Field("takesTaps", &CanvasGroup::takesTaps);
     type.Method("SetAlpha", &CanvasGroup::SetAlpha);
     type.Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
     type.Method("SetInteractable", &CanvasGroup::SetInteractable);
+    type.Method("SetTakesTaps", &CanvasGroup::SetTakesTaps);
 }
 
 } // namespace Engine

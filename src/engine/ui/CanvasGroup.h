@@ -16,6 +16,11 @@ public:
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
 
+    /// While off, a tap or a drag that lands on it or below presses nothing, though the group may go on keeping
+    /// the pointer from what lies behind it. Keys and a gamepad are not held back by it.
+    bool TakesTaps() const { return takesTaps; }
+    void SetTakesTaps(bool value) { takesTaps = value; }
+
     /// Whether every enabled group on the object and above it answers true to the query.
     static bool AllAbove(const GameObject& object, bool (CanvasGroup::*query)() const);
 
@@ -34,6 +39,7 @@ private:
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool interactable = true;
+    bool takesTaps = true;
 };
 
 } // namespace Engine

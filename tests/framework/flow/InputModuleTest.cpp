@@ -1,5 +1,7 @@
 #include "engine/ui/events/InputModule.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/RegisterTypes.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/SelectedFirst.h"
 #include "engine/ui/events/EventTrigger.h"
@@ -35,6 +37,9 @@ public:
 
 class InputModules : public UiTest {
 protected:
+    // For the screens' fade.
+    InputModules() { RegisterAnimationTypes(Types()); }
+
     static ScriptedInput& ScriptInput() {
         auto input = std::make_unique<ScriptedInput>();
         ScriptedInput& kept = *input;
@@ -112,6 +117,44 @@ TEST_F(InputModules, CountsPressesThatFollowWithinThreeTenthsOfASecond) {
         Step(framesToNext - 3);
     }
     EXPECT_THAT(listener.clickCounts, ElementsAre(0, 1, 2, 1));
+}
+
+// The second tap of a double tap comes a tenth of a second after the first: on a screen that the first opened it
+// presses nothing, and through one that the first closed it reaches nothing behind. Keys are not held back.
+TEST_F(InputModules, AFadingScreenTakesTapsOnceFadedInAndKeepsThemFromWhatIsBehindUntilFadedOut) {
+    ShowScreen(R"(
+- {name: Behind, template: ui/PlainButton}
+- name: Card
+  rect: Fill
+  components: [!Panel {}, !CanvasGroup {alpha: 0, blocksRaycasts: false, takesTaps: false}, !Animator {controller: ui/Fade}]
+  children: [{name: Front, template: ui/PlainButton}])");
+    std::vector<std::string> clicked;
+    for (const std::string name : {"Behind", "Front"})
+        Get<Button>(name).onClick.Add([&clicked, name] { clicked.push_back(name); });
+    auto& fade = Get<Animator>("Card");
+    const auto tapAfter = [&](int frames) {
+        Step(frames);
+        Tap("Front");
+    };
+
+    fade.SetBool(AnimatorId("isShowing"), true);
+    tapAfter(3);
+    EXPECT_THAT(clicked, ElementsAre());
+    tapAfter(15);
+    EXPECT_THAT(clicked, ElementsAre("Front"));
+
+    fade.SetBool(AnimatorId("isShowing"), false);
+    tapAfter(1);
+    EXPECT_THAT(clicked, ElementsAre("Front"));
+    tapAfter(10);
+    EXPECT_THAT(clicked, ElementsAre("Front", "Behind"));
+
+    fade.SetBool(AnimatorId("isShowing"), true);
+    Step();
+    Get<Button>("Front").Select();
+    ScriptInput().down = {"Submit"};
+    Step();
+    EXPECT_THAT(clicked, ElementsAre("Front", "Behind", "Front"));
 }
 
 TEST_F(InputModules, AHeldDirectionRepeatsAndAFreshPressMovesAtOnce) {

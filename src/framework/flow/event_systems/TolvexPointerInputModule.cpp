@@ -1,6 +1,7 @@
 #include "framework/flow/event_systems/TolvexPointerInputModule.h"
 
 #include "engine/base/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/events/UiEvents.h"
 
 namespace Tolvex::EventSystems {
@@ -117,7 +118,10 @@ void TolvexPointerInputModule::ProcessMousePress(const MouseButtonEventData& but
 }
 
 void TolvexPointerInputModule::Press(PointerEventData& pointer) {
-    const Handle<GameObject> under = pointer.currentRaycast.gameObject;
+    // A press on a group that takes no taps just now, as a screen that is still fading in, presses nothing.
+    Handle<GameObject> under = pointer.currentRaycast.gameObject;
+    if (under && !CanvasGroup::AllAbove(*under.Get(), &CanvasGroup::TakesTaps))
+        under = nullptr;
     pointer.eligibleForClick = true;
     pointer.useDragThreshold = true;
     pointer.dragging = false;
