@@ -6,6 +6,7 @@
 #include "engine/base/Global.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/os/Application.h"
 #include "engine/os/Window.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/assets/Assets.h"
@@ -46,11 +47,19 @@ AudioSystem& AudioSystem::Get() {
 
 AudioSystem::AudioSystem() {
     FrameLoop::On(FramePhase::End).Add(this, &AudioSystem::Update);
+    Application::OnPauseChanged().Add(this, &AudioSystem::HoldWhileAway);
 }
 
 AudioSystem::~AudioSystem() {
     if (stage)
         stage->Close();
+}
+
+/// The game stands still while its window is minimised, and so does what it plays: music and voices go on from where
+/// they were when it comes back.
+void AudioSystem::HoldWhileAway(bool isAway) {
+    if (stage && stage->Device())
+        stage->Device()->HoldAll(isAway);
 }
 
 void AudioSystem::Initialize() {

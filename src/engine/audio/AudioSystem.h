@@ -65,6 +65,7 @@ private:
     void AddEvents(const Ref<SoundBank>& bank);
     void CheckEvent(const SoundEvent& event) const;
     void Update();
+    void HoldWhileAway(bool isAway);
 
     std::shared_ptr<SoundStage> stage;
     std::shared_ptr<Mixer> mixer = std::make_shared<Mixer>();

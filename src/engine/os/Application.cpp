@@ -51,6 +51,9 @@ void HandleWindowEvent(State& state, const SDL_WindowEvent& event) {
         return Change(state.isPaused, true, state.onPauseChanged);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+    // Some desktops only show the window again, and say nothing of restoring it.
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
         return Change(state.isPaused, false, state.onPauseChanged);
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         // The pointer's events behind it in the queue are counted in the new size.
@@ -70,6 +73,20 @@ void PumpEvents(State& state) {
             HandleWindowEvent(state, event.window);
         state.onSystemEvent.RaiseGuarded(event);
     }
+}
+
+/// A minimised window has nobody watching it: the game stands still, and the process sleeps until the desktop says
+/// something. Answers whether it waited.
+bool WaitWhilePaused(State& state) {
+    if (!state.isPaused)
+        return false;
+
+    while (state.isPaused && !state.isQuitRequested && SDL_WasInit(SDL_INIT_EVENTS)) {
+        constexpr int longestSleepMilliseconds = 250;
+        SDL_WaitEventTimeout(nullptr, longestSleepMilliseconds);
+        PumpEvents(state);
+    }
+    return true;
 }
 
 } // namespace
@@ -131,6 +148,12 @@ void RunFrame(double elapsedSeconds) {
 void Run() {
     Clock::time_point previous = Clock::now();
     while (!IsQuitRequested()) {
+        // The time away counts for neither clock, so the game comes back as it was left.
+        if (WaitWhilePaused(Global<State>()))
+            previous = Clock::now();
+        if (IsQuitRequested())
+            break;
+
         const Clock::time_point start = Clock::now();
         RunFrame(Seconds(start - std::exchange(previous, start)).count());
 

@@ -21,7 +21,8 @@ Event<const SDL_Event&>& OnSystemEvent();
 bool HasFocus();
 Event<bool>& OnFocusChanged();
 
-/// Raised with true when the window is minimised, and with false when it comes back.
+/// Raised with true when the window is minimised, and with false when it comes back. In between, Run steps no
+/// frame, and the time away counts for no clock.
 Event<bool>& OnPauseChanged();
 
 /// Raised once, while the scenes and services still stand.

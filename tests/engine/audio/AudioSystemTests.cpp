@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/output/SoundStage.h"
 #include "engine/base/Time.h"
+#include "engine/os/Application.h"
 #include "support/AudioTest.h"
 
 namespace Engine {
@@ -164,6 +165,24 @@ TEST_F(AudioSystemTest, TheTimelineCanBeMovedPausedAndSustained) {
     held->Stop(StopMode::AllowFadeOut);
     Step();
     EXPECT_EQ(held->State(), PlaybackState::Stopped);
+}
+
+TEST_F(AudioSystemTest, WhileTheWindowIsMinimisedEverySoundHoldsWhereItWas) {
+    LoadBank(testBank);
+    Time::SetScale(0);
+    const auto hum = Play("hum");
+    hum->SetPaused(true);
+    const auto steps = Play("steps");
+    Listen(0.1);
+
+    // No frame is stepped meanwhile, but the device goes on.
+    Application::OnPauseChanged().RaiseGuarded(true);
+    EXPECT_EQ(Audio().Capture(1).Peak(), 0.0f);
+
+    // The first of the two tones, which had 0.4 s to go, goes on, and the hum that was paused of its own stays so.
+    Application::OnPauseChanged().RaiseGuarded(false);
+    EXPECT_NEAR(Frequency(Excerpt(Listen(0.3), 0.05, 0.3)), 300, 15);
+    EXPECT_TRUE(hum->IsPaused());
 }
 
 TEST_F(AudioSystemTest, ASpatialSoundFollowsItsObjectRoundTheListener) {

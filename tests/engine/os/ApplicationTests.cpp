@@ -9,6 +9,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -45,6 +48,37 @@ TEST_F(Os, ClosingTheWindowQuitsOnceTheWorkInFlightIsDone) {
     Application::FinishQuitting();
     Application::FinishQuitting();
     EXPECT_EQ(Time::FrameCount(), lastFrame + 5);
+}
+
+TEST_F(Os, AMinimisedWindowStepsNoFrameAndItsTimeAwayCountsForNoClock) {
+    Window::Open(Window::Kind::Offscreen);
+    std::vector<bool> pauses;
+    Application::OnPauseChanged().Add([&](bool paused) { pauses.push_back(paused); });
+
+    const auto tell = [](Uint8 change) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+        SDL_PushEvent(&event);
+    };
+    tell(SDL_WINDOWEVENT_MINIMIZED);
+    const int firstFrame = Time::FrameCount();
+    const float firstTime = Time::UnscaledNow();
+    const auto start = std::chrono::steady_clock::now();
+
+    // The player comes back from a cup of tea, and closes the window.
+    std::jthread desktop([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        tell(SDL_WINDOWEVENT_RESTORED);
+        SDL_Event close{.type = SDL_QUIT};
+        SDL_PushEvent(&close);
+    });
+    Application::Run();
+    desktop.join();
+
+    ASSERT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+    EXPECT_LE(Time::FrameCount() - firstFrame, 2);
+    EXPECT_LT(Time::UnscaledNow() - firstTime, 0.3f);
+    EXPECT_LT(Time::Now(), 0.3f);
+    EXPECT_EQ(pauses, (std::vector{true, false}));
 }
 
 TEST_F(Os, AWindowTallerThanWideIsAnUprightPhoneAndOneOfNoSizeDrawsNothing) {

@@ -147,6 +147,24 @@ void AudioDevice::SetPaused(Voice voice, bool paused) {
         alSourcePlay(voice);
 }
 
+void AudioDevice::HoldAll(bool held) {
+    if (!held) {
+        for (const Voice voice : std::exchange(heldVoices, {}))
+            SetPaused(voice, false);
+        return;
+    }
+
+    for (const Voice voice : allVoices) {
+        ALint state = 0;
+        alGetSourcei(voice, AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING || std::ranges::count(heldVoices, voice) > 0)
+            continue;
+
+        alSourcePause(voice);
+        heldVoices.push_back(voice);
+    }
+}
+
 void AudioDevice::Cut(Voice voice) {
     alSourcef(voice, AL_GAIN, 0.0f);
     leavingVoices.push_back({voice, cutSeconds});

@@ -45,6 +45,9 @@ public:
     void Adjust(Voice voice, const VoiceSettings& settings);
     void SetPaused(Voice voice, bool paused);
 
+    /// Holds every voice that is playing where it is, and lets the same go on again; one paused of its own stays so.
+    void HoldAll(bool held);
+
     /// Each takes the voice back: one silences it without a click, the other lets it reach its end.
     void Cut(Voice voice);
     void LetRingOut(Voice voice);
@@ -68,6 +71,7 @@ private:
     std::vector<Voice> allVoices;
     std::vector<Voice> idleVoices;
     std::vector<LeavingVoice> leavingVoices;
+    std::vector<Voice> heldVoices;
 
     std::mutex buffersMutex;
     std::vector<Buffer> buffers;
