@@ -5,6 +5,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayWorld.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 #include "game/easel/rendering/FancyFogRenderer.h"
 #include "game/world/cameras/TraversalTranspose.h"
@@ -120,6 +121,74 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
             }
         }
     }
+}
+
+// What hangs over a walk, as a string of pennants, is higher than the follow camera's sight of the painter's head
+// at a spot or two, and there the camera must see through it rather than lose them behind it.
+TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
+    SpawnYaml("{template: quests/TownChanges}")
+        .FindDescendant("Pennants")
+        ->SetActive(true); // Over the square.
+    Step();
+
+    const GameObject& rig = Authored("town/FollowCamera/Rig");
+    const auto& walking = rig.RequireComponent<World::TraversalTranspose>();
+    const auto& byTheWater = rig.RequireComponent<World::TraversalTransposeRegionModifier>();
+    std::vector<const Loitering::CubeRegion*> waterside;
+    for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
+        if (region->region == byTheWater.region)
+            waterside.push_back(region);
+    }
+    const auto offsetAt = [&](Vec3 ground) {
+        const bool isByTheWater = std::ranges::any_of(waterside, [&](const Loitering::CubeRegion* region) {
+            const Vec3 away = glm::abs(ground - region->origin);
+            return away.x <= region->size.x / 2 && away.z <= region->size.z / 2;
+        });
+        return isByTheWater ? byTheWater.overrideFollowSettings.followOffset : walking.BaseFollowOffset();
+    };
+
+    const int seenThrough = Layers::Find("SeeThrough");
+    ASSERT_GE(seenThrough, 0);
+    struct Hung {
+        std::string name;
+        bool isSeenThrough;
+        Bounds bounds;
+        RayWorld shape;
+    };
+    std::vector<std::unique_ptr<Hung>> hung;
+    for (Renderer* renderer : Renderer::All()) {
+        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+        const Bounds bounds = renderer->WorldBounds();
+        if (mesh && mesh->SharedMesh() && bounds.Min().y > 3.0f) {
+            const bool isSeenThrough = renderer->Owner().Layer() == seenThrough;
+            hung.push_back(
+                std::make_unique<Hung>(Hung{mesh->SharedMesh()->Name(), isSeenThrough, bounds, {}}));
+            hung.back()->shape.SetTarget(renderer->GetTransform().LocalToWorld(), mesh->SharedMesh());
+        }
+    }
+
+    int seenThroughAt = 0;
+    for (float x = -40; x < 40; x += 0.5f) {
+        for (float z = -12; z < 30; z += 0.5f) {
+            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.6f); // The jetty too, up its steps.
+            if (!ground)
+                continue;
+
+            const Vec3 eye = *ground + offsetAt(*ground);
+            const Vec3 head = *ground + Vec3(0, 1.6f, 0);
+            const float distance = glm::distance(eye, head);
+            const Ray sight{eye, (head - eye) / distance};
+            for (const auto& each : hung) {
+                if (!each->bounds.Entry(sight) || !each->shape.Raycast(sight, distance))
+                    continue;
+                if (each->isSeenThrough)
+                    ++seenThroughAt;
+                else
+                    ADD_FAILURE() << each->name << " hides the painter at " << ground->x << ", " << ground->z;
+            }
+        }
+    }
+    EXPECT_GT(seenThroughAt, 0) << "nothing hung over the walks was found before the painter";
 }
 
 // The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.
