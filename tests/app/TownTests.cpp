@@ -34,6 +34,19 @@ protected:
         return Navigation::CalculatePath(start, goal, ~0u, path) &&
                glm::distance(path.corners.back(), goal) < 0.3f;
     }
+
+    /// Where the follow camera stands above the painter at that spot of the ground: lower by the water.
+    static Vec3 FollowOffsetAt(Vec3 ground) {
+        const GameObject& rig = Authored("town/FollowCamera/Rig");
+        const auto& byTheWater = rig.RequireComponent<World::TraversalTransposeRegionModifier>();
+        for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
+            const Vec3 away = glm::abs(ground - region->origin);
+            if (region->region == byTheWater.region && away.x <= region->size.x / 2 &&
+                away.z <= region->size.z / 2)
+                return byTheWater.overrideFollowSettings.followOffset;
+        }
+        return rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
+    }
 };
 
 TEST_F(Town, EveryHomeAndPlaceCanBeWalkedTo) {
@@ -69,22 +82,6 @@ TEST_F(Town, HasNoIslandsAndTheFollowCameraStaysOutOfItsWalls) {
 // The follow camera always looks north, and a lamp is thin, so nothing makes it stand aside: a lamp's lantern must
 // never be where the camera looks at the head of someone walking behind it.
 TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
-    const GameObject& rig = Authored("town/FollowCamera/Rig");
-    const Vec3 walking = rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
-    const auto& byTheWater = rig.RequireComponent<World::TraversalTransposeRegionModifier>();
-    std::vector<const Loitering::CubeRegion*> waterside;
-    for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
-        if (region->region == byTheWater.region)
-            waterside.push_back(region);
-    }
-    const auto offsetAt = [&](Vec3 ground) {
-        const bool isByTheWater = std::ranges::any_of(waterside, [&](const Loitering::CubeRegion* region) {
-            const Vec3 away = glm::abs(ground - region->origin);
-            return away.x <= region->size.x / 2 && away.z <= region->size.z / 2;
-        });
-        return isByTheWater ? byTheWater.overrideFollowSettings.followOffset : walking;
-    };
-
     struct Lamp {
         std::string name;
         Bounds bounds;
@@ -107,7 +104,7 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
             if (!ground)
                 continue;
 
-            const Vec3 eye = *ground + offsetAt(*ground);
+            const Vec3 eye = *ground + FollowOffsetAt(*ground);
             for (const auto& lamp : lamps) {
                 const auto covers = [&](float across) {
                     const Vec3 head = *ground + Vec3(across, 1.6f, 0);
@@ -123,29 +120,12 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
     }
 }
 
-// What hangs over a walk, as a string of pennants, is higher than the follow camera's sight of the painter's head
-// at a spot or two, and there the camera must see through it rather than lose them behind it.
+// A string of pennants over a walk crosses the follow camera's sight of the painter's head here and there, and there
+// the camera must see through it rather than lose them behind it.
 TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
-    SpawnYaml("{template: quests/TownChanges}")
-        .FindDescendant("Pennants")
-        ->SetActive(true); // Over the square.
+    GameObject& changes = SpawnYaml("{template: quests/TownChanges}");
+    changes.FindDescendant("Pennants")->SetActive(true); // Over the square, once they are up.
     Step();
-
-    const GameObject& rig = Authored("town/FollowCamera/Rig");
-    const auto& walking = rig.RequireComponent<World::TraversalTranspose>();
-    const auto& byTheWater = rig.RequireComponent<World::TraversalTransposeRegionModifier>();
-    std::vector<const Loitering::CubeRegion*> waterside;
-    for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
-        if (region->region == byTheWater.region)
-            waterside.push_back(region);
-    }
-    const auto offsetAt = [&](Vec3 ground) {
-        const bool isByTheWater = std::ranges::any_of(waterside, [&](const Loitering::CubeRegion* region) {
-            const Vec3 away = glm::abs(ground - region->origin);
-            return away.x <= region->size.x / 2 && away.z <= region->size.z / 2;
-        });
-        return isByTheWater ? byTheWater.overrideFollowSettings.followOffset : walking.BaseFollowOffset();
-    };
 
     const int seenThrough = Layers::Find("SeeThrough");
     ASSERT_GE(seenThrough, 0);
@@ -174,7 +154,7 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
             if (!ground)
                 continue;
 
-            const Vec3 eye = *ground + offsetAt(*ground);
+            const Vec3 eye = *ground + FollowOffsetAt(*ground);
             const Vec3 head = *ground + Vec3(0, 1.6f, 0);
             const float distance = glm::distance(eye, head);
             const Ray sight{eye, (head - eye) / distance};
