@@ -5,6 +5,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RayWorld.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 #include "game/easel/rendering/FancyFogRenderer.h"
 #include "game/world/cameras/TraversalTranspose.h"
@@ -32,6 +33,19 @@ protected:
         NavPath path;
         return Navigation::CalculatePath(start, goal, ~0u, path) &&
                glm::distance(path.corners.back(), goal) < 0.3f;
+    }
+
+    /// Where the follow camera stands above the painter at that spot of the ground: lower by the water.
+    static Vec3 FollowOffsetAt(Vec3 ground) {
+        const GameObject& rig = Authored("town/FollowCamera/Rig");
+        const auto& byTheWater = rig.RequireComponent<World::TraversalTransposeRegionModifier>();
+        for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
+            const Vec3 away = glm::abs(ground - region->origin);
+            if (region->region == byTheWater.region && away.x <= region->size.x / 2 &&
+                away.z <= region->size.z / 2)
+                return byTheWater.overrideFollowSettings.followOffset;
+        }
+        return rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
     }
 };
 
@@ -68,22 +82,6 @@ TEST_F(Town, HasNoIslandsAndTheFollowCameraStaysOutOfItsWalls) {
 // The follow camera always looks north, and a lamp is thin, so nothing makes it stand aside: a lamp's lantern must
 // never be where the camera looks at the head of someone walking behind it.
 TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
-    const GameObject& rig = Authored("town/FollowCamera/Rig");
-    const Vec3 walking = rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
-    const auto& byTheWater = rig.RequireComponent<World::TraversalTransposeRegionModifier>();
-    std::vector<const Loitering::CubeRegion*> waterside;
-    for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
-        if (region->region == byTheWater.region)
-            waterside.push_back(region);
-    }
-    const auto offsetAt = [&](Vec3 ground) {
-        const bool isByTheWater = std::ranges::any_of(waterside, [&](const Loitering::CubeRegion* region) {
-            const Vec3 away = glm::abs(ground - region->origin);
-            return away.x <= region->size.x / 2 && away.z <= region->size.z / 2;
-        });
-        return isByTheWater ? byTheWater.overrideFollowSettings.followOffset : walking;
-    };
-
     struct Lamp {
         std::string name;
         Bounds bounds;
@@ -106,7 +104,7 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
             if (!ground)
                 continue;
 
-            const Vec3 eye = *ground + offsetAt(*ground);
+            const Vec3 eye = *ground + FollowOffsetAt(*ground);
             for (const auto& lamp : lamps) {
                 const auto covers = [&](float across) {
                     const Vec3 head = *ground + Vec3(across, 1.6f, 0);
@@ -120,6 +118,57 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
             }
         }
     }
+}
+
+// A string of pennants over a walk crosses the follow camera's sight of the painter's head here and there, and there
+// the camera must see through it rather than lose them behind it.
+TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
+    GameObject& changes = SpawnYaml("{template: quests/TownChanges}");
+    changes.FindDescendant("Pennants")->SetActive(true); // Over the square, once they are up.
+    Step();
+
+    const int seenThrough = Layers::Find("SeeThrough");
+    ASSERT_GE(seenThrough, 0);
+    struct Hung {
+        std::string name;
+        bool isSeenThrough;
+        Bounds bounds;
+        RayWorld shape;
+    };
+    std::vector<std::unique_ptr<Hung>> hung;
+    for (Renderer* renderer : Renderer::All()) {
+        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+        const Bounds bounds = renderer->WorldBounds();
+        if (mesh && mesh->SharedMesh() && bounds.Min().y > 3.0f) {
+            const bool isSeenThrough = renderer->Owner().Layer() == seenThrough;
+            hung.push_back(
+                std::make_unique<Hung>(Hung{mesh->SharedMesh()->Name(), isSeenThrough, bounds, {}}));
+            hung.back()->shape.SetTarget(renderer->GetTransform().LocalToWorld(), mesh->SharedMesh());
+        }
+    }
+
+    int seenThroughAt = 0;
+    for (float x = -40; x < 40; x += 0.5f) {
+        for (float z = -12; z < 30; z += 0.5f) {
+            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.6f); // The jetty too, up its steps.
+            if (!ground)
+                continue;
+
+            const Vec3 eye = *ground + FollowOffsetAt(*ground);
+            const Vec3 head = *ground + Vec3(0, 1.6f, 0);
+            const float distance = glm::distance(eye, head);
+            const Ray sight{eye, (head - eye) / distance};
+            for (const auto& each : hung) {
+                if (!each->bounds.Entry(sight) || !each->shape.Raycast(sight, distance))
+                    continue;
+                if (each->isSeenThrough)
+                    ++seenThroughAt;
+                else
+                    ADD_FAILURE() << each->name << " hides the painter at " << ground->x << ", " << ground->z;
+            }
+        }
+    }
+    EXPECT_GT(seenThroughAt, 0) << "nothing hung over the walks was found before the painter";
 }
 
 // The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.

@@ -37,10 +37,14 @@ constexpr float nearTheEdge = 0.15f;
 /// How fast one fades out, in its full strength a second, once the place that it stands over is out of view.
 constexpr float fadesPerSecond = 6.0f;
 
-/// Whether a point, in shares of the display's height, lies on a display so wide, or near enough beside it.
-bool IsNearTheDisplay(Vec2 point, float width) {
-    return glm::all(glm::greaterThan(point, Vec2(-nearTheEdge))) &&
-           glm::all(glm::lessThan(point, Vec2(width, 1.0f) + nearTheEdge));
+/// Of the display's height: as tall as one may be and still come in from beside it. One taller stands so near the
+/// eye, as over somebody just under the camera, that brought in it would cover much of the display.
+constexpr float tallestBroughtIn = 1.0f / 3.0f;
+
+/// Whether a point, in shares of the display's height, lies on a display so wide, or as near beside it as `reach`.
+bool IsNearTheDisplay(Vec2 point, float width, float reach = nearTheEdge) {
+    return glm::all(glm::greaterThan(point, Vec2(-reach))) &&
+           glm::all(glm::lessThan(point, Vec2(width, 1.0f) + reach));
 }
 
 const Camera* EyeOf(const Component& component) {
@@ -228,11 +232,17 @@ void StaysClearOfOthers::LayOutAll() {
 
     footprints.clear();
     ClearLayout layout{.holdsTopAndBottom = false, .isLowerByBottom = true};
+    // One that stands over somebody out of view would point at nobody on the display; one just beside it comes
+    // in, unless it stands so near the eye that it would cover much of the display.
+    const auto isToBeShown = [](const Footprint& footprint) {
+        if (IsNearTheDisplay(footprint.place, footprint.width, 0.0f))
+            return true;
+        return IsNearTheDisplay(footprint.place, footprint.width) &&
+               footprint.high.y - footprint.low.y <= tallestBroughtIn;
+    };
     for (StaysClearOfOthers* element : Shown()) {
-        // One that stands over somebody out of view would point at nobody on the display.
         const auto footprint = element->Measure(Vec2(0.0f));
-        element->isPlaceInView =
-            footprint ? IsNearTheDisplay(footprint->place, footprint->width) : element->IsItsPlaceInView();
+        element->isPlaceInView = footprint ? isToBeShown(*footprint) : element->IsItsPlaceInView();
         if (footprint && element->isPlaceInView) {
             footprints.push_back(*footprint);
             // All stand on one display, and none closer to another than it asks.

@@ -19,7 +19,8 @@ namespace Engine {
 /// Only one whose place, the middle of its bottom edge where it stands of itself, is in view, or near enough to
 /// an edge that being cut there is all that is wrong with it, is brought in whole. One that stands over somebody
 /// further off beside the display, under it or behind the eye stays at its place and fades out, since it would
-/// point at nobody, and fades back in once its place is in view again.
+/// point at nobody, and fades back in once its place is in view again; and so does one beside the display that
+/// would fill more than a third of its height, as over somebody just under a camera that looks down on them.
 class StaysClearOfOthers final : public UiElement {
 public:
     /// Of the display's height, kept between two of them.

@@ -336,7 +336,8 @@ children:
 
 // A bubble whose place lies well beside the display, under it or behind the eye, belongs to somebody out of
 // sight: it stays there rather than come in pointing at nobody, and fades out, even where some of it reaches into
-// view. One cut by the edge comes in whole, and once its speaker walks out of view it goes back with them.
+// view; so does one just under it that stands so near the eye that it would cover much of the display. One cut by
+// the edge comes in whole, and once its speaker walks out of view it goes back with them.
 TEST_F(Canvases, AWorldRectangleFromNowhereInViewStaysAtItsPlaceAndFades) {
     const struct {
         const char* name;
@@ -350,6 +351,11 @@ TEST_F(Canvases, AWorldRectangleFromNowhereInViewStaysAtItsPlaceAndFades) {
         {"beside the display and over its top", {-6, 4, 5}, {0, 0, 0}, 100, false},
         {"behind the eye", {-1, 0, -5}, {0, 180, 0}, 100, false},
         {"under the display, reaching into it", {0, -3.1f, 5}, {0, 0, 0}, 300, false},
+        {"just under the display, but so near that it would fill much of it",
+         {0, -0.35f, 2},
+         {0, 0, 0},
+         100,
+         false},
         {"half over the left edge", {-3.4f, 0, 5}, {0, 0, 0}, 100, true},
     };
     for (const auto& c : cases) {
