@@ -83,7 +83,8 @@ public:
     bool isInside = false;
 };
 
-TEST_F(Venues, OnlyAPainterInTheHutGetsTheFirstIntroAndItsQuestSteps) {
+/// The town's flow, with the quests that its first intro moves on.
+void AddStoryToTheTown() {
     Assets::AddYaml("scenes/Game", R"(!Scene
 children:
   - {name: Camera, components: [!Camera {}, !CameraBrain {}, !MainViewport {}]}
@@ -94,8 +95,13 @@ children:
         defaultQuestState: quests/States/Unstarted
         stateProgressionOrder: [quests/States/Unstarted, quests/States/Offered, quests/States/Active, quests/States/Done]
       - !MonoCinematicEventBroadcaster)");
-    constexpr QuestId lifted{70}, outside{71};
-    constexpr QuestState done{5};
+}
+
+constexpr QuestId lifted{70}, outside{71};
+constexpr QuestState done{5};
+
+TEST_F(Venues, OnlyAPainterInTheHutGetsTheFirstIntroAndItsQuestSteps) {
+    AddStoryToTheTown();
 
     for (const bool isInside : {false, true}) {
         SCOPED_TRACE(isInside ? "in the hut" : "elsewhere");
@@ -108,6 +114,21 @@ children:
         EXPECT_EQ(quests->GetQuestState(outside) == done, isInside);
         ASSERT_EQ(Await(Venue::QuitToMenu()), Success);
     }
+}
+
+TEST_F(Venues, ACareerSavedBeforeTheHutStoodFindsItLiftedWhenTakenUp) {
+    AddStoryToTheTown();
+    Hut hut; // Such a career began, and was saved, with the painter out in the town and the hut's steps unknown.
+    ASSERT_EQ(Await(Venue::NewGame({0})), Success);
+    ASSERT_NE(Inject::Get<IQuestTracker>()->GetQuestState(lifted), done);
+    ASSERT_EQ(Await(Venue::SaveGame()), Success);
+    ASSERT_EQ(Await(Venue::QuitToMenu()), Success);
+
+    ASSERT_EQ(Await(Venue::LoadGame({0})), Success);
+    const auto quests = Inject::Get<IQuestTracker>();
+    EXPECT_EQ(quests->GetQuestState(lifted), done) << "so that it floats up as the painter comes near";
+    EXPECT_NE(quests->GetQuestState(outside), done)
+        << "which would step the painter out of a hut they are not in";
 }
 
 TEST_F(Venues, LeavingDuringTheIntroWaitsForItsEnd) {

@@ -157,10 +157,11 @@ protected:
 
     void BuildHut() { arrival = &SpawnYaml("{template: venue/Arrival}"); }
 
-    static void SetDone(const std::string& quest) {
-        Inject::Get<IQuestTracker>()->SetQuestState(
-            Assets::Load<QuestIdDefinition>(quest)->Id(),
-            Assets::Load<QuestStateConfig>("quests/States/Done")->State());
+    static void SetDone(const std::string& quest) { SetState(quest, "quests/States/Done"); }
+
+    static void SetState(const std::string& quest, const std::string& state) {
+        Inject::Get<IQuestTracker>()->SetQuestState(Assets::Load<QuestIdDefinition>(quest)->Id(),
+                                                    Assets::Load<QuestStateConfig>(state)->State());
     }
 
     const GenericRegionLiftHouse& Lift() const {
@@ -214,6 +215,27 @@ TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCaree
     Put(*player, {0.5f, 0, -3.5f});
     Settle();
     EXPECT_NEAR(Height().value_or(-1), raised, 0.3f);
+}
+
+TEST_F(CartersHut, RisesAtOnceForAPainterAlreadyNearWhenItsQuestIsDoneLate) {
+    // As in a career begun before the hut stood in the town, whose painter may be left anywhere near it.
+    SetState("quests/Arrival/Hut", "quests/States/Unstarted");
+    Put(*player, {6.0f, 0, -2.6f});
+    Settle();
+    Put(*player, {0.5f, 0, -3.5f});
+    Settle();
+    ASSERT_EQ(Height(), 0.0f) << "not yet lifted off anyone";
+
+    SetDone("quests/Arrival/Hut");
+    Settle();
+    EXPECT_NEAR(Height().value_or(-1), Lift().liftheight, 0.3f);
+
+    SetState("quests/Arrival/Hut", "quests/States/Unstarted");
+    Put(*player, {6.0f, 0, -2.6f});
+    Settle();
+    SetDone("quests/Arrival/Hut");
+    Settle();
+    EXPECT_EQ(Height(), 0.0f) << "nobody near";
 }
 
 } // namespace

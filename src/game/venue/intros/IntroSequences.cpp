@@ -79,6 +79,15 @@ void FirstIntroSequence::Describe(TypeBuilder<FirstIntroSequence>& type) {
     type.Field("questStateToTeleportActor", &FirstIntroSequence::questStateToTeleportActor);
 }
 
+void FirstIntroSequence::CountHutAsLifted() const {
+    if (!questStateToTrigger || !questEntryToLiftHouse)
+        return;
+
+    const auto quests = Inject::Get<IQuestTracker>();
+    if (!quests->HasQuestStateBeenAchieved(questEntryToLiftHouse->Id(), questStateToTrigger->State()))
+        quests->SetQuestState(questEntryToLiftHouse->Id(), questStateToTrigger->State());
+}
+
 void FirstIntroSequence::OnProgress(float remainingSeconds) {
     if (!questStateToTrigger)
         return;

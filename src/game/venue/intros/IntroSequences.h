@@ -54,6 +54,11 @@ class FirstIntroSequence final : public SaveGameIntroSequence {
 public:
     static void Describe(TypeBuilder<FirstIntroSequence>& type);
 
+    /// For a career taken up outside the hut that never saw this sequence, having been begun before the hut
+    /// stood in the town: the hut counts as lifted, so that it floats up for the painter as in any other
+    /// career. The painter is not stepped out of it, for they are already where they were left.
+    void CountHutAsLifted() const;
+
 private:
     void OnProgress(float remainingSeconds) override;
 

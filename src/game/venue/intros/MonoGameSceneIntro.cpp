@@ -27,7 +27,13 @@ std::optional<Mat4> MonoGameSceneIntro::GetDesiredCameraMatrix() {
 }
 
 RoutineHandle MonoGameSceneIntro::RunIntro(IVenueCurtains& curtains) {
-    intro = IsInIntroHouse() ? RunFirstSequence(curtains) : savedSequence->Run(curtains);
+    if (IsInIntroHouse()) {
+        intro = RunFirstSequence(curtains);
+        return intro;
+    }
+    if (isContinued)
+        firstSequence->CountHutAsLifted();
+    intro = savedSequence->Run(curtains);
     return intro;
 }
 
@@ -54,8 +60,10 @@ void MonoGameSceneIntro::Marshal(IDataObjectMarshaller& marshal) {
     MarshalField(marshal, "position", position);
     MarshalField(marshal, "rotation", rotation);
 
-    if (marshal.IsRead())
+    if (marshal.IsRead()) {
         EndAt(position, rotation);
+        isContinued = marshal.Version() > 0; // A new career is read from an empty stream, of no version.
+    }
 }
 
 bool MonoGameSceneIntro::IsInIntroHouse() const {

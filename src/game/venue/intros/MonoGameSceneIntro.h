@@ -33,7 +33,7 @@ private:
     /// Puts the end point at the pose. The rig turns about the vertical alone.
     void EndAt(Vec3 position, Quat rotation);
 
-    Handle<IntroSequence> firstSequence;
+    Handle<FirstIntroSequence> firstSequence;
     Handle<IntroSequence> savedSequence;
     Handle<IntroSequence> outSequence;
     Handle<Transform> cameraStartPoint;
@@ -43,6 +43,7 @@ private:
     Ref<RegionEntry> introHouseRegion;
 
     RoutineHandle intro;
+    bool isContinued = false; ///< The career was read from its slot, rather than begun.
     Placement sourceOrigin;
     Saving::MarshalRegistration registration;
 };

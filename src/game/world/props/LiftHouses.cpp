@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 
 namespace Marovane::World {
 namespace {
@@ -200,6 +201,31 @@ void SpecialLiftHouseIntro::Describe(TypeBuilder<SpecialLiftHouseIntro>& type) {
 void SpecialLiftHouseIntro::OnEnter() {
     if (quests->HasQuestStateBeenAchieved(questCriteria->Id(), questStateCritera->State()))
         GenericRegionLiftHouse::OnEnter();
+}
+
+void SpecialLiftHouseIntro::OnEnable() {
+    GenericRegionLiftHouse::OnEnable();
+    questChanges->onQuestStateChanged.Add(this, &SpecialLiftHouseIntro::OnQuestChanged);
+}
+
+void SpecialLiftHouseIntro::OnDisable() {
+    questChanges->onQuestStateChanged.Remove(this, &SpecialLiftHouseIntro::OnQuestChanged);
+    GenericRegionLiftHouse::OnDisable();
+}
+
+void SpecialLiftHouseIntro::OnQuestChanged(QuestId quest, QuestState) {
+    // The first view of the town lifts the house itself as it moves the quest on.
+    if (quest != questCriteria->Id() || isBlacklist || IsLifting() ||
+        !quests->HasQuestStateBeenAchieved(questCriteria->Id(), questStateCritera->State()))
+        return;
+
+    const auto regions = Inject::Get<IActorRegionChangeBroadcaster>();
+    for (const ActorId actor : GetActors())
+        for (const RegionId region : GetRegions())
+            if (regions->IsActorInRegion(actor, region)) {
+                GenericRegionLiftHouse::OnEnter();
+                return;
+            }
 }
 
 void StudioSpecialRegionLiftHouse::Describe(TypeBuilder<StudioSpecialRegionLiftHouse>& type) {

@@ -93,8 +93,14 @@ public:
 
 private:
     void OnEnter() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Rises when the quest comes to its state while someone it lifts for already stands near.
+    void OnQuestChanged(QuestId quest, QuestState state);
 
     InjectReference<IQuestTracker> quests;
+    InjectReference<IQuestChangeBroadcaster> questChanges;
 };
 
 /// Rises only while a quest is in one state, and rises at once when the quest comes to it, for whoever
