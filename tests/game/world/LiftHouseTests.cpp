@@ -193,7 +193,9 @@ TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCaree
         bool isUp;
     } walk[] = {
         {"just north of it, where the hut on the ground would hide the painter", {0.5f, 0, -1.5f}, true},
-        {"off across the square", {0.5f, 0, 2.0f}, false},
+        {"on north, where the camera would meet the sinking hut", {0.5f, 0, 4.0f}, true},
+        {"east of the fountain, the camera still beside the hut", {6.5f, 0, 3.0f}, true},
+        {"off across the square, by the west lamp", {-7.5f, 0, 2.0f}, false},
         {"beside it", {3.5f, 0, -4.0f}, false},
         {"back at its door", {0.5f, 0, -3.5f}, true},
         {"gone again", {6.0f, 0, -2.6f}, false},
@@ -201,6 +203,7 @@ TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCaree
     for (const auto& step : walk) {
         SCOPED_TRACE(step.name);
         Put(*player, step.place);
+        ASSERT_LT(glm::distance(player->GetTransform().Position(), step.place), 0.1f) << "a place to stand";
         Settle();
         EXPECT_NEAR(Height().value_or(-1), step.isUp ? raised : 0.0f, 0.3f);
     }
