@@ -62,6 +62,7 @@ void TraversalUIDisplayState::Exit() {
     traversalUi.PopShowing();
     easel.buttonShowing = false;
     table.buttonShowing = false;
+    traversalUi.Data().placementHasNoRoom = false;
 
     const auto regions = Inject::Get<IActorRegionChangeBroadcaster>();
     regions->onActorEnterRegion.RemoveAllOf(*this);
@@ -79,6 +80,8 @@ void TraversalUIDisplayState::Update(float) {
     traversalUi.Data().isShowing = easel.buttonShowing;
     if (!easel.buttonShowing)
         return;
+
+    traversalUi.Data().placementHasNoRoom = isPopupPlacementBlocked;
 
     UpdateToggle(easel);
     UpdateToggle(table);
