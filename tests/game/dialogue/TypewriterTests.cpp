@@ -20,7 +20,7 @@ protected:
 typingSpeed: 0.1
 parsers:
   - !PauseParser {}
-  - !CurrencyParser {outputFormat: {id: no-such-text, baseValue: "{0}c"}, singularFormat: {id: no-such-one, baseValue: "{0}p"}}
+  - !CurrencyParser {outputFormat: {id: no-such-text, baseValue: "{0}c"}}
   - !SpeedParser {openTag: "<speed=%>", hasCloseTag: true, closeTag: </speed>, emit: false}
   - !RichTextParser {openTag: <b>, hasCloseTag: true, closeTag: </b>}
   - !RichTextParser {hasCloseTag: true, emitAfterDone: false}
@@ -45,8 +45,6 @@ TEST_F(Typewriter, TypesAsFarAsTheTimeAllows) {
         {"a comma is a point, and case does not count", "a[PAUSE=0,5/]bc", 0.75f, "ab{c}", false},
         {"a pause at the end is free", "a[pause=9/]", 0.15f, "a{}", true},
         {"an amount is one step", "[$=250/]ab", 0.25f, "250ca{b}", false},
-        {"one of a coin has its own word", "[$=1/]", 0.15f, "1p{}", true},
-        {"and only a whole one", "[$=1.5/] [$=11/]", 5.0f, "1.5c 11c{}", true},
         {"a speed lasts to its close tag", "<speed=1>a</speed>bc", 1.15f, "ab{c}", false},
         {"an open tag is closed", "<b>ab", 0.15f, "<b>a{b}</b>", false},
         {"a colour cannot show the rest", "ab<color=red>c</color>", 0.15f, "a{bc}", false},
@@ -149,16 +147,6 @@ TEST_F(Typewriter, ALineCutShortStopsAndLetsGoOfItsSound) {
     }
     EXPECT_EQ(audio->playing, 0);
     EXPECT_EQ(audio->released, 2);
-}
-
-TEST_F(Typewriter, TheTownCountsOneFlorinAsOne) {
-    const auto quiet = Assets::Load<TypewriterRunnerConfig>("dialogue/Typewriter/Quiet");
-    const auto written = [&](const char* line) {
-        return GenerateTypewriting(line, quiet->parsers, quiet->typingSpeed, {10.0f}).output;
-    };
-
-    EXPECT_EQ(written("[$=1/] for you"), "1 florin for you<color=#00000000></color>");
-    EXPECT_EQ(written("[$=70/] for you"), "70 florins for you<color=#00000000></color>");
 }
 
 } // namespace

@@ -162,7 +162,6 @@ bool PauseParser::TryEnter(TypingState& state) const {
 void CurrencyParser::Describe(TypeBuilder<CurrencyParser>& type) {
     type.Field("format", &CurrencyParser::format);
     type.Field("outputFormat", &CurrencyParser::outputFormat);
-    type.Field("singularFormat", &CurrencyParser::singularFormat);
 }
 
 bool CurrencyParser::TryEnter(TypingState& state) const {
@@ -170,9 +169,7 @@ bool CurrencyParser::TryEnter(TypingState& state) const {
     if (!matched)
         return false;
 
-    const float amount = NumberIn(*matched);
-    const bool isSingular = amount == 1.0f && !singularFormat.Id().empty();
-    state.Write((isSingular ? singularFormat : outputFormat).WithFormat(amount));
+    state.Write(outputFormat.WithFormat(NumberIn(*matched)));
     state.pendingCost = state.ParseSpeed();
     return true;
 }

@@ -110,9 +110,6 @@ class CurrencyParser final : public TokenParser {
 public:
     std::string format = "[$=%/]";
     LocalizedString outputFormat;
-    /// For an amount of exactly one, where the language says it differently ("{0} florin"); without an id,
-    /// `outputFormat` serves every amount.
-    LocalizedString singularFormat;
 
     static void Describe(TypeBuilder<CurrencyParser>& type);
     bool TryEnter(TypingState& state) const override;
