@@ -326,10 +326,7 @@ TEST_F(PlayerBrain, TheEaselIsPointedOutPutUpAndFoldedOnLeavingItsRegion) {
     town.onActorEnterRegion.Raise(*player, indoors);
     Step();
     EXPECT_FALSE(Menu().easelButtonIsInteractable);
-    EXPECT_TRUE(Menu().placementHasNoRoom) << "the pale toggle says why";
     town.onActorLeaveRegion.Raise(*player, indoors);
-    Step();
-    EXPECT_FALSE(Menu().placementHasNoRoom);
 
     Menu().showGallery.isOn = true;
     Step(5);
@@ -337,8 +334,6 @@ TEST_F(PlayerBrain, TheEaselIsPointedOutPutUpAndFoldedOnLeavingItsRegion) {
     EXPECT_EQ(town.GetQuestState(easelLesson), finished);
     EXPECT_TRUE(Menu().easelButtonShowing);
     EXPECT_FALSE(IsFree() || Menu().easelButtonIsInteractable || Menu().easelTutorialShowing);
-    EXPECT_FALSE(Menu().placementHasNoRoom)
-        << "a toggle is pale while the easel goes up, for want of nothing";
 
     town.isEaselUp = true;
     placings->replies[0]->Finish();

@@ -62,7 +62,6 @@ void TraversalUIDisplayState::Exit() {
     traversalUi.PopShowing();
     easel.buttonShowing = false;
     table.buttonShowing = false;
-    traversalUi.Data().placementHasNoRoom = false;
 
     const auto regions = Inject::Get<IActorRegionChangeBroadcaster>();
     regions->onActorEnterRegion.RemoveAllOf(*this);
@@ -80,8 +79,6 @@ void TraversalUIDisplayState::Update(float) {
     traversalUi.Data().isShowing = easel.buttonShowing;
     if (!easel.buttonShowing)
         return;
-
-    traversalUi.Data().placementHasNoRoom = isPopupPlacementBlocked;
 
     UpdateToggle(easel);
     UpdateToggle(table);

@@ -19,9 +19,6 @@ struct TraversalMenuObjectData : FlowObject {
     ToggleData FLOW_FIELD(showExpoSlot); ///< On: the table is to be put up.
     bool FLOW_FIELD(tableButtonIsInteractable);
 
-    /// The player stands where neither can be put up: the reason that a pale toggle gives.
-    bool FLOW_FIELD(placementHasNoRoom);
-
     Event<> FLOW_FIELD(onOpenPause);
 
     bool FLOW_FIELD(currencyShowing);
