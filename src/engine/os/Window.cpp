@@ -9,7 +9,6 @@ namespace Engine::Window {
 namespace {
 
 constexpr Uint32 subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-const Vec2i smallestSize{320, 240};
 
 /// An offscreen surface keeps the size it was made with, so it is made large enough for any playthrough.
 const Vec2i offscreenSurfaceSize{2560, 1440};

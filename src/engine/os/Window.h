@@ -13,6 +13,11 @@ namespace Engine::Window {
 
 inline const Vec2i firstSize{1280, 720};
 
+/// In window units, the least that the desktop may make the window, either way up. Screens are laid out for
+/// 1280 by 720 points and scale down to fit: here they stand at half size, where their smallest text, of 16
+/// points, is still 8 pixels tall.
+inline const Vec2i smallestSize{640, 360};
+
 enum class Kind {
     Desktop,
     Offscreen, ///< Needs no display. For tests, playthroughs and benchmarks.

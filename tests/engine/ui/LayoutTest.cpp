@@ -60,6 +60,21 @@ TEST_F(Layout, FollowsTheWindowAndTellsOfIt) {
     EXPECT_TRUE(IsAt("Bar", {0, 1180, 720, 100}));
 }
 
+TEST_F(Layout, TheSmallestWindowKeepsTheSmallestTextReadableEitherWayUp) {
+    constexpr float smallestFontSize = 16.0f;
+    constexpr float readablePixels = 8.0f;
+    ShowScreen("- {name: Words, rect: Fill}");
+
+    const Vec2i narrowestUpright{Window::smallestSize.x, Window::smallestSize.x + 1};
+    for (const Vec2i size : {Window::smallestSize, narrowestUpright}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Window::Resize(size);
+        Step(3);
+        const float scale = Canvas::Of(Get<RectTransform>("Words").Owner())->ScaleFactor();
+        EXPECT_GE(smallestFontSize * scale, readablePixels);
+    }
+}
+
 TEST_F(Layout, AMovedRectangleKeepsItsNewPlaceWhenItsParentGrows) {
     ShowScreen(
         "- {name: Parent, rect: {size: 100}, children: [{name: Child, rect: {anchor: Right, size: 10}}]}");

@@ -243,9 +243,9 @@ TEST_F(PurseOnTheCard, ReadsWhatTheBrushOnOfferOrUnderTheFingerWouldLeave) {
         Reading expected;
     } const cases[] = {
         {"the crayon on offer", [] {}, {arrow, "30", loss}},
-        {"a finger on the mop, which costs more than the purse holds",
+        {"a finger on the mop, which costs more than the purse holds and so would leave nothing to read",
          [] { Point(3); },
-         {arrow, "-10", loss}},
+         {"", "50", Named("tealDeep")}},
         {"the finger moving on to the pen",
          [] {
              Point(3, false);
@@ -286,7 +286,7 @@ TEST_F(PurseOnTheCard, TakesWhatIsLeftAfterEachPurchaseAndRestsWhenTheShelfIsBar
     EXPECT_EQ(bare.color, Named("tealDeep"));
 }
 
-TEST_F(PurseOnTheCard, ShowsTheDebtOfACanvasThatIsTooDearAndSellsNothing) {
+TEST_F(PurseOnTheCard, ShowsNoDebtForACanvasThatIsTooDearAndSellsNothing) {
     SetMoney(10);
     const auto visit = Open(Canvases);
     ASSERT_TRUE(shop.canAffordItem);
@@ -297,8 +297,10 @@ TEST_F(PurseOnTheCard, ShowsTheDebtOfACanvasThatIsTooDearAndSellsNothing) {
 
     EXPECT_FALSE(shop.canAffordItem);
     EXPECT_EQ(Money(), 10);
-    EXPECT_EQ(Purse().was, "10 \uFFFC");
-    EXPECT_EQ(Purse().money, "-10") << "a round canvas is 20";
+    const Reading purse = Purse();
+    EXPECT_EQ(purse.was, "") << "a round canvas is 20, which the purse cannot go below nothing to pay";
+    EXPECT_EQ(purse.money, "10");
+    EXPECT_EQ(purse.color, Named("tealDeep"));
 }
 
 } // namespace

@@ -68,6 +68,13 @@ void ShopPurse::Open(int newMoney) {
 }
 
 void ShopPurse::Offer(int price) {
+    // A ware out of reach would leave no sum at all: the purse is not lent on, so it stays as it is, beside
+    // the card's own word that the florins are too few.
+    if (price > money) {
+        Withdraw();
+        return;
+    }
+
     row->SetName(fmt::format("{} <sprite name=forward>", money));
     row->SetPreviewValue(static_cast<float>(money - price));
 }

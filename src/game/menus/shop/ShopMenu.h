@@ -45,7 +45,7 @@ public:
 class ShopMenuModes final : public MenuModes<ShopMenuMode> {};
 
 /// The purse on the shop's card. While a ware is on offer it reads from the money in it to what buying that ware
-/// would leave, in the colour of a loss.
+/// would leave, in the colour of a loss; a ware that the purse cannot pay for leaves it reading what it holds.
 class ShopPurse {
 public:
     /// Throws when the screen has no row for it.
