@@ -15,7 +15,8 @@ namespace {
 using Listening::Excerpt;
 using Listening::Loudness;
 
-/// The town's own atmosphere, with the lakeside, the studio and the pier's boards laid out in the yard.
+/// The town's own atmosphere, with the lakeside, the studio and the pier's boards laid out in the yard, and Mossback on
+/// its island.
 class PlaceSounds : public WorldStage {
 protected:
     PlaceSounds() {
@@ -27,6 +28,7 @@ children:
   - {position: [-6, 0, -6], components: [!CubeRegion {region: town/Regions/Lakeside, size: 6}]}
   - {position: [6, 0, -6], components: [!CubeRegion {region: town/Regions/Studio, size: 6}]}
   - {position: [6, 0, 6], components: [!CubeRegion {region: town/Regions/Boards, size: 6}]}
+  - {position: [16, 0, 0], components: [!CubeRegion {region: town/Regions/Mossback, size: 4}]}
 )");
         GameObject& atmosphere = SpawnYaml("{template: town/Atmosphere}");
         chimes = atmosphere.FindChild("Chimes");
@@ -103,6 +105,22 @@ TEST_F(PlaceSounds, TheLakeTheStudioAndThePierEachSoundOfThemselvesOnlyWhileTheP
     chimes->SetActive(true);
     const std::vector<float> quarters = Envelope(Listen(125), 125);
     EXPECT_GT(std::ranges::max(quarters), 0.01f) << "the chimes never rang";
+}
+
+// The boat carries the player from the pier to the islet in one step, out of the lakeside and into Mossback: the same
+// waves go on, neither fading out nor heard twice over.
+TEST_F(PlaceSounds, TheLakeGoesOnUnbrokenAsThePlayerIsRowedOutToMossback) {
+    Put(*player, {-6, 0, -6});
+    const float shore = Loudness(Excerpt(Listen(8), 4, 8));
+    ASSERT_GT(shore, 0.002f);
+
+    Put(*player, {16, 0, 0});
+    ASSERT_LT(glm::distance(player->GetTransform().Position(), Vec3{16, 0, 0}), 0.1f) << "on the islet";
+    const Samples islet = Listen(6);
+    for (double second = 0; second < 6; second += 1)
+        EXPECT_GT(Loudness(Excerpt(islet, second, second + 1)), 0.4f * shore)
+            << "the lake faded at " << second;
+    EXPECT_LT(Loudness(islet), 1.4f * shore) << "two copies of the waves";
 }
 
 } // namespace
