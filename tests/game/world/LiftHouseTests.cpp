@@ -243,20 +243,23 @@ TEST_F(CartersHut, AWalkOutOfItsYardIsOneLeaveWhicheverWayItGoes) {
         Put(*player, walk.from);
         Settle();
         ASSERT_NEAR(Height().value_or(-1), Lift().liftheight, 0.3f) << "the walk begins in the yard";
-        log.Take(LogLevel::Info, "Start Lowering True");
-        log.Take(LogLevel::Info, "Start Lift True");
 
         constexpr float stride = 0.25f;
         const int strides = static_cast<int>(std::ceil(glm::distance(walk.from, walk.to) / stride));
+        int settles = 0;
+        int rises = 0;
         for (int i = 1; i <= strides; ++i) {
+            const bool wasLifting = Lift().IsLifting();
             const Vec3 place =
                 glm::mix(walk.from, walk.to, static_cast<float>(i) / static_cast<float>(strides));
             Put(*player, place);
             ASSERT_LT(glm::distance(player->GetTransform().Position(), place), 0.1f) << "a place to stand";
+            settles += wasLifting && !Lift().IsLifting();
+            rises += !wasLifting && Lift().IsLifting();
         }
         Settle();
-        EXPECT_EQ(log.Take(LogLevel::Info, "Start Lowering True"), 1);
-        EXPECT_EQ(log.Take(LogLevel::Info, "Start Lift True"), 0);
+        EXPECT_EQ(settles, 1);
+        EXPECT_EQ(rises, 0);
         EXPECT_EQ(Height(), 0.0f);
     }
 }
