@@ -5,6 +5,8 @@
 #include "game/world/props/LiftHouses.h"
 #include "support/AudioTest.h"
 
+#include <cmath>
+
 namespace Marovane::World {
 namespace {
 
@@ -198,6 +200,7 @@ TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCaree
         {"off across the square, by the west lamp", {-7.5f, 0, 2.0f}, false},
         {"beside it", {3.5f, 0, -4.0f}, false},
         {"back at its door", {0.5f, 0, -3.5f}, true},
+        {"behind the square's easel, where the hut on the ground hides nothing", {5.5f, 0, -0.6f}, false},
         {"gone again", {6.0f, 0, -2.6f}, false},
     };
     for (const auto& step : walk) {
@@ -218,6 +221,47 @@ TEST_F(CartersHut, SettlesOnceThePainterHasGoneAndRisesAgainForThemInALaterCaree
     Put(*player, {0.5f, 0, -3.5f});
     Settle();
     EXPECT_NEAR(Height().value_or(-1), raised, 0.3f);
+}
+
+// Each step of these walks is tested by the region tracker. A yard with an inward corner would be left and entered
+// again on the way out through it: the hut would start down, rise and settle a second time, sounding twice.
+TEST_F(CartersHut, AWalkOutOfItsYardIsOneLeaveWhicheverWayItGoes) {
+    const struct {
+        const char* name;
+        Vec3 from;
+        Vec3 to;
+    } walks[] = {
+        {"north-east, south of the square's part", {1.5f, 0, -2.5f}, {9.5f, 0, 5.5f}},
+        {"north-west, the same way on the other side", {-0.5f, 0, -3.0f}, {-8.5f, 0, 4.0f}},
+        {"east along the hut's front", {0.5f, 0, -3.5f}, {9.5f, 0, -3.5f}},
+        {"just inside its slanting side, then out of the square's part", {1.7f, 0, -6.5f}, {8.5f, 0, 6.5f}},
+        {"south-east from the square, at a slant", {2.0f, 0, 7.0f}, {9.5f, 0, -2.0f}},
+        {"east out of the square's part", {3.0f, 0, 8.0f}, {9.5f, 0, 9.0f}},
+    };
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        Put(*player, walk.from);
+        Settle();
+        ASSERT_NEAR(Height().value_or(-1), Lift().liftheight, 0.3f) << "the walk begins in the yard";
+
+        constexpr float stride = 0.25f;
+        const int strides = static_cast<int>(std::ceil(glm::distance(walk.from, walk.to) / stride));
+        int settles = 0;
+        int rises = 0;
+        for (int i = 1; i <= strides; ++i) {
+            const bool wasLifting = Lift().IsLifting();
+            const Vec3 place =
+                glm::mix(walk.from, walk.to, static_cast<float>(i) / static_cast<float>(strides));
+            Put(*player, place);
+            ASSERT_LT(glm::distance(player->GetTransform().Position(), place), 0.1f) << "a place to stand";
+            settles += wasLifting && !Lift().IsLifting();
+            rises += !wasLifting && Lift().IsLifting();
+        }
+        Settle();
+        EXPECT_EQ(settles, 1);
+        EXPECT_EQ(rises, 0);
+        EXPECT_EQ(Height(), 0.0f);
+    }
 }
 
 TEST_F(CartersHut, RisesAtOnceForAPainterAlreadyNearWhenItsQuestIsDoneLate) {

@@ -15,7 +15,8 @@ namespace {
 using Listening::Excerpt;
 using Listening::Loudness;
 
-/// The town's own atmosphere, with the lakeside, the studio and the pier's boards laid out in the yard.
+/// The town's own atmosphere, with the lakeside, the studio and the pier, whose boards begin at a doorway across its
+/// foot, laid out in the yard, and Mossback on its island.
 class PlaceSounds : public WorldStage {
 protected:
     PlaceSounds() {
@@ -26,7 +27,10 @@ components: [!MonoActorRegionTracker {}]
 children:
   - {position: [-6, 0, -6], components: [!CubeRegion {region: town/Regions/Lakeside, size: 6}]}
   - {position: [6, 0, -6], components: [!CubeRegion {region: town/Regions/Studio, size: 6}]}
-  - {position: [6, 0, 6], components: [!CubeRegion {region: town/Regions/Boards, size: 6}]}
+  - {position: [6, 0, 6], components: [!CubeRegion {region: town/Regions/Pier, size: 6}]}
+  - {position: [6, 0, 2.3], rotation: [0, 180, 0],
+     components: [!OneWayPortalRegion {region: town/Regions/Boards, size: [6, 1, 1.4]}]}
+  - {position: [16, 0, 0], components: [!CubeRegion {region: town/Regions/Mossback, size: 4}]}
 )");
         GameObject& atmosphere = SpawnYaml("{template: town/Atmosphere}");
         chimes = atmosphere.FindChild("Chimes");
@@ -89,20 +93,61 @@ TEST_F(PlaceSounds, TheLakeTheStudioAndThePierEachSoundOfThemselvesOnlyWhileTheP
     const std::vector<float> studio = Envelope(Listen(6), 6);
     musicVolume.SetSettingVolume(1);
 
-    // The radio on the boards is heard near it, after its dial, and fades once the player steps off.
+    // The radio on the pier is heard near it, after its dial, and fades once the player steps off.
     GameObject& ears = SpawnYaml("{position: [6, 0, 6], components: [!AudioListener {}]}");
     Put(*player, {6, 0, 6});
     const Samples pier = Listen(8);
     EXPECT_GT(Loudness(Excerpt(pier, 4, 8)), 0.01f) << "no waltz on the radio";
     Put(*player, {-6, 0, 6});
     Listen(4);
-    EXPECT_LT(Loudness(Listen(1)), 0.0005f) << "it kept playing off the boards";
+    EXPECT_LT(Loudness(Listen(1)), 0.0005f) << "it kept playing off the pier";
     ears.DestroyNow();
 
     // The square's chimes ring now and then, wherever the player is.
     chimes->SetActive(true);
     const std::vector<float> quarters = Envelope(Listen(125), 125);
     EXPECT_GT(std::ranges::max(quarters), 0.01f) << "the chimes never rang";
+}
+
+// The boat carries the player from the pier to the islet in one step, out of the lakeside and into Mossback: the same
+// waves go on, neither fading out nor heard twice over.
+TEST_F(PlaceSounds, TheLakeGoesOnUnbrokenAsThePlayerIsRowedOutToMossback) {
+    Put(*player, {-6, 0, -6});
+    const float shore = Loudness(Excerpt(Listen(8), 4, 8));
+    ASSERT_GT(shore, 0.002f);
+
+    Put(*player, {16, 0, 0});
+    ASSERT_LT(glm::distance(player->GetTransform().Position(), Vec3{16, 0, 0}), 0.1f) << "on the islet";
+    const Samples islet = Listen(6);
+    for (double second = 0; second < 6; second += 1)
+        EXPECT_GT(Loudness(Excerpt(islet, second, second + 1)), 0.4f * shore)
+            << "the lake faded at " << second;
+    EXPECT_LT(Loudness(islet), 1.4f * shore) << "two copies of the waves";
+}
+
+// The boat leaves from the pier's end, far from the doorway at its foot by which the boards are left: the radio falls
+// silent all the same, and greets the player with its dial again when they are next out on the pier.
+TEST_F(PlaceSounds, TheRadioFallsSilentWhileThePlayerIsRowedAwayAndPlaysAgainOnTheirReturn) {
+    const auto walkOntoThePier = [&] {
+        for (const float z : {0.5f, 2.3f, 4.0f, 6.0f})
+            Put(*player, {6, 0, z});
+    };
+    GameObject& ears = SpawnYaml("{position: [6, 0, 6], components: [!AudioListener {}]}");
+    walkOntoThePier();
+    EXPECT_EQ(log.Take(LogLevel::Info, "Trying to play RadioWaltz with intro"), 1);
+    EXPECT_GT(Loudness(Excerpt(Listen(8), 4, 8)), 0.01f) << "no waltz on the radio";
+
+    Put(*player, {16, 0, 0});
+    Listen(4); // The lake's waves go on out there, so the radio's end is read from its own words.
+    EXPECT_EQ(log.Take(LogLevel::Info, "MusicManager: Music stopped"), 1)
+        << "it played on with the player away";
+
+    Put(*player, {-6, 0, 6});
+    walkOntoThePier();
+    EXPECT_EQ(log.Take(LogLevel::Info, "Trying to play RadioWaltz with intro"), 1)
+        << "no dial on coming back";
+    EXPECT_GT(Loudness(Excerpt(Listen(8), 4, 8)), 0.01f) << "no waltz on coming back";
+    ears.DestroyNow();
 }
 
 } // namespace
