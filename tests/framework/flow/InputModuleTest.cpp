@@ -157,6 +157,38 @@ TEST_F(InputModules, AFadingScreenTakesTapsOnceFadedInAndKeepsThemFromWhatIsBehi
     EXPECT_THAT(clicked, ElementsAre("Front", "Behind", "Front"));
 }
 
+// Escape may close a screen between the press of a tap and its release: the control that was pressed answers
+// nothing, not even with its sound, and what lies behind the closing screen does not take the release either.
+TEST_F(InputModules, ATapThatAScreenClosesUnderIsNoClick) {
+    ShowScreen(R"(
+- {name: Behind, template: ui/PlainButton}
+- name: Card
+  rect: Fill
+  components: [!Panel {}, !CanvasGroup {alpha: 0, blocksRaycasts: false, takesTaps: false}, !Animator {controller: ui/Fade}]
+  children: [{name: Front, template: ui/PlainButton}])");
+    Record("Front");
+    std::vector<std::string> clicked;
+    for (const std::string name : {"Behind", "Front"})
+        Get<Button>(name).onClick.Add([&clicked, name] { clicked.push_back(name); });
+    auto& fade = Get<Animator>("Card");
+    fade.SetBool(AnimatorId("isShowing"), true);
+    Step(20);
+
+    Press(CenterOf("Front"));
+    fade.SetBool(AnimatorId("isShowing"), false);
+    Step();
+    Release(CenterOf("Front"));
+    EXPECT_THAT(clicked, ElementsAre());
+    EXPECT_THAT(heard, testing::Not(testing::Contains("PointerClick")));
+
+    // Shown again, it answers as before.
+    Step(20);
+    fade.SetBool(AnimatorId("isShowing"), true);
+    Step(20);
+    Tap("Front");
+    EXPECT_THAT(clicked, ElementsAre("Front"));
+}
+
 TEST_F(InputModules, AHeldDirectionRepeatsAndAFreshPressMovesAtOnce) {
     ShowButtons();
     ScriptedInput& input = ScriptInput();
