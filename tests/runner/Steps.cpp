@@ -177,26 +177,37 @@ void Wheel(Playthrough& play, const DataNode& step) {
 }
 
 /// `{name: Return, seconds: 2}` holds the key down, and it repeats as a desktop's keyboard does: after half a
-/// second, thirty times a second.
+/// second, thirty times a second. `[Escape, Return]` presses keys together, in the same frames.
 void PressKey(Playthrough& play, const DataNode& step) {
-    const SDL_Scancode key = KeyCalled(step.IsMap() ? step.At("name") : step);
+    const DataNode& names = step.IsMap() ? step.At("name") : step;
+    std::vector<SDL_Scancode> keys;
+    if (names.IsList()) {
+        for (const DataNode& name : names.List())
+            keys.push_back(KeyCalled(name));
+    } else {
+        keys.push_back(KeyCalled(names));
+    }
 
     constexpr int repeatDelayFrames = 30;
     constexpr int repeatFrames = 2;
     const int heldFrames =
         std::max(tapFrames, static_cast<int>(Option(step, "seconds", 0.0) / Playthrough::frameSeconds));
-    Fake::KeyDown(key);
+    for (const SDL_Scancode key : keys)
+        Fake::KeyDown(key);
     for (int frame = 1; frame <= heldFrames && !Application::IsQuitRequested(); ++frame) {
         play.Step();
         if (frame >= repeatDelayFrames && frame % repeatFrames == 0)
-            Fake::KeyDown(key, true);
+            for (const SDL_Scancode key : keys)
+                Fake::KeyDown(key, true);
     }
 
-    Fake::KeyUp(key);
+    for (const SDL_Scancode key : keys)
+        Fake::KeyUp(key);
     play.Step(tapFrames);
 }
 
-/// `pad: unplug` pulls it out; otherwise the buttons and sticks are held together for the seconds, then let go.
+/// `pad: unplug` pulls it out; otherwise the buttons and sticks are held together for the seconds, then let go,
+/// with the key of `withKey` held in the same frames.
 void UsePad(Playthrough& play, const DataNode& step) {
     if (step.IsScalar() && step.Text() == "unplug") {
         play.UnplugPad();
@@ -218,6 +229,11 @@ void UsePad(Playthrough& play, const DataNode& step) {
             step.At("press").Fail(fmt::format("SDL's gamepads have no button called '{}'", name));
     }
 
+    const DataNode* withKey = step.Find("withKey");
+    const SDL_Scancode key = withKey ? KeyCalled(*withKey) : SDL_SCANCODE_UNKNOWN;
+
+    if (key != SDL_SCANCODE_UNKNOWN)
+        Fake::KeyDown(key);
     for (const auto button : buttons)
         pad.SetButton(button, true);
     for (const auto trigger : triggers)
@@ -226,6 +242,8 @@ void UsePad(Playthrough& play, const DataNode& step) {
     pad.SetRightStick(Option(step, "rightStick", Vec2(0.0f)));
     play.Step(std::max(1, static_cast<int>(Option(step, "seconds", 0.1) / Playthrough::frameSeconds)));
 
+    if (key != SDL_SCANCODE_UNKNOWN)
+        Fake::KeyUp(key);
     for (const auto button : buttons)
         pad.SetButton(button, false);
     for (const auto trigger : triggers)

@@ -16,8 +16,9 @@ public:
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value);
 
-    /// While off, a tap or a drag that lands on it or below presses nothing, though the group may go on keeping
-    /// the pointer from what lies behind it. Keys and a gamepad are not held back by it.
+    /// While off, a tap or a drag that lands on it or below presses nothing, and a tap pressed before it went off
+    /// is no click when released, though the group may go on keeping the pointer from what lies behind it. Keys
+    /// and a gamepad are not held back by it.
     bool TakesTaps() const { return takesTaps; }
     void SetTakesTaps(bool value) { takesTaps = value; }
 

@@ -157,6 +157,38 @@ TEST_F(InputModules, AFadingScreenTakesTapsOnceFadedInAndKeepsThemFromWhatIsBehi
     EXPECT_THAT(clicked, ElementsAre("Front", "Behind", "Front"));
 }
 
+// Escape may close a screen between the press of a tap and its release: the control that was pressed answers
+// nothing, not even with its sound, and what lies behind the closing screen does not take the release either.
+TEST_F(InputModules, ATapThatAScreenClosesUnderIsNoClick) {
+    ShowScreen(R"(
+- {name: Behind, template: ui/PlainButton}
+- name: Card
+  rect: Fill
+  components: [!Panel {}, !CanvasGroup {alpha: 0, blocksRaycasts: false, takesTaps: false}, !Animator {controller: ui/Fade}]
+  children: [{name: Front, template: ui/PlainButton}])");
+    Record("Front");
+    std::vector<std::string> clicked;
+    for (const std::string name : {"Behind", "Front"})
+        Get<Button>(name).onClick.Add([&clicked, name] { clicked.push_back(name); });
+    auto& fade = Get<Animator>("Card");
+    fade.SetBool(AnimatorId("isShowing"), true);
+    Step(20);
+
+    Press(CenterOf("Front"));
+    fade.SetBool(AnimatorId("isShowing"), false);
+    Step();
+    Release(CenterOf("Front"));
+    EXPECT_THAT(clicked, ElementsAre());
+    EXPECT_THAT(heard, testing::Not(testing::Contains("PointerClick")));
+
+    // Shown again, it answers as before.
+    Step(20);
+    fade.SetBool(AnimatorId("isShowing"), true);
+    Step(20);
+    Tap("Front");
+    EXPECT_THAT(clicked, ElementsAre("Front"));
+}
+
 TEST_F(InputModules, AHeldDirectionRepeatsAndAFreshPressMovesAtOnce) {
     ShowButtons();
     ScriptedInput& input = ScriptInput();
@@ -246,6 +278,46 @@ TEST_F(InputModules, WhatAScreenOffersFirstGivesWayToTheScreenOverItAndComesBack
     EXPECT_EQ(pressed(), "D");
     Find("D").SetActive(false);
     EXPECT_EQ(pressed(), "B");
+}
+
+// The settings stay up a while once they have faded out, before they go. A control that was tapped on them, as
+// their Cancel, is no selection in that while, nor is what they offer first: the first press of an arrow selects
+// what the pause below them offers, which is shown again.
+TEST_F(InputModules, AFreshPressPassesOverAScreenThatHasFadedOutButNotYetGone) {
+    for (const char* name : {"Pause", "Settings"})
+        ShowScreen(fmt::format(R"(
+- name: {0}
+  rect: Fill
+  components: [!Panel {{}}, !CanvasGroup {{alpha: 0, blocksRaycasts: false, takesTaps: false}}, !Animator {{controller: ui/Fade}}]
+  children:
+    - {{name: {0} First, template: ui/PlainButton, components: [!SelectedFirst]}}
+    - {{name: {0} Next, rect: {{position: [0, -100]}}, template: ui/PlainButton}})",
+                               name));
+    ScriptedInput& input = ScriptInput();
+    const auto pressDown = [&] {
+        input.axes = {0, -1};
+        input.down = {"Vertical"};
+        Step();
+        input.axes = {0, 0};
+        input.down = {};
+        Step();
+        return Selected();
+    };
+    Get<Animator>("Settings").SetBool(AnimatorId("isShowing"), true);
+    Step(20);
+    EventSystem::Current()->SetSelected(&Find("Settings Next"));
+
+    Get<Animator>("Settings").SetBool(AnimatorId("isShowing"), false);
+    Get<Animator>("Pause").SetBool(AnimatorId("isShowing"), true);
+    Step(20);
+    EXPECT_EQ(pressDown(), "Pause First");
+    EXPECT_EQ(pressDown(), "Pause Next");
+
+    // While a screen fades in, the first press selects what it offers.
+    Get<Animator>("Settings").SetBool(AnimatorId("isShowing"), true);
+    Step();
+    EventSystem::Current()->SetSelected(nullptr);
+    EXPECT_EQ(pressDown(), "Settings First");
 }
 
 TEST_F(InputModules, HoveringOntoAnotherObjectClearsTheSelection) {

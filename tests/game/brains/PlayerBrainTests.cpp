@@ -15,6 +15,7 @@
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
 #include "game/core/messaging/MessageResolvingBehaviour.h"
 #include "game/items/actors/ActorInventory.h"
+#include "game/screens/menu/SettingsUI.h"
 #include "game/screens/walking/PauseUI.h"
 #include "game/screens/walking/SplashScreenUI.h"
 #include "game/screens/walking/TraversalMenuUI.h"
@@ -175,6 +176,10 @@ components: [!ActorEntity {definition: people/Actors/Player, motorConfig: people
     }
     static UI::PauseObjectData& PauseMenu() {
         return Scenes::FindComponent<UI::PauseCanvas>(Inactive::Include)->Data();
+    }
+    static bool AreSettingsShowing() {
+        const auto* settings = Scenes::FindComponent<UI::SettingsCanvas>(Inactive::Include);
+        return settings && settings->Data().isShowing;
     }
 
     Town town;
@@ -366,17 +371,24 @@ TEST_F(PlayerBrain, AnExitWaitsForASaleRunsOnceAndMayFail) {
     Begin();
     std::optional<UnsettledSale> sale(std::in_place);
 
+    // Closed and then chosen in one frame, as Escape and Enter pressed together over Save and leave do: the
+    // leaving goes on from the pause. Neither the pause key nor a second press hands the town back meanwhile.
+    PressEscape();
+    PauseMenu().onClosePauseMenuClick.Raise();
+    PauseMenu().onExitGameClick.Raise();
     for (int attempt = 0; attempt < 2; ++attempt) {
         PressEscape();
         PauseMenu().onExitGameClick.Raise();
-        PressEscape();
+        PauseMenu().onClosePauseMenuClick.Raise();
     }
-    PressEscape();
+    Step(2);
+    EXPECT_FALSE(IsFree()) << "the town was handed back during an exit";
+    EXPECT_FALSE(PauseMenu().isShowing) << "the pause showed again during an exit";
     PauseMenu().onSettingsClick.Raise();
-    EXPECT_TRUE(PauseMenu().isShowing) << "the settings opened during an exit";
+    EXPECT_FALSE(AreSettingsShowing()) << "the settings opened during an exit";
     EXPECT_EQ(log.Take(LogLevel::Error, failure), 0);
 
-    // There is no venue here, so the save fails.
+    // There is no venue here, so the save fails, once.
     sale.reset();
     Step(5);
     EXPECT_EQ(log.Take(LogLevel::Error, failure), 1);
@@ -384,6 +396,9 @@ TEST_F(PlayerBrain, AnExitWaitsForASaleRunsOnceAndMayFail) {
 
     PauseMenu().onSettingsClick.Raise();
     EXPECT_FALSE(PauseMenu().isShowing);
+    EXPECT_TRUE(AreSettingsShowing());
+    PressEscape();
+    EXPECT_TRUE(IsFree());
 }
 
 TEST_F(PlayerBrain, LetsGoOfEverythingWithItsActor) {

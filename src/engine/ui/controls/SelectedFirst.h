@@ -12,6 +12,9 @@ class SelectedFirst final : public Component {
 public:
     static void Describe(TypeBuilder<SelectedFirst>&) {}
 
+    /// What was offered first before this was enabled, while this is.
+    GameObject* Previous() const { return previous.Get(); }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -152,10 +152,13 @@ void TolvexPointerInputModule::Release(PointerEventData& pointer) {
     const Handle<GameObject> under = pointer.currentRaycast.gameObject;
     UiEvents::Send(pointer.pointerPress, pointer, &IPointerUpHandler::OnPointerUp);
 
-    if (pointer.eligibleForClick &&
-        pointer.pointerPress == UiEvents::FindHandler<IPointerClickHandler>(under))
+    // A screen that began to close while the pointer was down, as Escape closes one, answers the release with
+    // nothing: its controls take no taps from the moment it closes.
+    const bool isClick = pointer.eligibleForClick &&
+                         pointer.pointerPress == UiEvents::FindHandler<IPointerClickHandler>(under);
+    if (isClick && under && CanvasGroup::AllAbove(*under.Get(), &CanvasGroup::TakesTaps))
         UiEvents::Send(pointer.pointerPress, pointer, &IPointerClickHandler::OnPointerClick);
-    else if (pointer.pointerDrag)
+    else if (!isClick && pointer.pointerDrag)
         UiEvents::SendUpwards(under, pointer, &IDropHandler::OnDrop);
 
     LetGoOfPress(pointer);

@@ -1,7 +1,9 @@
 #include "framework/flow/event_systems/TolvexStandaloneInputModule.h"
 
 #include "engine/base/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/controls/SelectedFirst.h"
 #include "engine/ui/events/UiEvents.h"
 
 namespace Tolvex::EventSystems {
@@ -12,12 +14,33 @@ bool IsAtRest(Vec2 vector) {
     return Approximately(vector.x, 0.0f) && Approximately(vector.y, 0.0f);
 }
 
+/// Under a group that neither keeps the pointer from what lies behind it nor takes taps: on a screen that has
+/// faded out, as the settings have for a while before they go, or that has not begun to fade in.
+bool IsFadedOut(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->Parent()) {
+        const auto* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->BlocksRaycasts() && !group->TakesTaps())
+            return true;
+    }
+    return false;
+}
+
 bool IsOnScreen(const GameObject* selected) {
-    if (!selected || !selected->IsActiveInHierarchy())
+    if (!selected || !selected->IsActiveInHierarchy() || IsFadedOut(*selected))
         return false;
 
     const Selectable* control = selected->GetComponent<Selectable>();
     return !control || control->IsInteractable();
+}
+
+/// What the topmost screen in sight offers first: one that has faded out but not yet gone gives way to the one
+/// below it.
+GameObject* OfferedFirst(GameObject* offered) {
+    while (offered && !IsOnScreen(offered)) {
+        const auto* offer = offered->GetComponent<SelectedFirst>();
+        offered = offer ? offer->Previous() : nullptr;
+    }
+    return offered;
 }
 
 } // namespace
@@ -67,12 +90,13 @@ bool TolvexStandaloneInputModule::SendMoveEventToSelectedObject() {
         return false;
 
     // The first press of a direction, with nothing selected, selects the control that the screen offers first.
-    // A control of a screen that has gone, as the title's Play once it has opened the slots, is nothing.
+    // A control of a screen that has gone, as the title's Play once it has opened the slots, or that has faded
+    // out, is nothing.
     EventSystem& events = GetEventSystem();
     if (glm::any(isFresh))
         events.SetSteeredByKeys(true);
     if (!IsOnScreen(events.CurrentSelected()) && glm::any(isFresh)) {
-        if (GameObject* first = events.firstSelected.Get(); IsOnScreen(first)) {
+        if (GameObject* first = OfferedFirst(events.firstSelected.Get())) {
             events.SetSelected(first);
             nextAction = now + 1.0f / inputActionsPerSecond;
             return true;

@@ -94,6 +94,13 @@ bool PauseMenuState::OnTogglePause(bool) {
     return false;
 }
 
+void PauseMenuState::OnClose() {
+    // The player has chosen to leave: they are neither handed back the town nor shown the pause again while the
+    // game saves and goes.
+    if (!isExiting)
+        brainData.isPaused = false;
+}
+
 void PauseMenuState::OnSettings() {
     if (isExiting)
         return;
@@ -130,14 +137,15 @@ void PauseMenuState::OnExit() {
     if (std::exchange(isExiting, true))
         return;
 
+    // The pause key may have closed the menu in the same frame, before the button was pressed: the leaving goes on
+    // from the pause all the same.
+    brainData.isPaused = true;
     context.pauseUi.Data().isShowing = false;
     Inject::Get<ICoroutineHost>()->StartCoroutine(SaveAndQuit(this));
 }
 
 void PauseMenuState::OnExitFailed() {
     isExiting = false;
-
-    // The pause key may have closed the menu meanwhile.
     context.pauseUi.Data().isShowing = brainData.isPaused;
 }
 

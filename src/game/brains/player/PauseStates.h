@@ -38,6 +38,7 @@ public:
 };
 
 /// The pause menu and the settings behind it. Leaving the settings, either way, closes both. Game time goes on.
+/// Once the player chooses to save and leave, the pause holds until the game has left, or the save has failed.
 class PauseMenuState final : public IFSMState, public Trackable {
 public:
     /// Without a `settingsDisplayConfig` the settings have no pages, and without a `vRoidFSMDisplayConfig` they
@@ -52,7 +53,7 @@ public:
     void Destroy() override;
 
 private:
-    void OnClose() { brainData.isPaused = false; }
+    void OnClose();
     bool OnTogglePause(bool isContextMode);
     void OnSettings();
     void OnConfirmSettings();
