@@ -158,6 +158,44 @@ children:
         << "whole again when nothing sees through it";
 }
 
+// Close to the lens a pattern is seen as a large stippled shape, not through: there it may leave out more.
+TEST_F(CameraBrainTest, WhatComesCloseToTheLensIsLeftOutByItsOwnShareInTheSameTime) {
+    auto& seeThrough = view->Owner().AddComponent<SeeThroughOccluders>();
+    seeThrough.layers = LayerMask::Only(8);
+    seeThrough.share = 0.5f;
+    seeThrough.seconds = 0.5f;
+    seeThrough.nearerThan = 3.5f;
+
+    GameObject& stage = SpawnYaml(R"(
+children:
+  - {name: Walker}
+  - {name: Before, layer: 8, components: [!MeshRenderer {}]}
+  - {name: Close, layer: 8, components: [!MeshRenderer {}]}
+  - {position: [0, 1, -10], components: [!VirtualCamera {follow: Walker, lookAt: Walker}]})");
+    auto& before = stage.Child(1).RequireComponent<MeshRenderer>();
+    auto& close = stage.Child(2).RequireComponent<MeshRenderer>();
+    before.SetWorldBounds({{0, 0.5f, -5}, Vec3(1)});
+
+    const struct {
+        float nearShare;
+        float halfway;
+        float faded;
+    } cases[] = {{-1.0f, 0.25f, 0.5f}, {1.0f, 0.5f, 1.0f}, {0.2f, 0.1f, 0.2f}};
+    for (const auto& each : cases) {
+        seeThrough.nearShare = each.nearShare;
+        close.SetWorldBounds({{3, 1, -11}, Vec3(1)});
+        Step(15);
+        EXPECT_NEAR(seeThrough.ShareOf(close), each.halfway, 0.02f) << each.nearShare;
+        Step(30);
+        EXPECT_EQ(seeThrough.ShareOf(close), each.faded) << each.nearShare;
+        EXPECT_EQ(seeThrough.ShareOf(before), 0.5f) << "what hides the target keeps the share";
+
+        close.SetWorldBounds({{9, 1, -5}, Vec3(1)});
+        Step(30);
+        EXPECT_EQ(seeThrough.ShareOf(close), 0.0f) << each.nearShare << ": whole again in the same time";
+    }
+}
+
 TEST_F(CameraBrainTest, AGroupIsFramedWholeWithinTheRetreatAndForgetsDestroyedMembers) {
     GameObject& stage = SpawnYaml(R"(
 children:
