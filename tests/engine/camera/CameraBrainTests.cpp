@@ -65,6 +65,30 @@ TEST_F(CameraBrainTest, ItCutsToTheFirstBlendsWithoutJumpsAndHoldsWithNone) {
     ExpectViewAt({-2, 0, 0});
 }
 
+// A shot that comes after the picture has stood still for longer than a blend would take, as behind a crossing's
+// fade, cuts in; after a moment's gap, as between a talk's shot and the walk's, it still blends.
+TEST_F(CameraBrainTest, AfterHoldingStillForLongerThanTheBlendTheNextShotCutsIn) {
+    const struct {
+        int heldFrames;
+        float x;
+    } cases[] = {{30, 20}, {61, 40}}; // Halfway across the default blend of a second, or there.
+    for (const auto& each : cases) {
+        VirtualCamera& before = Shot("Before", 0, 10);
+        Step(70);
+        ExpectViewAt({0, 0, 0});
+
+        before.Owner().DestroyNow();
+        Step(each.heldFrames);
+        ExpectViewAt({0, 0, 0});
+
+        VirtualCamera& after = Shot("After", 40, 10);
+        Step(30);
+        ExpectViewAt({each.x, 0, 0});
+        after.Owner().DestroyNow();
+        Step();
+    }
+}
+
 TEST_F(CameraBrainTest, TheMostExactCustomBlendWins) {
     Shot("Left", 0, 1);
     Step();
