@@ -69,7 +69,8 @@ void CameraBrain::SwitchTo(VirtualCamera& next) {
     const std::string& name = next.Owner().Name();
     next.OnTransitionFrom(live.Get(), lastLiveName ? &state : nullptr);
 
-    const CameraBlend* custom = lastLiveName && customBlends ? customBlends->Find(*lastLiveName, name) : nullptr;
+    const CameraBlend* custom =
+        lastLiveName && customBlends ? customBlends->Find(*lastLiveName, name) : nullptr;
     const CameraBlend chosen = custom ? *custom : defaultBlend;
     const bool hasHeldLong = !live && heldSeconds > chosen.duration;
     if (lastLiveName && !hasHeldLong) {
