@@ -1,3 +1,4 @@
+#include "engine/camera/Transposer.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -169,6 +170,51 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
         }
     }
     EXPECT_GT(seenThroughAt, 0) << "nothing hung over the walks was found before the painter";
+}
+
+// Corvin walks out to the pier's end, in the mornings once the painter has been on the pier and every evening, while
+// the painter may well stand there looking at the lake. The pier's camera is low and the jetty narrow: his way up it
+// must keep beside the painter rather than pass behind their back, where he would hide them for seconds.
+TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
+    const GameObject& places = Authored("town/Places");
+    const Vec3 from = places.FindDescendant("Corvin's")->GetTransform().Position();
+    const Vec3 to = places.FindDescendant("PierEndSpot")->GetTransform().Position();
+    const Vec3 painter = places.FindDescendant("Spots")->FindChild("PierEnd")->GetTransform().Position();
+    const Vec3 eye =
+        painter +
+        Authored("town/People").FindDescendant("PierCamera")->RequireComponent<Transposer>().followOffset;
+
+    NavPath path;
+    ASSERT_TRUE(Navigation::CalculatePath(from, to, ~0u, path));
+    ASSERT_LT(glm::distance(path.corners.back(), to), 0.3f);
+
+    // Broad, in a sailor's cap; the painter's boots, smock and face, each a little either side.
+    const Vec3 corvin{0.9f, 2.0f, 0.7f};
+    std::vector<Vec3> seen;
+    for (const float height : {0.5f, 1.0f, 1.5f}) {
+        for (const float across : {-0.2f, 0.2f})
+            seen.push_back(painter + Vec3(across, height, 0));
+    }
+
+    float hiddenFor = 0; // Metres of his way.
+    constexpr float stride = 0.1f;
+    for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
+        const Vec3 start = path.corners[leg - 1];
+        const Vec3 end = path.corners[leg];
+        for (float along = 0; along < glm::distance(start, end); along += stride) {
+            const Vec3 feet = start + glm::normalize(end - start) * along;
+            const Bounds body = Bounds::FromMinMax(feet - Vec3(corvin.x / 2, 0, corvin.z / 2),
+                                                   feet + Vec3(corvin.x / 2, corvin.y, corvin.z / 2));
+            const auto hides = [&](Vec3 point) {
+                const float distance = glm::distance(eye, point);
+                const auto entry = body.Entry({eye, (point - eye) / distance});
+                return entry && *entry < distance;
+            };
+            if (std::ranges::count_if(seen, hides) * 2 >= std::ssize(seen))
+                hiddenFor += stride;
+        }
+    }
+    EXPECT_LT(hiddenFor, 0.5f) << "metres of Corvin's way up the pier in which he hides half the painter";
 }
 
 // The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.

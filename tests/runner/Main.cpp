@@ -16,6 +16,8 @@ struct CommandLine {
                 shotsFolder = arguments[++i];
             else if (argument == "--listen" && hasValue)
                 heardFile = arguments[++i];
+            else if (argument == "--watch" && hasValue)
+                watchFile = arguments[++i];
             else if (script.empty() && !argument.starts_with('-'))
                 script = argument;
             else
@@ -26,14 +28,15 @@ struct CommandLine {
     }
 
     [[noreturn]] static void RefuseUsage() {
-        throw std::runtime_error(
-            "usage: marovane-playthrough SCRIPT.yaml [--user-dir DIR] [--shots DIR] [--listen FILE.wav]");
+        throw std::runtime_error("usage: marovane-playthrough SCRIPT.yaml [--user-dir DIR] [--shots DIR] "
+                                 "[--listen FILE.wav] [--watch FILE.txt]");
     }
 
     Path script;
     Path userFolder;
     Path shotsFolder = "shots";
     Path heardFile;
+    Path watchFile;
 };
 
 DataNode ReadScript(const Path& path) {
@@ -52,6 +55,8 @@ void Play(const CommandLine& commandLine) {
     Playthrough play(script, commandLine.shotsFolder);
     if (!commandLine.heardFile.empty())
         play.Listen();
+    if (!commandLine.watchFile.empty())
+        play.WatchThePainter(commandLine.watchFile);
 
     try {
         play.Start();
@@ -64,10 +69,14 @@ void Play(const CommandLine& commandLine) {
             Log::Guard([&] { play.Screenshot("failure"); });
         if (play.IsListening())
             Log::Guard([&] { play.SaveHeard(commandLine.heardFile); });
+        if (play.Watching())
+            Log::Guard([&] { play.Watching()->Save(); });
         throw;
     }
     if (play.IsListening())
         play.SaveHeard(commandLine.heardFile);
+    if (play.Watching())
+        play.Watching()->Save();
 }
 
 } // namespace

@@ -112,6 +112,8 @@ bool Playthrough::WaitUntil(const std::function<bool()>& condition, double secon
 
 void Playthrough::Screenshot(const std::string& name) {
     RunFrame(true);
+    if (watch)
+        watch->Note(played, name);
 
     // A picture for the docs is wanted small, and is named with its kind.
     constexpr int jpegQuality = 85;
@@ -139,6 +141,9 @@ void Playthrough::RunFrame(bool draw) {
     Jobs::CompleteAll();
     Window::SkipDrawing(!draw);
     Application::RunFrame(frameSeconds);
+    played += frameSeconds;
+    if (watch)
+        watch->Look(played);
 
     // Until the game first plays something there is no device, and the frame was silent. What has been started
     // is heard as soon as a quick machine would have it, however fast the frames pass.

@@ -5,6 +5,7 @@
 #include "engine/base/FileSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/data/DataNode.h"
+#include "runner/Watch.h"
 #include "support/FakeDevices.h"
 
 #include <functional>
@@ -69,6 +70,10 @@ public:
     /// "seconds<TAB>seconds<TAB>text", which sound editors read as labels.
     void SaveHeard(const Path& wavFile) const;
 
+    /// From now on, each frame is looked at for what hides the painter; see Watch.
+    void WatchThePainter(Path file) { watch.emplace(std::move(file)); }
+    const std::optional<Watch>& Watching() const { return watch; }
+
 private:
     struct ExpectedError {
         DataNode text;
@@ -90,6 +95,8 @@ private:
     Engine::Samples heard{.channels = 2, .values = {}};
     std::vector<std::pair<double, std::string>> marks;
     std::vector<std::string> heardEvents;
+    std::optional<Watch> watch;
+    double played = 0.0;
 };
 
 } // namespace Marovane::Runner

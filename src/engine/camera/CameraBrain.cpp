@@ -43,6 +43,7 @@ void CameraBrain::Update() {
     if (!foremost) {
         live = nullptr;
         share = 1.0f;
+        heldSeconds += Time::Delta();
         return;
     }
 
@@ -68,9 +69,12 @@ void CameraBrain::SwitchTo(VirtualCamera& next) {
     const std::string& name = next.Owner().Name();
     next.OnTransitionFrom(live.Get(), lastLiveName ? &state : nullptr);
 
-    if (lastLiveName) {
-        const CameraBlend* custom = customBlends ? customBlends->Find(*lastLiveName, name) : nullptr;
-        blend = custom ? *custom : defaultBlend;
+    const CameraBlend* custom =
+        lastLiveName && customBlends ? customBlends->Find(*lastLiveName, name) : nullptr;
+    const CameraBlend chosen = custom ? *custom : defaultBlend;
+    const bool hasHeldLong = !live && heldSeconds > chosen.duration;
+    if (lastLiveName && !hasHeldLong) {
+        blend = chosen;
 
         // A blend that is cut short hands over from where it had got to.
         outgoing = IsBlending() ? nullptr : live;
@@ -81,6 +85,7 @@ void CameraBrain::SwitchTo(VirtualCamera& next) {
 
     live = &next;
     lastLiveName = name;
+    heldSeconds = 0.0f;
 }
 
 } // namespace Engine

@@ -27,6 +27,7 @@ void SeeThroughOccluders::Describe(TypeBuilder<SeeThroughOccluders>& type) {
     type.Field("share", &SeeThroughOccluders::share).Range(0.0f, 1.0f);
     type.Field("seconds", &SeeThroughOccluders::seconds).Range(0.01f, 10.0f);
     type.Field("nearerThan", &SeeThroughOccluders::nearerThan);
+    type.Field("nearShare", &SeeThroughOccluders::nearShare).Range(-1.0f, 1.0f);
 }
 
 float SeeThroughOccluders::ShareOf(const Renderer& renderer) const {
@@ -69,22 +70,31 @@ void SeeThroughOccluders::Update() {
     const float distance = glm::distance(eye, aim);
     const Ray sight{eye, distance > 0.0f ? (aim - eye) / distance : Axis::forward};
 
-    const float step = share * Time::Delta() / seconds;
-    const auto isBefore = [&](const Renderer& renderer) {
+    const float close = nearShare < 0.0f ? share : nearShare;
+    const auto owed = [&](const Renderer& renderer) {
         const Bounds bounds = renderer.WorldBounds();
-        if (glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan)
-            return true;
         const auto entry = bounds.Entry(sight);
-        return target && entry && *entry < distance;
+        const float hiding = target && entry && *entry < distance ? share : 0.0f;
+        return glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan ? std::max(hiding, close) : hiding;
     };
 
     for (Renderer* renderer : Renderer::All()) {
-        if (layers.Contains(renderer->Owner().Layer()) && ShareOf(*renderer) == 0.0f && isBefore(*renderer))
+        if (layers.Contains(renderer->Owner().Layer()) && ShareOf(*renderer) == 0.0f &&
+            owed(*renderer) > 0.0f)
             faded.push_back({renderer, 0.0f});
     }
     for (Faded& entry : faded) {
-        const bool hides = entry.renderer->IsActiveAndEnabled() && isBefore(*entry.renderer);
-        entry.share = Clamp(entry.share + (hides ? step : -step), 0.0f, share);
+        // Towards the share that it is owed now, all the way in `seconds` from where it stood when that changed.
+        const float goal = entry.renderer->IsActiveAndEnabled() ? owed(*entry.renderer) : 0.0f;
+        if (goal != entry.goal) {
+            entry.goal = goal;
+            entry.pace = std::abs(goal - entry.share) / seconds;
+        }
+        const float step = entry.pace * Time::Delta();
+        entry.share =
+            entry.share < goal ? std::min(entry.share + step, goal) : std::max(entry.share - step, goal);
+        if (std::abs(entry.share - goal) < 1e-4f) // What the steps' rounding leaves.
+            entry.share = goal;
         if (entry.share > 0.0f)
             entry.renderer->Properties().SetFloat(seeThroughId, entry.share);
         else

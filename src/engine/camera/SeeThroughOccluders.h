@@ -15,8 +15,9 @@ class Renderer;
 /// that is of the given layers, as a tree's crown before the painter. Such a renderer leaves out up to `share` of
 /// its pixels, in a fixed pattern (the `_SeeThrough` of `Lit`), and fills in again once the way is clear; its
 /// shadow stays whole. So does one whose bounds come within `nearerThan` of the camera, which would otherwise fill a
-/// corner of the view. The test is the renderer's bounds, so a thin or hollow thing may fade where it would not hide
-/// the target. Only while it is thinned does a renderer pay for the pattern, and a warm frame has the driver meet
+/// corner of the view; that one leaves out `nearShare` of its pixels, since a pattern so close to the lens is seen
+/// as a large stippled shape rather than through. The test is the renderer's bounds, so a thin or hollow thing may
+/// fade where it would not hide the target. Only while it is thinned does a renderer pay for the pattern, and a warm frame has the driver meet
 /// the variant that thins it beforehand, for every renderer of those layers.
 class SeeThroughOccluders : public Component {
 public:
@@ -25,6 +26,7 @@ public:
     float share = 0.6f;       ///< Of the pixels left out, once faded.
     float seconds = 0.3f;     ///< To fade all the way, either way.
     float nearerThan = 0.0f;  ///< Of the camera; 0 for none.
+    float nearShare = -1.0f;  ///< Of the pixels left out of one that close, once faded; below 0, `share`.
 
     static void Describe(TypeBuilder<SeeThroughOccluders>& type);
 
@@ -39,6 +41,8 @@ private:
     struct Faded {
         Handle<Renderer> renderer;
         float share = 0.0f;
+        float goal = 0.0f;
+        float pace = 0.0f; ///< Of share, a second.
     };
 
     void Expect();

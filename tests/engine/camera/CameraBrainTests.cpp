@@ -65,6 +65,30 @@ TEST_F(CameraBrainTest, ItCutsToTheFirstBlendsWithoutJumpsAndHoldsWithNone) {
     ExpectViewAt({-2, 0, 0});
 }
 
+// A shot that comes after the picture has stood still for longer than a blend would take, as behind a crossing's
+// fade, cuts in; after a moment's gap, as between a talk's shot and the walk's, it still blends.
+TEST_F(CameraBrainTest, AfterHoldingStillForLongerThanTheBlendTheNextShotCutsIn) {
+    const struct {
+        int heldFrames;
+        float x;
+    } cases[] = {{30, 20}, {61, 40}}; // Halfway across the default blend of a second, or there.
+    for (const auto& each : cases) {
+        VirtualCamera& before = Shot("Before", 0, 10);
+        Step(70);
+        ExpectViewAt({0, 0, 0});
+
+        before.Owner().DestroyNow();
+        Step(each.heldFrames);
+        ExpectViewAt({0, 0, 0});
+
+        VirtualCamera& after = Shot("After", 40, 10);
+        Step(30);
+        ExpectViewAt({each.x, 0, 0});
+        after.Owner().DestroyNow();
+        Step();
+    }
+}
+
 TEST_F(CameraBrainTest, TheMostExactCustomBlendWins) {
     Shot("Left", 0, 1);
     Step();
@@ -156,6 +180,44 @@ children:
     seeThrough.SetEnabled(false);
     EXPECT_EQ(stage.Child(1).RequireComponent<MeshRenderer>().Properties().GetFloat("_SeeThrough"), 0.0f)
         << "whole again when nothing sees through it";
+}
+
+// Close to the lens a pattern is seen as a large stippled shape, not through: there it may leave out more.
+TEST_F(CameraBrainTest, WhatComesCloseToTheLensIsLeftOutByItsOwnShareInTheSameTime) {
+    auto& seeThrough = view->Owner().AddComponent<SeeThroughOccluders>();
+    seeThrough.layers = LayerMask::Only(8);
+    seeThrough.share = 0.5f;
+    seeThrough.seconds = 0.5f;
+    seeThrough.nearerThan = 3.5f;
+
+    GameObject& stage = SpawnYaml(R"(
+children:
+  - {name: Walker}
+  - {name: Before, layer: 8, components: [!MeshRenderer {}]}
+  - {name: Close, layer: 8, components: [!MeshRenderer {}]}
+  - {position: [0, 1, -10], components: [!VirtualCamera {follow: Walker, lookAt: Walker}]})");
+    auto& before = stage.Child(1).RequireComponent<MeshRenderer>();
+    auto& close = stage.Child(2).RequireComponent<MeshRenderer>();
+    before.SetWorldBounds({{0, 0.5f, -5}, Vec3(1)});
+
+    const struct {
+        float nearShare;
+        float halfway;
+        float faded;
+    } cases[] = {{-1.0f, 0.25f, 0.5f}, {1.0f, 0.5f, 1.0f}, {0.2f, 0.1f, 0.2f}};
+    for (const auto& each : cases) {
+        seeThrough.nearShare = each.nearShare;
+        close.SetWorldBounds({{3, 1, -11}, Vec3(1)});
+        Step(15);
+        EXPECT_NEAR(seeThrough.ShareOf(close), each.halfway, 0.02f) << each.nearShare;
+        Step(30);
+        EXPECT_EQ(seeThrough.ShareOf(close), each.faded) << each.nearShare;
+        EXPECT_EQ(seeThrough.ShareOf(before), 0.5f) << "what hides the target keeps the share";
+
+        close.SetWorldBounds({{9, 1, -5}, Vec3(1)});
+        Step(30);
+        EXPECT_EQ(seeThrough.ShareOf(close), 0.0f) << each.nearShare << ": whole again in the same time";
+    }
 }
 
 TEST_F(CameraBrainTest, AGroupIsFramedWholeWithinTheRetreatAndForgetsDestroyedMembers) {
