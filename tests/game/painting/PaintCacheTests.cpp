@@ -4,6 +4,7 @@
 #include "engine/physics/Colliders.h"
 #include "framework/services/ServiceMonitor.h"
 #include "game/contracts/blackboard/HotInitializingBlackboard.h"
+#include "game/contracts/gallery/IArtworkAnalyser.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/painting/PaintMaterialCache.h"
 #include "game/painting/cache/PaintConversion.h"
@@ -55,6 +56,17 @@ private:
 
     LandscapeCanvas prefab;
     std::map<ItemId, ItemData> records;
+};
+
+/// Counts what the cache asks to be measured; each measure gives a painting a new revision.
+class CountingAnalyser final : public DefaultArtworkAnalyser {
+public:
+    CountingAnalyser() { Inject::OverrideAlias<IArtworkAnalyser>(this); }
+    ~CountingAnalyser() override { Inject::AbandonAlias<IArtworkAnalyser>(this); }
+
+    void GenerateAnalysis(ItemId item) override { ++measured[item]; }
+
+    std::map<ItemId, int> measured;
 };
 
 class PaintCache : public PaintingTest {
@@ -326,6 +338,29 @@ TEST_F(PaintCache, QuittingToTheMenuNeverHangsAndLeavesNothingHalfPainted) {
 
     Saving::Marshaller::Load({});
     EXPECT_EQ(DifferenceFromStream(*Load(Hill, Glaze(Color::blue)), Glaze(Color::blue)), 0);
+}
+
+TEST_F(PaintCache, ATierLetGoBeforeTheCareerHasLoadedIsNeitherPaintedNorMeasured) {
+    Saving::Marshaller::ClearLoadedState();
+    Start();
+    CountingAnalyser analyser;
+    const PaintMaterialPtr lake = Add(Lake, Glaze(Color::red));
+    Cache::RequestMaterial(Lake, Full);
+    Step(2);
+    Cache::ReleaseMaterial(Lake, Full);
+
+    Saving::Marshaller::Load({});
+    Await(Cache::AwaitRequests());
+    Settle();
+    EXPECT_EQ(Misses(), 0);
+    EXPECT_FALSE(Files().Exists(lakeFile));
+    EXPECT_EQ(analyser.measured[Lake], 0) << "a new revision for nothing";
+
+    Cache::RequestMaterial(Lake, Full);
+    Await(Cache::AwaitRequests());
+    EXPECT_TRUE(lake->IsPaintable());
+    EXPECT_EQ(Misses(), 1);
+    EXPECT_EQ(analyser.measured[Lake], 1);
 }
 
 TEST_F(PaintCache, AQuitDuringAReleaseOfTheContextLoadsNothingAfterIt) {
