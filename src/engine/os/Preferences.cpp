@@ -33,9 +33,19 @@ public:
         return found == values.end() ? nullptr : &*found;
     }
 
-    Json& Edit() {
+    /// A value that is already held, of the same type, changes nothing and so is not written again.
+    void Set(std::string_view key, Json value) {
+        const Json* held = Find(key);
+        if (held && held->type() == value.type() && *held == value)
+            return;
+
+        values[key] = std::move(value);
         hasChanged = true;
-        return values;
+    }
+
+    void Remove(std::string_view key) {
+        if (values.erase(key) > 0)
+            hasChanged = true;
     }
 
     bool Save() {
@@ -95,19 +105,19 @@ std::string GetText(std::string_view key, std::string_view fallback) {
 }
 
 void SetInt(std::string_view key, int value) {
-    Global<Store>().Edit()[key] = value;
+    Global<Store>().Set(key, value);
 }
 
 void SetFloat(std::string_view key, float value) {
-    Global<Store>().Edit()[key] = value;
+    Global<Store>().Set(key, value);
 }
 
 void SetText(std::string_view key, std::string_view value) {
-    Global<Store>().Edit()[key] = value;
+    Global<Store>().Set(key, value);
 }
 
 void Remove(std::string_view key) {
-    Global<Store>().Edit().erase(key);
+    Global<Store>().Remove(key);
 }
 
 bool Save() {
