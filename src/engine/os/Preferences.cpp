@@ -33,10 +33,10 @@ public:
         return found == values.end() ? nullptr : &*found;
     }
 
-    /// A value that is already held, of the same type, changes nothing and so is not written again.
+    /// A value that is already held, of the same kind, changes nothing and so is not written again.
     void Set(std::string_view key, Json value) {
         const Json* held = Find(key);
-        if (held && held->type() == value.type() && *held == value)
+        if (held && IsSameKind(*held, value) && *held == value)
             return;
 
         values[key] = std::move(value);
@@ -64,6 +64,11 @@ public:
     }
 
 private:
+    /// The file gives a whole number that is not negative back as unsigned; it still reads as an int.
+    static bool IsSameKind(const Json& held, const Json& value) {
+        return held.type() == value.type() || (held.is_number_integer() && value.is_number_integer());
+    }
+
     void KeepAside() const {
         const Path aside = path.string() + ".damaged";
         if (const auto error = Files().Rename(path, aside))

@@ -38,11 +38,13 @@ TEST_F(Os, PreferencesWriteOnlyWhatHasChanged) {
     Preferences::SetInt("sold", 3);
     Preferences::SetFloat("volume", 1.0f);
     Preferences::SetText("name", "Lake");
-    ASSERT_TRUE(Preferences::Save());
+    Restart();
+    ASSERT_EQ(Preferences::GetInt("sold"), 3);
     const Path file = Folders::PersistentData() / "Preferences.json";
     ASSERT_FALSE(Files().Remove(file));
 
-    // The same values again, and the removal of one that was never there, leave the disk alone.
+    // The same values again, as read back from the file, and the removal of one that was never there, leave
+    // the disk alone.
     Preferences::SetInt("sold", 3);
     Preferences::SetFloat("volume", 1.0f);
     Preferences::SetText("name", "Lake");
