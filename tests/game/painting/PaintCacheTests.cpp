@@ -250,6 +250,35 @@ TEST_F(PaintCache, OfManyStoresTheNewestStaysEvenThroughAChangeOfSlot) {
     EXPECT_EQ(Cache::ClearCacheForContext({1}).ResultCode(), ServiceResultCode::FileNotFound);
 }
 
+TEST_F(PaintCache, AFileReadBackIsWrittenAgainOnlyOnceItsPaintingHasChanged) {
+    Start();
+    const auto stream = Glaze(Color::red);
+    Load(Lake, stream);
+    Await(Cache::ReleaseContext());
+    const PaintMaterialPtr material = Load(Lake, stream);
+    ASSERT_EQ(Misses(), 1) << "the second load reads the file";
+
+    // A sitting that ends with nothing painted, and the unload after it, leave the file alone.
+    ASSERT_FALSE(Files().Remove(lakeFile));
+    EXPECT_TRUE(Cache::Store(Lake, Full).IsValid());
+    Cache::ReleaseMaterial(Lake, Full);
+    Await(Cache::AwaitRequests());
+    Settle();
+    EXPECT_FALSE(Files().Exists(lakeFile)) << "the unchanged painting was written again";
+
+    const auto changed = Glaze(Color::blue);
+    Cache::RequestMaterial(Lake, Full);
+    Await(Cache::AwaitRequests());
+    PaintMatUtil::Blit(*Repaint(kind, changed), *material);
+    catalogue.SetStream(Lake, changed);
+    EXPECT_TRUE(Cache::Store(Lake, Full).IsValid());
+    Await(Cache::ReleaseContext());
+    Settle();
+    Misses();
+    EXPECT_LE(DifferenceFromStream(*Load(Lake, changed), changed), 1);
+    EXPECT_EQ(Misses(), 0);
+}
+
 TEST_F(PaintCache, AThumbnailComesFromTheFullTierAndFollowsItsEdits) {
     Start();
     const PaintMaterialPtr material = Load(Lake, Glaze(Color::red));
