@@ -277,6 +277,11 @@ TEST_F(PaintCache, AFileReadBackIsWrittenAgainOnlyOnceItsPaintingHasChanged) {
     Misses();
     EXPECT_LE(DifferenceFromStream(*Load(Lake, changed), changed), 1);
     EXPECT_EQ(Misses(), 0);
+
+    // Once the slot's files are cleared, what was read from them is known no more.
+    Cache::ClearCacheForContext({0});
+    EXPECT_TRUE(Cache::Store(Lake, Full).IsValid());
+    EXPECT_TRUE(StepUntil([&] { return Files().Exists(lakeFile); }, 60));
 }
 
 TEST_F(PaintCache, AThumbnailComesFromTheFullTierAndFollowsItsEdits) {

@@ -35,8 +35,11 @@ DiskCacheLayer::DiskCacheLayer(IServiceMonitor& monitor, std::unique_ptr<IFilePr
       precachedData(std::move(precachedData)) {}
 
 OperationResult<> DiskCacheLayer::ClearForContext(SaveFileHandle slot) {
-    const auto listing =
-        fileProvider->GetFiles(fmt::format("{}/", slot.path), "*.dat", SearchOption::TopDirectoryOnly);
+    const std::string folder = fmt::format("{}/", slot.path);
+    std::erase_if(knownChecksums, [&](const auto& known) { return known.first.starts_with(folder); });
+    std::erase_if(writtenFiles, [&](const std::string& path) { return path.starts_with(folder); });
+
+    const auto listing = fileProvider->GetFiles(folder, "*.dat", SearchOption::TopDirectoryOnly);
     if (!listing.IsValid())
         return listing.ResultCode();
 
