@@ -33,9 +33,19 @@ public:
         return found == values.end() ? nullptr : &*found;
     }
 
-    Json& Edit() {
+    /// A value that is already held, of the same kind, changes nothing and so is not written again.
+    void Set(std::string_view key, Json value) {
+        const Json* held = Find(key);
+        if (held && IsSameKind(*held, value) && *held == value)
+            return;
+
+        values[key] = std::move(value);
         hasChanged = true;
-        return values;
+    }
+
+    void Remove(std::string_view key) {
+        if (values.erase(key) > 0)
+            hasChanged = true;
     }
 
     bool Save() {
@@ -54,6 +64,11 @@ public:
     }
 
 private:
+    /// The file gives a whole number that is not negative back as unsigned; it still reads as an int.
+    static bool IsSameKind(const Json& held, const Json& value) {
+        return held.type() == value.type() || (held.is_number_integer() && value.is_number_integer());
+    }
+
     void KeepAside() const {
         const Path aside = path.string() + ".damaged";
         if (const auto error = Files().Rename(path, aside))
@@ -95,19 +110,19 @@ std::string GetText(std::string_view key, std::string_view fallback) {
 }
 
 void SetInt(std::string_view key, int value) {
-    Global<Store>().Edit()[key] = value;
+    Global<Store>().Set(key, value);
 }
 
 void SetFloat(std::string_view key, float value) {
-    Global<Store>().Edit()[key] = value;
+    Global<Store>().Set(key, value);
 }
 
 void SetText(std::string_view key, std::string_view value) {
-    Global<Store>().Edit()[key] = value;
+    Global<Store>().Set(key, value);
 }
 
 void Remove(std::string_view key) {
-    Global<Store>().Edit().erase(key);
+    Global<Store>().Remove(key);
 }
 
 bool Save() {

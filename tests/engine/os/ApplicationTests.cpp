@@ -34,6 +34,33 @@ TEST_F(Os, PreferencesOutlastARunAndADamagedFileIsKeptAside) {
     EXPECT_EQ(*Files().ReadText(Folders::PersistentData() / "Preferences.json.damaged"), "{\"sold");
 }
 
+TEST_F(Os, PreferencesWriteOnlyWhatHasChanged) {
+    Preferences::SetInt("sold", 3);
+    Preferences::SetFloat("volume", 1.0f);
+    Preferences::SetText("name", "Lake");
+    Restart();
+    ASSERT_EQ(Preferences::GetInt("sold"), 3);
+    const Path file = Folders::PersistentData() / "Preferences.json";
+    ASSERT_FALSE(Files().Remove(file));
+
+    // The same values again, as read back from the file, and the removal of one that was never there, leave
+    // the disk alone.
+    Preferences::SetInt("sold", 3);
+    Preferences::SetFloat("volume", 1.0f);
+    Preferences::SetText("name", "Lake");
+    Preferences::Remove("never");
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_FALSE(Files().Exists(file));
+
+    // The same number as another type is a change, since it reads otherwise.
+    Preferences::SetFloat("sold", 3.0f);
+    ASSERT_TRUE(Preferences::Save());
+    ASSERT_TRUE(Files().Exists(file));
+    Restart();
+    EXPECT_EQ(Preferences::GetFloat("sold"), 3.0f);
+    EXPECT_EQ(Preferences::GetText("name"), "Lake");
+}
+
 TEST_F(Os, ClosingTheWindowQuitsOnceTheWorkInFlightIsDone) {
     Window::Open(Window::Kind::Offscreen);
     int busyUntil = 0;

@@ -4,6 +4,7 @@
 #include "engine/physics/Colliders.h"
 #include "framework/services/ServiceMonitor.h"
 #include "game/contracts/blackboard/HotInitializingBlackboard.h"
+#include "game/contracts/gallery/IArtworkAnalyser.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/painting/PaintMaterialCache.h"
 #include "game/painting/cache/PaintConversion.h"
@@ -55,6 +56,17 @@ private:
 
     LandscapeCanvas prefab;
     std::map<ItemId, ItemData> records;
+};
+
+/// Counts what the cache asks to be measured; each measure gives a painting a new revision.
+class CountingAnalyser final : public DefaultArtworkAnalyser {
+public:
+    CountingAnalyser() { Inject::OverrideAlias<IArtworkAnalyser>(this); }
+    ~CountingAnalyser() override { Inject::AbandonAlias<IArtworkAnalyser>(this); }
+
+    void GenerateAnalysis(ItemId item) override { ++measured[item]; }
+
+    std::map<ItemId, int> measured;
 };
 
 class PaintCache : public PaintingTest {
@@ -238,6 +250,40 @@ TEST_F(PaintCache, OfManyStoresTheNewestStaysEvenThroughAChangeOfSlot) {
     EXPECT_EQ(Cache::ClearCacheForContext({1}).ResultCode(), ServiceResultCode::FileNotFound);
 }
 
+TEST_F(PaintCache, AFileReadBackIsWrittenAgainOnlyOnceItsPaintingHasChanged) {
+    Start();
+    const auto stream = Glaze(Color::red);
+    Load(Lake, stream);
+    Await(Cache::ReleaseContext());
+    const PaintMaterialPtr material = Load(Lake, stream);
+    ASSERT_EQ(Misses(), 1) << "the second load reads the file";
+
+    // A sitting that ends with nothing painted, and the unload after it, leave the file alone.
+    ASSERT_FALSE(Files().Remove(lakeFile));
+    EXPECT_TRUE(Cache::Store(Lake, Full).IsValid());
+    Cache::ReleaseMaterial(Lake, Full);
+    Await(Cache::AwaitRequests());
+    Settle();
+    EXPECT_FALSE(Files().Exists(lakeFile)) << "the unchanged painting was written again";
+
+    const auto changed = Glaze(Color::blue);
+    Cache::RequestMaterial(Lake, Full);
+    Await(Cache::AwaitRequests());
+    PaintMatUtil::Blit(*Repaint(kind, changed), *material);
+    catalogue.SetStream(Lake, changed);
+    EXPECT_TRUE(Cache::Store(Lake, Full).IsValid());
+    Await(Cache::ReleaseContext());
+    Settle();
+    Misses();
+    EXPECT_LE(DifferenceFromStream(*Load(Lake, changed), changed), 1);
+    EXPECT_EQ(Misses(), 0);
+
+    // Once the slot's files are cleared, what was read from them is known no more.
+    Cache::ClearCacheForContext({0});
+    EXPECT_TRUE(Cache::Store(Lake, Full).IsValid());
+    EXPECT_TRUE(StepUntil([&] { return Files().Exists(lakeFile); }, 60));
+}
+
 TEST_F(PaintCache, AThumbnailComesFromTheFullTierAndFollowsItsEdits) {
     Start();
     const PaintMaterialPtr material = Load(Lake, Glaze(Color::red));
@@ -326,6 +372,29 @@ TEST_F(PaintCache, QuittingToTheMenuNeverHangsAndLeavesNothingHalfPainted) {
 
     Saving::Marshaller::Load({});
     EXPECT_EQ(DifferenceFromStream(*Load(Hill, Glaze(Color::blue)), Glaze(Color::blue)), 0);
+}
+
+TEST_F(PaintCache, ATierLetGoBeforeTheCareerHasLoadedIsNeitherPaintedNorMeasured) {
+    Saving::Marshaller::ClearLoadedState();
+    Start();
+    CountingAnalyser analyser;
+    const PaintMaterialPtr lake = Add(Lake, Glaze(Color::red));
+    Cache::RequestMaterial(Lake, Full);
+    Step(2);
+    Cache::ReleaseMaterial(Lake, Full);
+
+    Saving::Marshaller::Load({});
+    Await(Cache::AwaitRequests());
+    Settle();
+    EXPECT_EQ(Misses(), 0);
+    EXPECT_FALSE(Files().Exists(lakeFile));
+    EXPECT_EQ(analyser.measured[Lake], 0) << "a new revision for nothing";
+
+    Cache::RequestMaterial(Lake, Full);
+    Await(Cache::AwaitRequests());
+    EXPECT_TRUE(lake->IsPaintable());
+    EXPECT_EQ(Misses(), 1);
+    EXPECT_EQ(analyser.measured[Lake], 1);
 }
 
 TEST_F(PaintCache, AQuitDuringAReleaseOfTheContextLoadsNothingAfterIt) {

@@ -92,6 +92,11 @@ Routine CacheLayers::LoadTier(CacheKey key, bool* isLoaded) {
         co_await NextFrame{};
     }
 
+    // A scene that is being set up requests and releases tiers before the career is there to paint them.
+    // Loading one that nobody holds any more would read or repaint it, and measure it, only to unload it.
+    if (loadCount[key] <= 0)
+        co_return;
+
     const MaterialRequest request = topCacheLayer->Load(key);
     co_await request;
     if (!request->IsSuccess())

@@ -35,8 +35,11 @@ DiskCacheLayer::DiskCacheLayer(IServiceMonitor& monitor, std::unique_ptr<IFilePr
       precachedData(std::move(precachedData)) {}
 
 OperationResult<> DiskCacheLayer::ClearForContext(SaveFileHandle slot) {
-    const auto listing =
-        fileProvider->GetFiles(fmt::format("{}/", slot.path), "*.dat", SearchOption::TopDirectoryOnly);
+    const std::string folder = fmt::format("{}/", slot.path);
+    std::erase_if(knownChecksums, [&](const auto& known) { return known.first.starts_with(folder); });
+    std::erase_if(writtenFiles, [&](const std::string& path) { return path.starts_with(folder); });
+
+    const auto listing = fileProvider->GetFiles(folder, "*.dat", SearchOption::TopDirectoryOnly);
     if (!listing.IsValid())
         return listing.ResultCode();
 
@@ -65,9 +68,10 @@ AsyncRequestPtr<> DiskCacheLayer::Unload(CacheKey key) {
 }
 
 OperationResult<> DiskCacheLayer::DestroyMaterial(CacheKey key, bool immediate) {
-    if (immediate)
+    if (immediate) {
         fileProvider->Delete(PathOf(key));
-    else
+        Forget(PathOf(key));
+    } else
         markedForDestroy.insert(key);
     return fallback->DestroyMaterial(key, immediate);
 }
@@ -80,6 +84,7 @@ void DiskCacheLayer::StopAllLoading() {
 void DiskCacheLayer::ClearAll() {
     fallback->ClearAll();
     knownChecksums.clear();
+    writtenFiles.clear();
     markedForDestroy.clear();
 }
 
@@ -99,9 +104,14 @@ Routine DiskCacheLayer::RunLoad(CacheKey key, MaterialResult result) {
         co_return;
     }
 
-    if (const auto read = StartRead(key, PaintConversion::GenerateChecksum(painting->inputStream))) {
+    const std::string path = PathOf(key);
+    const Checksum checksum = PaintConversion::GenerateChecksum(painting->inputStream);
+    if (const auto read = StartRead(key, checksum)) {
         co_await read;
         if (read->IsSuccess()) {
+            // The file was found to hold this stream, so a sitting that changes nothing need not write it again.
+            if (!precachedData->Contains(key, checksum))
+                knownChecksums.try_emplace(path, checksum);
             result->Finish(Adopt(key, read->Result()->Data()));
             co_return;
         }
@@ -168,10 +178,12 @@ Routine DiskCacheLayer::Refill(CacheKey key, MaterialResult result) {
 
 Routine DiskCacheLayer::RunUnload(CacheKey key, RequestResultPtr<> result) {
     // Only a file that this context wrote is known to have fallen behind its painting.
-    if (!markedForDestroy.contains(key) && knownChecksums.contains(PathOf(key)))
+    if (!markedForDestroy.contains(key) && writtenFiles.contains(PathOf(key)))
         co_await WriteIfChanged(key);
-    if (markedForDestroy.erase(key) > 0)
+    if (markedForDestroy.erase(key) > 0) {
         fileProvider->Delete(PathOf(key));
+        Forget(PathOf(key));
+    }
 
     const AsyncRequestPtr<> request = fallback->Unload(key);
     co_await request;
@@ -202,6 +214,7 @@ Routine DiskCacheLayer::Write(CacheKey key, Checksum checksum, PaintMaterialPtr 
     }
 
     knownChecksums[path] = checksum;
+    writtenFiles.insert(path);
     const AsyncRequestPtr<> write = files.Write(OnDisk(path), checksum, *material, std::move(stampSection));
     co_await write;
     if (write->IsSuccess())
@@ -210,12 +223,17 @@ Routine DiskCacheLayer::Write(CacheKey key, Checksum checksum, PaintMaterialPtr 
     Log::Warning("Unexpected failure when writing to cache, file possibly corrupted. {}{} '{}'", key.item,
                  key.tier, path);
     if (IsKnown(path, checksum))
-        knownChecksums.erase(path);
+        Forget(path);
 }
 
 bool DiskCacheLayer::IsKnown(const std::string& path, const Checksum& checksum) const {
     const auto known = knownChecksums.find(path);
     return known != knownChecksums.end() && known->second == checksum;
+}
+
+void DiskCacheLayer::Forget(const std::string& path) {
+    knownChecksums.erase(path);
+    writtenFiles.erase(path);
 }
 
 std::string DiskCacheLayer::PathOf(CacheKey key) const {

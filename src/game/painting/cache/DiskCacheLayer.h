@@ -43,6 +43,7 @@ private:
     Routine Write(CacheKey key, Checksum checksum, PaintMaterialPtr material, Bytes stampSection);
 
     bool IsKnown(const std::string& path, const Checksum& checksum) const;
+    void Forget(const std::string& path);
 
     /// Before the first SwitchContext this is a rooted path, which the provider refuses.
     std::string PathOf(CacheKey key) const;
@@ -58,8 +59,12 @@ private:
     std::string basePath; ///< The folder of the current slot.
     std::set<CacheKey> markedForDestroy;
 
-    /// What this context has written or is writing. By path, since a write may end after a change of slot.
+    /// What each file holds as far as this context has read, written or is writing it. By path, since a write
+    /// may end after a change of slot.
     std::map<std::string, Checksum> knownChecksums;
+
+    /// The files that this context has written. Only these are brought up to date when a painting unloads.
+    std::set<std::string> writtenFiles;
 };
 
 } // namespace Marovane::Painting
