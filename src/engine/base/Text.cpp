@@ -20,7 +20,7 @@ std::string MapCodePoints(std::string_view text, utf8proc_int32_t (*map)(utf8pro
     return ToUtf8(codePoints);
 }
 
-/// The text decomposed and folded by utf8proc's options. Invalid bytes were replaced first, so it cannot fail.
+/// The text mapped by utf8proc's options. Invalid bytes were replaced first, so it cannot fail.
 std::string Folded(std::string_view text, int options) {
     const std::string valid = ToUtf8(ToCodePoints(text));
     utf8proc_uint8_t* mapped = nullptr;
@@ -115,6 +115,10 @@ std::string ToUpper(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a == b || ToLower(a) == ToLower(b);
+}
+
+std::string Composed(std::string_view text) {
+    return Folded(text, UTF8PROC_COMPOSE | UTF8PROC_STABLE);
 }
 
 bool ComesBeforeInReading(std::string_view a, std::string_view b) {

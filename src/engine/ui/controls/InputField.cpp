@@ -191,7 +191,8 @@ void InputField::ApplyShortcut(Key key) {
 }
 
 void InputField::Type(std::string_view typed) {
-    for (char32_t character : ToCodePoints(typed)) {
+    // A pasted text, or a keyboard, may give an accent apart from its letter, and a field refuses a lone accent.
+    for (char32_t character : ToCodePoints(Composed(typed))) {
         if (characterLimit > 0 && editor.Length() - std::ssize(editor.Selection()) >= characterLimit)
             return;
         if (Unicode::CategoryOf(character) == Unicode::Category::Control)
