@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <numeric>
 
 namespace Engine {
@@ -17,6 +18,18 @@ std::string MapCodePoints(std::string_view text, utf8proc_int32_t (*map)(utf8pro
     for (char32_t& codePoint : codePoints)
         codePoint = static_cast<char32_t>(map(static_cast<utf8proc_int32_t>(codePoint)));
     return ToUtf8(codePoints);
+}
+
+/// The text mapped by utf8proc's options. Invalid bytes were replaced first, so it cannot fail.
+std::string Folded(std::string_view text, int options) {
+    const std::string valid = ToUtf8(ToCodePoints(text));
+    utf8proc_uint8_t* mapped = nullptr;
+    const utf8proc_ssize_t length =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(valid.data()), std::ssize(valid), &mapped,
+                     static_cast<utf8proc_option_t>(options));
+    std::string result = length >= 0 ? std::string(reinterpret_cast<const char*>(mapped), length) : valid;
+    std::free(mapped);
+    return result;
 }
 
 template<class Number>
@@ -102,6 +115,23 @@ std::string ToUpper(std::string_view text) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a == b || ToLower(a) == ToLower(b);
+}
+
+std::string Composed(std::string_view text) {
+    return Folded(text, UTF8PROC_COMPOSE | UTF8PROC_STABLE);
+}
+
+bool ComesBeforeInReading(std::string_view a, std::string_view b) {
+    // In UTF-8, byte order is code point order, and the folded base letters of the Latin alphabets are ASCII.
+    constexpr int letters = UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK;
+    constexpr int accents = UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD;
+    for (const int options : {letters, accents}) {
+        const std::string left = Folded(a, options);
+        const std::string right = Folded(b, options);
+        if (left != right)
+            return left < right;
+    }
+    return a < b;
 }
 
 bool MatchesPattern(std::string_view text, std::string_view pattern) {

@@ -21,6 +21,15 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+/// Each letter and the accents typed after it as one character, where there is one for them (NFC).
+std::string Composed(std::string_view text);
+
+/// The order of a list that people read: letters count first as the letters they are built on, whatever their
+/// accents and case, so that "Écrire" comes between "Dire" and "Faire" and "Über" before "Zoll"; then by their
+/// accents, and last by their bytes, which tell the case apart. It is the same on every machine, whatever its
+/// language.
+bool ComesBeforeInReading(std::string_view a, std::string_view b);
+
 /// '*' stands for any run of characters and '?' for one.
 bool MatchesPattern(std::string_view text, std::string_view pattern);
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace Engine {
 namespace {
 
@@ -49,6 +53,27 @@ TEST(Text, PatternsMatchWholeNames) {
     EXPECT_TRUE(MatchesPattern("save_é.dat", "save_?.*"));
     EXPECT_FALSE(MatchesPattern("fr.csv.tmp", "*.csv"));
     EXPECT_FALSE(MatchesPattern("save_.dat", "save_?.dat"));
+}
+
+TEST(Text, ListsAreInTheOrderThatReadersExpect) {
+    // Each row is in order, which comparing their bytes, or their lower case, would not give.
+    const std::vector<std::vector<std::string>> lists = {
+        {"au revoir", "Dire", "Écrire", "être", "Faire", "zut"},
+        {"Apfel", "Öl", "Straße", "Strasse!", "Über", "Zoll"},
+        {"cote", "coté", "côte", "côté"},
+        {"Ida", "İzmir", "Jale"},
+        {"[Q] What now?", "ﬁnd", "Fine", "good", "Goodbye"},
+        {"", "a", "a\u0301b", "a\xC3", "b"},
+    };
+    for (const auto& list : lists) {
+        auto shuffled = list;
+        std::ranges::reverse(shuffled);
+        std::ranges::sort(shuffled, ComesBeforeInReading);
+        EXPECT_EQ(shuffled, list);
+
+        for (const std::string& word : list)
+            EXPECT_FALSE(ComesBeforeInReading(word, word)) << word;
+    }
 }
 
 TEST(Crypto, MatchesThePublishedCheckValuesAndRefusesDamage) {

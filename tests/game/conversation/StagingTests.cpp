@@ -108,6 +108,31 @@ components:
     EXPECT_EQ(blurbs[0].content.Value(), "Urgent");
 }
 
+TEST_F(Staging, OptionsStandInTheOrderOfTheirLettersWhateverTheirAccents) {
+    // In a table of the player's own language; by bytes, "Écrire" would come after "Zut", and be the one cut off.
+    SpawnYaml(R"(
+components:
+  - !MonoQuestTracker {defaultQuestState: quests/States/Offered}
+  - !MonoDialogueOptionSelector
+    maxOptions: 3
+    collection: !ActorDialogueOptions
+      actor: people/Actors/Pia
+      options:
+        - {hasOption: true, option: {content: Adieu}, isEndOfConversationOption: true, alwaysVisible: true}
+        - {hasOption: true, option: {content: Zut}}
+        - {hasOption: true, option: {content: Écrire}}
+        - {hasOption: true, option: {content: dire}}
+)");
+    QuietConversation conversation;
+    std::vector<ConversationOption> options;
+    Inject::Get<IDialogueOptionSelector>()->GetEligibleOptions(conversation, pia, options);
+
+    std::string offered;
+    for (const ConversationOption& option : options)
+        offered += option.content.Value() + ";";
+    EXPECT_EQ(offered, "dire;Écrire;Adieu;");
+}
+
 TEST_F(Staging, AQuestRemarksOnTheFirstThingItHasWordsFor) {
     SpawnYaml(R"(
 components:

@@ -53,7 +53,9 @@ TEST_F(AuthoredOptions, AConfirmedLanguageIsReadOnceAndTellsOfEachBadRowOnce) {
     const Path table = Folders::PersistentData() / "Languages/it-it.csv";
     ASSERT_FALSE(Files().CreateFolders(table.parent_path()));
     ASSERT_FALSE(
-        Files().WriteAtomically(table, AsBytes(std::string_view("menu-play,,,,,Gioca\nshort,row\n"))));
+        Files().WriteAtomically(table, AsBytes(std::string_view("menu-play,,,,,Gioca\nshort,row\n"
+                                                                "menu-credits,,,,,Riconoscimenti\n"
+                                                                "menu-settings,,,,,Propriet\xE0\n"))));
     Start();
 
     // As the settings' Keep changes does: the authored actions, then the language once more.
@@ -66,6 +68,9 @@ TEST_F(AuthoredOptions, AConfirmedLanguageIsReadOnceAndTellsOfEachBadRowOnce) {
     EXPECT_EQ(Localizer::ActiveLanguage().code, "it-it");
     EXPECT_EQ(Localizer::LocalizeText("menu-play").ValueOrDefault(), "Gioca");
     EXPECT_EQ(log.Take(LogLevel::Error, "Load error on row: 1 'short, row'"), 1);
+    // Saved in Latin-1 by an editor that was not asked for UTF-8.
+    EXPECT_EQ(log.Take(LogLevel::Warning, "it-it.csv' is not UTF-8 text from line 4 on"), 1);
+    EXPECT_EQ(Localizer::LocalizeText("menu-credits").ValueOrDefault(), "Riconoscimenti");
 }
 
 } // namespace

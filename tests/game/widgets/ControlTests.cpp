@@ -416,6 +416,14 @@ TEST_F(Widgets, ANameFieldRefusesPictographsAndAKeyBindingGivesItsNavigationBack
     Fake::Type("É^©\U0001F3A8\u4E2Da");
     Step(2);
     EXPECT_EQ(Get<InputField>("Field").Text(), "Éa");
+    Fake::Type(
+        " Zu\u0308rich, cafe\u0301 \u0301"); // Accents apart from their letters, as some systems paste them.
+    Step(2);
+    EXPECT_EQ(Get<InputField>("Field").Text(), "Éa Zürich, café ");
+    for (const char* key : {"o", "\u0308", "\u0308"}) // as a keyboard with a key for each accent types them
+        Fake::Type(key);
+    Step(2);
+    EXPECT_EQ(Get<InputField>("Field").Text(), "Éa Zürich, café ö");
     const Ref<InputValidator> validator = Get<InputField>("Field").validator;
     Find("Field").SetActive(false);
     Find("Field").SetActive(true);

@@ -191,7 +191,10 @@ void InputField::ApplyShortcut(Key key) {
 }
 
 void InputField::Type(std::string_view typed) {
-    for (char32_t character : ToCodePoints(typed)) {
+    // A pasted text, or a keyboard, may give an accent apart from its letter, and a field refuses a lone accent.
+    for (char32_t character : ToCodePoints(Composed(typed))) {
+        if (JoinToLetterBefore(character))
+            continue;
         if (characterLimit > 0 && editor.Length() - std::ssize(editor.Selection()) >= characterLimit)
             return;
         if (Unicode::CategoryOf(character) == Unicode::Category::Control)
@@ -202,6 +205,27 @@ void InputField::Type(std::string_view typed) {
         if (character != 0)
             editor.Insert(character);
     }
+}
+
+bool InputField::JoinToLetterBefore(char32_t accent) {
+    const int caret = editor.Caret();
+    if (editor.HasSelection() || caret == 0 ||
+        Unicode::CategoryOf(accent) != Unicode::Category::NonSpacingMark)
+        return false;
+
+    const std::u32string pair = {editor.Characters()[caret - 1], accent};
+    const std::u32string joined = ToCodePoints(Composed(ToUtf8(pair)));
+    if (joined.size() != 1)
+        return false;
+
+    const char32_t letter =
+        validator ? validator->Validate(editor.Characters(), caret - 1, joined.front()) : joined.front();
+    if (letter == 0)
+        return false;
+
+    editor.Erase(-1, TextEditor::Step::Letter);
+    editor.Insert(letter);
+    return true;
 }
 
 void InputField::Commit() {

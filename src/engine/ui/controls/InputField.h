@@ -65,6 +65,7 @@ private:
     void ApplyKey(const TextEvent& event);
     void ApplyShortcut(Key key);
     void Type(std::string_view typed);
+    bool JoinToLetterBefore(char32_t accent);
     void Commit();
     int CaretAt(const PointerEventData& event) const;
 

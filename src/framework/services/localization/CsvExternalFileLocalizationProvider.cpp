@@ -2,7 +2,27 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
+
 namespace Tolvex::Services {
+namespace {
+
+/// A table saved by an editor in another encoding reads with its accented letters as U+FFFD, which the player
+/// would otherwise meet on every screen with no word of why.
+void WarnOfUnreadableLetters(const Path& file, std::string_view table) {
+    const std::size_t unreadable = table.find("\uFFFD");
+    if (unreadable == std::string_view::npos)
+        return;
+
+    const auto line =
+        std::count(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(unreadable), '\n') + 1;
+    Log::Warning(
+        "'{}' is not UTF-8 text from line {} on, and shows what it cannot read as '\uFFFD'. Saved as "
+        "UTF-8, it reads whole.",
+        file.string(), line);
+}
+
+} // namespace
 
 CsvExternalFileLocalizationProvider::CsvExternalFileLocalizationProvider(
     const Path& folder, std::unique_ptr<ILocalizationProvider> fallback, LanguageTableFormat format)
@@ -51,6 +71,7 @@ OperationResult<> CsvExternalFileLocalizationProvider::LoadLanguage(const Langua
         return ServiceResultCode::IOFailure;
     }
 
+    WarnOfUnreadableLetters(file, *table);
     ReadLanguageTable(*table, format, destination);
     return OperationResult<>::Succeed();
 }

@@ -9,7 +9,7 @@ namespace {
 bool ComesBefore(const DialogueOption& left, const DialogueOption& right) {
     if (left.rank != right.rank)
         return left.rank > right.rank;
-    return ToLower(left.entry->option.Text().Value()) < ToLower(right.entry->option.Text().Value());
+    return ComesBeforeInReading(left.entry->option.Text().Value(), right.entry->option.Text().Value());
 }
 
 void TrimFromEnd(std::vector<DialogueOption>& options, int limit) {
