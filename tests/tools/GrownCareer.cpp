@@ -1,8 +1,11 @@
-// Writes a career that a player who has played for weeks would have, into the first slot of a user folder:
-// hundreds of paintings, some sold, most in the bag and one on every table, every brush, palette and furnishing
-// bought, and money to spare. The playthroughs and the hand checks of long careers start from it.
+// Writes a career that a player who has played for weeks would have, into the first slot of a user folder: the
+// story told, hundreds of paintings, some sold, most in the bag and one on every table, every brush, palette and
+// furnishing bought, and money to spare. The playthroughs and the hand checks of long careers start from it.
 //
 //   marovane-grown-career DIR [PAINTINGS]
+//
+// DIR must be new or empty; it then holds the game's own folders, as `marovane-playthrough --user-dir DIR` reads
+// them.
 
 #include "app/Game.h"
 #include "engine/base/Folders.h"
@@ -14,12 +17,15 @@
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/items/ItemEntryBase.h"
+#include "game/contracts/quests/IQuestTracker.h"
+#include "game/contracts/quests/QuestDefinitions.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/venue/Venue.h"
 #include "support/SamplePaintings.h"
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 using namespace Marovane;
 using VenueFlow::Venue;
@@ -105,7 +111,21 @@ void BuyEverything(IActor& player, IActor& desk) {
     }
 }
 
+/// The story told to its end, the studio earned and every lesson learnt: what a career of weeks has behind it.
+void FinishTheStory() {
+    const QuestState done = Assets::Load<QuestStateConfig>("quests/States/Done")->State();
+    for (const char* quest :
+         {"quests/Arrival/Hut", "quests/Arrival/Out", "quests/Lessons/Easel", "quests/Lessons/Table",
+          "quests/FirstSale/Quest", "quests/Pennants/Quest", "quests/Nocturne/Quest", "quests/Supplies/Quest",
+          "quests/Commissions/Pia", "quests/Commissions/Corvin", "quests/Studio/Quest", "quests/Review/Quest",
+          "easel/Quests/Pinch", "easel/Quests/ChangeColor", "easel/Quests/ChangeSize"})
+        Inject::Get<IQuestTracker>()->SetQuestState(Assets::Load<QuestIdDefinition>(quest)->Id(), done);
+}
+
 int Run(const Path& folder, int paintings) {
+    // A career of the player's own is never written over.
+    if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder))
+        throw std::runtime_error(fmt::format("{} is not empty: name a new folder", folder.string()));
     Folders::RedirectUserFolders(folder);
     Game game({.window = Window::Kind::Offscreen});
     Window::SkipDrawing(true);
@@ -114,6 +134,7 @@ int Run(const Path& folder, int paintings) {
         throw std::runtime_error("The venue would not begin a career");
     Step(120);
 
+    FinishTheStory();
     IActor& player = FindActor(1);
     IActor& desk = FindActor(60);
     BuyEverything(player, desk);
