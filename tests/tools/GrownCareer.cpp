@@ -15,7 +15,9 @@
 #include "game/contracts/actors/ActorDefinition.h"
 #include "game/contracts/actors/IActor.h"
 #include "game/contracts/actors/IActorDictionary.h"
+#include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/items/InventoryDefinitions.h"
 #include "game/contracts/items/ItemEntryBase.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/quests/QuestDefinitions.h"
@@ -103,10 +105,16 @@ void BuyEverything(IActor& player, IActor& desk) {
     for (const ItemId item : items->IterateCatalog()) {
         if (items->IsPainting(item) || !items->GetPlainData(item).IsPurchaseable())
             continue;
+        // The studio's board puts a floor or a piece of furniture straight into the desk's pocket for it.
         const auto id = item.id;
-        if (id >= 400 && id < 500)
-            Items::ActorInventory::GiveItems(desk, item, 1);
-        else
+        const char* pocket = id >= 400 && id < 450   ? "studio/Pockets/Floors"
+                             : id >= 450 && id < 500 ? "studio/Pockets/Furniture"
+                                                     : nullptr;
+        if (pocket)
+            Inject::Get<IInventoryDictionary>()
+                ->Find(desk.Id(), Assets::Load<SubInventoryDefinition>(pocket)->Id())
+                ->Give(ItemStack(item, 1));
+        else if (Items::ActorInventory::CountItems(player, item) == 0)
             Items::ActorInventory::GiveItems(player, item, 1);
     }
 }
