@@ -23,6 +23,8 @@
 #include "support/FakeDevices.h"
 #include "support/SamplePaintings.h"
 
+#include <malloc.h>
+
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -219,8 +221,8 @@ private:
     Vec3 last = FindActor(1).Position();
 };
 
-/// Painted as by an easel, in a few styles, so that a career's save holds real strokes.
-void AddPaintings(int count) {
+/// Painted as by an easel, in a few styles, so that a career's save holds real strokes. Answers their ids.
+std::vector<ItemId> AddPaintings(int count) {
     struct Style {
         PaintStreamBytes stream;
         StampData stamps;
@@ -233,6 +235,7 @@ void AddPaintings(int count) {
 
     const auto items = Inject::Get<IItemDatabase>();
     const ItemId canvas = Assets::Load<ItemEntryBase>("items/Canvases/Landscape")->Reference();
+    std::vector<ItemId> made;
     for (int i = 0; i < count; ++i) {
         PaintingData painting = items->GetPaintingData(items->GeneratePainting(canvas));
         const Style& style = styles[i % styles.size()];
@@ -242,7 +245,9 @@ void AddPaintings(int count) {
         painting.SetName(ConstString(fmt::format("Harbour study {}", i)));
         painting.SetIsAuthored(true);
         painting.ApplyChanges();
+        made.push_back(painting.Reference());
     }
+    return made;
 }
 
 /// As the picture page sets it: the graphics and the town's level of detail together.
@@ -524,6 +529,79 @@ void Continue(benchmark::State& state) {
     state.counters["load"] = LoadAverage();
 }
 
+/// The heap in use, in MB: what was freed counts no more, though the allocator may keep its pages, so careers
+/// continued one after another in one process can be compared.
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
+/// A career in the slot whose paintings are all kept in the bag, as a player keeps what they have not sold.
+void PrepareCarryingCareer(int slot, int paintings) {
+    AwaitSuccess([slot] { return Venue::NewGame(SaveFileHandle(slot)); });
+    for (const ItemId painting : AddPaintings(paintings))
+        Items::ActorInventory::GiveItems(FindActor(1), painting, 1);
+    Await(Venue::SaveGame());
+    Await(Venue::QuitToMenu());
+    RunUntil([] { return Venue::IsSceneReady().Data(); });
+}
+
+struct ContinuedInTown {
+    double seconds = 0.0;
+    double heapMb = 0.0;
+};
+
+/// From the title's Continue until the player has control, and the heap in use two seconds later; then back.
+ContinuedInTown ContinueAndSettle(int slot) {
+    const AsyncOperationPtr<> operation = Venue::LoadGame(SaveFileHandle(slot));
+    const double seconds = RunUntil([&] { return !operation->KeepWaiting(); });
+    if (!operation->Result().IsValid())
+        throw std::runtime_error(fmt::format("The career in slot {} did not continue", slot));
+    for (int frame = 0; frame < 120; ++frame)
+        DrawnFrame();
+    const ContinuedInTown continued{.seconds = seconds, .heapMb = HeapInUse()};
+
+    Await(Venue::QuitToMenu());
+    RunUntil([] { return Venue::IsSceneReady().Data(); });
+    for (int frame = 0; frame < 60; ++frame)
+        DrawnFrame();
+    return continued;
+}
+
+/// Continuing a career with 200 paintings in the bag against one with 2, in turns: the first turn of each finds
+/// no paint cache on disk, and repaints all that the bag holds; the later ones read it. `memory_ratio` is the
+/// heap in use in the town with 200 over that with 2, in the last turn.
+void ContinueCarrying(benchmark::State& state) {
+    Stage stage;
+    Window::SkipDrawing(true);
+    stage.game.Start();
+    PrepareCarryingCareer(0, 2);
+    PrepareCarryingCareer(1, 200);
+    Window::SkipDrawing(false);
+
+    constexpr int rounds = 3;
+    std::vector<ContinuedInTown> few;
+    std::vector<ContinuedInTown> many;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int round = 0; round < rounds; ++round) {
+            few.push_back(ContinueAndSettle(0));
+            many.push_back(ContinueAndSettle(1));
+        }
+    }
+
+    state.counters["first_seconds_2"] = few.front().seconds;
+    state.counters["first_seconds_200"] = many.front().seconds;
+    state.counters["first_ratio"] = many.front().seconds / few.front().seconds;
+    state.counters["seconds_2"] = few.back().seconds;
+    state.counters["seconds_200"] = many.back().seconds;
+    state.counters["ratio"] = many.back().seconds / few.back().seconds;
+    state.counters["heap_mb_2"] = few.back().heapMb;
+    state.counters["heap_mb_200"] = many.back().heapMb;
+    state.counters["memory_ratio"] = many.back().heapMb / few.back().heapMb;
+    state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");
+    state.counters["load"] = LoadAverage();
+}
+
 /// Whether the camera sees through anything now, as the blossom tree's crown from the lakeside walk behind it.
 bool IsSeeingThrough() {
     static const PropertyId seeThroughId("_SeeThrough");
@@ -619,5 +697,6 @@ MAROVANE_BENCHMARK("Career/TownAutosave", TownAutosave)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselStroke", EaselStroke)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselAppraisal", EaselAppraisal)->Iterations(1);
 MAROVANE_BENCHMARK("Career/Continue", Continue)->Iterations(1);
+MAROVANE_BENCHMARK("Career/ContinueCarrying", ContinueCarrying)->Iterations(1);
 
 } // namespace Marovane::Bench

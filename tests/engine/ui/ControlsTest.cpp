@@ -164,6 +164,35 @@ TEST_F(Controls, AListSpringsBackAndFollowsTheWheelAndItsBar) {
     EXPECT_NEAR(list.Offset().y, 80.0f, 0.5f);
 }
 
+TEST_F(Controls, AListFollowsTheKeysSelectionButNotThePointers) {
+    ScrollView& list = ShowList();
+    EventSystem& events = *EventSystem::Current();
+
+    // What the pointer selects stays where the finger left the list.
+    events.SetSelected(&Get<RectTransform>("Row10").Owner());
+    Step();
+    EXPECT_NEAR(list.Offset().y, 0.0f, 0.5f);
+
+    // Row 10 spans 728 to 792 of a view 300 high; each move of the keys scrolls no further than it shows.
+    events.SetSteeredByKeys(true);
+    events.SetSelected(&Get<RectTransform>("Row19").Owner());
+    Step();
+    EXPECT_NEAR(list.Offset().y, 1140.0f, 0.5f) << "the last row shows whole";
+    events.SetSelected(&Get<RectTransform>("Row10").Owner());
+    Step();
+    EXPECT_NEAR(list.Offset().y, 728.0f, 0.5f);
+    events.SetSelected(&Get<RectTransform>("Row11").Owner());
+    Step();
+    EXPECT_NEAR(list.Offset().y, 728.0f, 0.5f) << "a row in view moves nothing";
+
+    // A drag after a move is the player's own, and the selection does not pull the list back.
+    Fake::MouseMove({640, 360});
+    Fake::Wheel(2);
+    Step();
+    StepSeconds(0.5);
+    EXPECT_NEAR(list.Offset().y, 600.0f, 0.5f);
+}
+
 TEST_F(Controls, AFieldEditsByLetterWordAndClipboard) {
     InputField& field = ShowField();
     Type("blue cafe\u0301");

@@ -1,6 +1,7 @@
 #include "engine/ui/controls/ScrollView.h"
 
 #include "engine/base/Time.h"
+#include "engine/ui/events/EventSystem.h"
 
 namespace Engine {
 
@@ -104,6 +105,7 @@ void ScrollView::OnLateUpdate() {
     if (!content || deltaTime <= 0.0f)
         return;
 
+    RevealSelection();
     if (isDragging)
         velocity =
             Lerp(velocity, (Offset() - previousOffset) / deltaTime, speedTrackingPerSecond * deltaTime);
@@ -122,6 +124,18 @@ void ScrollView::Coast(float deltaTime) {
         velocity *= std::exp(-frictionPerSecond * deltaTime);
         MoveTo(offset + velocity * deltaTime);
     }
+}
+
+void ScrollView::RevealSelection() {
+    const EventSystem* events = EventSystem::Current();
+    GameObject* selected = events && events->IsSteeredByKeys() ? events->CurrentSelected() : nullptr;
+    if (selected == revealed.Get())
+        return;
+
+    // Only a move of the selection scrolls, so a drag that follows it is left alone.
+    revealed = selected;
+    if (selected && selected != &content->Owner() && selected->IsOrIsBelow(content->Owner()))
+        Reveal(RectTransform::Require(*selected));
 }
 
 void ScrollView::MoveTo(Vec2 offset) {

@@ -5,7 +5,9 @@
 namespace Engine {
 
 /// Moves its content within the content's parent, the viewport: by drag, wheel or scroll bar. A flick coasts,
-/// and content that is pulled past its end springs back.
+/// and content that is pulled past its end springs back. Where the keys or a gamepad move the selection to
+/// something in the content, it scrolls that into view, once for each move, so that a long list can be walked
+/// to its end without a finger.
 class ScrollView final : public UiElement,
                          public IInitializePotentialDragHandler,
                          public IBeginDragHandler,
@@ -51,6 +53,7 @@ private:
     std::optional<Vec2> PointerAt(const PointerEventData& event) const;
     void FollowScrollbar(float value);
     void UpdateScrollbar();
+    void RevealSelection();
     RectAxis ScrollAxis() const { return horizontal ? horizontalAxis : verticalAxis; }
 
     Handle<RectTransform> content;
@@ -62,6 +65,7 @@ private:
     Vec2 dragStartOffset{0.0f};
     Vec2 previousOffset{0.0f};
     Vec2 velocity{0.0f};
+    Handle<GameObject> revealed; ///< The selection last brought into view.
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "game/widgets/hotkeys/GridHotkeys.h"
 
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/events/EventSystem.h"
@@ -148,8 +149,13 @@ void SetDpadColorSelectActiveFlowComponent::Describe(
 
 void InvokeDPadInventorySelectionInputAction::SelectChild(int index) {
     Log::Info("selecting the selectable with index {}", index);
-    Selection::SelectAndSubmit(Owner().Child(index));
+    GameObject& slot = Owner().Child(index);
+    Selection::SelectAndSubmit(slot);
     currentIndex = index;
+
+    // A hotkey moves no selection for the shelf to follow, so it brings the slot into view itself.
+    if (ScrollView* shelf = Owner().GetComponentInParent<ScrollView>())
+        shelf->Reveal(RectTransform::Require(slot));
 }
 
 void InvokeDPadInventorySelectionInputAction::OnAction(Vec2 dpadValue) {

@@ -75,7 +75,7 @@ private:
     bool inverted = false;
 };
 
-/// Moves through item slots by their own navigation.
+/// Moves through item slots by their own navigation, and scrolls the shelf that holds them to the one it moves to.
 class InvokeDPadInventorySelectionInputAction final : public InputManagement::DPadAction {
 public:
     bool active = false;

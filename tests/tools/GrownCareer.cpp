@@ -1,0 +1,202 @@
+// Writes a career that a player who has played for weeks would have, into the first slot of a user folder: the
+// story told, hundreds of paintings, some sold, most in the bag and one on every table, every brush, palette and
+// furnishing bought, and money to spare. The playthroughs and the hand checks of long careers start from it.
+//
+//   marovane-grown-career DIR [PAINTINGS]
+//
+// DIR must be new or empty; it then holds the game's own folders, as `marovane-playthrough --user-dir DIR` reads
+// them.
+
+#include "app/Game.h"
+#include "engine/base/Folders.h"
+#include "engine/base/Log.h"
+#include "engine/os/Application.h"
+#include "engine/scene/assets/Assets.h"
+#include "game/contracts/actors/ActorDefinition.h"
+#include "game/contracts/actors/IActor.h"
+#include "game/contracts/actors/IActorDictionary.h"
+#include "game/contracts/items/IInventoryDictionary.h"
+#include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/items/InventoryDefinitions.h"
+#include "game/contracts/items/ItemEntryBase.h"
+#include "game/contracts/quests/IQuestTracker.h"
+#include "game/contracts/quests/QuestDefinitions.h"
+#include "game/items/actors/ActorInventory.h"
+#include "game/venue/Venue.h"
+#include "support/SamplePaintings.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+
+using namespace Marovane;
+using VenueFlow::Venue;
+
+namespace {
+
+void Step(int frames = 1) {
+    for (int frame = 0; frame < frames; ++frame)
+        Application::RunFrame(1.0 / 60.0);
+}
+
+/// Asks again while the venue is still busy with the last change, as a second tap would.
+template<class Start>
+bool AwaitSuccess(Start start) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
+        const AsyncOperationPtr<> operation = start();
+        while (operation->KeepWaiting())
+            Step();
+        if (operation->Result().IsValid())
+            return true;
+        Step(30);
+    }
+    return false;
+}
+
+IActor& FindActor(int id) {
+    IActor* actor = Inject::Get<IActorDictionary>()->FindActor(ActorId(id));
+    if (!actor)
+        throw std::runtime_error(fmt::format("No actor {} in the town", id));
+    return *actor;
+}
+
+/// A name of the longest that the easel's field takes, and unlike its neighbours'.
+std::string LongName(int index) {
+    std::string name = fmt::format("Morning light over the far harbour, {}", index);
+    name.resize(40, 'w');
+    return name;
+}
+
+/// Paints them as an easel would, in turns of the sample pictures, and answers their ids.
+std::vector<ItemId> Paint(int count) {
+    struct Style {
+        PaintStreamBytes stream;
+        StampData stamps;
+    };
+    std::vector<Style> styles;
+    for (const Painting::SamplePainting& sample : Painting::SamplePaintings()) {
+        if (sample.seconds > 100.0f)
+            styles.push_back({sample.sketch.Stream(), sample.Stamps()});
+    }
+
+    const auto items = Inject::Get<IItemDatabase>();
+    const std::array canvases{"items/Canvases/Landscape", "items/Canvases/Portrait", "items/Canvases/Square"};
+    std::vector<ItemId> made;
+    for (int i = 0; i < count; ++i) {
+        const ItemId canvas = Assets::Load<ItemEntryBase>(canvases[i % canvases.size()])->Reference();
+        PaintingData painting = items->GetPaintingData(items->GeneratePainting(canvas));
+        const Style& style = styles[i % styles.size()];
+        painting.inputStream = style.stream;
+        painting.stampData = style.stamps;
+        painting.timeSpent = 180.0f;
+        painting.SetName(ConstString(LongName(i)));
+        painting.SetIsAuthored(true);
+        // A third of them sold, as a long career leaves them.
+        painting.SetIsOutOfPlay(i % 3 == 2);
+        painting.ApplyChanges();
+        made.push_back(painting.Reference());
+    }
+    return made;
+}
+
+/// Every item of the catalogue that a shop or the studio's board sells, in the pockets that buying puts it in.
+void BuyEverything(IActor& player, IActor& desk) {
+    const auto items = Inject::Get<IItemDatabase>();
+    for (const ItemId item : items->IterateCatalog()) {
+        if (items->IsPainting(item) || !items->GetPlainData(item).IsPurchaseable())
+            continue;
+        // The studio's board puts a floor or a piece of furniture straight into the desk's pocket for it.
+        const auto id = item.id;
+        const char* pocket = id >= 400 && id < 450   ? "studio/Pockets/Floors"
+                             : id >= 450 && id < 500 ? "studio/Pockets/Furniture"
+                                                     : nullptr;
+        if (pocket)
+            Inject::Get<IInventoryDictionary>()
+                ->Find(desk.Id(), Assets::Load<SubInventoryDefinition>(pocket)->Id())
+                ->Give(ItemStack(item, 1));
+        else if (Items::ActorInventory::CountItems(player, item) == 0)
+            Items::ActorInventory::GiveItems(player, item, 1);
+    }
+}
+
+/// The story told to its end, the studio earned and every lesson learnt: what a career of weeks has behind it.
+void FinishTheStory() {
+    const QuestState done = Assets::Load<QuestStateConfig>("quests/States/Done")->State();
+    for (const char* quest :
+         {"quests/Arrival/Hut", "quests/Arrival/Out", "quests/Lessons/Easel", "quests/Lessons/Table",
+          "quests/FirstSale/Quest", "quests/Pennants/Quest", "quests/Nocturne/Quest", "quests/Supplies/Quest",
+          "quests/Commissions/Pia", "quests/Commissions/Corvin", "quests/Studio/Quest", "quests/Review/Quest",
+          "easel/Quests/Pinch", "easel/Quests/ChangeColor", "easel/Quests/ChangeSize"})
+        Inject::Get<IQuestTracker>()->SetQuestState(Assets::Load<QuestIdDefinition>(quest)->Id(), done);
+}
+
+int Run(const Path& folder, int paintings) {
+    // A career of the player's own is never written over.
+    if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder))
+        throw std::runtime_error(fmt::format("{} is not empty: name a new folder", folder.string()));
+    Folders::RedirectUserFolders(folder);
+    Game game({.window = Window::Kind::Offscreen});
+    Window::SkipDrawing(true);
+    game.Start();
+    if (!AwaitSuccess([] { return Venue::NewGame(SaveFileHandle(0)); }))
+        throw std::runtime_error("The venue would not begin a career");
+    Step(120);
+
+    FinishTheStory();
+    IActor& player = FindActor(1);
+    IActor& desk = FindActor(60);
+    BuyEverything(player, desk);
+    Items::ActorInventory::GiveItems(player, Assets::Load<ItemEntryBase>("items/Tokens/Money")->Reference(),
+                                     99'999);
+
+    const std::vector<ItemId> made = Paint(paintings);
+    // One on each table of the galleries and the studio, the rest of those unsold in the bag.
+    const std::array tables{"gallery/Actors/WestTable", "gallery/Actors/EastTable",
+                            "gallery/Actors/StudioWestTable", "gallery/Actors/StudioEastTable",
+                            "gallery/Actors/PopupTable"};
+    std::size_t next = 0;
+    const auto items = Inject::Get<IItemDatabase>();
+    for (const char* table : tables) {
+        while (next < made.size() && items->GetPaintingData(made[next]).IsOutOfPlay())
+            ++next;
+        if (next < made.size())
+            Items::ActorInventory::GiveItems(
+                FindActor(static_cast<int>(Assets::Load<ActorDefinition>(table)->id)), made[next++], 1);
+    }
+    for (; next < made.size(); ++next) {
+        if (!items->GetPaintingData(made[next]).IsOutOfPlay())
+            Items::ActorInventory::GiveItems(player, made[next], 1);
+    }
+
+    Step(30);
+    if (!AwaitSuccess([] { return Venue::SaveGame(); }))
+        throw std::runtime_error("The career could not be saved");
+    AwaitSuccess([] { return Venue::QuitToMenu(); });
+    Step(60);
+    std::printf("A career of %d paintings is in %s\n", paintings, folder.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: marovane-grown-career DIR [PAINTINGS]\n");
+        return 2;
+    }
+    int paintings = 300;
+    if (argc == 3) {
+        const std::string_view text = argv[2];
+        if (std::from_chars(text.data(), text.data() + text.size(), paintings).ec != std::errc() ||
+            paintings < 0) {
+            std::fprintf(stderr, "PAINTINGS is a count, not '%s'\n", argv[2]);
+            return 2;
+        }
+    }
+    try {
+        return Run(argv[1], paintings);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
