@@ -223,31 +223,10 @@ private:
 
 /// Painted as by an easel, in a few styles, so that a career's save holds real strokes. Answers their ids.
 std::vector<ItemId> AddPaintings(int count) {
-    struct Style {
-        PaintStreamBytes stream;
-        StampData stamps;
-    };
-    std::vector<Style> styles;
-    for (const Painting::SamplePainting& sample : Painting::SamplePaintings()) {
-        if (sample.seconds > 100.0f)
-            styles.push_back({sample.sketch.Stream(), sample.Stamps()});
-    }
-
-    const auto items = Inject::Get<IItemDatabase>();
     const ItemId canvas = Assets::Load<ItemEntryBase>("items/Canvases/Landscape")->Reference();
-    std::vector<ItemId> made;
-    for (int i = 0; i < count; ++i) {
-        PaintingData painting = items->GetPaintingData(items->GeneratePainting(canvas));
-        const Style& style = styles[i % styles.size()];
-        painting.inputStream = style.stream;
-        painting.stampData = style.stamps;
-        painting.timeSpent = 180.0f;
-        painting.SetName(ConstString(fmt::format("Harbour study {}", i)));
-        painting.SetIsAuthored(true);
-        painting.ApplyChanges();
-        made.push_back(painting.Reference());
-    }
-    return made;
+    return Painting::PaintMany(count, std::span(&canvas, 1), [](PaintingData& painting, int index) {
+        painting.SetName(ConstString(fmt::format("Harbour study {}", index)));
+    });
 }
 
 /// As the picture page sets it: the graphics and the town's level of detail together.

@@ -1,6 +1,8 @@
 #include "support/SamplePaintings.h"
 
 #include "engine/base/Random.h"
+#include "game/contracts/items/IItemDatabase.h"
+#include "game/core/injection/Inject.h"
 #include "game/painting/replay/PaintingReplay.h"
 #include "support/Repainting.h"
 
@@ -127,6 +129,35 @@ void SamplePainting::ApplyTo(PaintingData painting) const {
     painting.timeSpent = seconds;
     painting.SetIsAuthored(true);
     painting.ApplyChanges();
+}
+
+std::vector<ItemId> PaintMany(int count, std::span<const ItemId> canvases,
+                              const std::function<void(PaintingData&, int index)>& finish) {
+    struct Style {
+        PaintStreamBytes stream;
+        StampData stamps;
+    };
+    std::vector<Style> styles;
+    for (const SamplePainting& sample : SamplePaintings()) {
+        if (sample.seconds > 100.0f)
+            styles.push_back({sample.sketch.Stream(), sample.Stamps()});
+    }
+
+    const auto items = Inject::Get<IItemDatabase>();
+    std::vector<ItemId> made;
+    for (int i = 0; i < count; ++i) {
+        PaintingData painting =
+            items->GetPaintingData(items->GeneratePainting(canvases[i % canvases.size()]));
+        const Style& style = styles[i % styles.size()];
+        painting.inputStream = style.stream;
+        painting.stampData = style.stamps;
+        painting.timeSpent = 180.0f;
+        painting.SetIsAuthored(true);
+        finish(painting, i);
+        painting.ApplyChanges();
+        made.push_back(painting.Reference());
+    }
+    return made;
 }
 
 std::vector<SamplePainting> SamplePaintings() {

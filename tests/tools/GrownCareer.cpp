@@ -67,36 +67,17 @@ std::string LongName(int index) {
     return name;
 }
 
-/// Paints them as an easel would, in turns of the sample pictures, and answers their ids.
+/// Paints them as an easel would, in turns of the sample pictures and the canvases, and answers their ids.
 std::vector<ItemId> Paint(int count) {
-    struct Style {
-        PaintStreamBytes stream;
-        StampData stamps;
-    };
-    std::vector<Style> styles;
-    for (const Painting::SamplePainting& sample : Painting::SamplePaintings()) {
-        if (sample.seconds > 100.0f)
-            styles.push_back({sample.sketch.Stream(), sample.Stamps()});
-    }
-
-    const auto items = Inject::Get<IItemDatabase>();
-    const std::array canvases{"items/Canvases/Landscape", "items/Canvases/Portrait", "items/Canvases/Square"};
-    std::vector<ItemId> made;
-    for (int i = 0; i < count; ++i) {
-        const ItemId canvas = Assets::Load<ItemEntryBase>(canvases[i % canvases.size()])->Reference();
-        PaintingData painting = items->GetPaintingData(items->GeneratePainting(canvas));
-        const Style& style = styles[i % styles.size()];
-        painting.inputStream = style.stream;
-        painting.stampData = style.stamps;
-        painting.timeSpent = 180.0f;
-        painting.SetName(ConstString(LongName(i)));
-        painting.SetIsAuthored(true);
+    std::vector<ItemId> canvases;
+    for (const char* canvas :
+         {"items/Canvases/Landscape", "items/Canvases/Portrait", "items/Canvases/Square"})
+        canvases.push_back(Assets::Load<ItemEntryBase>(canvas)->Reference());
+    return Painting::PaintMany(count, canvases, [](PaintingData& painting, int index) {
+        painting.SetName(ConstString(LongName(index)));
         // A third of them sold, as a long career leaves them.
-        painting.SetIsOutOfPlay(i % 3 == 2);
-        painting.ApplyChanges();
-        made.push_back(painting.Reference());
-    }
-    return made;
+        painting.SetIsOutOfPlay(index % 3 == 2);
+    });
 }
 
 /// Every item of the catalogue that a shop or the studio's board sells, in the pockets that buying puts it in.
