@@ -410,6 +410,34 @@ void EaselStroke(benchmark::State& state) {
         series.Report(state);
 }
 
+/// The easel left alone while the player thinks, in turns with strokes on the same canvas: a still screen at rest
+/// should cost far less than a painted frame, and the strokes between the rests show whether painting is slower.
+void EaselRest(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+    SitDownAtEasel();
+    FrameSeries warming;
+    for (int stroke = 0; stroke < 5; ++stroke)
+        Stroke(warming, stroke);
+
+    // The background's blur is done within two seconds of sitting down, so every rest after it is a still screen.
+    FrameSeries resting;
+    FrameSeries painting;
+    for (int block = 0; block < 6; ++block) {
+        for (int frame = 0; frame < 10; ++frame)
+            warming.Draw();
+        for (int frame = 0; frame < 100; ++frame)
+            resting.Draw();
+        for (int stroke = 0; stroke < 3; ++stroke)
+            Stroke(painting, block * 3 + stroke);
+    }
+
+    for ([[maybe_unused]] auto iteration : state)
+        resting.Report(state);
+    painting.ReportBeside(state, "painting_");
+    state.counters["rest_over_painting_cpu"] = state.counters["cpu_ms"] / state.counters["painting_cpu_ms"];
+}
+
 /// The measuring of a painting as it is finished, from the capture of its pixels to the last measure.
 void EaselAppraisal(benchmark::State& state) {
     Stage stage;
@@ -674,6 +702,7 @@ MAROVANE_BENCHMARK("Career/TownWalkLogged", TownWalkLogged)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownWalkQueued", TownWalkQueued)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownAutosave", TownAutosave)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselStroke", EaselStroke)->Iterations(1);
+MAROVANE_BENCHMARK("Career/EaselRest", EaselRest)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselAppraisal", EaselAppraisal)->Iterations(1);
 MAROVANE_BENCHMARK("Career/Continue", Continue)->Iterations(1);
 MAROVANE_BENCHMARK("Career/ContinueCarrying", ContinueCarrying)->Iterations(1);
