@@ -48,6 +48,9 @@ constexpr std::string_view logName = "marovane.log";
     Log::KeepIn(Folders::State() / logName, LogStart::AtEnd);
     Log::Warning("A second copy was started and left: {}", refusal);
     Log::StopKeeping();
+    Application::ShowNotice(
+        "Marovane is already running. Close it before you start it again: this copy leaves "
+        "your saves untouched.");
     throw std::runtime_error(refusal);
 }
 
