@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Product.h"
 #include "engine/os/Application.h"
+#include "engine/os/FolderLock.h"
 #include "engine/scene/assets/Assets.h"
 
 #include <fmt/format.h>
@@ -27,12 +28,31 @@ Paint, exhibit and sell your pictures in a small lake town.
                   out one part on its own, as in: --scene PaintShaders
   -Setting value  Override one line of Settings.ini, as in: -ShowStats true
 
-Saves and options are kept in $XDG_DATA_HOME/marovane (~/.local/share/marovane).
+Saves and options are kept in $XDG_DATA_HOME/marovane (~/.local/share/marovane), by one copy of the game at
+a time: a second one started on the same folder says so and leaves.
 Each run logs into $XDG_STATE_HOME/marovane/marovane.log (~/.local/state/marovane), the run before into
 marovane.log.1 beside it.
 )";
 
 constexpr std::string_view logName = "marovane.log";
+
+/// Another copy plays on these saves: this one leaves them, its options and its cache alone, and adds one line to
+/// that copy's log, whose own lines stay where they are.
+[[noreturn]] void KeepOut(const FolderLock& lock) {
+    const std::string holder = lock.Holder() ? fmt::format(" (process {})", *lock.Holder()) : "";
+    const std::string refusal = fmt::format("the game is already running{} with the saves in {}; close it "
+                                            "first. This copy leaves them untouched.",
+                                            holder, lock.File().parent_path().string());
+    // The terminal is told once, by main.
+    Log::ShowOnTerminal(LogLevel::Error);
+    Log::KeepIn(Folders::State() / logName, LogStart::AtEnd);
+    Log::Warning("A second copy was started and left: {}", refusal);
+    Log::StopKeeping();
+    Application::ShowNotice(
+        "Marovane is already running. Close it before you start it again: this copy leaves "
+        "your saves untouched.");
+    throw std::runtime_error(refusal);
+}
 
 void Run(std::vector<std::string> arguments) {
     const auto asksFor = [&](std::string_view flag) { return std::ranges::count(arguments, flag) > 0; };
@@ -47,8 +67,16 @@ void Run(std::vector<std::string> arguments) {
         arguments.emplace_back("-VerboseLog");
         arguments.emplace_back("true");
     }
+    // Taken before anything is read or written, the log included, and held until the very end.
+    const FolderLock lock(Folders::PersistentData());
+    if (lock.Result() == FolderLock::Outcome::Taken)
+        return KeepOut(lock);
+
     Log::ShowOnTerminal(verbose ? LogLevel::Info : LogLevel::Warning);
     Log::KeepIn(Folders::State() / logName);
+    if (lock.Result() == FolderLock::Outcome::Unusable)
+        Log::Info("Another copy of the game is not kept off the saves, since {} cannot be made: {}",
+                  lock.File().string(), lock.Reason());
 
     const auto sceneFlag = std::ranges::find(arguments, "--scene");
     if (sceneFlag != arguments.end() && std::next(sceneFlag) == arguments.end())

@@ -35,7 +35,7 @@ spdlog::logger& Console() {
 /// log must go on telling of exactly those failures. Each line is flushed, so that a crash loses none.
 class LogFile {
 public:
-    bool Open(const std::filesystem::path& file) {
+    bool Open(const std::filesystem::path& file, LogStart start) {
         Close();
         path = file;
         std::error_code error;
@@ -45,12 +45,13 @@ public:
 
         // Only a file of its own is kept: a log sent to a device is written as it is.
         const std::filesystem::file_type type = std::filesystem::status(file, error).type();
-        if (type == std::filesystem::file_type::regular)
+        if (type == std::filesystem::file_type::regular && start == LogStart::Afresh)
             std::filesystem::rename(file, Previous(file), error);
         if (error && type != std::filesystem::file_type::not_found)
             return GiveUp(error.message());
 
-        handle = std::fopen(file.c_str(), "w");
+        // Appending, so that lines another process adds at the end are not written over.
+        handle = std::fopen(file.c_str(), "a");
         if (!handle)
             return GiveUp(std::strerror(errno));
         return true;
@@ -129,9 +130,9 @@ void Log::ShowOnTerminal(LogLevel lowest) {
     terminalLevel = lowest;
 }
 
-bool Log::KeepIn(const std::filesystem::path& file) {
+bool Log::KeepIn(const std::filesystem::path& file, LogStart start) {
     const std::scoped_lock lock(captureMutex);
-    return File().Open(file);
+    return File().Open(file, start);
 }
 
 void Log::StopKeeping() {

@@ -17,6 +17,12 @@ struct LogEntry {
     std::string text;
 };
 
+/// How Log::KeepIn begins with a file.
+enum class LogStart {
+    Afresh, ///< The file that was there is kept beside it as "<name>.1".
+    AtEnd   ///< Lines are added after those of the file that is there, which stays where it is.
+};
+
 /// Safe on any thread. A line goes to the newest LogCapture if there is one, to the file that KeepIn opened, and
 /// to the terminal from the level that ShowOnTerminal set, which is every level until it is called.
 namespace Log {
@@ -26,10 +32,10 @@ void Write(LogLevel level, std::string_view text);
 /// The terminal shows lines of this level and above.
 void ShowOnTerminal(LogLevel lowest);
 
-/// Writes every line from now on into the file as well, begun afresh, with the one that was there kept beside
-/// it as "<name>.1". A file that cannot be made or written, now or later, is given up, which one warning on
-/// the terminal says, and the game goes on without it. Answers whether the file was opened.
-bool KeepIn(const std::filesystem::path& file);
+/// Writes every line from now on into the file as well. A file that cannot be made or written, now or later, is
+/// given up, which one warning on the terminal says, and the game goes on without it. Answers whether the file
+/// was opened.
+bool KeepIn(const std::filesystem::path& file, LogStart start = LogStart::Afresh);
 
 /// Closes the file that KeepIn opened, if any.
 void StopKeeping();

@@ -202,6 +202,10 @@ bool OpenUrl(const std::string& url) {
     return opened;
 }
 
+bool ShowNotice(const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Marovane", text.c_str(), nullptr) == 0;
+}
+
 std::string DeviceIdentifier() {
     constexpr std::string_view key = "DEVICE_IDENTIFIER";
     if (!Preferences::Has(key)) {

@@ -55,6 +55,10 @@ std::string SystemLanguage();
 /// Hands a web or mail address to the desktop. Anything else is refused; false then, and on failure.
 bool OpenUrl(const std::string& url);
 
+/// Shows the text in a small window of its own with one button, for a player who started the game from the
+/// desktop and has no terminal to read, and waits until it is closed. False where there is no desktop to show it.
+bool ShowNotice(const std::string& text);
+
 /// The same for one user on one machine; it is random, and tells nothing about either.
 std::string DeviceIdentifier();
 

@@ -70,6 +70,29 @@ TEST_F(LogFileTest, EachStartBeginsAfreshAndKeepsTheRunBefore) {
     EXPECT_THAT(Read(Path(file) += ".1"), testing::Not(HasSubstr("first")));
 }
 
+// Another process's copy of the game adds a line to the log that the running one keeps: it puts nothing aside, and
+// neither writes over the other's lines.
+TEST_F(LogFileTest, LinesAddedAtTheEndKeepTheRunningLogAndAreNotWrittenOver) {
+    Log::ShowOnTerminal(LogLevel::Error);
+    ASSERT_TRUE(Log::KeepIn(file));
+    Log::Info("the running copy's first line");
+    std::ofstream(file, std::ios::app) << "a line that another process added\n";
+    Log::Info("the running copy's second line");
+    Log::StopKeeping();
+
+    ASSERT_TRUE(Log::KeepIn(file, LogStart::AtEnd));
+    Log::Warning("a line at the end");
+
+    const std::string kept = Read(file);
+    EXPECT_FALSE(std::filesystem::exists(Path(file) += ".1"));
+    std::size_t at = 0;
+    for (const char* line : {"the running copy's first line", "a line that another process added",
+                             "the running copy's second line", "a line at the end"}) {
+        at = kept.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << " in:\n" << kept;
+    }
+}
+
 // A folder that cannot be made, a file that cannot be written and a full disk: each is said once, on the
 // terminal, and the lines go on reaching the terminal as before.
 TEST_F(LogFileTest, ALogThatCannotBeWrittenIsGivenUpSayingSoOnce) {

@@ -1,0 +1,51 @@
+#include "engine/os/FolderLock.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+using Outcome = FolderLock::Outcome;
+
+TEST(FolderLock, OneHolderAtATimeNamedToTheOthersAndFreedWhenItGoes) {
+    TemporaryFolder folder;
+    const Path saves = folder.path / "not" / "made" / "yet";
+    {
+        const FolderLock first(saves);
+        ASSERT_EQ(first.Result(), Outcome::Held) << first.Reason();
+
+        const FolderLock second(saves);
+        EXPECT_EQ(second.Result(), Outcome::Taken);
+        EXPECT_EQ(second.Holder(), getpid());
+
+        // Another process is kept out the same way; its exit status says what it found.
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(FolderLock(saves).Result() == Outcome::Taken ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    // The file stays behind, as after a crash, and holds nobody out.
+    ASSERT_TRUE(std::filesystem::exists(saves / "marovane.lock"));
+    EXPECT_EQ(FolderLock(saves).Result(), Outcome::Held);
+}
+
+TEST(FolderLock, AFolderThatCannotBeMadeKeepsNobodyOut) {
+    TemporaryFolder folder;
+    std::ofstream(folder.path / "plain") << "not a folder";
+
+    const FolderLock lock(folder.path / "plain" / "saves");
+    EXPECT_EQ(lock.Result(), Outcome::Unusable);
+    EXPECT_FALSE(lock.Reason().empty());
+    EXPECT_FALSE(lock.Holder());
+}
+
+} // namespace
+} // namespace Engine
