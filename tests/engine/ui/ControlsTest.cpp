@@ -113,6 +113,39 @@ TEST_F(Controls, AutomaticNavigationKeepsToWhatATapReachesAndARowToItself) {
     }
 }
 
+TEST_F(Controls, AGridsRowIsWhatLiesLevelWithIt) {
+    // Five tiles in rows of three: the last row is short.
+    ShowScreen(R"(
+- name: Grid
+  rect: {size: [300, 200]}
+  components: [!GridLayout {cellSize: [100, 100]}]
+  children:
+    - {name: A, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: B, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: C, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: D, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: E, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]})");
+
+    struct Case {
+        const char* from;
+        MoveDirection direction;
+        const char* to;
+    };
+    for (const auto& [from, direction, to] : {
+             Case{"E", MoveDirection::Right, ""}, // Not C, up and to the side.
+             Case{"D", MoveDirection::Right, "E"},
+             Case{"D", MoveDirection::Left, ""},
+             Case{"C", MoveDirection::Right, ""},
+             Case{"B", MoveDirection::Right, "C"},
+             Case{"E", MoveDirection::Up, "B"},
+             Case{"C", MoveDirection::Down, "E"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", from, static_cast<int>(direction)));
+        const Selectable* next = Get<Button>(from).FindSelectableOn(direction);
+        EXPECT_EQ(next ? next->Owner().Name() : "", to);
+    }
+}
+
 TEST_F(Controls, ASliderJumpsToAPressFollowsADragAndStaysInRange) {
     ShowScreen("- {name: Size, template: ui/Slider, rect: {width: 232}, components: [!Slider {maxValue: 10, "
                "wholeNumbers: true}]}");

@@ -60,11 +60,23 @@ void Selectable::Select() {
 
 Selectable* Selectable::FindSelectable(Vec3 direction, const GameObject* among) const {
     // From the middle of its own edge, so that a wide control finds what lies beyond that edge.
+    const RectTransform* rect = RectTransform::Of(&Owner());
     Vec3 start = WorldCenter();
-    if (const RectTransform* rect = RectTransform::Of(&Owner())) {
+    if (rect) {
         const Vec2 local = Vec2(rect->InverseTransformDirection(Normalized(direction)));
         start += rect->TransformVector({local * rect->Size() / 2.0f, 0.0f});
     }
+
+    // Where it keeps to its row, the row is what lies level with it: a grid's rows share one parent, and off the
+    // end of a short last row the selection would otherwise climb into the row above.
+    const auto isLevel = [&](Vec3 offset) {
+        if (!among || !rect)
+            return true;
+        const Vec2 along = Normalized(Vec2(rect->InverseTransformDirection(direction)));
+        const Vec2 across(-along.y, along.x);
+        const float reach = glm::dot(glm::abs(across), rect->Size() / 2.0f);
+        return std::abs(glm::dot(across, Vec2(rect->InverseTransformVector(offset)))) < reach;
+    };
 
     Selectable* best = nullptr;
     float bestScore = 0.0f;
@@ -78,6 +90,8 @@ Selectable* Selectable::FindSelectable(Vec3 direction, const GameObject* among) 
             continue;
 
         const Vec3 offset = other->WorldCenter() - start;
+        if (!isLevel(offset))
+            continue;
         const float score = glm::dot(direction, offset) / LengthSquared(offset);
         if (score > bestScore) {
             best = other;
