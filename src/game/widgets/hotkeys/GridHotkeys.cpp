@@ -188,7 +188,8 @@ void InvokeDPadInventorySelectionInputAction::Describe(
     TypeBuilder<InvokeDPadInventorySelectionInputAction>& type) {
     type.Base<DPadAction>();
     type.Field("active", &InvokeDPadInventorySelectionInputAction::active);
-    type.Field("movesPerSecond", &InvokeDPadInventorySelectionInputAction::movesPerSecond).Range(0.1f, 1000.0f);
+    type.Field("movesPerSecond", &InvokeDPadInventorySelectionInputAction::movesPerSecond)
+        .Range(0.1f, 1000.0f);
 }
 
 } // namespace Marovane::UI
