@@ -113,6 +113,40 @@ TEST_F(Controls, AutomaticNavigationKeepsToWhatATapReachesAndARowToItself) {
     }
 }
 
+TEST_F(Controls, AGridsRowIsWhatLiesLevelWithIt) {
+    // Five tiles in rows of three: the last row is short. Below them, a button near and to the side of the short row, and one
+    // farther, straight down from its second tile.
+    ShowScreen(R"(
+- name: Grid
+  rect: {size: [300, 200]}
+  components: [!GridLayout {cellSize: [100, 100], align: TopLeft}]
+  children:
+    - {name: A, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: B, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: C, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: D, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+    - {name: E, template: ui/PlainButton, components: [!Button3D {navigation: {staysInRow: true}}]}
+- {name: Below, template: ui/PlainButton, rect: {size: [80, 40], position: [-60, -125]}}
+- {name: Beyond, template: ui/PlainButton, rect: {size: [80, 40], position: [20, -300]}})");
+
+    struct Case {
+        const char* from;
+        MoveDirection direction;
+        const char* to;
+    };
+    for (const auto& [from, direction, to] : {
+             Case{"E", MoveDirection::Right, ""}, // Not C, up and to the side.
+             Case{"D", MoveDirection::Right, "E"}, Case{"D", MoveDirection::Left, ""},
+             Case{"C", MoveDirection::Right, ""}, Case{"B", MoveDirection::Right, "C"},
+             Case{"E", MoveDirection::Up, "B"}, Case{"C", MoveDirection::Down, "E"},
+             Case{"E", MoveDirection::Down, "Beyond"}, // Not Below, nearer as it is.
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", from, static_cast<int>(direction)));
+        const Selectable* next = Get<Button>(from).FindSelectableOn(direction);
+        EXPECT_EQ(next ? next->Owner().Name() : "", to);
+    }
+}
+
 TEST_F(Controls, ASliderJumpsToAPressFollowsADragAndStaysInRange) {
     ShowScreen("- {name: Size, template: ui/Slider, rect: {width: 232}, components: [!Slider {maxValue: 10, "
                "wholeNumbers: true}]}");

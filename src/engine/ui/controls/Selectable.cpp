@@ -60,14 +60,30 @@ void Selectable::Select() {
 
 Selectable* Selectable::FindSelectable(Vec3 direction, const GameObject* among) const {
     // From the middle of its own edge, so that a wide control finds what lies beyond that edge.
+    const RectTransform* rect = RectTransform::Of(&Owner());
     Vec3 start = WorldCenter();
-    if (const RectTransform* rect = RectTransform::Of(&Owner())) {
+    if (rect) {
         const Vec2 local = Vec2(rect->InverseTransformDirection(Normalized(direction)));
         start += rect->TransformVector({local * rect->Size() / 2.0f, 0.0f});
     }
 
+    // What lies level with it, straight ahead, comes before what lies off to the side, however near: from the last
+    // of a row of pieces, the button beyond them before a tab above. Where it keeps to its row, the row is only
+    // what lies level with it, since a grid's rows share one parent, and off the end of a short last row the
+    // selection would otherwise climb into the row above.
+    const auto isLevel = [&](Vec3 offset) {
+        if (!rect)
+            return true;
+        const Vec2 along = Normalized(Vec2(rect->InverseTransformDirection(direction)));
+        const Vec2 across(-along.y, along.x);
+        const float reach = glm::dot(glm::abs(across), rect->Size() / 2.0f);
+        return std::abs(glm::dot(across, Vec2(rect->InverseTransformVector(offset)))) < reach;
+    };
+
     Selectable* best = nullptr;
+    Selectable* bestLevel = nullptr;
     float bestScore = 0.0f;
+    float bestLevelScore = 0.0f;
     for (Selectable* other : EnabledList<Selectable>::All()) {
         if (other == this || other->navigation.mode == NavigationMode::None || !other->IsInteractable())
             continue;
@@ -79,12 +95,16 @@ Selectable* Selectable::FindSelectable(Vec3 direction, const GameObject* among) 
 
         const Vec3 offset = other->WorldCenter() - start;
         const float score = glm::dot(direction, offset) / LengthSquared(offset);
-        if (score > bestScore) {
+        if (isLevel(offset) && score > bestLevelScore) {
+            bestLevel = other;
+            bestLevelScore = score;
+        }
+        if (!among && score > bestScore) {
             best = other;
             bestScore = score;
         }
     }
-    return best;
+    return bestLevel ? bestLevel : best;
 }
 
 Selectable* Selectable::FindSelectableOn(MoveDirection direction) const {

@@ -45,13 +45,25 @@ private:
 /// Acts each time the d-pad is pushed, or pushed another way.
 class DPadAction : public HotkeyAction<Vec2> {
 protected:
+    void OnDisable() override {
+        held = Vec2(0.0f);
+        HotkeyAction::OnDisable();
+    }
+
     virtual void OnAction(Vec2 dpadValue) = 0;
+
+    /// Where the d-pad, or the keys that stand for it, are held now.
+    Vec2 Held() const { return held; }
+    bool IsHeld() const { return std::abs(held.x) > 0.5f || std::abs(held.y) > 0.5f; }
 
 private:
     void OnInput(Vec2 dpadValue) final {
-        if (std::abs(dpadValue.x) > 0.5f || std::abs(dpadValue.y) > 0.5f)
+        held = dpadValue;
+        if (IsHeld())
             OnAction(dpadValue);
     }
+
+    Vec2 held{0.0f};
 };
 
 /// Acts every frame on where a stick last was, at rest too.

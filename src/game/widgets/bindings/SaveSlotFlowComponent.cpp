@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/drawing/Image.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/text/Label.h"
 #include "game/core/authoring/FieldAttributes.h"
 #include "game/screens/records/SaveSlotFlowData.h"
@@ -81,6 +82,7 @@ void SaveSlotFlowComponent::OnChanged() {
 
     // A damaged slot may hold a career: it can be deleted on purpose, but neither played nor begun afresh
     // over it. One whose file or folder cannot be opened offers nothing at all.
+    const bool wasDeleteSelected = IsSelected(deleteButton);
     playButton->SetInteractable(state == SlotState::Valid);
     newGameButton->SetInteractable(state == SlotState::Empty);
     deleteButton->SetInteractable(state != SlotState::Empty && !IsOutOfUse(state));
@@ -91,6 +93,8 @@ void SaveSlotFlowComponent::OnChanged() {
     SetActive(notDeletedFlag, row.isNotDeleted.BestData());
     SetActive(emptyPanel, state == SlotState::Empty);
     SetActive(notEmptyPanel, state != SlotState::Empty);
+    if (wasDeleteSelected && !deleteButton->IsInteractable())
+        SelectWhatTheCardOffers();
 
     ShowPreview(row);
     ShowQuestion(row);
@@ -119,6 +123,7 @@ void SaveSlotFlowComponent::ShowQuestion(const SaveSlotFlowData& row) {
         deleteConfirmPanelGroup->SetInteractable(row.isDeleteConfirmShowing);
     if (deleteCancelHotkey)
         deleteCancelHotkey->SetEnabled(row.isDeleteConfirmShowing && row.escapeDenies);
+    HandOnSelection(row.isDeleteConfirmShowing);
 
     // A question that is closing keeps its words while it fades.
     if (!row.isDeleteConfirmShowing)
@@ -132,6 +137,34 @@ void SaveSlotFlowComponent::ShowQuestion(const SaveSlotFlowData& row) {
         confirmDeleteAcceptGraphic->SetColor(row.deleteConfirmAcceptColor);
     if (confirmDeleteDenyGraphic)
         confirmDeleteDenyGraphic->SetColor(row.deleteConfirmDenyColor);
+}
+
+/// The question lies over the card, and over the bin that asked it: the keys' choice goes from the bin to the safe
+/// answer, and back from an answer to what the card then offers, or the next press would be lost on a control that
+/// cannot be seen or used.
+void SaveSlotFlowComponent::HandOnSelection(bool isQuestionShowing) {
+    if (std::exchange(wasQuestionShowing, isQuestionShowing) == isQuestionShowing)
+        return;
+
+    if (isQuestionShowing && IsSelected(deleteButton) && deleteCancelButton)
+        deleteCancelButton->Select();
+    else if (!isQuestionShowing && (IsSelected(deleteCancelButton) || IsSelected(deleteConfirmButton)))
+        SelectWhatTheCardOffers();
+}
+
+bool SaveSlotFlowComponent::IsSelected(const Handle<Button>& button) {
+    const EventSystem* events = EventSystem::Current();
+    return button && events && events->CurrentSelected() == &button->Owner();
+}
+
+/// The bin while there is a career to delete, else a new career or the one to continue.
+void SaveSlotFlowComponent::SelectWhatTheCardOffers() {
+    for (const Handle<Button>& button : {deleteButton, newGameButton, playButton}) {
+        if (button && button->IsInteractable() && button->Owner().IsActiveInHierarchy()) {
+            button->Select();
+            return;
+        }
+    }
 }
 
 } // namespace Marovane::UI

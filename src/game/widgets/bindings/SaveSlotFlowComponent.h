@@ -27,6 +27,9 @@ private:
 
     void ShowPreview(const SaveSlotFlowData& row);
     void ShowQuestion(const SaveSlotFlowData& row);
+    void HandOnSelection(bool isQuestionShowing);
+    void SelectWhatTheCardOffers();
+    static bool IsSelected(const Handle<Button>& button);
 
     SerializedFlowField slotData;
     SerializedFlowField onSaveWantLoad;
@@ -63,6 +66,8 @@ private:
     Handle<GameObject> notDeletedFlag;
     Handle<GameObject> emptyPanel;
     Handle<GameObject> notEmptyPanel;
+
+    bool wasQuestionShowing = false;
 };
 
 } // namespace Marovane::UI

@@ -1,5 +1,6 @@
 #include "game/widgets/hotkeys/GridHotkeys.h"
 
+#include "engine/base/Time.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/events/EventHandlers.h"
@@ -158,7 +159,14 @@ void InvokeDPadInventorySelectionInputAction::SelectChild(int index) {
         shelf->Reveal(RectTransform::Require(slot));
 }
 
+void InvokeDPadInventorySelectionInputAction::OnUpdate() {
+    if (IsHeld() && Time::UnscaledNow() >= nextMove)
+        OnAction(Held());
+}
+
 void InvokeDPadInventorySelectionInputAction::OnAction(Vec2 dpadValue) {
+    nextMove = Time::UnscaledNow() + 1.0f / movesPerSecond;
+
     const auto chosen = FindChosenChild(Owner());
     if (!chosen || !active)
         return;
@@ -180,6 +188,8 @@ void InvokeDPadInventorySelectionInputAction::Describe(
     TypeBuilder<InvokeDPadInventorySelectionInputAction>& type) {
     type.Base<DPadAction>();
     type.Field("active", &InvokeDPadInventorySelectionInputAction::active);
+    type.Field("movesPerSecond", &InvokeDPadInventorySelectionInputAction::movesPerSecond)
+        .Range(0.1f, 1000.0f);
 }
 
 } // namespace Marovane::UI

@@ -79,15 +79,19 @@ private:
 class InvokeDPadInventorySelectionInputAction final : public InputManagement::DPadAction {
 public:
     bool active = false;
+    /// A held direction goes on moving, at once and then at this pace in real time, as the menus' arrows do.
+    float movesPerSecond = 10.0f;
 
     void SelectChild(int index);
 
     static void Describe(TypeBuilder<InvokeDPadInventorySelectionInputAction>& type);
 
 private:
+    void OnUpdate() override;
     void OnAction(Vec2 dpadValue) override;
 
     int currentIndex = 0;
+    float nextMove = 0.0f; ///< The real time from which a held direction moves again.
 };
 
 } // namespace Marovane::UI
