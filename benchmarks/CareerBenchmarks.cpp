@@ -556,6 +556,7 @@ void PrepareCarryingCareer(int slot, int paintings) {
 struct ContinuedInTown {
     double seconds = 0.0;
     double heapMb = 0.0;
+    double residentMb = 0.0;
 };
 
 /// From the title's Continue until the player has control, and the heap in use two seconds later; then back.
@@ -566,7 +567,8 @@ ContinuedInTown ContinueAndSettle(int slot) {
         throw std::runtime_error(fmt::format("The career in slot {} did not continue", slot));
     for (int frame = 0; frame < 120; ++frame)
         DrawnFrame();
-    const ContinuedInTown continued{.seconds = seconds, .heapMb = HeapInUse()};
+    const ContinuedInTown continued{
+        .seconds = seconds, .heapMb = HeapInUse(), .residentMb = MemoryFigure("VmRSS:")};
 
     Await(Venue::QuitToMenu());
     RunUntil([] { return Venue::IsSceneReady().Data(); });
@@ -577,7 +579,10 @@ ContinuedInTown ContinueAndSettle(int slot) {
 
 /// Continuing a career with 200 paintings in the bag against one with 2, in turns: the first turn of each finds
 /// no paint cache on disk, and repaints all that the bag holds; the later ones read it. `memory_ratio` is the
-/// heap in use in the town with 200 over that with 2, in the last turn.
+/// heap in use in the town with 200 over that with 2, in the last turn. What leaving the big career leaves behind:
+/// `first_heap_mb_2` and `heap_mb_2` are the small career's heap in use before any big one and after the last,
+/// `resident_mb_2` its resident size then, and `trimmed_resident_mb` the resident size back at the title once the
+/// allocator has handed its free pages back to the system.
 void ContinueCarrying(benchmark::State& state) {
     Stage stage;
     Window::SkipDrawing(true);
@@ -606,6 +611,11 @@ void ContinueCarrying(benchmark::State& state) {
     state.counters["heap_mb_200"] = many.back().heapMb;
     state.counters["memory_ratio"] = many.back().heapMb / few.back().heapMb;
     state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");
+    state.counters["first_heap_mb_2"] = few.front().heapMb;
+    state.counters["resident_mb_2"] = few.back().residentMb;
+    // Trimmed here alone, to tell the allocator's free pages from what is still in use.
+    malloc_trim(0);
+    state.counters["trimmed_resident_mb"] = MemoryFigure("VmRSS:");
     state.counters["load"] = LoadAverage();
 }
 
