@@ -490,18 +490,27 @@ struct Continued {
     int paintings = 0;
 };
 
-/// From the title's Continue until the player has control in the town, in real time and drawn; then back.
-Continued ContinueCareer(int slot) {
+/// From the title's Continue until the player has control in the town, in real time and drawn: its seconds.
+double ContinueFromTitle(int slot) {
     const AsyncOperationPtr<> operation = Venue::LoadGame(SaveFileHandle(slot));
-    const Continued continued{.seconds = RunUntil([&] { return !operation->KeepWaiting(); }),
-                              .paintings = AuthoredPaintings()};
+    const double seconds = RunUntil([&] { return !operation->KeepWaiting(); });
     if (!operation->Result().IsValid())
         throw std::runtime_error(fmt::format("The career in slot {} did not continue", slot));
+    return seconds;
+}
 
+/// Back to the title, and a second there.
+void LeaveForTitle() {
     Await(Venue::QuitToMenu());
     RunUntil([] { return Venue::IsSceneReady().Data(); });
     for (int frame = 0; frame < 60; ++frame)
         DrawnFrame();
+}
+
+/// Continued and left again.
+Continued ContinueCareer(int slot) {
+    const Continued continued{.seconds = ContinueFromTitle(slot), .paintings = AuthoredPaintings()};
+    LeaveForTitle();
     return continued;
 }
 
@@ -561,19 +570,12 @@ struct ContinuedInTown {
 
 /// From the title's Continue until the player has control, and the heap in use two seconds later; then back.
 ContinuedInTown ContinueAndSettle(int slot) {
-    const AsyncOperationPtr<> operation = Venue::LoadGame(SaveFileHandle(slot));
-    const double seconds = RunUntil([&] { return !operation->KeepWaiting(); });
-    if (!operation->Result().IsValid())
-        throw std::runtime_error(fmt::format("The career in slot {} did not continue", slot));
+    const double seconds = ContinueFromTitle(slot);
     for (int frame = 0; frame < 120; ++frame)
         DrawnFrame();
     const ContinuedInTown continued{
         .seconds = seconds, .heapMb = HeapInUse(), .residentMb = MemoryFigure("VmRSS:")};
-
-    Await(Venue::QuitToMenu());
-    RunUntil([] { return Venue::IsSceneReady().Data(); });
-    for (int frame = 0; frame < 60; ++frame)
-        DrawnFrame();
+    LeaveForTitle();
     return continued;
 }
 
