@@ -47,6 +47,11 @@ struct BlitWithPass {
     int pass;
 };
 
+struct WriteBytes {
+    TargetId source;
+    TargetId destination;
+};
+
 struct Copy {
     TargetId source;
     TargetId destination;
@@ -92,9 +97,9 @@ namespace Engine {
 
 struct CommandBuffer::Command {
     std::variant<Commands::SetTargets, Commands::ClearTarget, Commands::SetScissor, Commands::SetMatrices,
-                 Commands::Draw, Commands::BlitPlain, Commands::BlitWithPass, Commands::Copy,
-                 Commands::TakeTemporary, Commands::ReturnTemporary, Commands::SetValue, Commands::SetTexture,
-                 Commands::SwitchKeyword, Commands::ReadBack, Commands::AwaitReadbacks>
+                 Commands::Draw, Commands::BlitPlain, Commands::BlitWithPass, Commands::WriteBytes,
+                 Commands::Copy, Commands::TakeTemporary, Commands::ReturnTemporary, Commands::SetValue,
+                 Commands::SetTexture, Commands::SwitchKeyword, Commands::ReadBack, Commands::AwaitReadbacks>
         action;
 };
 

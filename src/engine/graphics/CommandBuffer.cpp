@@ -59,6 +59,10 @@ void CommandBuffer::Blit(TargetId source, TargetId destination, Ref<Material> ma
     commands.push_back({BlitWithPass{std::move(source), std::move(destination), std::move(material), pass}});
 }
 
+void CommandBuffer::WriteBytes(TargetId source, TargetId destination) {
+    commands.push_back({Commands::WriteBytes{std::move(source), std::move(destination)}});
+}
+
 void CommandBuffer::CopyTexture(TargetId source, TargetId destination) {
     commands.push_back({Copy{std::move(source), std::move(destination), std::nullopt}});
 }

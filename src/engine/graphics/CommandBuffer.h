@@ -81,6 +81,12 @@ public:
     /// height) of it as `_MainTexelSize`. An empty destination stands for the current target.
     void Blit(TargetId source, TargetId destination, Ref<Material> material, int pass = 0);
 
+    /// Writes the bytes of an 8-bit linear `source` into `destination` of its size as they are, decoding and
+    /// encoding no sRGB. Where the driver allows it this is drawn, so unlike a copy it waits for nothing that the
+    /// destination is still being filled with, and it is quickest from a source without filtering. An empty
+    /// destination stands for the current target.
+    void WriteBytes(TargetId source, TargetId destination = {});
+
     /// Copies texels exactly, between textures of one size and either one format or both 8-bit RGBA.
     void CopyTexture(TargetId source, TargetId destination);
     void CopyTexture(TargetId source, TargetId destination, const PixelRect& area);

@@ -159,6 +159,28 @@ void CommandRunner::Do(const Commands::BlitWithPass& command) {
     device.DrawFullScreen(Resolve(command.source), *command.material, command.pass);
 }
 
+void CommandRunner::Do(const Commands::WriteBytes& command) {
+    SetBlitDestination(command.destination);
+    const Ref<Texture> source = Require(command.source);
+    const Ref<Texture>& target = device.CurrentView().target;
+    if (!target)
+        throw std::logic_error("no render target is set");
+    if (source->Size() != target->Size())
+        throw std::logic_error("bytes are written between textures of one size");
+    if (source->Format() != TextureFormat::Rgba8 || !target->IsRgba8())
+        throw std::logic_error("bytes are written from an 8-bit linear texture into an 8-bit one");
+
+    // Sampled at each texel's centre, a source without filtering gives its bytes as a fetch does, and a software
+    // rasteriser draws such a pass faster.
+    const BlitPass pass = source->Description().filter == TextureFilter::Nearest ? FilterPass : CopyPass;
+    if (target->Format() == TextureFormat::Rgba8 || device.WritesRawBytes())
+        device.DrawFullScreenBytes(source, BlitMaterial(), pass);
+    else if (target->Description().samples > 1)
+        throw std::logic_error("this driver cannot write bytes into a multisampled target");
+    else
+        Gl::PixelTransfer::CopyBytes(*source, *target, 0, 0, source->Size());
+}
+
 void CommandRunner::Do(const Commands::Copy& command) {
     const Ref<Texture> source = Require(command.source);
     const Ref<Texture> destination = Require(command.destination);

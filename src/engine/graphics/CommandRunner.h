@@ -42,6 +42,7 @@ private:
     void Do(const Commands::Draw& command);
     void Do(const Commands::BlitPlain& command);
     void Do(const Commands::BlitWithPass& command);
+    void Do(const Commands::WriteBytes& command);
     void Do(const Commands::Copy& command);
     void Do(const Commands::TakeTemporary& command);
     void Do(const Commands::ReturnTemporary& command);

@@ -39,6 +39,42 @@ TEST_F(Commands, BytesSurviveUploadCopyReadBackAndPngTheSameWayUp) {
     EXPECT_LE(LargestDifference(Graphics::ReadPixels(back), picture), 1);
 }
 
+TEST_F(Commands, WrittenBytesAreNeitherDecodedNorEncodedAndTheEncodingComesBack) {
+    const Bitmap picture = NoisyBitmap(64, 64);
+    const auto filtered = std::make_shared<Texture>(picture, Rgba8);
+    const auto unfiltered = std::make_shared<RenderTexture>(
+        TextureDescription{.width = 64, .height = 64, .filter = TextureFilter::Nearest});
+    commands.CopyTexture(filtered, unfiltered);
+    Graphics::Execute(commands);
+    const auto halfGrey = MaterialOf(R"(
+#pragma pass
+#pragma fragment
+void main() { outColor = vec4(0.5, 0.5, 0.5, 1.0); })");
+
+    const struct {
+        Ref<Texture> source;
+        TextureFormat format;
+    } cases[] = {{filtered, Rgba8}, {filtered, SrgbRgba8}, {unfiltered, Rgba8}, {unfiltered, SrgbRgba8}};
+    for (const auto& [source, format] : cases) {
+        SCOPED_TRACE(fmt::format("{} into {}", source == filtered ? "filtered" : "unfiltered",
+                                 format == Rgba8 ? "linear" : "sRGB"));
+        const auto named = Target(format, 64);
+        const auto current = Target(format, 64);
+        const auto after = Target(SrgbRgba8);
+
+        commands.Clear();
+        commands.WriteBytes(source, named);
+        commands.SetRenderTarget(current);
+        commands.WriteBytes(source);
+        commands.Blit({}, after, halfGrey);
+        Graphics::Execute(commands);
+
+        EXPECT_EQ(Graphics::ReadPixels(named), picture);
+        EXPECT_EQ(Graphics::ReadPixels(current), picture);
+        EXPECT_TRUE(IsNear(Corner(after), {188, 188, 188, 255})) << "still written unencoded";
+    }
+}
+
 TEST_F(Commands, TheBottomLeftOfClipSpaceIsTheFirstTexel) {
     const auto target = Target();
 

@@ -297,6 +297,14 @@ void Device::DrawFullScreen(const Ref<Texture>& source, const Material& material
         statistics.passPixels += static_cast<long long>(view.target->Width()) * view.target->Height();
 }
 
+void Device::DrawFullScreenBytes(const Ref<Texture>& source, const Material& material, int pass) {
+    if (copiesRawBytes)
+        glDisable(srgbConversion);
+    DrawFullScreen(source, material, pass);
+    if (copiesRawBytes)
+        glEnable(srgbConversion);
+}
+
 void Device::Present(const Ref<Texture>& source, const Material& material, int pass) {
     if (copiesRawBytes && source->Format() == TextureFormat::SrgbRgba8)
         return Blit(source->Gpu().Framebuffer(), 0, PixelRect::Covering(*source), GL_COLOR_BUFFER_BIT);

@@ -71,6 +71,12 @@ public:
     /// Covers the target with a pass, whatever its depth buffer holds.
     void DrawFullScreen(const Ref<Texture>& source, const Material& material, int pass);
 
+    /// Whether a pass may write its output into an sRGB target as it is, unencoded.
+    bool WritesRawBytes() const { return copiesRawBytes; }
+
+    /// The same as DrawFullScreen with the target's sRGB encoding switched off, where that is allowed.
+    void DrawFullScreenBytes(const Ref<Texture>& source, const Material& material, int pass);
+
     /// The same, onto the window.
     void Present(const Ref<Texture>& source, const Material& material, int pass);
 

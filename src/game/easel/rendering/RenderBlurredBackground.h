@@ -9,6 +9,8 @@ namespace Marovane::Easel {
 namespace RenderBlurredBackground {
 
 void Begin(const Ref<Texture>& background);
+/// Says that the picture named last will not change again.
+void Settle();
 void Clear();
 
 } // namespace RenderBlurredBackground

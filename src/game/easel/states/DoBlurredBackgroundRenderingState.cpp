@@ -32,6 +32,8 @@ void DoBlurredBackgroundRenderingState::Update(float) {
     sinceLastPass.Reset();
     ++passesDone;
     BlurOnce();
+    if (passesDone == blurIterations)
+        RenderBlurredBackground::Settle();
 }
 
 void DoBlurredBackgroundRenderingState::Exit() {
