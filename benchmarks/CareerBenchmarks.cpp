@@ -466,13 +466,29 @@ void EaselAppraisal(benchmark::State& state) {
     state.counters["frames_measuring"] = framesMeasuring;
 }
 
+/// Where a prepared career's paintings are: nowhere in particular, or all in the player's bag, as a player keeps
+/// what they have not sold.
+enum class Kept { Anywhere, InTheBag };
+
 /// A career in the slot, saved, and the title again.
-void PrepareCareer(int slot, int paintings) {
+void PrepareCareer(int slot, int paintings, Kept kept) {
     AwaitSuccess([slot] { return Venue::NewGame(SaveFileHandle(slot)); });
-    AddPaintings(paintings);
+    for (const ItemId painting : AddPaintings(paintings)) {
+        if (kept == Kept::InTheBag)
+            Items::ActorInventory::GiveItems(FindActor(1), painting, 1);
+    }
     Await(Venue::SaveGame());
     Await(Venue::QuitToMenu());
     RunUntil([] { return Venue::IsSceneReady().Data(); });
+}
+
+/// The game started, undrawn, with a career of 2 paintings in the first slot and one of 200 in the second.
+void PrepareFewAndMany(Stage& stage, Kept kept) {
+    Window::SkipDrawing(true);
+    stage.game.Start();
+    PrepareCareer(0, 2, kept);
+    PrepareCareer(1, 200, kept);
+    Window::SkipDrawing(false);
 }
 
 int AuthoredPaintings() {
@@ -517,11 +533,7 @@ Continued ContinueCareer(int slot) {
 /// `ratio`: continuing a career of 200 paintings over continuing one of 2, in turns, the median of each.
 void Continue(benchmark::State& state) {
     Stage stage;
-    Window::SkipDrawing(true);
-    stage.game.Start();
-    PrepareCareer(0, 2);
-    PrepareCareer(1, 200);
-    Window::SkipDrawing(false);
+    PrepareFewAndMany(stage, Kept::Anywhere);
 
     constexpr int rounds = 3;
     std::vector<double> few;
@@ -552,16 +564,6 @@ double HeapInUse() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
-/// A career in the slot whose paintings are all kept in the bag, as a player keeps what they have not sold.
-void PrepareCarryingCareer(int slot, int paintings) {
-    AwaitSuccess([slot] { return Venue::NewGame(SaveFileHandle(slot)); });
-    for (const ItemId painting : AddPaintings(paintings))
-        Items::ActorInventory::GiveItems(FindActor(1), painting, 1);
-    Await(Venue::SaveGame());
-    Await(Venue::QuitToMenu());
-    RunUntil([] { return Venue::IsSceneReady().Data(); });
-}
-
 struct ContinuedInTown {
     double seconds = 0.0;
     double heapMb = 0.0;
@@ -587,11 +589,7 @@ ContinuedInTown ContinueAndSettle(int slot) {
 /// allocator has handed its free pages back to the system.
 void ContinueCarrying(benchmark::State& state) {
     Stage stage;
-    Window::SkipDrawing(true);
-    stage.game.Start();
-    PrepareCarryingCareer(0, 2);
-    PrepareCarryingCareer(1, 200);
-    Window::SkipDrawing(false);
+    PrepareFewAndMany(stage, Kept::InTheBag);
 
     constexpr int rounds = 3;
     std::vector<ContinuedInTown> few;
