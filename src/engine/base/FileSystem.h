@@ -111,11 +111,7 @@ public:
     [[nodiscard]] std::error_code WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes);
 
     /// The names of the files that WriteAtomically makes on the way, which stay only if the process dies.
-    static constexpr std::string_view TemporaryPattern = "*.????????"
-                                                         "-????"
-                                                         "-????"
-                                                         "-????"
-                                                         "-????????????.tmp";
+    static constexpr std::string_view TemporaryPattern = R"(*.????????-????-????-????-????????????.tmp)";
 
     /// Removes what cut-short writes left in a folder and in the folders below it, down to `depth` levels. Only
     /// the holder of the folder may do so, before it writes anything: another writer's file on the way would go
