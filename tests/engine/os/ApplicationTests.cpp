@@ -125,5 +125,29 @@ TEST_F(Os, AWindowTallerThanWideIsAnUprightPhoneAndOneOfNoSizeDrawsNothing) {
     EXPECT_FALSE(Window::ShouldDraw());
 }
 
+// The language that the system would show messages in, variable by variable in the order that it reads them.
+TEST(SystemLanguage, ComesFromTheVariablesInTheOrderThatTheSystemReadsThem) {
+    struct Case {
+        Application::LocaleVariables variables;
+        std::string_view language;
+    };
+    const Case cases[] = {
+        {{.lang = "en_GB.UTF-8"}, "en-gb"},
+        {{.messages = "it_IT.UTF-8", .lang = "en_GB.UTF-8"}, "it-it"},
+        {{.all = "de_AT@euro", .messages = "it_IT.UTF-8", .lang = "en_GB.UTF-8"}, "de-at"},
+        {{.all = "", .messages = "", .lang = "fr"}, "fr"},
+        {{.language = "pt_BR:pt", .lang = "en_US.UTF-8"}, "pt-br"},
+        {{.language = ":nl", .all = "en_US.UTF-8"}, "nl"},
+        {{.language = "pt_BR", .all = "C.UTF-8", .lang = "en_US.UTF-8"}, "en"},
+        {{.language = "pt_BR"}, "en"},
+        {{.lang = "POSIX"}, "en"},
+        {{}, "en"},
+    };
+    for (const auto& [variables, language] : cases)
+        EXPECT_EQ(Application::SystemLanguage(variables), language)
+            << variables.language << " / " << variables.all << " / " << variables.messages << " / "
+            << variables.lang;
+}
+
 } // namespace
 } // namespace Engine
