@@ -8,7 +8,9 @@
 #include "engine/physics/RayWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
+#include "game/conversation/triggers/ConversationTriggers.h"
 #include "game/easel/rendering/FancyFogRenderer.h"
+#include "game/gallery/spots/IdlePoints.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/homes/Home.h"
 #include "game/world/props/ScenePostProcessing.h"
@@ -215,6 +217,51 @@ TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
         }
     }
     EXPECT_LT(hiddenFor, 0.5f) << "metres of Corvin's way up the pier in which he hides half the painter";
+}
+
+// A visitor to the stall walks from the place where they waited to a spot before the painting, on that side of it,
+// and bids from there. The painter stands at the seller's place before the table, which turns with them as far as
+// it may, and the stall's camera looks north from behind the visitors: no waiting place may lead anyone to stand
+// between that camera and the painter.
+TEST_F(Town, NobodyWhoVisitsTheStallStandsBeforeItsSeller) {
+    GameObject& stall = Authored("easel/PopupGallery");
+    GameObject& table = *stall.FindChild("PopupTable");
+    const Vec3 front = table.FindChild("Front")->GetTransform().LocalPosition();
+    const Vec3 seller = table.FindChild("SellersPlace")->GetTransform().LocalPosition();
+    const float reach = Authored("gallery/Table")
+                            .RequireComponent<Conversations::ConversationTriggerInteractable>()
+                            .interactDistance;
+    const Vec3 behind = stall.FindDescendant("StallCamera")->RequireComponent<Transposer>().followOffset;
+
+    // Brunna's straw hat is the widest thing anyone wears.
+    const Vec3 person{1.4f, 2.0f, 0.7f};
+    int waits = 0;
+    for (const float yaw : {-60.0f, -30.0f, 0.0f, 30.0f, 60.0f}) {
+        const Quat turn = FromEuler({0.0f, yaw, 0.0f});
+        const Vec3 painter = turn * seller;
+        const Vec3 eye = painter + behind;
+        for (GameObject* child : table.Children()) {
+            if (!child->GetComponent<Galleries::PopupGalleryIdlePoint>())
+                continue;
+            ++waits;
+            const Vec3 waited = turn * child->GetTransform().LocalPosition();
+            const Vec3 feet = turn * front + glm::normalize(waited - turn * front) * (0.75f * reach);
+            const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
+                                                   feet + Vec3(person.x / 2, person.y, person.z / 2));
+            int hidden = 0;
+            for (const float height : {0.5f, 1.0f, 1.5f}) {
+                for (const float across : {-0.2f, 0.2f}) {
+                    const Vec3 point = painter + Vec3(across, height, 0);
+                    const float distance = glm::distance(eye, point);
+                    const auto entry = body.Entry({eye, (point - eye) / distance});
+                    hidden += entry && *entry < distance;
+                }
+            }
+            EXPECT_LT(hidden, 3) << "the table turned " << yaw << " degrees: whoever waited at " << waited.x
+                                 << ", " << waited.z << " views from " << feet.x << ", " << feet.z;
+        }
+    }
+    EXPECT_EQ(waits, 5 * 8);
 }
 
 // The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.
