@@ -219,6 +219,63 @@ TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
     EXPECT_LT(hiddenFor, 0.5f) << "metres of Corvin's way up the pier in which he hides half the painter";
 }
 
+// Whoever stands at home by a narrow way stands where a painter going by passes in front of them, never behind their
+// back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it.
+TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
+    GameObject& places = Authored("town/Places");
+    const auto spot = [&](const char* name) {
+        return places.FindDescendant("Spots")->FindChild(name)->GetTransform().Position();
+    };
+    const struct {
+        const char* from;
+        const char* to;
+    } walks[] = {
+        {"WalkEast", "PierEnd"},      {"Lakeside", "PierEnd"}, {"LakesideWest", "WalkEast"},
+        {"WalkEast", "LakesideWest"}, {"Lakeside", "Hut"},     {"Street", "Bakery"},
+        {"Gallery", "Yard"},
+    };
+
+    // A townsperson, broad and in a hat; the painter's boots, smock and face, each a little either side.
+    const Vec3 person{0.9f, 2.0f, 0.7f};
+    for (const auto* home : places.GetComponentsInChildren<World::Home>()) {
+        if (home->Owner().Name().starts_with("Cat"))
+            continue; // Biscotto is smaller than anyone's boots.
+        const Vec3 feet = home->GetTransform().Position();
+        const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
+                                               feet + Vec3(person.x / 2, person.y, person.z / 2));
+        for (const auto& walk : walks) {
+            NavPath path;
+            ASSERT_TRUE(Navigation::CalculatePath(spot(walk.from), spot(walk.to), ~0u, path)) << walk.from;
+
+            float hiddenFor = 0; // Metres of the walk.
+            constexpr float stride = 0.1f;
+            for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
+                const Vec3 start = path.corners[leg - 1];
+                const Vec3 end = path.corners[leg];
+                for (float along = 0; along < glm::distance(start, end); along += stride) {
+                    const Vec3 painter = start + glm::normalize(end - start) * along;
+                    if (glm::distance(painter, feet) < person.x / 2)
+                        continue; // They would step aside for each other.
+                    const Vec3 eye = painter + FollowOffsetAt(painter);
+                    int hidden = 0;
+                    for (const float height : {0.5f, 1.0f, 1.5f}) {
+                        for (const float across : {-0.2f, 0.2f}) {
+                            const Vec3 point = painter + Vec3(across, height, 0);
+                            const float distance = glm::distance(eye, point);
+                            const auto entry = body.Entry({eye, (point - eye) / distance});
+                            hidden += entry && *entry < distance;
+                        }
+                    }
+                    if (hidden >= 3)
+                        hiddenFor += stride;
+                }
+            }
+            EXPECT_LT(hiddenFor, 0.5f) << home->Owner().Name() << " hides half the painter on the way from "
+                                       << walk.from << " to " << walk.to << " (metres)";
+        }
+    }
+}
+
 // A visitor to the stall walks from the place where they waited to a spot before the painting, on that side of it,
 // and bids from there. The painter stands at the seller's place before the table, which turns with them as far as
 // it may, and the stall's camera looks north from behind the visitors: no waiting place may lead anyone to stand
