@@ -121,6 +121,32 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
             }
         }
     }
+
+    // Whoever walks north into a tree, a bed or a wall stops there, with the lamp at their back: there the lantern
+    // must not stand before their face at all, however exactly they stand behind it, nor before the brow or the chin.
+    for (const auto& lamp : lamps) {
+        const Vec3 foot{lamp->bounds.center.x, lamp->bounds.Min().y, lamp->bounds.center.z};
+        for (float x = foot.x - 0.6f; x < foot.x + 0.6f; x += 0.05f) {
+            for (float z = foot.z; z < foot.z + 12; z += 0.1f) {
+                const auto ground = Navigation::SamplePosition({x, foot.y, z}, 0.05f);
+                if (!ground || Navigation::SamplePosition(*ground + Vec3(0, 0, 0.3f), 0.05f))
+                    continue;
+
+                const Vec3 eye = *ground + FollowOffsetAt(*ground);
+                int covered = 0;
+                for (const float height : {1.3f, 1.55f, 1.8f}) {
+                    for (const float across : {-0.2f, 0.0f, 0.2f}) {
+                        const Vec3 face = *ground + Vec3(across, height, 0);
+                        const float distance = glm::distance(eye, face);
+                        const Ray sight{eye, (face - eye) / distance};
+                        covered += lamp->bounds.Entry(sight) && lamp->shape.Raycast(sight, distance);
+                    }
+                }
+                EXPECT_LT(covered, 7) << lamp->name << " hides the face of a painter stopped at " << ground->x
+                                      << ", " << ground->z;
+            }
+        }
+    }
 }
 
 // A string of pennants over a walk crosses the follow camera's sight of the painter's head here and there, and there
