@@ -347,6 +347,59 @@ TEST_F(Town, NobodyWhoVisitsTheStallStandsBeforeItsSeller) {
     EXPECT_EQ(waits, 5 * 8);
 }
 
+// Buyers come into the studio through its door, which is before the middle of the room, where the painter stands
+// between the tables, seen from the room's camera beyond the door. Their way in to any place where they wait must
+// turn aside at once rather than lead them up the room past the painter.
+TEST_F(Town, NobodyWalksIntoTheStudioPastThePainter) {
+    GameObject& studio = SpawnYaml("{template: studio/Interior}");
+    StepSeconds(1);
+
+    GameObject& places = Authored("town/Places");
+    const auto spot = [&](const char* name) {
+        return places.FindDescendant("Spots")->FindChild(name)->GetTransform().Position();
+    };
+    const Vec3 door = spot("Doorstep");
+    const Vec3 painter = spot("Studio");
+    const Vec3 eye = Authored("town/Scenery").FindDescendant("RoomCamera")->GetTransform().Position();
+    ASSERT_LT(eye.z, door.z);
+
+    const Vec3 person{0.9f, 2.0f, 0.7f};
+    int waits = 0;
+    for (const auto* waiting : studio.GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>()) {
+        ++waits;
+        const Vec3 to = waiting->GetTransform().Position();
+        NavPath path;
+        ASSERT_TRUE(Navigation::CalculatePath(door, to, ~0u, path));
+        ASSERT_LT(glm::distance(path.corners.back(), to), 0.3f) << to.x << ", " << to.z;
+
+        float hiddenFor = 0; // Metres of the way in.
+        constexpr float stride = 0.1f;
+        for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
+            const Vec3 start = path.corners[leg - 1];
+            const Vec3 end = path.corners[leg];
+            for (float along = 0; along < glm::distance(start, end); along += stride) {
+                const Vec3 feet = start + glm::normalize(end - start) * along;
+                const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
+                                                       feet + Vec3(person.x / 2, person.y, person.z / 2));
+                int hidden = 0;
+                for (const float height : {0.5f, 1.0f, 1.5f}) {
+                    for (const float across : {-0.2f, 0.2f}) {
+                        const Vec3 point = painter + Vec3(across, height, 0);
+                        const float distance = glm::distance(eye, point);
+                        const auto entry = body.Entry({eye, (point - eye) / distance});
+                        hidden += entry && *entry < distance;
+                    }
+                }
+                if (hidden >= 3)
+                    hiddenFor += stride;
+            }
+        }
+        EXPECT_LT(hiddenFor, 0.25f) << "metres of the way in to " << to.x << ", " << to.z
+                                    << " in which a buyer hides half the painter";
+    }
+    EXPECT_EQ(waits, 6);
+}
+
 // The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.
 TEST_F(Town, NothingMarkedStaticMoves) {
     for (const char* part : {"items/Providers", "people/Providers", "town/Providers", "town/Toys/Table",
