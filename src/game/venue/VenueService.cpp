@@ -32,9 +32,10 @@ constexpr float settling = 0.5f;
 constexpr float telemetryPatience = 5.0f;
 
 /// While paintings are waited for behind the curtains. Only the cloth and the loading sign move there, and
-/// slowly, while a repaint draws one batch of stamps a frame: drawing the picture in every frame took some
-/// three quarters of a first continue without a paint cache.
-constexpr int loadingFramesPerSecond = 20;
+/// slowly, while a repaint draws one batch of stamps a frame: drawing the picture took more than half of a first
+/// continue without a paint cache, and at 20 a second, on a busy machine whose drawn frames took 50 ms, still
+/// nearly every frame was drawn.
+constexpr int loadingFramesPerSecond = 12;
 
 /// Draws the window at that rate for as long as it lives, which a routine's stop ends too.
 struct ThinnedDrawing {
