@@ -158,9 +158,11 @@ void Run() {
         const Clock::time_point start = Clock::now();
         RunFrame(Seconds(start - std::exchange(previous, start)).count());
 
-        // Waking a little early leaves the exact pace to vsync, where there is one.
+        // Waking a little early leaves the exact pace to vsync, where there is one. A frame that was left
+        // undrawn shows nothing that needs a pace.
         constexpr double margin = 0.97;
-        std::this_thread::sleep_until(start + Seconds(margin / FrameCap()));
+        if (!Window::IsThinnedOut())
+            std::this_thread::sleep_until(start + Seconds(margin / FrameCap()));
     }
 }
 

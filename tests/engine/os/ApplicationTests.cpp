@@ -149,5 +149,33 @@ TEST(SystemLanguage, ComesFromTheVariablesInTheOrderThatTheSystemReadsThem) {
             << variables.lang;
 }
 
+TEST_F(Os, ALimitedDrawRateDrawsEveryFewFramesButNeverPassesOverAFrameAskedForAfterSkippedOnes) {
+    Window::Open(Window::Kind::Offscreen);
+    const auto drawnOf = [](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            drawn += Window::ShouldDraw() ? 1 : 0;
+        }
+        return drawn;
+    };
+
+    // A second of frames at 60 a second, drawn at most 25 times: each third is drawn, from wherever the frames
+    // drawn before left off.
+    Window::DrawAtMost(25);
+    EXPECT_NEAR(drawnOf(60), 20, 1);
+
+    // As a playthrough skips frames and asks for one now and then.
+    for (int skipped = 1; skipped <= 6; ++skipped) {
+        Window::SkipDrawing(true);
+        EXPECT_EQ(drawnOf(skipped), 0);
+        Window::SkipDrawing(false);
+        EXPECT_EQ(drawnOf(1), 1) << "after " << skipped << " skipped frames";
+    }
+
+    Window::DrawAtMost(0);
+    EXPECT_EQ(drawnOf(10), 10);
+}
+
 } // namespace
 } // namespace Engine
