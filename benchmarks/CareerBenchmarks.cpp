@@ -10,7 +10,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/assets/Assets.h"
 #include "game/contracts/actors/IActor.h"
-#include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
 #include "game/contracts/gallery/IArtworkAnalyser.h"
 #include "game/contracts/items/IItemDatabase.h"
@@ -20,6 +19,7 @@
 #include "game/saving/options/SettingsConfigurer.h"
 #include "game/venue/Venue.h"
 #include "game/venue/saving/MonoAutoSaver.h"
+#include "support/Careers.h"
 #include "support/FakeDevices.h"
 #include "support/SamplePaintings.h"
 
@@ -34,6 +34,7 @@
 namespace Marovane::Bench {
 namespace {
 
+using Careers::FindActor;
 using VenueFlow::Venue;
 
 constexpr double aimSeconds = 1.0 / 30.0;
@@ -63,24 +64,12 @@ void Await(const AsyncOperationPtr<>& operation) {
     RunUntil([&] { return !operation->KeepWaiting(); });
 }
 
-/// Asks again while the venue is still busy with the last change, as a second tap would; a change that keeps
-/// failing for five minutes fails the benchmark rather than stepping undrawn frames for ever.
-template<class Start>
-void AwaitSuccess(Start start) {
-    constexpr double patience = 300.0;
-    const double deadline = Engine::Time::WallSeconds() + patience;
-    AsyncOperationPtr<> operation;
-    RunUntil([&] {
-        if (!operation || !operation->KeepWaiting()) {
-            if (operation && operation->Result().IsValid())
-                return true;
-            if (operation && Engine::Time::WallSeconds() > deadline)
-                throw std::runtime_error(
-                    fmt::format("The venue refused the change for {} s; see the log.", patience));
-            operation = start();
-        }
-        return false;
-    });
+/// The change, asked for again while the venue is busy, in frames drawn in real time; refused for five minutes, it
+/// fails the benchmark.
+void AwaitChange(const Careers::Change& start) {
+    double elapsed = 1.0 / 60.0;
+    if (!Careers::AwaitChange(start, [&] { elapsed = DrawnFrame(elapsed); }))
+        throw std::runtime_error("The venue kept refusing the change; see the log.");
 }
 
 double LoadAverage() {
@@ -167,15 +156,11 @@ private:
     double threadSeconds = 0.0;
 };
 
-IActor& FindActor(int id) {
-    return *Inject::Get<IActorDictionary>()->FindActor(ActorId(id));
-}
-
 /// A new career in the first slot, with the intro over and the player in the square.
 void EnterTown(Stage& stage) {
     Window::SkipDrawing(true);
     stage.game.Start();
-    AwaitSuccess([] { return Venue::NewGame(SaveFileHandle(0)); });
+    AwaitChange([] { return Venue::NewGame(SaveFileHandle(0)); });
     Window::SkipDrawing(false);
     for (int frame = 0; frame < 120; ++frame)
         DrawnFrame();
@@ -472,7 +457,7 @@ enum class Kept { Anywhere, InTheBag };
 
 /// A career in the slot, saved, and the title again.
 void PrepareCareer(int slot, int paintings, Kept kept) {
-    AwaitSuccess([slot] { return Venue::NewGame(SaveFileHandle(slot)); });
+    AwaitChange([slot] { return Venue::NewGame(SaveFileHandle(slot)); });
     for (const ItemId painting : AddPaintings(paintings)) {
         if (kept == Kept::InTheBag)
             Items::ActorInventory::GiveItems(FindActor(1), painting, 1);
@@ -670,25 +655,21 @@ void Arrival(benchmark::State& state) {
     FrameSeries opened;
     bool hasLoadedTown = false;
     bool isOpen = false;
-    const double start = Engine::Time::WallSeconds();
-    AsyncOperationPtr<> operation;
-    while (true) {
-        // Asked again while the venue is still busy with the title, as a second tap would.
-        if (!operation || !operation->KeepWaiting()) {
-            if (operation && operation->Result().IsValid())
-                break;
-            operation = Venue::NewGame(SaveFileHandle(0));
-        }
+    // Opened once the intro begins: the title's own opening does not count, only that after the town's scene has
+    // loaded.
+    const auto frame = [&] {
         if (isOpen) {
             opened.Draw();
-        } else {
-            DrawnFrame();
-            // The title's own opening does not count: only that after the town's scene has loaded.
-            const bool opens = log.Take(LogLevel::Info, "Load SceneIntro") > 0;
-            isOpen = hasLoadedTown && opens;
-            hasLoadedTown = hasLoadedTown || log.Take(LogLevel::Info, "Scene load done") > 0;
+            return;
         }
-    }
+        DrawnFrame();
+        const bool opens = log.Take(LogLevel::Info, "Load SceneIntro") > 0;
+        isOpen = hasLoadedTown && opens;
+        hasLoadedTown = hasLoadedTown || log.Take(LogLevel::Info, "Scene load done") > 0;
+    };
+    const double start = Engine::Time::WallSeconds();
+    if (!Careers::AwaitChange([] { return Venue::NewGame(SaveFileHandle(0)); }, frame))
+        throw std::runtime_error("The venue kept refusing a new career; see the log.");
     const double secondsToPlay = Engine::Time::WallSeconds() - start;
 
     Walker walker;
