@@ -91,6 +91,8 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
     }
     ASSERT_GE(lamps.size(), 7u);
 
+    int slivers = 0;
+
     for (float x = -40; x < 40; x += 0.35f) {
         for (float z = -12; z < 30; z += 0.35f) {
             const auto ground = Navigation::SamplePosition({x, 0, z}, 0.2f);
@@ -105,12 +107,15 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
                     return lamp.Cast({eye, (head - eye) / distance}, distance).has_value();
                 };
                 // The pole before one's nose is a sliver; the lantern hides the whole face.
-                if (covers(-0.2f) && covers(0) && covers(0.2f))
+                const bool isBeforeTheNose = covers(0);
+                slivers += isBeforeTheNose;
+                if (isBeforeTheNose && covers(-0.2f) && covers(0.2f))
                     ADD_FAILURE() << lamp.Renderer().Owner().Name() << " hides the painter at " << ground->x
                                   << ", " << ground->z;
             }
         }
     }
+    EXPECT_GT(slivers, 0) << "no lamp stood before the painter's nose anywhere: the rays meet nothing";
 }
 
 // A string of pennants over a walk crosses the follow camera's sight of the painter's head here and there, and there
