@@ -40,6 +40,7 @@ void Step(int frames = 1) {
         Application::RunFrame(1.0 / 60.0);
 }
 
+/// The change, asked for in frames of a sixtieth of a second, as undrawn as the rest.
 bool AwaitChange(const Careers::Change& start) {
     return Careers::AwaitChange(start, [] { Step(); });
 }
