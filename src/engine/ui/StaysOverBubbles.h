@@ -3,6 +3,7 @@
 #include "engine/ui/UiElement.h"
 
 #include <optional>
+#include <vector>
 
 namespace Engine {
 
