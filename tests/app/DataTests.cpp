@@ -1,10 +1,14 @@
+#include "engine/graphics/Camera.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/text/Label.h"
 #include "framework/services/startup/ServiceBuilder.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
 #include "game/gallery/evaluation/ArtEvaluatorConfig.h"
+#include "game/widgets/bindings/SaveSlotFlowComponent.h"
 #include "support/EngineTest.h"
 #include "support/GameStage.h"
 
@@ -67,6 +71,49 @@ TEST_F(Data, TheWideScreensKeepTheirWordsLargeInAnUprightWindow) {
             EXPECT_GE(part.GetTransform().LossyScale().y, 0.8f) << part.FullPath();
         });
         EXPECT_GE(labels, 2);
+        screen.Destroy();
+        Step();
+    }
+    Window::Resize(Window::firstSize);
+}
+
+// Upright, the careers' cards stand in a column and shrink to fit under the title: they still stand clearly
+// apart, their shadows included, and all of each lies within the window.
+TEST_F(Data, TheCareersStandApartInAnUprightWindow) {
+    StageTheGame();
+
+    for (const Vec2i size : {Vec2i(720, 1280), Vec2i(640, 1138)}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Window::Resize(size);
+        Step();
+        GameObject& screen = Assets::Load<Template>("ui/screens/ListSavesCanvas")->Instantiate();
+        // Each card shows as the title's list shows all three, here without the careers that it binds.
+        for (const char* name : {"Slot 1", "Slot 2", "Slot 3"}) {
+            GameObject& card = *screen.FindDescendant(name);
+            for (UI::SaveSlotFlowComponent* binding : card.GetComponents<UI::SaveSlotFlowComponent>())
+                binding->SetEnabled(false);
+            card.SetActive(true);
+        }
+        Step(3);
+
+        // Measured on the window, as a player sees them.
+        const auto onScreen = [](const GameObject& part) {
+            const RectTransform& rect = RectTransform::Require(part);
+            const Camera* camera = Canvas::Of(part)->EventCamera();
+            return Rect::FromMinMax(rect.LocalToScreenPoint(rect.LocalRect().Min(), camera),
+                                    rect.LocalToScreenPoint(rect.LocalRect().Max(), camera));
+        };
+        const Rect whole = onScreen(screen);
+        std::vector<Rect> cards;
+        for (const char* name : {"Slot 1", "Slot 2", "Slot 3"})
+            cards.push_back(onScreen(*screen.FindDescendant(name)));
+        for (std::size_t i = 0; i + 1 < cards.size(); ++i)
+            EXPECT_GE((cards[i].y - cards[i + 1].Max().y) / whole.width, 0.04f) << "under card " << i + 1;
+        for (const Rect& card : cards) {
+            EXPECT_GE(card.x, whole.x);
+            EXPECT_GE(card.y, whole.y);
+            EXPECT_LE(card.Max().x, whole.Max().x);
+        }
         screen.Destroy();
         Step();
     }

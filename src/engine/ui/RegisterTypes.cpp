@@ -6,6 +6,7 @@
 #include "engine/ui/GiveWayToScreens.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/StaysClearOfOthers.h"
+#include "engine/ui/StaysOverBubbles.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -75,6 +76,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
 
     registry.Add<GiveWayToScreens>();
     registry.Add<StaysClearOfOthers>();
+    registry.Add<StaysOverBubbles>();
     registry.Add<Selectable>();
     registry.Add<SelectedFirst>();
     registry.Add<Button>();

@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/StaysOverBubbles.h"
 #include "engine/ui/layout/ClearOfEachOther.h"
 
 #include <algorithm>
@@ -229,6 +230,7 @@ void StaysClearOfOthers::LayOutAll() {
     static std::vector<Footprint> footprints;
     static std::vector<Rect> rectangles;
     static std::vector<std::size_t> order;
+    static std::vector<Rect> overhead;
 
     footprints.clear();
     ClearLayout layout{.holdsTopAndBottom = false, .isLowerByBottom = true};
@@ -253,6 +255,13 @@ void StaysClearOfOthers::LayOutAll() {
             element->target = Vec2(0.0f);
         }
     }
+
+    overhead.clear();
+    if (!footprints.empty()) {
+        if (const Camera* eye = EyeOf(*footprints.front().element))
+            StaysOverBubbles::Gather(*eye, overhead);
+    }
+    layout.overhead = overhead;
 
     rectangles.clear();
     for (const Footprint& footprint : footprints)

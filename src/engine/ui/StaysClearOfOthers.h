@@ -8,7 +8,8 @@ namespace Engine {
 
 /// For a rectangle of a canvas in the world, such as a speech bubble: it moves sideways to stay within the edges
 /// of the display, and where two of them would cover one another there, the lower keeps its place and the upper
-/// rises clear of it, so that both can be read. Those with this component are laid out together, once a frame,
+/// rises clear of it, so that both can be read. It keeps under what a screen shows at the top of the display
+/// with `StaysOverBubbles`, as the purse. Those with this component are laid out together, once a frame,
 /// from their own places, each at its full size: one that grows or shrinks by its scale, as a bubble does while
 /// it shows, does so where it will stand.
 ///

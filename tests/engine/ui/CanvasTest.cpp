@@ -459,6 +459,41 @@ children:
     EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), Vec2(0.0f));
 }
 
+// A bubble that would reach up under the purse at the top of the screens goes down under it while it shows, so
+// that the purse is never drawn over its first line; once the purse has faded out, the bubble goes back.
+TEST_F(Canvases, AWorldRectangleGoesDownUnderWhatAScreenShowsOverIt) {
+    SpawnYaml(R"(
+components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
+children:
+  - name: Bubble
+    position: [0, 2, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children: [{name: Body, rect: Fill, components: [!Panel {color: FF0000}, !StaysClearOfOthers {}]}])");
+    ShowScreen(R"(
+- name: Purse
+  rect: {anchor: Top, size: [400, 100]}
+  components: [!Panel {color: 0000FF, raycastTarget: false}, !CanvasGroup {}, !StaysOverBubbles {}])");
+
+    // Counted from the bottom, the bubble's 125 pixels stood from 547 to 671, the purse over its upper half from
+    // 620; they now stand just under it, by the gap of 6 pixels.
+    StepSeconds(0.5);
+    const Bitmap under = Photograph();
+    EXPECT_TRUE(IsNear(under.At(640, 660), blue));
+    EXPECT_TRUE(IsNear(under.At(640, 610), red));
+    EXPECT_TRUE(IsNear(under.At(640, 495), red));
+    EXPECT_NEAR(Get<StaysClearOfOthers>("Body").Offset().y, -(100.0f + 5.76f - 49.0f) / 124.7f * 100.0f,
+                1.0f);
+
+    Get<CanvasGroup>("Purse").SetAlpha(0.0f);
+    StepSeconds(0.5);
+    const Bitmap back = Photograph();
+    EXPECT_TRUE(IsNear(back.At(640, 660), red));
+    EXPECT_TRUE(IsNear(back.At(640, 495), white));
+    EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), Vec2(0.0f));
+}
+
 // A name over a head shows first long after the curtains have opened, so a warm frame meets its material before.
 TEST_F(Canvases, AWarmFrameMeetsTheMaterialsOfAWorldRectangleThatShowsNothingYet) {
     SpawnYaml(R"(

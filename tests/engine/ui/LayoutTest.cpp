@@ -246,7 +246,8 @@ TEST_F(Layout, ACardsRowThatStandsUpShrinksIntoItsRoomAndGrowsBack) {
 // The ways in which names over heads and speech bubbles differ. A tall rectangle beside a short one is the lower
 // by its bottom but not by its middle; another stands over the top, one over the right edge of a display twice
 // as wide as it is high, and one is wider than the display. Those that stand still, as names do for bubbles, keep
-// their places, and a rise that clears one may lead into a lower rectangle, and from there over another.
+// their places, and a rise that clears one may lead into a lower rectangle, and from there over another. What a
+// screen shows at the top, as the purse, sends those that would cover it down under it, and stops a rise short.
 TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTold) {
     const std::vector<Rect> given{{0.4f, 0.4f, 0.2f, 0.2f},
                                   {0.45f, 0.45f, 0.1f, 0.04f},
@@ -260,6 +261,7 @@ TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTol
         std::vector<Vec2> placed; ///< Their bottom left corners.
         std::vector<std::size_t> order;
         std::vector<Rect> standing;
+        std::vector<Rect> overhead;
     } cases[] = {
         {"by middles, within all four edges",
          given,
@@ -281,6 +283,22 @@ TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTol
          {{0.4f, 0.48f}, {0.5f, 0.68f}, {1.2f, 0.4f}},
          {0, 2, 1},
          {{0.45f, 0.42f, 0.1f, 0.05f}, {0.55f, 0.62f, 0.1f, 0.05f}, {1.0f, 0.8f, 0.1f, 0.05f}}},
+        {"under what a screen shows at the top, and from there under another",
+         {{0.1f, 0.85f, 0.3f, 0.1f}, {1.0f, 0.9f, 0.2f, 0.05f}},
+         false,
+         true,
+         {{0.1f, 0.59f}, {1.0f, 0.9f}},
+         {0, 1},
+         {},
+         {{0.02f, 0.88f, 0.15f, 0.08f}, {0.3f, 0.7f, 0.1f, 0.1f}}},
+        {"short of what a screen shows at the top, where a rise over a name would lead",
+         {{0.1f, 0.7f, 0.3f, 0.1f}},
+         false,
+         true,
+         {{0.1f, 0.71f}},
+         {0},
+         {{0.15f, 0.68f, 0.1f, 0.05f}},
+         {{0.02f, 0.82f, 0.15f, 0.1f}}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.what);
@@ -289,7 +307,8 @@ TEST(ClearOfEachOther, TheLowerByMiddleOrBottomKeepsItsPlaceAndTheEdgesHoldAsTol
                                  .margin = 0.01f,
                                  .gap = 0.01f,
                                  .holdsTopAndBottom = row.holdsTopAndBottom,
-                                 .isLowerByBottom = row.isLowerByBottom};
+                                 .isLowerByBottom = row.isLowerByBottom,
+                                 .overhead = row.overhead};
         std::vector<std::size_t> order{7, 7, 7, 7, 7, 7};
         LayOutClearOfEachOther(rectangles, order, layout, row.standing);
         EXPECT_EQ(order, row.order);

@@ -6,6 +6,23 @@ namespace Engine {
 
 void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>& order,
                             const ClearLayout& layout, std::span<const Rect> standing) {
+    // Two that just touch, as one that has risen does the one below it, do not overlap.
+    const auto covers = [&](const Rect& one, const Rect& other) {
+        constexpr float touch = 1e-5f;
+        const float room = layout.gap - touch;
+        return one.x < other.Max().x + room && other.x < one.Max().x + room && one.y < other.Max().y + room &&
+               other.y < one.Max().y + room;
+    };
+    // Going under one may lead under another, below it.
+    const auto goUnderOverhead = [&](Rect& rectangle) {
+        for (std::size_t goes = 0; goes < layout.overhead.size(); ++goes) {
+            const auto over = std::ranges::find_if(
+                layout.overhead, [&](const Rect& above) { return covers(rectangle, above); });
+            if (over == layout.overhead.end())
+                return;
+            rectangle.y = over->y - layout.gap - rectangle.height;
+        }
+    };
     const auto within = [&](float centre, float half, float length) {
         const float low = layout.margin + half;
         const float high = length - layout.margin - half;
@@ -16,6 +33,7 @@ void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>
         rectangle.x = within(rectangle.x + half.x, half.x, layout.display.x) - half.x;
         if (layout.holdsTopAndBottom)
             rectangle.y = within(rectangle.y + half.y, half.y, layout.display.y) - half.y;
+        goUnderOverhead(rectangle);
     }
 
     // Sorted by insertion, which keeps the order of equals and needs no room of its own: they are few.
@@ -28,13 +46,6 @@ void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>
         order.insert(above, i);
     }
 
-    // Two that just touch, as one that has risen does the one below it, do not overlap.
-    const auto covers = [&](const Rect& one, const Rect& other) {
-        constexpr float touch = 1e-5f;
-        const float room = layout.gap - touch;
-        return one.x < other.Max().x + room && other.x < one.Max().x + room && one.y < other.Max().y + room &&
-               other.y < one.Max().y + room;
-    };
     for (auto current = order.begin(); current != order.end(); ++current) {
         Rect& rising = rectangles[*current];
         // Each rise clears one lower or standing rectangle for good; rising past all of them takes as many.
@@ -51,6 +62,8 @@ void LayOutClearOfEachOther(std::span<Rect> rectangles, std::vector<std::size_t>
                 break;
             rising.y = still->Max().y + layout.gap;
         }
+        // What a screen shows overhead is never covered: a rise that would lead under it stops short there.
+        goUnderOverhead(rising);
     }
 }
 
