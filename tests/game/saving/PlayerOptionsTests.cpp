@@ -169,8 +169,7 @@ TEST_F(Options, AFileThatCannotBeReadLeavesTheDefaultsInPlayAndItselfAsItWas) {
         std::function<void()> spoil;
         const char* reason;
     } cases[] = {
-        {"a folder in its place",
-         [&] { ASSERT_FALSE(files.CreateFolder(optionsFile)); },
+        {"a folder in its place", [&] { ASSERT_FALSE(files.CreateFolder(optionsFile)); },
          "Cannot read /Options.ini: Is a directory"},
         {"a read that fails",
          [&] {
