@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/platform/achievements/Achievement.h"
 #include "game/contracts/quests/IQuestTracker.h"
+#include "game/contracts/venue/LeavingCareer.h"
 #include "game/conversation/achievements/AchievementTables.h"
 #include "game/dialogue/prompts/PlaytestReminder.h"
 #include "game/dialogue/prompts/PleaseRateSequence.h"
@@ -35,6 +36,17 @@ protected:
     }
 
     static GameObject& Player() { return *Scenes::FindObject("Player"); }
+
+    /// A button of the request for a rating, while it shows.
+    static GameObject* Button(std::string_view name) {
+        for (auto* canvas : FindAll<UI::BidCanvas>()) {
+            const GameObject* question = canvas->Owner().FindDescendant("Question");
+            if (canvas->Data().isShowing && question &&
+                question->RequireComponent<Label>().Text() == "Enjoying Marovane?")
+                return canvas->Owner().FindDescendant(name);
+        }
+        return nullptr;
+    }
 
     /// Leaves a picture in the folder that MAROVANE_SHOTS names, if it names one.
     static void Photograph(const std::string& name) {
@@ -167,6 +179,17 @@ TEST_F(Prompts, ARatingIsAskedForOnlyAfterMoreThanFourDays) {
     EXPECT_TRUE(asksAt(first + std::chrono::days(4) + std::chrono::seconds(1)));
 }
 
+TEST_F(Prompts, NoRatingIsAskedForOnTheWayOut) {
+    const auto before = Saving::SaveFile::GetGlobalData().Data().lastPleaseRatePopup;
+    const LeavingCareer leaving;
+    Dialogue::PleaseRateSequence::Run();
+    Step(60);
+
+    EXPECT_EQ(Button("Accept"), nullptr);
+    EXPECT_EQ(Saving::SaveFile::GetGlobalData().Data().lastPleaseRatePopup, before)
+        << "the turn is kept for a later sale";
+}
+
 /// The request for a rating, as the first sale brings it.
 class RatingCard : public Prompts, public Trackable {
 protected:
@@ -175,16 +198,6 @@ protected:
             this, &RatingCard::CountStop);
         Dialogue::PleaseRateSequence::Run();
         Step(60);
-    }
-
-    static GameObject* Button(std::string_view name) {
-        for (auto* canvas : FindAll<UI::BidCanvas>()) {
-            const GameObject* question = canvas->Owner().FindDescendant("Question");
-            if (canvas->Data().isShowing && question &&
-                question->RequireComponent<Label>().Text() == "Enjoying Marovane?")
-                return canvas->Owner().FindDescendant(name);
-        }
-        return nullptr;
     }
 
     void CountStop(IActor*) { ++conversationsEnded; }
@@ -212,6 +225,16 @@ TEST_F(RatingCard, EndsItsConversationWhenItIsCutShort) {
 
     EXPECT_EQ(conversationsEnded, 1);
     EXPECT_EQ(Button("Reject"), nullptr);
+}
+
+TEST_F(RatingCard, GoesUnansweredWhenThePlayerLeaves) {
+    ASSERT_NE(Button("Accept"), nullptr);
+    const LeavingCareer leaving;
+    Step(30);
+
+    EXPECT_EQ(Button("Accept"), nullptr);
+    EXPECT_EQ(log.Take(LogLevel::Info, "OpenURL!"), 0);
+    EXPECT_EQ(conversationsEnded, 1);
 }
 
 TEST_F(Prompts, TheControllerGuideFadesInAndOut) {

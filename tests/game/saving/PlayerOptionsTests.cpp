@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace Marovane::Saving {
 namespace {
@@ -157,6 +158,45 @@ TEST_F(Options, DamagedFilesCostOnlyWhatIsDamaged) {
     EXPECT_THAT(warnings,
                 testing::Contains(HasSubstr("MasterVolume cannot be read from 'loud', so it is taken as 0")));
     EXPECT_THAT(warnings, testing::Not(testing::Contains(HasSubstr("SFXVolume"))));
+}
+
+TEST_F(Options, AFileThatCannotBeReadLeavesTheDefaultsInPlayAndItselfAsItWas) {
+    ASSERT_FALSE(files.WriteAll("/DebugSettings.ini", AsBytes("ShowStats=true\n")));
+    module.auxillaryLoadPaths.emplace_back().subPath = "/DebugSettings.ini";
+
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+        const char* reason;
+    } cases[] = {
+        {"a folder in its place", [&] { ASSERT_FALSE(files.CreateFolder(optionsFile)); },
+         "Cannot read /Options.ini: Is a directory"},
+        {"a read that fails",
+         [&] {
+             ASSERT_FALSE(files.WriteAll(optionsFile, AsBytes("MusicVolume=0.4\n")));
+             files.FailOperation(1, Fault::Once);
+         },
+         "Cannot read /Options.ini: Input/output error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(files.RemoveAll(optionsFile));
+        Settings::ShowStats = false;
+        c.spoil();
+
+        Start();
+        EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(HasSubstr(c.reason)));
+        EXPECT_EQ(PlayerOptions::MasterVolume().Value(), 1.0f);
+        EXPECT_EQ(bus->volume, 0.7f) << "the packaged defaults are applied";
+        EXPECT_TRUE(Settings::ShowStats) << "the loaders after the options file run";
+
+        // Leaving the settings goes back to the defaults without reading the file again.
+        PlayerOptions::MusicVolume().Set(0.2f);
+        EXPECT_EQ(SettingsConfigurer::Revert().ResultCode(), Success);
+        EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.7f);
+        EXPECT_TRUE(log.Take(LogLevel::Error).empty());
+    }
+    EXPECT_EQ(*files.ReadText(optionsFile), "MusicVolume=0.4\n") << "nothing was written over it";
 }
 
 TEST_F(Options, EachValueOfThePlayersIsCopiedAndAnUnreadableOneNamedOnce) {

@@ -2,6 +2,7 @@
 
 #include "game/contracts/gallery/UnsettledSale.h"
 #include "game/contracts/input/IPlayerInput.h"
+#include "game/contracts/venue/LeavingCareer.h"
 #include "game/core/application/ICoroutineHost.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/core/injection/Inject.h"
@@ -150,6 +151,8 @@ void PauseMenuState::OnExitFailed() {
 }
 
 Routine PauseMenuState::SaveAndQuit(Handle<PauseMenuState> state) {
+    const LeavingCareer leavingCareer;
+
     // A sale that has been paid for and not yet settled holds the save back, for up to a quarter of a minute, and
     // the player can neither walk nor have the pause back meanwhile: the note says from the first what the game
     // is waiting to do.

@@ -5,6 +5,7 @@
 #include "game/contracts/actors/IActor.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/conversation/IActorConversationTracker.h"
+#include "game/contracts/venue/LeavingCareer.h"
 #include "game/core/injection/Inject.h"
 #include "game/dialogue/feed/FeedEntries.h"
 #include "game/saving/SaveFile.h"
@@ -24,6 +25,9 @@ public:
         ui.Data().onAccept.Add(this, &PleaseRateFeedInstance::Accept);
         ui.Data().onReject.Add(this, &PleaseRateFeedInstance::Reject);
     }
+
+    /// Takes the card out of the feed unanswered.
+    void Withdraw() { isExpired = true; }
 
 private:
     void Tick(float) override {}
@@ -84,16 +88,19 @@ void PleaseRateSequence::Run2() {
 }
 
 Routine PleaseRateSequence::Ask() {
+    // A player who has chosen to leave is not asked on the way out, and keeps the turn for a later sale.
     const Handle<IActor> speaker = Inject::Get<IActorDictionary>()->FindActor(mainCharacter->Id());
-    if (hasShown || !speaker || !UI::PaintingBidUI::Instance() || !ClaimTurnToAsk())
+    if (hasShown || LeavingCareer::IsUnderway() || !speaker || !UI::PaintingBidUI::Instance() ||
+        !ClaimTurnToAsk())
         co_return;
 
     const auto tracker = Inject::Get<IActorConversationTracker>();
-    while (speaker && !tracker->CanStartConversation(*pleaseRateConversation, speaker->Id(), {}))
+    while (speaker && !LeavingCareer::IsUnderway() &&
+           !tracker->CanStartConversation(*pleaseRateConversation, speaker->Id(), {}))
         co_await NextFrame{};
 
     const Handle<UI::PaintingBidUI> feed = UI::PaintingBidUI::Instance();
-    if (!speaker || !feed)
+    if (!speaker || !feed || LeavingCareer::IsUnderway())
         co_return;
 
     const ConversationHold hold{conversationConfig->StartConversation(*speaker)};
@@ -104,9 +111,13 @@ Routine PleaseRateSequence::Ask() {
     const auto card = std::make_shared<PleaseRateFeedInstance>(screen, *feed);
     feed->Data().enqueueFeedItem.Set(card);
 
-    while (feed && !card->IsExpired())
+    while (feed && !card->IsExpired() && !LeavingCareer::IsUnderway())
         co_await NextFrame{};
 
+    if (LeavingCareer::IsUnderway()) {
+        card->Withdraw();
+        co_return;
+    }
     co_await WaitSeconds{secondsToLinger};
 }
 

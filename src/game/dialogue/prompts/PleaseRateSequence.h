@@ -6,7 +6,8 @@
 
 namespace Marovane::Dialogue {
 
-/// Asks for a rating with a card in the feed of bids, at most once in four days.
+/// Asks for a rating with a card in the feed of bids, at most once in four days, and never while the player is
+/// leaving the career.
 class PleaseRateSequence final : public Component {
 public:
     Ref<ConversationIdDefinition> pleaseRateConversation;

@@ -6,6 +6,9 @@
 #include "framework/core/io/Ini.h"
 #include "framework/services/settings/SettingsUtilities.h"
 
+#include <optional>
+#include <system_error>
+
 namespace Marovane::Saving {
 namespace {
 
@@ -42,7 +45,18 @@ OperationResult<> TextAssetSettingsLoader::Load(PlayerOptionsCollection& collect
 }
 
 OperationResult<> FileSettingsLoader::Load(PlayerOptionsCollection& collection) const {
-    return Guarded([&] { CopyUnnamedSection(Ini(path, false), collection, &path); });
+    return Guarded([&] {
+        std::optional<Ini> file;
+        try {
+            file.emplace(path, false);
+        } catch (const std::system_error& unreadable) {
+            // Like a missing file, so that the defaults stand and the loaders after this one still run. The
+            // writer reads the file before it writes, so what the player wrote there stays until it can be read.
+            Log::Error("{}, so the default options stand and the file is left as it is", unreadable.what());
+            return;
+        }
+        CopyUnnamedSection(*file, collection, &path);
+    });
 }
 
 OperationResult<> FileDebugSettingsLoader::Load(PlayerOptionsCollection&) const {

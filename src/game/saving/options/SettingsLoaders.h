@@ -20,7 +20,8 @@ private:
     Ref<TextAsset> asset;
 };
 
-/// The unnamed section of an INI file, which need not exist.
+/// The unnamed section of an INI file, which need not exist. One that cannot be read is reported and, like a
+/// missing one, gives nothing: no failure, which would cost the player the defaults and the loaders after it.
 class FileSettingsLoader final : public ISettingsLoader {
 public:
     explicit FileSettingsLoader(Path path) : path(std::move(path)) {}
