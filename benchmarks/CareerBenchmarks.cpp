@@ -592,7 +592,8 @@ ContinuedInTown ContinueAndSettle(int slot) {
 }
 
 /// Continuing a career with 200 paintings in the bag against one with 2, in turns: the first turn of each finds
-/// no paint cache on disk, and repaints all that the bag holds; the later ones read it. `memory_ratio` is the
+/// no paint cache on disk, and repaints all that the bag holds; the later ones read it. `cold_ratio` is the big
+/// career's first continue over its last, what the missing cache costs it. `memory_ratio` is the
 /// heap in use in the town with 200 over that with 2, in the last turn. What leaving the big career leaves behind:
 /// `first_heap_mb_2` and `heap_mb_2` are the small career's heap in use before any big one and after the last,
 /// `resident_mb_2` its resident size then, and `trimmed_resident_mb` the resident size back at the title once the
@@ -619,6 +620,7 @@ void ContinueCarrying(benchmark::State& state) {
     state.counters["first_seconds_2"] = few.front().seconds;
     state.counters["first_seconds_200"] = many.front().seconds;
     state.counters["first_ratio"] = many.front().seconds / few.front().seconds;
+    state.counters["cold_ratio"] = many.front().seconds / many.back().seconds;
     state.counters["seconds_2"] = few.back().seconds;
     state.counters["seconds_200"] = many.back().seconds;
     state.counters["ratio"] = many.back().seconds / few.back().seconds;

@@ -36,6 +36,9 @@ marovane.log.1 beside it.
 
 constexpr std::string_view logName = "marovane.log";
 
+/// The data folder's own files, Saves and PaintCache, and the folders of the paint cache.
+constexpr int leftoverDepth = 2;
+
 /// Another copy plays on these saves: this one leaves them, its options and its cache alone, and adds one line to
 /// that copy's log, whose own lines stay where they are.
 [[noreturn]] void KeepOut(const FolderLock& lock) {
@@ -77,6 +80,13 @@ void Run(std::vector<std::string> arguments) {
     if (lock.Result() == FolderLock::Outcome::Unusable)
         Log::Info("Another copy of the game is not kept off the saves, since {} cannot be made: {}",
                   lock.File().string(), lock.Reason());
+
+    // Files that writes cut short by a crash or a power cut left: while the folder is ours, nothing else writes.
+    if (lock.Result() == FolderLock::Outcome::Held) {
+        const Path data = Folders::PersistentData();
+        if (const auto error = Files().RemoveLeftoverTemporaries(data, leftoverDepth))
+            Log::Warning("Some half-written files stay in {}: {}", data.string(), error.message());
+    }
 
     const auto sceneFlag = std::ranges::find(arguments, "--scene");
     if (sceneFlag != arguments.end() && std::next(sceneFlag) == arguments.end())

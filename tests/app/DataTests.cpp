@@ -1,5 +1,7 @@
+#include "engine/os/Window.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Selectable.h"
+#include "engine/ui/text/Label.h"
 #include "framework/services/startup/ServiceBuilder.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
 #include "game/gallery/evaluation/ArtEvaluatorConfig.h"
@@ -42,6 +44,33 @@ TEST_F(Data, EveryControlOfAScreenIsOneControl) {
         object.Destroy();
         Step();
     }
+}
+
+// The screens laid out for a wide window stand up in an upright one, so that their words stay near the screens'
+// own size there: fitted whole to the window's width, a wide card's words came out at little more than half of it.
+TEST_F(Data, TheWideScreensKeepTheirWordsLargeInAnUprightWindow) {
+    StageTheGame();
+    Window::Resize({720, 1280});
+    Step();
+
+    for (const char* key :
+         {"ui/screens/ShopCanvas", "ui/screens/InventoryCanvas", "ui/screens/ToolSwappingCanvas",
+          "ui/screens/ArtBookCanvas", "ui/screens/StudioEditCanvas"}) {
+        SCOPED_TRACE(key);
+        GameObject& screen = Assets::Load<Template>(key)->Instantiate();
+        Step(3);
+        int labels = 0;
+        screen.Visit([&](GameObject& part) {
+            if (!part.GetComponent<Label>())
+                return;
+            ++labels;
+            EXPECT_GE(part.GetTransform().LossyScale().y, 0.8f) << part.FullPath();
+        });
+        EXPECT_GE(labels, 2);
+        screen.Destroy();
+        Step();
+    }
+    Window::Resize(Window::firstSize);
 }
 
 // The appraisal names a commission's quest by its id alone, so that it needs nothing of the story.

@@ -8,7 +8,9 @@
 #include "engine/physics/RayWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
+#include "game/conversation/triggers/ConversationTriggers.h"
 #include "game/easel/rendering/FancyFogRenderer.h"
+#include "game/gallery/spots/IdlePoints.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/homes/Home.h"
 #include "game/world/props/ScenePostProcessing.h"
@@ -119,6 +121,32 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
             }
         }
     }
+
+    // Whoever walks north into a tree, a bed or a wall stops there, with the lamp at their back: there the lantern
+    // must not stand before their face at all, however exactly they stand behind it, nor before the brow or the chin.
+    for (const auto& lamp : lamps) {
+        const Vec3 foot{lamp->bounds.center.x, lamp->bounds.Min().y, lamp->bounds.center.z};
+        for (float x = foot.x - 0.6f; x < foot.x + 0.6f; x += 0.05f) {
+            for (float z = foot.z; z < foot.z + 12; z += 0.1f) {
+                const auto ground = Navigation::SamplePosition({x, foot.y, z}, 0.05f);
+                if (!ground || Navigation::SamplePosition(*ground + Vec3(0, 0, 0.3f), 0.05f))
+                    continue;
+
+                const Vec3 eye = *ground + FollowOffsetAt(*ground);
+                int covered = 0;
+                for (const float height : {1.3f, 1.55f, 1.8f}) {
+                    for (const float across : {-0.2f, 0.0f, 0.2f}) {
+                        const Vec3 face = *ground + Vec3(across, height, 0);
+                        const float distance = glm::distance(eye, face);
+                        const Ray sight{eye, (face - eye) / distance};
+                        covered += lamp->bounds.Entry(sight) && lamp->shape.Raycast(sight, distance);
+                    }
+                }
+                EXPECT_LT(covered, 7) << lamp->name << " hides the face of a painter stopped at " << ground->x
+                                      << ", " << ground->z;
+            }
+        }
+    }
 }
 
 // A string of pennants over a walk crosses the follow camera's sight of the painter's head here and there, and there
@@ -215,6 +243,161 @@ TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
         }
     }
     EXPECT_LT(hiddenFor, 0.5f) << "metres of Corvin's way up the pier in which he hides half the painter";
+}
+
+// Whoever stands at home by a narrow way stands where a painter going by passes in front of them, never behind their
+// back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it.
+TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
+    GameObject& places = Authored("town/Places");
+    const auto spot = [&](const char* name) {
+        return places.FindDescendant("Spots")->FindChild(name)->GetTransform().Position();
+    };
+    const struct {
+        const char* from;
+        const char* to;
+    } walks[] = {
+        {"WalkEast", "PierEnd"},      {"Lakeside", "PierEnd"}, {"LakesideWest", "WalkEast"},
+        {"WalkEast", "LakesideWest"}, {"Lakeside", "Hut"},     {"Street", "Bakery"},
+        {"Gallery", "Yard"},
+    };
+
+    // A townsperson, broad and in a hat; the painter's boots, smock and face, each a little either side.
+    const Vec3 person{0.9f, 2.0f, 0.7f};
+    for (const auto* home : places.GetComponentsInChildren<World::Home>()) {
+        if (home->Owner().Name().starts_with("Cat"))
+            continue; // Biscotto is smaller than anyone's boots.
+        const Vec3 feet = home->GetTransform().Position();
+        const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
+                                               feet + Vec3(person.x / 2, person.y, person.z / 2));
+        for (const auto& walk : walks) {
+            NavPath path;
+            ASSERT_TRUE(Navigation::CalculatePath(spot(walk.from), spot(walk.to), ~0u, path)) << walk.from;
+
+            float hiddenFor = 0; // Metres of the walk.
+            constexpr float stride = 0.1f;
+            for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
+                const Vec3 start = path.corners[leg - 1];
+                const Vec3 end = path.corners[leg];
+                for (float along = 0; along < glm::distance(start, end); along += stride) {
+                    const Vec3 painter = start + glm::normalize(end - start) * along;
+                    if (glm::distance(painter, feet) < person.x / 2)
+                        continue; // They would step aside for each other.
+                    const Vec3 eye = painter + FollowOffsetAt(painter);
+                    int hidden = 0;
+                    for (const float height : {0.5f, 1.0f, 1.5f}) {
+                        for (const float across : {-0.2f, 0.2f}) {
+                            const Vec3 point = painter + Vec3(across, height, 0);
+                            const float distance = glm::distance(eye, point);
+                            const auto entry = body.Entry({eye, (point - eye) / distance});
+                            hidden += entry && *entry < distance;
+                        }
+                    }
+                    if (hidden >= 3)
+                        hiddenFor += stride;
+                }
+            }
+            EXPECT_LT(hiddenFor, 0.5f) << home->Owner().Name() << " hides half the painter on the way from "
+                                       << walk.from << " to " << walk.to << " (metres)";
+        }
+    }
+}
+
+// A visitor to the stall walks from the place where they waited to a spot before the painting, on that side of it,
+// and bids from there. The painter stands at the seller's place before the table, which turns with them as far as
+// it may, and the stall's camera looks north from behind the visitors: no waiting place may lead anyone to stand
+// between that camera and the painter.
+TEST_F(Town, NobodyWhoVisitsTheStallStandsBeforeItsSeller) {
+    GameObject& stall = Authored("easel/PopupGallery");
+    GameObject& table = *stall.FindChild("PopupTable");
+    const Vec3 front = table.FindChild("Front")->GetTransform().LocalPosition();
+    const Vec3 seller = table.FindChild("SellersPlace")->GetTransform().LocalPosition();
+    const float reach = Authored("gallery/Table")
+                            .RequireComponent<Conversations::ConversationTriggerInteractable>()
+                            .interactDistance;
+    const Vec3 behind = stall.FindDescendant("StallCamera")->RequireComponent<Transposer>().followOffset;
+
+    // Brunna's straw hat is the widest thing anyone wears.
+    const Vec3 person{1.4f, 2.0f, 0.7f};
+    int waits = 0;
+    for (const float yaw : {-60.0f, -30.0f, 0.0f, 30.0f, 60.0f}) {
+        const Quat turn = FromEuler({0.0f, yaw, 0.0f});
+        const Vec3 painter = turn * seller;
+        const Vec3 eye = painter + behind;
+        for (GameObject* child : table.Children()) {
+            if (!child->GetComponent<Galleries::PopupGalleryIdlePoint>())
+                continue;
+            ++waits;
+            const Vec3 waited = turn * child->GetTransform().LocalPosition();
+            const Vec3 feet = turn * front + glm::normalize(waited - turn * front) * (0.75f * reach);
+            const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
+                                                   feet + Vec3(person.x / 2, person.y, person.z / 2));
+            int hidden = 0;
+            for (const float height : {0.5f, 1.0f, 1.5f}) {
+                for (const float across : {-0.2f, 0.2f}) {
+                    const Vec3 point = painter + Vec3(across, height, 0);
+                    const float distance = glm::distance(eye, point);
+                    const auto entry = body.Entry({eye, (point - eye) / distance});
+                    hidden += entry && *entry < distance;
+                }
+            }
+            EXPECT_LT(hidden, 3) << "the table turned " << yaw << " degrees: whoever waited at " << waited.x
+                                 << ", " << waited.z << " views from " << feet.x << ", " << feet.z;
+        }
+    }
+    EXPECT_EQ(waits, 5 * 8);
+}
+
+// Buyers come into the studio through its door, which is before the middle of the room, where the painter stands
+// between the tables, seen from the room's camera beyond the door. Their way in to any place where they wait must
+// turn aside at once rather than lead them up the room past the painter.
+TEST_F(Town, NobodyWalksIntoTheStudioPastThePainter) {
+    GameObject& studio = SpawnYaml("{template: studio/Interior}");
+    StepSeconds(1);
+
+    GameObject& places = Authored("town/Places");
+    const auto spot = [&](const char* name) {
+        return places.FindDescendant("Spots")->FindChild(name)->GetTransform().Position();
+    };
+    const Vec3 door = spot("Doorstep");
+    const Vec3 painter = spot("Studio");
+    const Vec3 eye = Authored("town/Scenery").FindDescendant("RoomCamera")->GetTransform().Position();
+    ASSERT_LT(eye.z, door.z);
+
+    const Vec3 person{0.9f, 2.0f, 0.7f};
+    int waits = 0;
+    for (const auto* waiting : studio.GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>()) {
+        ++waits;
+        const Vec3 to = waiting->GetTransform().Position();
+        NavPath path;
+        ASSERT_TRUE(Navigation::CalculatePath(door, to, ~0u, path));
+        ASSERT_LT(glm::distance(path.corners.back(), to), 0.3f) << to.x << ", " << to.z;
+
+        float hiddenFor = 0; // Metres of the way in.
+        constexpr float stride = 0.1f;
+        for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
+            const Vec3 start = path.corners[leg - 1];
+            const Vec3 end = path.corners[leg];
+            for (float along = 0; along < glm::distance(start, end); along += stride) {
+                const Vec3 feet = start + glm::normalize(end - start) * along;
+                const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
+                                                       feet + Vec3(person.x / 2, person.y, person.z / 2));
+                int hidden = 0;
+                for (const float height : {0.5f, 1.0f, 1.5f}) {
+                    for (const float across : {-0.2f, 0.2f}) {
+                        const Vec3 point = painter + Vec3(across, height, 0);
+                        const float distance = glm::distance(eye, point);
+                        const auto entry = body.Entry({eye, (point - eye) / distance});
+                        hidden += entry && *entry < distance;
+                    }
+                }
+                if (hidden >= 3)
+                    hiddenFor += stride;
+            }
+        }
+        EXPECT_LT(hiddenFor, 0.25f) << "metres of the way in to " << to.x << ", " << to.z
+                                    << " in which a buyer hides half the painter";
+    }
+    EXPECT_EQ(waits, 6);
 }
 
 // The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.

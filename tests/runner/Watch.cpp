@@ -50,6 +50,15 @@ float ShareOf(const Renderer& renderer) {
     return share;
 }
 
+/// Where a person stands, or where a thing is.
+Vec3 PlaceOf(const GameObject& object) {
+    for (const GameObject* above = &object; above; above = above->Parent()) {
+        if (above->Parent() && above->Parent()->Name() == "People" && !above->Parent()->Parent())
+            return above->GetTransform().Position();
+    }
+    return object.GetTransform().Position();
+}
+
 struct Hit {
     const MeshRenderer* renderer = nullptr;
     float distance = 0.0f;
@@ -188,7 +197,9 @@ void Watch::Look(double seconds) {
             Tally& tally = (covered * 5 >= pointCount * 4 ? hiding : halfHiding)[shot + " | " + name];
             ++tally.frames;
             tally.seenThrough += share > 0.0f;
-            line += fmt::format(" hidden {}/{} by {} (thinned {:.2f})", covered, pointCount, name, share);
+            const Vec3 where = PlaceOf(most.second->Owner());
+            line += fmt::format(" hidden {}/{} by {} at {:.1f},{:.1f} (thinned {:.2f})", covered, pointCount,
+                                name, where.x, where.z, share);
         }
     }
 

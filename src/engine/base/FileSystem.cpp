@@ -1,7 +1,10 @@
 #include "engine/base/FileSystem.h"
 
 #include "engine/base/Jobs.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <atomic>
@@ -61,17 +64,54 @@ std::error_code FileSystem::WriteAll(const Path& path, std::span<const std::uint
 }
 
 std::error_code FileSystem::WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes) {
-    const Path temporary = path.string() + ".tmp";
-    std::error_code error = WriteAll(temporary, bytes);
+    // Made only if nobody has the name: what a file of another writer holds is never truncated, nor renamed.
+    Path temporary;
+    FileResult<std::unique_ptr<File>> file = std::make_error_code(std::errc::file_exists);
+    for (int attempt = 0; attempt < 3 && file.Error() == std::errc::file_exists; ++attempt) {
+        temporary = path;
+        temporary += fmt::format(".{}.tmp", NewGuid());
+        file = Open(temporary, FileMode::CreateNew, FileAccess::Write);
+    }
+    if (!file)
+        return file.Error();
+
+    std::error_code error = (*file)->Write(bytes);
+    if (!error)
+        error = (*file)->Sync();
+    const std::error_code closing = (*file)->Close();
+    if (!error)
+        error = closing;
     if (!error)
         error = Rename(temporary, path);
 
     if (error) {
-        // The first error is the one to report; a leftover is overwritten next time.
+        // The first error is the one to report; a file that cannot be removed either goes at the next start.
         std::ignore = Remove(temporary);
         return error;
     }
     return SyncFolder(FolderOf(path));
+}
+
+std::error_code FileSystem::RemoveLeftoverTemporaries(const Path& folder, int depth) {
+    const auto names = Entries(folder);
+    if (!names)
+        return names.IsNotFound() ? std::error_code() : names.Error();
+
+    std::error_code first;
+    for (const std::string& name : *names) {
+        const Path entry = folder / name;
+        const auto status = Status(entry);
+        std::error_code error = status ? std::error_code() : status.Error();
+        // A link may lead back up: the depth is what ends the walk.
+        if (status && status->isFolder && depth > 0)
+            error = RemoveLeftoverTemporaries(entry, depth - 1);
+        else if (status && MatchesPattern(name, TemporaryPattern))
+            error = Remove(entry);
+
+        if (error && error != std::errc::no_such_file_or_directory && !first)
+            first = error;
+    }
+    return first;
 }
 
 std::error_code FileSystem::Copy(const Path& from, const Path& to) {

@@ -105,8 +105,18 @@ public:
     /// Writes and syncs in place. For new files, and for what can be made again.
     [[nodiscard]] std::error_code WriteAll(const Path& path, std::span<const std::uint8_t> bytes);
 
-    /// Whatever happens, the path holds the old contents or the new, whole; after success, the new.
+    /// Whatever happens, the path holds the old contents or the new, whole; after success, the new. The bytes go
+    /// first into a file of a name of their own beside it (TemporaryPattern), so that two writers of one file,
+    /// in this process or another, never meet in the middle: the one that finishes last wins.
     [[nodiscard]] std::error_code WriteAtomically(const Path& path, std::span<const std::uint8_t> bytes);
+
+    /// The names of the files that WriteAtomically makes on the way, which stay only if the process dies.
+    static constexpr std::string_view TemporaryPattern = R"(*.????????-????-????-????-????????????.tmp)";
+
+    /// Removes what cut-short writes left in a folder and in the folders below it, down to `depth` levels. Only
+    /// the holder of the folder may do so, before it writes anything: another writer's file on the way would go
+    /// too. Gives the first error, having tried the rest.
+    [[nodiscard]] std::error_code RemoveLeftoverTemporaries(const Path& folder, int depth = 0);
 
     /// Replaces `to` as WriteAtomically does.
     [[nodiscard]] std::error_code Copy(const Path& from, const Path& to);

@@ -2,9 +2,12 @@
 
 #include "engine/base/TypeId.h"
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/ansicolor_sink.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -43,17 +46,22 @@ public:
         if (error)
             return GiveUp(error.message());
 
-        // Only a file of its own is kept: a log sent to a device is written as it is.
+        // Only a file of its own is kept: a log sent to a device is written as it is. Nor is the log of a copy
+        // that runs still, on saves of its own in another folder: both then go on in it.
         const std::filesystem::file_type type = std::filesystem::status(file, error).type();
-        if (type == std::filesystem::file_type::regular && start == LogStart::Afresh)
+        if (type == std::filesystem::file_type::regular && start == LogStart::Afresh && !IsInUse(file))
             std::filesystem::rename(file, Previous(file), error);
         if (error && type != std::filesystem::file_type::not_found)
             return GiveUp(error.message());
 
         // Appending, so that lines another process adds at the end are not written over.
-        handle = std::fopen(file.c_str(), "a");
+        handle = std::fopen(file.c_str(), "ae");
         if (!handle)
             return GiveUp(std::strerror(errno));
+
+        // Tells a copy that starts later that this one writes here. The system lets go when the process ends,
+        // however it ends; where it cannot lock, the log is set aside at each start as before.
+        std::ignore = flock(fileno(handle), LOCK_SH | LOCK_NB);
         return true;
     }
 
@@ -77,6 +85,16 @@ public:
     }
 
 private:
+    /// Another process holds the file open as its log. Closing this process's own handle has let its lock go.
+    static bool IsInUse(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (descriptor < 0)
+            return false;
+        const bool isInUse = flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        close(descriptor);
+        return isInUse;
+    }
+
     static std::filesystem::path Previous(const std::filesystem::path& file) {
         std::filesystem::path previous = file;
         return previous += ".1";

@@ -122,12 +122,30 @@ std::string Composed(std::string_view text) {
 }
 
 bool ComesBeforeInReading(std::string_view a, std::string_view b) {
-    // In UTF-8, byte order is code point order, and the folded base letters of the Latin alphabets are ASCII.
-    constexpr int letters = UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK;
-    constexpr int accents = UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD;
-    for (const int options : {letters, accents}) {
-        const std::string left = Folded(a, options);
-        const std::string right = Folded(b, options);
+    // In UTF-8, byte order is code point order, and the folded base letters of the Latin alphabets are ASCII,
+    // but for a few letters that are not made of another one and a mark. Readers take those for the letter they
+    // are drawn from, or, where it is a letter of its own, put it right after that one: the byte 0xFF, which no
+    // UTF-8 text holds, comes after anything that may follow the letter.
+    static constexpr std::pair<std::string_view, std::string_view> drawnFrom[] = {
+        {"\u0131", "i\xFF"}, {"\u00F0", "d\xFF"}, {"\u00F8", "o"},  {"\u0142", "l"},  {"\u0111", "d"},
+        {"\u0127", "h"},     {"\u0167", "t"},     {"\u00E6", "ae"}, {"\u0153", "oe"},
+    };
+    const auto letters = [](std::string_view text) {
+        std::string folded =
+            Folded(text, UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD | UTF8PROC_STRIPMARK);
+        for (const auto& [letter, readAs] : drawnFrom) {
+            if (folded.find(letter) != std::string::npos)
+                folded = ReplaceAll(folded, letter, readAs);
+        }
+        return folded;
+    };
+    const auto accents = [](std::string_view text) {
+        return Folded(text, UTF8PROC_DECOMPOSE | UTF8PROC_COMPAT | UTF8PROC_CASEFOLD);
+    };
+
+    for (const auto& fold : {+letters, +accents}) {
+        const std::string left = fold(a);
+        const std::string right = fold(b);
         if (left != right)
             return left < right;
     }

@@ -25,9 +25,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 std::string Composed(std::string_view text);
 
 /// The order of a list that people read: letters count first as the letters they are built on, whatever their
-/// accents and case, so that "Écrire" comes between "Dire" and "Faire" and "Über" before "Zoll"; then by their
-/// accents, and last by their bytes, which tell the case apart. It is the same on every machine, whatever its
-/// language.
+/// accents and case, so that "Écrire" comes between "Dire" and "Faire" and "Über" before "Zoll" (a letter that is
+/// drawn from another without a separate mark counts as that one, as "Łódź" before "Lund", and one that is a
+/// letter of its own comes right after it, as ı after i); then by their accents, and last by their bytes, which
+/// tell the case apart. It is the same on every machine, whatever its language.
 bool ComesBeforeInReading(std::string_view a, std::string_view b);
 
 /// '*' stands for any run of characters and '?' for one.

@@ -91,15 +91,26 @@ void InputQueries::SampleGamepad() {
     const bool isNew = gamepad != sampledGamepad.Get();
     sampledGamepad = gamepad;
 
-    const Vec2 last = stick;
     stick = Vec2(0.0f);
     if (gamepad && !isHeld)
         stick = stickDeadZone.Apply(gamepad->leftStick.ReadValue<Vec2>());
-    // An axis of the stick is pressed as a key is once it leans over halfway that way, so that a stick pushed a
-    // little off its line presses one axis and not the other too.
-    const glm::bvec2 hadRested = glm::lessThan(glm::abs(last), Vec2(stickPressed));
-    const glm::bvec2 isAway = glm::greaterThanEqual(glm::abs(stick), Vec2(stickPressed));
-    stickPresses = glm::bvec2(hadRested.x && isAway.x && hasSampled, hadRested.y && isAway.y && hasSampled);
+
+    // A side of the stick is pressed as a key is once it leans over halfway that way, so that a stick pushed a
+    // little off its line presses one axis and not the other too. It is pressed again when it swings straight
+    // over to the other side, and when it came back and went out again between two frames, as a quick flick
+    // of the thumb may: the pad counts that press, as the keyboard counts a key's.
+    constexpr std::array<std::string_view, StickSides> sides = {"leftStick/left", "leftStick/right",
+                                                                "leftStick/down", "leftStick/up"};
+    std::array<bool, StickSides> isFresh{};
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const InputControl* control = gamepad ? gamepad->FindControl(sides[side]) : nullptr;
+        const std::uint32_t count = control ? control->Presses() : 0u;
+        const bool isCounted = std::exchange(stickSidePresses[side], count) != count && !isNew && !isHeld;
+        const bool leans = control && !isHeld && control->Magnitude() >= stickPressed;
+        isFresh[side] = leans && (!stickLeans[side] || isCounted) && hasSampled;
+        stickLeans[side] = leans;
+    }
+    stickPresses = glm::bvec2(isFresh[LeftSide] || isFresh[RightSide], isFresh[DownSide] || isFresh[UpSide]);
 
     const std::uint32_t presses = gamepad ? gamepad->buttonEast.Presses() : 0u;
     padSubmits = std::exchange(padSubmitPresses, presses) != presses && !isNew && !isHeld && hasSampled;

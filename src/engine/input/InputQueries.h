@@ -43,7 +43,7 @@ public:
 
     virtual std::span<const Finger> Touches() const;
 
-    /// How far along an axis, after the dead zone, the stick presses that axis as an arrow key would.
+    /// How far toward one side, past the pad's own dead zone, the stick presses that side as an arrow key would.
     static constexpr float stickPressed = 0.5f;
 
     /// "Horizontal" or "Vertical", from -1 to 1.
@@ -67,7 +67,12 @@ private:
     std::array<std::uint32_t, KeysAsked> presses{};
     bool hasSampled = false; ///< Presses from before the first frame are not fresh.
 
-    Vec2 stick{0.0f};               ///< The left stick past its dead zone.
+    /// The left stick's sides, as the pad counts their presses: left, right, down, up.
+    enum StickSide { LeftSide, RightSide, DownSide, UpSide, StickSides };
+
+    Vec2 stick{0.0f};                                         ///< The left stick past its dead zone.
+    std::array<bool, StickSides> stickLeans{};                ///< Each side was pressed at the last frame.
+    std::array<std::uint32_t, StickSides> stickSidePresses{}; ///< The pad's counts at the last frame.
     glm::bvec2 stickPresses{false}; ///< Each axis of the stick was pressed since the last frame.
     bool padSubmits = false;        ///< The east button was pressed since the last frame.
     std::uint32_t padSubmitPresses = 0;

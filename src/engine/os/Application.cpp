@@ -10,6 +10,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace Engine::Application {
@@ -157,9 +158,11 @@ void Run() {
         const Clock::time_point start = Clock::now();
         RunFrame(Seconds(start - std::exchange(previous, start)).count());
 
-        // Waking a little early leaves the exact pace to vsync, where there is one.
+        // Waking a little early leaves the exact pace to vsync, where there is one. A frame that was left
+        // undrawn shows nothing that needs a pace.
         constexpr double margin = 0.97;
-        std::this_thread::sleep_until(start + Seconds(margin / FrameCap()));
+        if (!Window::IsThinnedOut())
+            std::this_thread::sleep_until(start + Seconds(margin / FrameCap()));
     }
 }
 
@@ -182,11 +185,43 @@ void FinishQuitting() {
 }
 
 std::string SystemLanguage() {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), &SDL_free);
-    if (!locale || !locale->language || std::strlen(locale->language) < 2)
-        return "en";
-    return ToLower(locale->country ? fmt::format("{}-{}", locale->language, locale->country)
-                                   : locale->language);
+    const auto variable = [](const char* name) -> std::string_view {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    };
+    return SystemLanguage({.language = variable("LANGUAGE"),
+                           .all = variable("LC_ALL"),
+                           .messages = variable("LC_MESSAGES"),
+                           .lang = variable("LANG")});
+}
+
+std::string SystemLanguage(const LocaleVariables& variables) {
+    // language[_TERRITORY][.codeset][@modifier]
+    const auto codeOf = [](std::string_view locale) -> std::string {
+        locale = locale.substr(0, locale.find_first_of(".@"));
+        const std::string_view language = locale.substr(0, locale.find('_'));
+        if (language.size() < 2 || language == "POSIX")
+            return "";
+        return ToLower(ReplaceAll(locale, "_", "-"));
+    };
+
+    std::string_view locale;
+    for (const std::string_view value : {variables.all, variables.messages, variables.lang}) {
+        if (!value.empty()) {
+            locale = value;
+            break;
+        }
+    }
+    std::string code = codeOf(locale);
+
+    // A list of languages in order of choice, which the plain locale keeps from taking effect.
+    if (!code.empty()) {
+        for (const std::string_view choice : Split(variables.language, ':')) {
+            if (std::string chosen = codeOf(choice); !chosen.empty())
+                return chosen;
+        }
+    }
+    return code.empty() ? "en" : code;
 }
 
 bool OpenUrl(const std::string& url) {

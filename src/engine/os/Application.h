@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 union SDL_Event;
@@ -49,8 +50,16 @@ void Run();
 /// Raises OnQuitting and waits for the work that delays a quit.
 void FinishQuitting();
 
-/// The user's language as a lower-case code with its country, if it has one: "en-gb".
+/// The user's language as a lower-case code with its country, if it has one: "en-gb". It is the one that the
+/// system would show messages in: the first of LANGUAGE, unless the locale is the plain "C" one, and else the
+/// first of LC_ALL, LC_MESSAGES and LANG that is set. English where none names a language.
 std::string SystemLanguage();
+
+/// The variables that SystemLanguage reads, each empty where it is not set.
+struct LocaleVariables {
+    std::string_view language, all, messages, lang;
+};
+std::string SystemLanguage(const LocaleVariables& variables);
 
 /// Hands a web or mail address to the desktop. Anything else is refused; false then, and on failure.
 bool OpenUrl(const std::string& url);

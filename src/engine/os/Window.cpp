@@ -2,6 +2,7 @@
 
 #include "engine/base/Global.h"
 #include "engine/base/Product.h"
+#include "engine/base/Time.h"
 
 #include <SDL2/SDL.h>
 
@@ -34,6 +35,9 @@ struct State {
     bool isOffscreen = false;
     bool skipsDrawing = false;
     bool isPointerShown = true;
+    float drawInterval = 0.0f;
+    float lastDrawnAt = 0.0f;
+    bool isThinnedOut = false;
 };
 
 void SetHints(Kind kind) {
@@ -143,7 +147,8 @@ void Resize(Vec2i size) {
 }
 
 bool ShouldDraw() {
-    return !Global<State>().skipsDrawing && CanDraw();
+    const State& state = Global<State>();
+    return !state.skipsDrawing && !state.isThinnedOut && CanDraw();
 }
 
 bool CanDraw() {
@@ -154,6 +159,16 @@ bool CanDraw() {
 
 void SkipDrawing(bool skip) {
     Global<State>().skipsDrawing = skip;
+}
+
+void DrawAtMost(int framesPerSecond) {
+    State& state = Global<State>();
+    state.drawInterval = framesPerSecond > 0 ? 1.0f / static_cast<float>(framesPerSecond) : 0.0f;
+    state.isThinnedOut = false;
+}
+
+bool IsThinnedOut() {
+    return Global<State>().isThinnedOut;
 }
 
 void SetVerticalSync(bool enabled) {
@@ -182,6 +197,15 @@ void Refresh() {
 
     if (std::exchange(state.size, pixels) != pixels)
         state.onResized.RaiseGuarded();
+
+    // Decided once for the whole frame, as of the frame before, so that everyone who asks hears the same. Only
+    // frames that are drawn count, so that a frame asked for after some that were skipped is drawn.
+    const float now = Time::UnscaledNow();
+    const bool wouldDraw = !state.skipsDrawing && CanDraw();
+    state.isThinnedOut = wouldDraw && state.drawInterval > 0.0f && now >= state.lastDrawnAt &&
+                         now - state.lastDrawnAt < state.drawInterval;
+    if (wouldDraw && !state.isThinnedOut)
+        state.lastDrawnAt = now;
 }
 
 void Present() {

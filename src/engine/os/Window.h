@@ -38,12 +38,19 @@ Event<>& OnResized();
 /// In window units. The desktop may take a few frames over it, or refuse.
 void Resize(Vec2i size);
 
-/// False while the window is minimised, hidden or of no size, and in the frames that a playthrough skips.
-/// The cameras draw nothing then; work on textures goes on.
+/// False while the window is minimised, hidden or of no size, in the frames that a playthrough skips, and in
+/// those that `DrawAtMost` leaves out. The cameras draw nothing then; work on textures goes on.
 bool ShouldDraw();
 /// Whether a frame could be drawn at all: as `ShouldDraw`, but for the frames that a playthrough skips.
 bool CanDraw();
 void SkipDrawing(bool skip);
+
+/// For a picture that hardly changes while the frames' updates do the work: the window is then drawn at most
+/// so many times a second of unscaled game time, and the frames in between only update, unpaced. 0 draws
+/// every frame again.
+void DrawAtMost(int framesPerSecond);
+/// Whether `DrawAtMost` leaves this frame undrawn.
+bool IsThinnedOut();
 
 void SetVerticalSync(bool enabled);
 void ShowPointer(bool visible);

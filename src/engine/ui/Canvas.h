@@ -37,6 +37,7 @@ public:
     RectTransform& GetRect() const { return RectTransform::Require(Owner()); }
     void SetMode(RenderMode value) { mode = value; }
     bool IsOverlay() const { return EffectiveMode() == RenderMode::Overlay; }
+    bool IsInWorld() const { return EffectiveMode() == RenderMode::World; }
 
     /// Overlays lie in a layer above all the others.
     int SortingLayer() const { return IsOverlay() ? 1 : 0; }

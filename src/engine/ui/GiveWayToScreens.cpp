@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/Raycaster.h"
 
 namespace Engine {
 
@@ -12,11 +13,16 @@ bool GiveWayToScreens::IsScreenAt(Vec2 screenPoint) {
     pointer.position = screenPoint;
     std::vector<RaycastResult> hits;
     EventSystem::RaycastAll(pointer, hits);
-    return std::ranges::any_of(hits, [](const RaycastResult& hit) { return hit.EventCamera() == nullptr; });
+    // A screen lies flat on the display, or hangs in front of the camera that draws the screens, as the game's do.
+    return std::ranges::any_of(hits, [](const RaycastResult& hit) {
+        const Canvas* canvas = hit.module ? hit.module->GetCanvas() : nullptr;
+        return canvas && !canvas->IsInWorld();
+    });
 }
 
 void GiveWayToScreens::Describe(TypeBuilder<GiveWayToScreens>& type) {
     type.Field("fadesPerSecond", &GiveWayToScreens::fadesPerSecond).Range(0.1f, 100.0f);
+    type.Field("area", &GiveWayToScreens::area);
 }
 
 void GiveWayToScreens::OnEnable() {
@@ -37,7 +43,7 @@ bool GiveWayToScreens::IsUnderAScreen() const {
     if (!camera)
         return false;
 
-    const std::array<Vec3, 4> corners = GetRect().WorldCorners();
+    const std::array<Vec3, 4> corners = (area ? *area : GetRect()).WorldCorners();
     std::array<Vec3, 5> points = {corners[0], corners[1], corners[2], corners[3],
                                   (corners[0] + corners[2]) * 0.5f};
     return std::ranges::any_of(points, [&](const Vec3& point) {

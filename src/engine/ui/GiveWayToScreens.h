@@ -5,13 +5,15 @@
 namespace Engine {
 
 /// For a rectangle of a canvas in the world, such as a name over a head or a speech bubble: it fades out while
-/// any part of it lies under a screen, a card or a button drawn flat on the display, so that it is never cut
+/// any part of it lies under a screen's card or button, flat on the display or hung before a camera, so that it is never cut
 /// by one, and back in once it is clear.
 class GiveWayToScreens final : public UiElement {
 public:
     float fadesPerSecond = 6.0f;
+    /// What is drawn, where that is a child which moves of itself, as a bubble's body does: its own by default.
+    Handle<RectTransform> area;
 
-    /// Whether a control or card of a screen that lies flat on the display is at this point of the window.
+    /// Whether a control or card of a screen, on the display or before a camera, is at this point of the window.
     static bool IsScreenAt(Vec2 screenPoint);
 
     void Style(DrawState& state) const override { state.tint.a *= shown; }

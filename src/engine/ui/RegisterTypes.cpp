@@ -21,6 +21,7 @@
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/LinearLayout.h"
 #include "engine/ui/layout/ShrinkToFit.h"
+#include "engine/ui/layout/UprightPlace.h"
 
 namespace Engine {
 
@@ -59,6 +60,7 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<ColumnLayout>();
     registry.Add<GridLayout>();
     registry.Add<ShrinkToFit>();
+    registry.Add<UprightPlace>();
 
     registry.Add<Font>();
     registry.Add<Label>();

@@ -3,6 +3,7 @@
 #include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Application.h"
 #include "engine/os/Memory.h"
+#include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "framework/platform/telemetry/Telemetry.h"
 #include "framework/platform/vroid/VRoid.h"
@@ -30,6 +31,20 @@ constexpr float closedBeforeLeaving = 4.0f;
 constexpr float closedForCareer = 8.0f;
 constexpr float settling = 0.5f;
 constexpr float telemetryPatience = 5.0f;
+
+/// While paintings are waited for behind the curtains. Only the cloth and the loading sign move there, and
+/// slowly, while a repaint draws one batch of stamps a frame: drawing the picture took more than half of a first
+/// continue without a paint cache, and at 20 a second, on a busy machine whose drawn frames took 50 ms, still
+/// nearly every frame was drawn.
+constexpr int loadingFramesPerSecond = 12;
+
+/// Draws the window at that rate for as long as it lives, which a routine's stop ends too.
+struct ThinnedDrawing {
+    ThinnedDrawing() { Window::DrawAtMost(loadingFramesPerSecond); }
+    ~ThinnedDrawing() { Window::DrawAtMost(0); }
+    ThinnedDrawing(const ThinnedDrawing&) = delete;
+    ThinnedDrawing& operator=(const ThinnedDrawing&) = delete;
+};
 
 /// Ends a change of scene for a reason that is no fault of the program's.
 struct ChangeFailure : std::runtime_error {
@@ -394,7 +409,10 @@ Routine VenueService::WaitForPaintings(bool maySkip) {
     }
 
     LogInfo("Wait for PaintMaterialCache");
-    co_await paintings;
+    {
+        const ThinnedDrawing thinned;
+        co_await paintings;
+    }
     LogInfo("Done Waiting for PaintMaterialCache");
 }
 

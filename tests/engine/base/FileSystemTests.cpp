@@ -49,5 +49,64 @@ TEST(DiskFiles, APipeIsRefusedRatherThanWaitedOn) {
     EXPECT_TRUE(disk.Status(pipe)) << "it is there, for whoever asks what it is";
 }
 
+/// The disk, on which another writer of the same file gets in while the first one is about to rename.
+class CrowdedDisk final : public FileSystem {
+public:
+    FileResult<std::unique_ptr<File>> Open(const Path& path, FileMode mode, FileAccess access) override {
+        return DiskFiles().Open(path, mode, access);
+    }
+    FileResult<FileStatus> Status(const Path& path) override { return DiskFiles().Status(path); }
+    FileResult<std::vector<std::string>> Entries(const Path& folder) override {
+        return DiskFiles().Entries(folder);
+    }
+    std::error_code Rename(const Path& from, const Path& to) override {
+        if (!std::exchange(hasLetTheOtherIn, true))
+            otherWriterError = WriteAtomically(to, AsBytes("the other writer's"));
+        return DiskFiles().Rename(from, to);
+    }
+    std::error_code Remove(const Path& path) override { return DiskFiles().Remove(path); }
+    std::error_code CreateFolder(const Path& folder) override { return DiskFiles().CreateFolder(folder); }
+    std::error_code SyncFolder(const Path& folder) override { return DiskFiles().SyncFolder(folder); }
+
+    bool hasLetTheOtherIn = false;
+    std::error_code otherWriterError;
+};
+
+TEST(DiskFiles, TwoWritersOfOneFileEachLandWholeAndTheLastWins) {
+    const TemporaryFolder root;
+    const Path file = root.path / "Options.ini";
+    CrowdedDisk disk;
+
+    EXPECT_FALSE(disk.WriteAtomically(file, AsBytes("the first writer's")));
+    EXPECT_FALSE(disk.otherWriterError);
+    EXPECT_EQ(*disk.ReadText(file), "the first writer's");
+    EXPECT_THAT(*disk.Entries(root.path), testing::ElementsAre("Options.ini"));
+}
+
+TEST(DiskFiles, LeftoversOfCutShortWritesGoAndNothingElse) {
+    FileSystem& disk = DiskFiles();
+    const TemporaryFolder root;
+    const std::string leftover = "Options.ini.0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0.tmp";
+    const std::vector<Path> kept = {"Options.ini", "notes.tmp", "Options.ini.tmp", "0f1e2d3c.tmp",
+                                    "PaintCache/2/too/deep/" + leftover};
+    for (const Path& name : kept)
+        ASSERT_FALSE(disk.CreateFolders((root.path / name).parent_path()) ||
+                     disk.WriteAll(root.path / name, AsBytes("mine")));
+    for (const Path& name : {Path(leftover), "Saves" / Path("meta.json." + leftover.substr(12)),
+                             "PaintCache/2" / Path("7_2.dat." + leftover.substr(12))})
+        ASSERT_FALSE(disk.CreateFolders((root.path / name).parent_path()) ||
+                     disk.WriteAll(root.path / name, AsBytes("half")));
+
+    EXPECT_FALSE(disk.RemoveLeftoverTemporaries(root.path, 2));
+
+    std::vector<Path> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.path)) {
+        if (entry.is_regular_file())
+            left.push_back(std::filesystem::relative(entry.path(), root.path));
+    }
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+    EXPECT_FALSE(disk.RemoveLeftoverTemporaries(root.path / "missing"));
+}
+
 } // namespace
 } // namespace Engine

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -91,6 +92,38 @@ TEST_F(LogFileTest, LinesAddedAtTheEndKeepTheRunningLogAndAreNotWrittenOver) {
         at = kept.find(line, at);
         EXPECT_NE(at, std::string::npos) << line << " in:\n" << kept;
     }
+}
+
+// Two copies of the game on saves of their own, in two data folders, share one state folder: the one that starts
+// second sets nothing aside, and both keep their lines in the one log. Once neither runs, a start begins afresh.
+TEST_F(LogFileTest, ACopyThatStartsWhileAnotherRunsSharesItsLog) {
+    Log::ShowOnTerminal(LogLevel::Error);
+    ASSERT_TRUE(Log::KeepIn(file));
+    Log::Info("the running copy's first line");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool kept = Log::KeepIn(file);
+        Log::Info("the other copy's line");
+        _exit(kept ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    Log::Info("the running copy's second line");
+
+    const std::string kept = Read(file);
+    EXPECT_FALSE(std::filesystem::exists(Path(file) += ".1"));
+    std::size_t at = 0;
+    for (const char* line :
+         {"the running copy's first line", "the other copy's line", "the running copy's second line"}) {
+        at = kept.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << " in:\n" << kept;
+    }
+
+    Log::StopKeeping();
+    ASSERT_TRUE(Log::KeepIn(file));
+    EXPECT_THAT(Read(Path(file) += ".1"), HasSubstr("the running copy's second line"));
 }
 
 // A folder that cannot be made, a file that cannot be written and a full disk: each is said once, on the

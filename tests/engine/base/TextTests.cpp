@@ -61,7 +61,9 @@ TEST(Text, ListsAreInTheOrderThatReadersExpect) {
         {"au revoir", "Dire", "Écrire", "être", "Faire", "zut"},
         {"Apfel", "Öl", "Straße", "Strasse!", "Über", "Zoll"},
         {"cote", "coté", "côte", "côté"},
-        {"Ida", "İzmir", "Jale"},
+        {"Ida", "İzmir", "ılık", "Jale"},
+        {"Aeon", "Æther", "Afar", "Łódź", "Lund", "Ørsted", "Oslo", "toy", "tøy", "tray"},
+        {"dusk", "dýr", "ðú", "eik"},
         {"[Q] What now?", "ﬁnd", "Fine", "good", "Goodbye"},
         {"", "a", "a\u0301b", "a\xC3", "b"},
     };

@@ -74,6 +74,9 @@ TEST_F(Queries, TheLeftStickIsTheAxesAndTheEastButtonSubmitsUnlessAPointerHoldsT
         {{0.8f, 0.1f}, {0.88f, 0.11f}, true, false}, // Right, a little high.
         {{0.0f, 0.0f}, {0.0f, 0.0f}, false, false},
         {{0.4f, 0.0f}, {0.14f, 0.0f}, false, false}, // Leaning, not pressed.
+        {{0.9f, 0.0f}, {1.0f, 0.0f}, true, false},
+        {{-0.9f, 0.0f}, {-1.0f, 0.0f}, true, false}, // Straight over to the other side.
+        {{-0.9f, 0.9f}, {-0.71f, 0.71f}, false, true},
     };
     for (const Lean& lean : leans) {
         controller.SetLeftStick(lean.stick);
@@ -84,6 +87,16 @@ TEST_F(Queries, TheLeftStickIsTheAxesAndTheEastButtonSubmitsUnlessAPointerHoldsT
         EXPECT_EQ(queries.GetButtonDown("Horizontal"), lean.horizontalDown);
         EXPECT_EQ(queries.GetButtonDown("Vertical"), lean.verticalDown);
     }
+
+    // A flick, let go and pushed again between two frames, is pressed again.
+    controller.SetLeftStick({0.0f, 0.0f});
+    SDL_PumpEvents();
+    controller.SetLeftStick({-0.9f, 0.9f});
+    sampled();
+    EXPECT_TRUE(queries.GetButtonDown("Horizontal"));
+    EXPECT_TRUE(queries.GetButtonDown("Vertical"));
+    sampled();
+    EXPECT_FALSE(queries.GetButtonDown("Horizontal")) << "held";
 
     controller.SetLeftStick({0.0f, 0.0f});
     controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);

@@ -125,5 +125,57 @@ TEST_F(Os, AWindowTallerThanWideIsAnUprightPhoneAndOneOfNoSizeDrawsNothing) {
     EXPECT_FALSE(Window::ShouldDraw());
 }
 
+// The language that the system would show messages in, variable by variable in the order that it reads them.
+TEST(SystemLanguage, ComesFromTheVariablesInTheOrderThatTheSystemReadsThem) {
+    struct Case {
+        Application::LocaleVariables variables;
+        std::string_view language;
+    };
+    const Case cases[] = {
+        {{.lang = "en_GB.UTF-8"}, "en-gb"},
+        {{.messages = "it_IT.UTF-8", .lang = "en_GB.UTF-8"}, "it-it"},
+        {{.all = "de_AT@euro", .messages = "it_IT.UTF-8", .lang = "en_GB.UTF-8"}, "de-at"},
+        {{.all = "", .messages = "", .lang = "fr"}, "fr"},
+        {{.language = "pt_BR:pt", .lang = "en_US.UTF-8"}, "pt-br"},
+        {{.language = ":nl", .all = "en_US.UTF-8"}, "nl"},
+        {{.language = "pt_BR", .all = "C.UTF-8", .lang = "en_US.UTF-8"}, "en"},
+        {{.language = "pt_BR"}, "en"},
+        {{.lang = "POSIX"}, "en"},
+        {{}, "en"},
+    };
+    for (const auto& [variables, language] : cases)
+        EXPECT_EQ(Application::SystemLanguage(variables), language)
+            << variables.language << " / " << variables.all << " / " << variables.messages << " / "
+            << variables.lang;
+}
+
+TEST_F(Os, ALimitedDrawRateDrawsEveryFewFramesButNeverPassesOverAFrameAskedForAfterSkippedOnes) {
+    Window::Open(Window::Kind::Offscreen);
+    const auto drawnOf = [](int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            drawn += Window::ShouldDraw() ? 1 : 0;
+        }
+        return drawn;
+    };
+
+    // A second of frames at 60 a second, drawn at most 25 times: each third is drawn, from wherever the frames
+    // drawn before left off.
+    Window::DrawAtMost(25);
+    EXPECT_NEAR(drawnOf(60), 20, 1);
+
+    // As a playthrough skips frames and asks for one now and then.
+    for (int skipped = 1; skipped <= 6; ++skipped) {
+        Window::SkipDrawing(true);
+        EXPECT_EQ(drawnOf(skipped), 0);
+        Window::SkipDrawing(false);
+        EXPECT_EQ(drawnOf(1), 1) << "after " << skipped << " skipped frames";
+    }
+
+    Window::DrawAtMost(0);
+    EXPECT_EQ(drawnOf(10), 10);
+}
+
 } // namespace
 } // namespace Engine

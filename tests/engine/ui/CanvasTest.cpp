@@ -185,6 +185,49 @@ children:
     EXPECT_TRUE(IsNear(Photograph().At(740, 360), red));
 }
 
+// A speech bubble stands on a thin rectangle at its speaker's place, and its body rises from it, moving aside of
+// itself: a card over the body and not over that place hides the whole bubble all the same, whether the card's
+// screen lies flat on the display or hangs before the camera, as the game's screens do.
+TEST_F(Canvases, AWorldRectangleGivesWayByTheAreaThatItDraws) {
+    constexpr const char* scene = R"(
+components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
+children:
+  - name: Bubble
+    position: [0, 0, 5]
+    rect: {size: [200, 8]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}, !GiveWayToScreens {area: Body}]
+    children: [{name: Body, rect: {anchor: Bottom, size: [200, 100], position: [0, 16]}, components: [!Panel {color: FF0000}]}])";
+    constexpr const char* card =
+        "{name: Card, rect: {anchor: TopLeft, size: [660, 300]}, components: [!Panel {color: 0000FF}]}";
+    const struct {
+        const char* name;
+        bool hangs;
+    } cases[] = {{"on the display", false}, {"before the camera", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string hung = fmt::format(R"(
+  - rect: {{size: [2052.8, 1154.7]}}
+    position: [0, 0, 2]
+    scale: 0.002
+    children: [{{template: ui/Screen, children: [{}]}}])",
+                                             card);
+        GameObject& camera = SpawnYaml(std::string(scene) + (c.hangs ? hung : ""));
+        GameObject* screen = c.hangs ? nullptr : &ShowScreen(fmt::format("- {}", card));
+        StepSeconds(0.5);
+        const Bitmap covered = Photograph();
+        EXPECT_TRUE(IsNear(covered.At(600, 460), blue));
+        EXPECT_TRUE(IsNear(covered.At(740, 460), white));
+
+        Find("Card").SetActive(false);
+        StepSeconds(0.5);
+        EXPECT_TRUE(IsNear(Photograph().At(740, 460), red));
+        camera.DestroyNow();
+        if (screen)
+            screen->DestroyNow();
+    }
+}
+
 // Behind a full screen a still picture stands in for the world, and a sign of that world is in the picture, not
 // drawn crisp over it; the same camera with its usual renderer shows the sign again.
 TEST_F(Canvases, AWorldRectangleIsLeftToThePictureThatStandsInForItsWorld) {

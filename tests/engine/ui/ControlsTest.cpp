@@ -147,6 +147,38 @@ TEST_F(Controls, AGridsRowIsWhatLiesLevelWithIt) {
     }
 }
 
+// The rows that a list has scrolled out of sight are no way on from a control outside it, as from the bag's button
+// over its shelf, which would otherwise go up into the rows scrolled away above; from the row next to them they are,
+// and the list follows.
+TEST_F(Controls, NavigationFromOutsideAListPassesOverTheRowsThatItHasScrolledAway) {
+    std::string rows;
+    for (int i = 0; i < 20; ++i)
+        rows += fmt::format("{{name: Row{}, template: ui/ListRow}}, ", i);
+    ShowScreen(
+        "- {name: Over, template: ui/PlainButton, rect: {size: [80, 40], position: [0, 190]}}\n"
+        "- {name: List, template: ui/ScrollView, rect: {size: 300}, overrides: {Content: {children: [" +
+        rows + "]}}}");
+    Get<ScrollView>("List").Reveal(Get<RectTransform>("Row19"));
+    Step();
+
+    struct Case {
+        const char* from;
+        MoveDirection direction;
+        const char* to;
+    };
+    for (const auto& [from, direction, to] : {
+             Case{"Over", MoveDirection::Up, ""},
+             Case{"Over", MoveDirection::Down, "Row16"}, // The first in sight, not the nearer one above it.
+             Case{"Row16", MoveDirection::Up, "Row15"},
+             Case{"Row15", MoveDirection::Up, "Row14"}, // Out of sight, and next to it.
+             Case{"Row15", MoveDirection::Down, "Row16"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", from, static_cast<int>(direction)));
+        const Selectable* next = Get<Button>(from).FindSelectableOn(direction);
+        EXPECT_EQ(next ? next->Owner().Name() : "", to);
+    }
+}
+
 TEST_F(Controls, ASliderJumpsToAPressFollowsADragAndStaysInRange) {
     ShowScreen("- {name: Size, template: ui/Slider, rect: {width: 232}, components: [!Slider {maxValue: 10, "
                "wholeNumbers: true}]}");

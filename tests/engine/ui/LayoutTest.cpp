@@ -173,6 +173,48 @@ TEST_F(Layout, AShrinkingRectangleFitsWithinItsParentAboutItsPivot) {
     }
 }
 
+// A card laid out for a wide window, with a panel at its right edge, that stands taller upright with the panel
+// along its bottom: as the window turns, in either order, and when it opens on an upright window.
+TEST_F(Layout, AnUprightPlaceStandsInForTheRectangleWhileTheWindowIsUpright) {
+    constexpr const char* card = R"(
+- name: Card
+  rect: {size: [600, 300]}
+  components: [!UprightPlace {sizeDelta: [400, 800]}]
+  children:
+    - name: Panel
+      rect: {anchor: RightEdge, width: 200}
+      components: [!UprightPlace {anchorMin: [0, 0], anchorMax: [1, 0], pivot: [0.5, 0], sizeDelta: [0, 200]}])";
+    const auto expectWide = [] {
+        EXPECT_TRUE(IsAt("Card", {340, 210, 600, 300}));
+        EXPECT_TRUE(IsAt("Panel", {740, 210, 200, 300}));
+    };
+    const auto expectUpright = [] {
+        EXPECT_TRUE(IsAt("Card", {160, 240, 400, 800}));
+        EXPECT_TRUE(IsAt("Panel", {160, 240, 400, 200}));
+    };
+
+    GameObject& screen = ShowScreen(card);
+    expectWide();
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(turn);
+        Window::Resize({720, 1280});
+        Step(3);
+        expectUpright();
+        Window::Resize({1280, 720});
+        Step(3);
+        expectWide();
+    }
+    screen.DestroyNow();
+
+    Window::Resize({720, 1280});
+    Step(3);
+    ShowScreen(card);
+    expectUpright();
+    Window::Resize({1280, 720});
+    Step(3);
+    expectWide();
+}
+
 // Three cards under a title, as the careers are: a row in a wide window, a column that shrinks into the room in
 // an upright one, and back to their full size when the window is wide again.
 TEST_F(Layout, ACardsRowThatStandsUpShrinksIntoItsRoomAndGrowsBack) {

@@ -16,6 +16,7 @@
 #include "game/core/messaging/MessageResolvingBehaviour.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/screens/menu/SettingsUI.h"
+#include "game/screens/notices/SavingFeedbackUI.h"
 #include "game/screens/walking/PauseUI.h"
 #include "game/screens/walking/SplashScreenUI.h"
 #include "game/screens/walking/TraversalMenuUI.h"
@@ -388,11 +389,20 @@ TEST_F(PlayerBrain, AnExitWaitsForASaleRunsOnceAndMayFail) {
     EXPECT_FALSE(AreSettingsShowing()) << "the settings opened during an exit";
     EXPECT_EQ(log.Take(LogLevel::Error, failure), 0);
 
-    // There is no venue here, so the save fails, once.
+    // Held back by the sale, the game says that it is saving, and says so once.
+    const auto notes = [] { return Scenes::FindComponents<UI::SavingFeedbackCanvas>(); };
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_TRUE(notes()[0]->Data().isShowing);
+    EXPECT_FALSE(notes()[0]->Data().hasFailed);
+
+    // There is no venue here, so the save fails, once, and the note says so.
     sale.reset();
     Step(5);
     EXPECT_EQ(log.Take(LogLevel::Error, failure), 1);
     EXPECT_TRUE(PauseMenu().isShowing);
+    ASSERT_EQ(notes().size(), 1u);
+    StepSeconds(3.0);
+    EXPECT_TRUE(notes()[0]->Data().hasFailed);
 
     PauseMenu().onSettingsClick.Raise();
     EXPECT_FALSE(PauseMenu().isShowing);

@@ -1,4 +1,5 @@
 #include "PaintingTest.h"
+#include "engine/base/Jobs.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/os/Application.h"
 #include "engine/physics/Colliders.h"
@@ -9,6 +10,7 @@
 #include "game/painting/PaintMaterialCache.h"
 #include "game/painting/cache/PaintConversion.h"
 #include "game/painting/cache/PaintMaterialCacheModule.h"
+#include "game/painting/cache/RepaintCacheLayer.h"
 #include "game/painting/canvas/CanvasMesh.h"
 #include "game/painting/canvas/MeshCanvas.h"
 #include "game/painting/canvas/MonoMiniMeshCanvas.h"
@@ -356,6 +358,36 @@ TEST_F(PaintCache, APaintingThatIsOvertakenIsNotPaintedTwice) {
     EXPECT_FALSE(hill->IsPaintable());
     Await(Cache::AwaitRequests());
     EXPECT_EQ(DifferenceFromStream(*lake, stream), 0);
+}
+
+TEST_F(PaintCache, PaintingsOfABatchEachAreRepaintedOneAFrame) {
+    Start();
+    const std::array colours{Color::red, Color::blue, Color::green, Color::white};
+    std::vector<PaintMaterialPtr> materials;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const ItemId item(static_cast<std::uint32_t>(i + 1));
+        materials.push_back(Add(item, Glaze(colours[i])));
+        Cache::RequestMaterial(item, Full);
+    }
+
+    // The frame in which each is published: the one of its last stamp, with none spent on the driver in between.
+    std::vector<int> publishedIn(materials.size(), -1);
+    for (int frame = 0; frame < 300 && std::ranges::count(publishedIn, -1) > 0; ++frame) {
+        Jobs::CompleteAll();
+        Step();
+        for (std::size_t i = 0; i < materials.size(); ++i) {
+            if (publishedIn[i] < 0 && materials[i]->IsPaintable())
+                publishedIn[i] = frame;
+        }
+    }
+
+    ASSERT_EQ(std::ranges::count(publishedIn, -1), 0) << "it hangs";
+    for (std::size_t i = 1; i < materials.size(); ++i)
+        EXPECT_EQ(publishedIn[i] - publishedIn[i - 1], 1) << "painting " << i;
+    const StampData stamps = catalogue.GetPaintingData(Lake).stampData;
+    ASSERT_LE(StampsOf(stamps).size(), static_cast<std::size_t>(RepaintCacheLayer::StampsPerFrame));
+    for (std::size_t i = 0; i < materials.size(); ++i)
+        EXPECT_EQ(DifferenceFromStream(*materials[i], Glaze(colours[i])), 0);
 }
 
 TEST_F(PaintCache, QuittingToTheMenuNeverHangsAndLeavesNothingHalfPainted) {

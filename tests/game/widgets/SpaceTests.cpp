@@ -124,26 +124,36 @@ TEST_F(SpatialWidgets, ABackingQuadSpansItsRectangleFromTheTopLeftCornerWithItsM
     EXPECT_EQ(centred.RequireComponent<MeshRenderer>().SharedMesh()->LocalBounds().Min(), Vec3(-50, -25, 0));
 }
 
-// In points, 1280 x 720 of which make a full HD display.
+// In points, 1280 x 720 of which make a full HD display. A layout that stands up of itself keeps its own upright
+// area whole instead, and only in an upright window.
 TEST_F(SpatialWidgets, AViewportCanvasShowsAllOfItsReferenceArea) {
-    GameObject& parent =
-        SpawnYaml("{rect: {size: [1560, 720]}, children: [{rect: {}, components: [!ViewportCanvas {}]}]}");
-    const RectTransform& canvas = RectTransform::Require(parent.Child(0));
     const struct {
         const char* name;
+        const char* canvas;
         Vec2 parent;
         Vec2 size;
         float scale;
     } cases[] = {
-        {"a wider window gains width", {1560, 720}, {1560, 720}, 1.0f},
-        {"a squarer one gains height", {960, 720}, {1280, 960}, 0.75f},
-        {"an upright one shrinks the layout to its width", {720, 1280}, {1280, 2275.5557f}, 0.5625f},
+        {"a wider window gains width", "{}", {1560, 720}, {1560, 720}, 1.0f},
+        {"a squarer one gains height", "{}", {960, 720}, {1280, 960}, 0.75f},
+        {"an upright one shrinks the layout to its width", "{}", {720, 1280}, {1280, 2275.5557f}, 0.5625f},
+        {"an upright area is kept whole upright",
+         "{uprightArea: [840, 1280]}",
+         {720, 1280},
+         {840, 1493.3334f},
+         0.85714287f},
+        {"and left aside in a wide window", "{uprightArea: [840, 1280]}", {1560, 720}, {1560, 720}, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        GameObject& parent = SpawnYaml(fmt::format(
+            "{{rect: {{size: [1560, 720]}}, children: [{{rect: {{}}, components: [!ViewportCanvas {}]}}]}}",
+            c.canvas));
+        const RectTransform& canvas = RectTransform::Require(parent.Child(0));
         RectTransform::Require(parent).SetSize(c.parent);
         EXPECT_LT(glm::distance(canvas.Size(), c.size), 1e-2f);
-        EXPECT_EQ(canvas.LocalScale(), Vec3(c.scale));
+        EXPECT_LT(glm::distance(canvas.LocalScale(), Vec3(c.scale)), 1e-6f);
+        parent.DestroyNow();
     }
 }
 

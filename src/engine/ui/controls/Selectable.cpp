@@ -4,6 +4,7 @@
 #include "engine/graphics/EnabledList.h"
 #include "engine/scene/assets/ColorTable.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/drawing/Panel.h"
 #include "engine/ui/events/EventSystem.h"
 
@@ -21,6 +22,33 @@ constexpr float ringGap = 2.0f;
 bool IsSteeredByKeys() {
     const EventSystem* events = EventSystem::Current();
     return events && events->IsSteeredByKeys();
+}
+
+/// Whether a mask above the control keeps the whole of it out of sight, as a list does the rows that it has
+/// scrolled away, from a control that is not inside that mask. From inside, as from the row next to it, it is the way
+/// on, and the list follows the keys to it.
+bool IsMaskedAwayFrom(const Selectable& control, const GameObject& from) {
+    const RectTransform* rect = RectTransform::Of(&control.Owner());
+    if (!rect)
+        return false;
+
+    for (const GameObject* above = control.Owner().Parent(); above; above = above->Parent()) {
+        const Mask* mask = above->GetComponent<Mask>();
+        if (!mask || !mask->IsEnabled() || from.IsOrIsBelow(*above))
+            continue;
+
+        const RectTransform& area = mask->GetRect();
+        Vec2 min(std::numeric_limits<float>::max());
+        Vec2 max(std::numeric_limits<float>::lowest());
+        for (const Vec3 corner : rect->WorldCorners()) {
+            const Vec2 local(area.InverseTransformPoint(corner));
+            min = glm::min(min, local);
+            max = glm::max(max, local);
+        }
+        if (!Rect::FromMinMax(min, max).Overlaps(area.LocalRect()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -88,9 +116,11 @@ Selectable* Selectable::FindSelectable(Vec3 direction, const GameObject* among) 
         if (other == this || other->navigation.mode == NavigationMode::None || !other->IsInteractable())
             continue;
         // Only one of the row, where it keeps to it; and never one under a group that lets taps through, as the
-        // hidden fold of a screen below, which a player could not reach either.
+        // hidden fold of a screen below, which a player could not reach either, nor one that a list has scrolled
+        // out of sight of a control outside it.
         if ((among && other->Owner().Parent() != among) ||
-            !CanvasGroup::AllAbove(other->Owner(), &CanvasGroup::BlocksRaycasts))
+            !CanvasGroup::AllAbove(other->Owner(), &CanvasGroup::BlocksRaycasts) ||
+            IsMaskedAwayFrom(*other, Owner()))
             continue;
 
         const Vec3 offset = other->WorldCenter() - start;

@@ -150,12 +150,20 @@ void PauseMenuState::OnExitFailed() {
 }
 
 Routine PauseMenuState::SaveAndQuit(Handle<PauseMenuState> state) {
+    // A sale that has been paid for and not yet settled holds the save back, for up to a quarter of a minute, and
+    // the player can neither walk nor have the pause back meanwhile: the note says from the first what the game
+    // is waiting to do.
+    const auto leaving = std::make_shared<Tolvex::Services::ServiceOperation<>>();
+    VenueFlow::ShowSavingFeedback(leaving);
     while (UnsettledSale::IsAny())
         co_await NextFrame();
 
     const auto save = VenueFlow::Venue::SaveGame();
-    VenueFlow::ShowSavingFeedback(save);
     co_await save;
+    if (save->Result().IsValid())
+        leaving->Finish();
+    else
+        leaving->Fail(save->Result().ResultCode());
 
     if (save->Result().IsValid())
         co_await VenueFlow::Venue::QuitToMenu();

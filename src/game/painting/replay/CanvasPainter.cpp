@@ -22,9 +22,15 @@ int CanvasPainter::DrawBatch(int maxSteps) {
         maxSteps -= drawn;
     }
 
+    // The last stamps, the stroke shown over the base and whatever reads the painting next go to the driver in
+    // that order, so the painting is whole as soon as it is published, in this frame: waiting for the frame's
+    // rendering to draw the batch, and for the next one to show the stroke, cost two frames a painting.
     const bool isReplayed = maxSteps > 0 && !replay->inputQueue.HasCurrent();
-    if (isReplayed && commands.IsEmpty() && !brush.ShowDeferredOutput(tempCanvas, commands))
+    if (isReplayed) {
+        brush.ShowDeferredOutput(tempCanvas, commands);
+        ExecuteWaitingCommands();
         Stop();
+    }
     return maxSteps;
 }
 

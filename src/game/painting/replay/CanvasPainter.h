@@ -8,8 +8,8 @@
 
 namespace Marovane::Painting {
 
-/// Replays streams off screen. A batch is drawn when the frame begins to render, so the painter is done at
-/// the earliest one frame after its last stamp.
+/// Replays streams off screen. A batch is drawn when the frame begins to render, but the last one at once, so
+/// the painter is done in the frame of its last stamp.
 class CanvasPainter final : public IPaintingLoader, public virtual Trackable {
 public:
     explicit CanvasPainter(BrushList brushes);

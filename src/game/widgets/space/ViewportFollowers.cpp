@@ -14,7 +14,9 @@ void ViewportCanvas::OnParentChanged() {
 
 void ViewportCanvas::Fit() {
     const Vec2 room = parentRect->Size();
-    const float scale = std::min(room.x / referenceArea.x, room.y / referenceArea.y);
+    const bool standsUp = room.y > room.x && uprightArea.x > 0.0f && uprightArea.y > 0.0f;
+    const Vec2 kept = standsUp ? uprightArea : referenceArea;
+    const float scale = std::min(room.x / kept.x, room.y / kept.y);
     if (scale <= 0.0f)
         return;
 
@@ -25,6 +27,10 @@ void ViewportCanvas::Fit() {
     rect.SetLocalRotation(noRotation);
     rect.SetLocalScale(Vec3(scale));
     rect.SetSizeDelta(room / scale - room);
+}
+
+void ViewportCanvas::Describe(TypeBuilder<ViewportCanvas>& type) {
+    type.Field("uprightArea", &ViewportCanvas::uprightArea);
 }
 
 void ViewportAttached::OnLateUpdate() {

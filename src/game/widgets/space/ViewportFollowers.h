@@ -10,10 +10,14 @@ namespace Marovane::UI {
 /// made for a wide window shows whole in any other, and the longer side gains room.
 ///
 /// The reference is a full HD display, 1920 x 1080 pixels, which are 1280 x 720 of our points: so in a wide
-/// window it changes nothing, and in an upright one it shrinks the layout to the window's width.
+/// window it changes nothing, and in an upright one it shrinks the layout to the window's width. A layout that
+/// stands up of itself there, as through `UprightPlace`, gives `uprightArea`, the area that it keeps whole in
+/// an upright window in place of the wide one: 720 x 1280 leaves it at the screen's own scale.
 class ViewportCanvas final : public Component {
 public:
     static constexpr Vec2 referenceArea{1280.0f, 720.0f};
+
+    static void Describe(TypeBuilder<ViewportCanvas>& type);
 
 private:
     void OnEnable() override { OnParentChanged(); }
@@ -21,6 +25,7 @@ private:
     void Fit();
 
     Handle<RectTransform> parentRect;
+    Vec2 uprightArea{0.0f}; ///< None: the wide area, upright too.
 };
 
 /// Keeps its object in front of a viewport, once it has been given one.
