@@ -10,7 +10,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/assets/Assets.h"
 #include "game/contracts/actors/IActor.h"
-#include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/easel/IEaselPaintingRunner.h"
 #include "game/contracts/gallery/IArtworkAnalyser.h"
 #include "game/contracts/items/IItemDatabase.h"
@@ -20,6 +19,7 @@
 #include "game/saving/options/SettingsConfigurer.h"
 #include "game/venue/Venue.h"
 #include "game/venue/saving/MonoAutoSaver.h"
+#include "support/Careers.h"
 #include "support/FakeDevices.h"
 #include "support/SamplePaintings.h"
 
@@ -34,6 +34,7 @@
 namespace Marovane::Bench {
 namespace {
 
+using Careers::FindActor;
 using VenueFlow::Venue;
 
 constexpr double aimSeconds = 1.0 / 30.0;
@@ -63,24 +64,12 @@ void Await(const AsyncOperationPtr<>& operation) {
     RunUntil([&] { return !operation->KeepWaiting(); });
 }
 
-/// Asks again while the venue is still busy with the last change, as a second tap would; a change that keeps
-/// failing for five minutes fails the benchmark rather than stepping undrawn frames for ever.
-template<class Start>
-void AwaitSuccess(Start start) {
-    constexpr double patience = 300.0;
-    const double deadline = Engine::Time::WallSeconds() + patience;
-    AsyncOperationPtr<> operation;
-    RunUntil([&] {
-        if (!operation || !operation->KeepWaiting()) {
-            if (operation && operation->Result().IsValid())
-                return true;
-            if (operation && Engine::Time::WallSeconds() > deadline)
-                throw std::runtime_error(
-                    fmt::format("The venue refused the change for {} s; see the log.", patience));
-            operation = start();
-        }
-        return false;
-    });
+/// The change, asked for again while the venue is busy, in frames drawn in real time; refused for five minutes, it
+/// fails the benchmark.
+void AwaitChange(const Careers::Change& start) {
+    double elapsed = 1.0 / 60.0;
+    if (!Careers::AwaitChange(start, [&] { elapsed = DrawnFrame(elapsed); }))
+        throw std::runtime_error("The venue kept refusing the change; see the log.");
 }
 
 double LoadAverage() {
@@ -167,15 +156,11 @@ private:
     double threadSeconds = 0.0;
 };
 
-IActor& FindActor(int id) {
-    return *Inject::Get<IActorDictionary>()->FindActor(ActorId(id));
-}
-
 /// A new career in the first slot, with the intro over and the player in the square.
 void EnterTown(Stage& stage) {
     Window::SkipDrawing(true);
     stage.game.Start();
-    AwaitSuccess([] { return Venue::NewGame(SaveFileHandle(0)); });
+    AwaitChange([] { return Venue::NewGame(SaveFileHandle(0)); });
     Window::SkipDrawing(false);
     for (int frame = 0; frame < 120; ++frame)
         DrawnFrame();
@@ -221,6 +206,25 @@ private:
     Vec3 last = FindActor(1).Position();
 };
 
+/// Six pairs of turns of 100 frames, the first of each pair into `one` and the second into `other`, so that both
+/// walk much the same ground. Each turn begins with `before(series)` and ten frames that settle what it changed.
+void WalkInTurns(Walker& walker, FrameSeries& one, FrameSeries& other,
+                 const std::function<void(const FrameSeries&)>& before = {}) {
+    constexpr int pairs = 6;
+    constexpr int framesATurn = 100;
+    constexpr int settlingFrames = 10;
+
+    FrameSeries settling;
+    for (int pair = 0; pair < pairs; ++pair) {
+        for (FrameSeries* series : {&one, &other}) {
+            if (before)
+                before(*series);
+            walker.Walk(settling, settlingFrames);
+            walker.Walk(*series, framesATurn);
+        }
+    }
+}
+
 /// Painted as by an easel, in a few styles, so that a career's save holds real strokes. Answers their ids.
 std::vector<ItemId> AddPaintings(int count) {
     const ItemId canvas = Assets::Load<ItemEntryBase>("items/Canvases/Landscape")->Reference();
@@ -241,22 +245,15 @@ void TownWalk(benchmark::State& state) {
     const int picked = Quality::Level();
     const int other = picked > 0 ? picked - 1 : picked + 1;
 
-    // In short turns with the level below (above the lowest), which a warm-up has already compiled for, so that
-    // both walk much the same ground.
+    // In turns with the level below (above the lowest), which a warm-up has already compiled for.
     Walker walker;
     FrameSeries warming;
     FrameSeries series;
     FrameSeries otherSeries;
     ChooseQuality(other);
     walker.Walk(warming, 60);
-    for (int block = 0; block < 6; ++block) {
-        ChooseQuality(picked);
-        walker.Walk(warming, 10);
-        walker.Walk(series, 100);
-        ChooseQuality(other);
-        walker.Walk(warming, 10);
-        walker.Walk(otherSeries, 100);
-    }
+    WalkInTurns(walker, series, otherSeries,
+                [&](const FrameSeries& next) { ChooseQuality(&next == &series ? picked : other); });
     ChooseQuality(picked);
 
     for ([[maybe_unused]] auto iteration : state)
@@ -327,12 +324,7 @@ void TownWalkQueued(benchmark::State& state) {
     FrameSeries waited;
     waited.waitsForLastPixel = true;
     walker.Walk(warming, 60);
-    for (int block = 0; block < 6; ++block) {
-        walker.Walk(warming, 10);
-        walker.Walk(queued, 100);
-        walker.Walk(warming, 10);
-        walker.Walk(waited, 100);
-    }
+    WalkInTurns(walker, queued, waited);
 
     for ([[maybe_unused]] auto iteration : state)
         queued.Report(state);
@@ -472,7 +464,7 @@ enum class Kept { Anywhere, InTheBag };
 
 /// A career in the slot, saved, and the title again.
 void PrepareCareer(int slot, int paintings, Kept kept) {
-    AwaitSuccess([slot] { return Venue::NewGame(SaveFileHandle(slot)); });
+    AwaitChange([slot] { return Venue::NewGame(SaveFileHandle(slot)); });
     for (const ItemId painting : AddPaintings(paintings)) {
         if (kept == Kept::InTheBag)
             Items::ActorInventory::GiveItems(FindActor(1), painting, 1);
@@ -530,30 +522,45 @@ Continued ContinueCareer(int slot) {
     return continued;
 }
 
+/// The figures of each turn, by career.
+template<class Figures>
+struct Turns {
+    std::vector<Figures> few;  ///< Of the career of 2 paintings in the first slot.
+    std::vector<Figures> many; ///< Of the career of 200 in the second.
+};
+
+/// The two careers of PrepareFewAndMany, each measured by `measure(slot)` three times, in turns that begin with the
+/// small one, so that a change in the machine's load falls on both.
+template<class Measure>
+auto InTurns(benchmark::State& state, Measure measure) {
+    constexpr int rounds = 3;
+    Turns<std::invoke_result_t<Measure, int>> turns;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int round = 0; round < rounds; ++round) {
+            turns.few.push_back(measure(0));
+            turns.many.push_back(measure(1));
+        }
+    }
+    return turns;
+}
+
 /// `ratio`: continuing a career of 200 paintings over continuing one of 2, in turns, the median of each.
 void Continue(benchmark::State& state) {
     Stage stage;
     PrepareFewAndMany(stage, Kept::Anywhere);
 
-    constexpr int rounds = 3;
-    std::vector<double> few;
-    std::vector<double> many;
-    int paintings = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        for (int round = 0; round < rounds; ++round) {
-            few.push_back(ContinueCareer(0).seconds);
-            const Continued continued = ContinueCareer(1);
-            many.push_back(continued.seconds);
-            paintings = continued.paintings;
-        }
-    }
-
-    std::ranges::sort(few);
-    std::ranges::sort(many);
-    state.counters["seconds_2"] = few[rounds / 2];
-    state.counters["seconds_200"] = many[rounds / 2];
-    state.counters["ratio"] = many[rounds / 2] / few[rounds / 2];
-    state.counters["paintings"] = paintings;
+    const auto turns = InTurns(state, ContinueCareer);
+    const auto median = [](const std::vector<Continued>& continued) {
+        std::vector<double> seconds;
+        for (const Continued& each : continued)
+            seconds.push_back(each.seconds);
+        std::ranges::sort(seconds);
+        return seconds[seconds.size() / 2];
+    };
+    state.counters["seconds_2"] = median(turns.few);
+    state.counters["seconds_200"] = median(turns.many);
+    state.counters["ratio"] = median(turns.many) / median(turns.few);
+    state.counters["paintings"] = turns.many.back().paintings;
     state.counters["load"] = LoadAverage();
 }
 
@@ -607,15 +614,7 @@ void ContinueCarrying(benchmark::State& state) {
     Stage stage;
     PrepareFewAndMany(stage, Kept::InTheBag);
 
-    constexpr int rounds = 3;
-    std::vector<ContinuedInTown> few;
-    std::vector<ContinuedInTown> many;
-    for ([[maybe_unused]] auto iteration : state) {
-        for (int round = 0; round < rounds; ++round) {
-            few.push_back(ContinueAndSettle(0));
-            many.push_back(ContinueAndSettle(1));
-        }
-    }
+    const auto [few, many] = InTurns(state, ContinueAndSettle);
 
     state.counters["first_seconds_2"] = few.front().seconds;
     state.counters["first_seconds_200"] = many.front().seconds;
@@ -693,25 +692,21 @@ void Arrival(benchmark::State& state) {
     FrameSeries opened;
     bool hasLoadedTown = false;
     bool isOpen = false;
-    const double start = Engine::Time::WallSeconds();
-    AsyncOperationPtr<> operation;
-    while (true) {
-        // Asked again while the venue is still busy with the title, as a second tap would.
-        if (!operation || !operation->KeepWaiting()) {
-            if (operation && operation->Result().IsValid())
-                break;
-            operation = Venue::NewGame(SaveFileHandle(0));
-        }
+    // Opened once the intro begins: the title's own opening does not count, only that after the town's scene has
+    // loaded.
+    const auto frame = [&] {
         if (isOpen) {
             opened.Draw();
-        } else {
-            DrawnFrame();
-            // The title's own opening does not count: only that after the town's scene has loaded.
-            const bool opens = log.Take(LogLevel::Info, "Load SceneIntro") > 0;
-            isOpen = hasLoadedTown && opens;
-            hasLoadedTown = hasLoadedTown || log.Take(LogLevel::Info, "Scene load done") > 0;
+            return;
         }
-    }
+        DrawnFrame();
+        const bool opens = log.Take(LogLevel::Info, "Load SceneIntro") > 0;
+        isOpen = hasLoadedTown && opens;
+        hasLoadedTown = hasLoadedTown || log.Take(LogLevel::Info, "Scene load done") > 0;
+    };
+    const double start = Engine::Time::WallSeconds();
+    if (!Careers::AwaitChange([] { return Venue::NewGame(SaveFileHandle(0)); }, frame))
+        throw std::runtime_error("The venue kept refusing a new career; see the log.");
     const double secondsToPlay = Engine::Time::WallSeconds() - start;
 
     Walker walker;

@@ -5,7 +5,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/RayWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 #include "game/conversation/triggers/ConversationTriggers.h"
@@ -17,6 +16,7 @@
 #include "game/world/regions/RegionShapes.h"
 #include "support/EngineTest.h"
 #include "support/GameStage.h"
+#include "support/MeshTarget.h"
 
 namespace Marovane {
 namespace {
@@ -85,21 +85,15 @@ TEST_F(Town, HasNoIslandsAndTheFollowCameraStaysOutOfItsWalls) {
 // The follow camera always looks north, and a lamp is thin, so nothing makes it stand aside: a lamp's lantern must
 // never be where the camera looks at the head of someone walking behind it.
 TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
-    struct Lamp {
-        std::string name;
-        Bounds bounds;
-        RayWorld shape;
-    };
-    std::vector<std::unique_ptr<Lamp>> lamps;
+    std::vector<MeshTarget> lamps;
     for (Renderer* renderer : Renderer::All()) {
         const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        if (mesh && mesh->SharedMesh() && renderer->Owner().Name().ends_with("Lamp")) {
-            lamps.push_back(
-                std::make_unique<Lamp>(Lamp{renderer->Owner().Name(), renderer->WorldBounds(), {}}));
-            lamps.back()->shape.SetTarget(renderer->GetTransform().LocalToWorld(), mesh->SharedMesh());
-        }
+        if (mesh && mesh->SharedMesh() && renderer->Owner().Name().ends_with("Lamp"))
+            lamps.emplace_back(*mesh);
     }
     ASSERT_GE(lamps.size(), 7u);
+
+    int slivers = 0;
 
     for (float x = -40; x < 40; x += 0.35f) {
         for (float z = -12; z < 30; z += 0.35f) {
@@ -108,24 +102,28 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
                 continue;
 
             const Vec3 eye = *ground + FollowOffsetAt(*ground);
-            for (const auto& lamp : lamps) {
+            for (MeshTarget& lamp : lamps) {
                 const auto covers = [&](float across) {
                     const Vec3 head = *ground + Vec3(across, 1.6f, 0);
                     const float distance = glm::distance(eye, head);
-                    const Ray sight{eye, (head - eye) / distance};
-                    return lamp->bounds.Entry(sight) && lamp->shape.Raycast(sight, distance);
+                    return lamp.Cast({eye, (head - eye) / distance}, distance).has_value();
                 };
                 // The pole before one's nose is a sliver; the lantern hides the whole face.
-                if (covers(-0.2f) && covers(0) && covers(0.2f))
-                    ADD_FAILURE() << lamp->name << " hides the painter at " << ground->x << ", " << ground->z;
+                const bool isBeforeTheNose = covers(0);
+                slivers += isBeforeTheNose;
+                if (isBeforeTheNose && covers(-0.2f) && covers(0.2f))
+                    ADD_FAILURE() << lamp.Renderer().Owner().Name() << " hides the painter at " << ground->x
+                                  << ", " << ground->z;
             }
         }
     }
+    EXPECT_GT(slivers, 0) << "no lamp stood before the painter's nose anywhere: the rays meet nothing";
 
     // Whoever walks north into a tree, a bed or a wall stops there, with the lamp at their back: there the lantern
     // must not stand before their face at all, however exactly they stand behind it, nor before the brow or the chin.
-    for (const auto& lamp : lamps) {
-        const Vec3 foot{lamp->bounds.center.x, lamp->bounds.Min().y, lamp->bounds.center.z};
+    for (MeshTarget& lamp : lamps) {
+        const Bounds& bounds = lamp.WorldBounds();
+        const Vec3 foot{bounds.center.x, bounds.Min().y, bounds.center.z};
         for (float x = foot.x - 0.6f; x < foot.x + 0.6f; x += 0.05f) {
             for (float z = foot.z; z < foot.z + 12; z += 0.1f) {
                 const auto ground = Navigation::SamplePosition({x, foot.y, z}, 0.05f);
@@ -139,11 +137,12 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
                         const Vec3 face = *ground + Vec3(across, height, 0);
                         const float distance = glm::distance(eye, face);
                         const Ray sight{eye, (face - eye) / distance};
-                        covered += lamp->bounds.Entry(sight) && lamp->shape.Raycast(sight, distance);
+                        covered += lamp.Cast(sight, distance).has_value();
                     }
                 }
-                EXPECT_LT(covered, 7) << lamp->name << " hides the face of a painter stopped at " << ground->x
-                                      << ", " << ground->z;
+                EXPECT_LT(covered, 7)
+                    << lamp.Renderer().Owner().Name() << " hides the face of a painter stopped at "
+                    << ground->x << ", " << ground->z;
             }
         }
     }
@@ -158,22 +157,11 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
 
     const int seenThrough = Layers::Find("SeeThrough");
     ASSERT_GE(seenThrough, 0);
-    struct Hung {
-        std::string name;
-        bool isSeenThrough;
-        Bounds bounds;
-        RayWorld shape;
-    };
-    std::vector<std::unique_ptr<Hung>> hung;
+    std::vector<MeshTarget> hung;
     for (Renderer* renderer : Renderer::All()) {
         const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        const Bounds bounds = renderer->WorldBounds();
-        if (mesh && mesh->SharedMesh() && bounds.Min().y > 3.0f) {
-            const bool isSeenThrough = renderer->Owner().Layer() == seenThrough;
-            hung.push_back(
-                std::make_unique<Hung>(Hung{mesh->SharedMesh()->Name(), isSeenThrough, bounds, {}}));
-            hung.back()->shape.SetTarget(renderer->GetTransform().LocalToWorld(), mesh->SharedMesh());
-        }
+        if (mesh && mesh->SharedMesh() && renderer->WorldBounds().Min().y > 3.0f)
+            hung.emplace_back(*mesh);
     }
 
     int seenThroughAt = 0;
@@ -187,13 +175,14 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
             const Vec3 head = *ground + Vec3(0, 1.6f, 0);
             const float distance = glm::distance(eye, head);
             const Ray sight{eye, (head - eye) / distance};
-            for (const auto& each : hung) {
-                if (!each->bounds.Entry(sight) || !each->shape.Raycast(sight, distance))
+            for (MeshTarget& each : hung) {
+                if (!each.Cast(sight, distance))
                     continue;
-                if (each->isSeenThrough)
+                if (each.Renderer().Owner().Layer() == seenThrough)
                     ++seenThroughAt;
                 else
-                    ADD_FAILURE() << each->name << " hides the painter at " << ground->x << ", " << ground->z;
+                    ADD_FAILURE() << each.Renderer().SharedMesh()->Name() << " hides the painter at "
+                                  << ground->x << ", " << ground->z;
             }
         }
     }

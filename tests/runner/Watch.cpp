@@ -8,8 +8,8 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MovingBatch.h"
 #include "engine/graphics/effects/ParticleSystem.h"
-#include "engine/physics/RayWorld.h"
 #include "engine/scene/Scenes.h"
+#include "support/MeshTarget.h"
 
 namespace Marovane::Runner {
 namespace {
@@ -76,7 +76,7 @@ public:
                 continue;
             // What is seen through all the way is not seen at all.
             if (ShareOf(*renderer) < 1.0f)
-                meshes.push_back({mesh, renderer->WorldBounds()});
+                meshes.emplace_back(*mesh);
         }
     }
 
@@ -84,31 +84,17 @@ public:
     template<typename Admits>
     std::optional<Hit> Cast(const Ray& ray, float within, const Admits& admits) {
         std::optional<Hit> nearest;
-        for (Entry& entry : meshes) {
-            const auto enters = entry.bounds.Entry(ray);
-            if (!enters || *enters > within || (nearest && *enters > nearest->distance) ||
-                !admits(entry.bounds))
+        for (MeshTarget& mesh : meshes) {
+            if (!admits(mesh.WorldBounds()))
                 continue;
-
-            if (!entry.world) {
-                entry.world = std::make_unique<RayWorld>();
-                entry.world->SetTarget(entry.renderer->ModelMatrix(), entry.renderer->SharedMesh());
-            }
-            const auto hit = entry.world->Raycast(ray, nearest ? nearest->distance : within);
-            if (hit)
-                nearest = Hit{entry.renderer, hit->distance};
+            if (const auto distance = mesh.Cast(ray, nearest ? nearest->distance : within))
+                nearest = Hit{&mesh.Renderer(), *distance};
         }
         return nearest;
     }
 
 private:
-    struct Entry {
-        const MeshRenderer* renderer;
-        Bounds bounds;
-        std::unique_ptr<RayWorld> world;
-    };
-
-    std::vector<Entry> meshes;
+    std::vector<MeshTarget> meshes;
 };
 
 GameObject* FindPainter() {

@@ -14,7 +14,6 @@
 #include "engine/scene/assets/Assets.h"
 #include "game/contracts/actors/ActorDefinition.h"
 #include "game/contracts/actors/IActor.h"
-#include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/items/InventoryDefinitions.h"
@@ -23,6 +22,7 @@
 #include "game/contracts/quests/QuestDefinitions.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/venue/Venue.h"
+#include "support/Careers.h"
 #include "support/SamplePaintings.h"
 
 #include <charconv>
@@ -30,6 +30,7 @@
 #include <filesystem>
 
 using namespace Marovane;
+using Careers::FindActor;
 using VenueFlow::Venue;
 
 namespace {
@@ -39,25 +40,9 @@ void Step(int frames = 1) {
         Application::RunFrame(1.0 / 60.0);
 }
 
-/// Asks again while the venue is still busy with the last change, as a second tap would.
-template<class Start>
-bool AwaitSuccess(Start start) {
-    for (int attempt = 0; attempt < 600; ++attempt) {
-        const AsyncOperationPtr<> operation = start();
-        while (operation->KeepWaiting())
-            Step();
-        if (operation->Result().IsValid())
-            return true;
-        Step(30);
-    }
-    return false;
-}
-
-IActor& FindActor(int id) {
-    IActor* actor = Inject::Get<IActorDictionary>()->FindActor(ActorId(id));
-    if (!actor)
-        throw std::runtime_error(fmt::format("No actor {} in the town", id));
-    return *actor;
+/// The change, asked for in frames of a sixtieth of a second, as undrawn as the rest.
+bool AwaitChange(const Careers::Change& start) {
+    return Careers::AwaitChange(start, [] { Step(); });
 }
 
 /// A name of the longest that the easel's field takes, and unlike its neighbours'.
@@ -119,7 +104,7 @@ int Run(const Path& folder, int paintings) {
     Game game({.window = Window::Kind::Offscreen});
     Window::SkipDrawing(true);
     game.Start();
-    if (!AwaitSuccess([] { return Venue::NewGame(SaveFileHandle(0)); }))
+    if (!AwaitChange([] { return Venue::NewGame(SaveFileHandle(0)); }))
         throw std::runtime_error("The venue would not begin a career");
     Step(120);
 
@@ -150,9 +135,9 @@ int Run(const Path& folder, int paintings) {
     }
 
     Step(30);
-    if (!AwaitSuccess([] { return Venue::SaveGame(); }))
+    if (!AwaitChange([] { return Venue::SaveGame(); }))
         throw std::runtime_error("The career could not be saved");
-    AwaitSuccess([] { return Venue::QuitToMenu(); });
+    AwaitChange([] { return Venue::QuitToMenu(); });
     Step(60);
     std::printf("A career of %d paintings is in %s\n", paintings, folder.c_str());
     return 0;

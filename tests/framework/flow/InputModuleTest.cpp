@@ -59,6 +59,19 @@ protected:
     - {name: D, template: ui/PlainButton})");
     }
 
+    /// A button behind a card that fades in and out with a button of its own, shown faded out; each click of
+    /// either is noted in `clicked`.
+    void ShowFadingCard() {
+        ShowScreen(R"(
+- {name: Behind, template: ui/PlainButton}
+- name: Card
+  rect: Fill
+  components: [!Panel {}, !CanvasGroup {alpha: 0, blocksRaycasts: false, takesTaps: false}, !Animator {controller: ui/Fade}]
+  children: [{name: Front, template: ui/PlainButton}])");
+        for (const std::string name : {"Behind", "Front"})
+            Get<Button>(name).onClick.Add([this, name] { clicked.push_back(name); });
+    }
+
     static std::string Selected() {
         const GameObject* selected = EventSystem::Current()->CurrentSelected();
         return selected ? selected->Name() : "";
@@ -73,6 +86,7 @@ protected:
     }
 
     std::vector<std::string> heard;
+    std::vector<std::string> clicked;
 };
 
 TEST_F(InputModules, ATapAndADragSendTheirEventsInOrder) {
@@ -122,15 +136,7 @@ TEST_F(InputModules, CountsPressesThatFollowWithinThreeTenthsOfASecond) {
 // The second tap of a double tap comes a tenth of a second after the first: on a screen that the first opened it
 // presses nothing, and through one that the first closed it reaches nothing behind. Keys are not held back.
 TEST_F(InputModules, AFadingScreenTakesTapsOnceFadedInAndKeepsThemFromWhatIsBehindUntilFadedOut) {
-    ShowScreen(R"(
-- {name: Behind, template: ui/PlainButton}
-- name: Card
-  rect: Fill
-  components: [!Panel {}, !CanvasGroup {alpha: 0, blocksRaycasts: false, takesTaps: false}, !Animator {controller: ui/Fade}]
-  children: [{name: Front, template: ui/PlainButton}])");
-    std::vector<std::string> clicked;
-    for (const std::string name : {"Behind", "Front"})
-        Get<Button>(name).onClick.Add([&clicked, name] { clicked.push_back(name); });
+    ShowFadingCard();
     auto& fade = Get<Animator>("Card");
     const auto tapAfter = [&](int frames) {
         Step(frames);
@@ -160,16 +166,8 @@ TEST_F(InputModules, AFadingScreenTakesTapsOnceFadedInAndKeepsThemFromWhatIsBehi
 // Escape may close a screen between the press of a tap and its release: the control that was pressed answers
 // nothing, not even with its sound, and what lies behind the closing screen does not take the release either.
 TEST_F(InputModules, ATapThatAScreenClosesUnderIsNoClick) {
-    ShowScreen(R"(
-- {name: Behind, template: ui/PlainButton}
-- name: Card
-  rect: Fill
-  components: [!Panel {}, !CanvasGroup {alpha: 0, blocksRaycasts: false, takesTaps: false}, !Animator {controller: ui/Fade}]
-  children: [{name: Front, template: ui/PlainButton}])");
+    ShowFadingCard();
     Record("Front");
-    std::vector<std::string> clicked;
-    for (const std::string name : {"Behind", "Front"})
-        Get<Button>(name).onClick.Add([&clicked, name] { clicked.push_back(name); });
     auto& fade = Get<Animator>("Card");
     fade.SetBool(AnimatorId("isShowing"), true);
     Step(20);
