@@ -575,16 +575,26 @@ struct ContinuedInTown {
     double seconds = 0.0;
     double heapMb = 0.0;
     double residentMb = 0.0;
+    /// Back at the title.
+    double leaveSeconds = 0.0;
+    double titleHeapMb = 0.0;
+    double titleResidentMb = 0.0;
 };
 
-/// From the title's Continue until the player has control, and the heap in use two seconds later; then back.
+/// From the title's Continue until the player has control, and the heap in use two seconds later; then back, and
+/// the same a second after the title has come.
 ContinuedInTown ContinueAndSettle(int slot) {
     const double seconds = ContinueFromTitle(slot);
     for (int frame = 0; frame < 120; ++frame)
         DrawnFrame();
-    const ContinuedInTown continued{
+    ContinuedInTown continued{
         .seconds = seconds, .heapMb = HeapInUse(), .residentMb = MemoryFigure("VmRSS:")};
+
+    const double leaving = Engine::Time::WallSeconds();
     LeaveForTitle();
+    continued.leaveSeconds = Engine::Time::WallSeconds() - leaving;
+    continued.titleHeapMb = HeapInUse();
+    continued.titleResidentMb = MemoryFigure("VmRSS:");
     return continued;
 }
 
@@ -594,7 +604,12 @@ ContinuedInTown ContinueAndSettle(int slot) {
 /// heap in use in the town with 200 over that with 2, in the last turn. What leaving the big career leaves behind:
 /// `first_heap_mb_2` and `heap_mb_2` are the small career's heap in use before any big one and after the last,
 /// `resident_mb_2` its resident size then, and `trimmed_resident_mb` the resident size back at the title once the
-/// allocator has handed its free pages back to the system.
+/// allocator has handed its free pages back to the system. `title_resident_mb` is the resident size at the title
+/// after the last big career, and `title_kept_ratio` that over `trimmed_resident_mb`: how much the allocator still
+/// holds free of what the process keeps; `resident_over_heap_2` and `title_resident_over_heap` are the resident
+/// size over the heap in use, in the small career after the big one and at the title after the big one.
+/// `leave_seconds_2` and `leave_seconds_200` are the last leaving of each for the title, until a second there has
+/// passed.
 void ContinueCarrying(benchmark::State& state) {
     Stage stage;
     PrepareFewAndMany(stage, Kept::InTheBag);
@@ -614,9 +629,15 @@ void ContinueCarrying(benchmark::State& state) {
     state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");
     state.counters["first_heap_mb_2"] = few.front().heapMb;
     state.counters["resident_mb_2"] = few.back().residentMb;
-    // Trimmed here alone, to tell the allocator's free pages from what is still in use.
+    state.counters["resident_over_heap_2"] = few.back().residentMb / few.back().heapMb;
+    state.counters["title_resident_mb"] = many.back().titleResidentMb;
+    state.counters["title_resident_over_heap"] = many.back().titleResidentMb / many.back().titleHeapMb;
+    state.counters["leave_seconds_2"] = few.back().leaveSeconds;
+    state.counters["leave_seconds_200"] = many.back().leaveSeconds;
+    // Trimmed here too, to tell the allocator's free pages from what is still in use.
     malloc_trim(0);
     state.counters["trimmed_resident_mb"] = MemoryFigure("VmRSS:");
+    state.counters["title_kept_ratio"] = many.back().titleResidentMb / state.counters["trimmed_resident_mb"];
     state.counters["load"] = LoadAverage();
 }
 

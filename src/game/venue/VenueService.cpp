@@ -2,6 +2,7 @@
 
 #include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Application.h"
+#include "engine/os/Memory.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "framework/platform/telemetry/Telemetry.h"
@@ -247,6 +248,7 @@ Routine VenueService::StartUp() {
     co_await BringSceneToLife({});
     if (isInGame)
         co_await WarmUpTown();
+    Memory::HandBackFreePages();
     co_await WaitFor(closedFor, closedAtStartUp);
     co_await Reveal();
 }
@@ -350,6 +352,8 @@ Routine VenueService::EnterGame(SaveFileHandle slot, SaveBytesPtr save, NewGameP
     co_await WaitForPaintings(false);
     co_await BringSceneToLife(std::move(parameters));
     co_await WarmUpTown();
+    // What the load needed only while it ran, behind the curtains, where the player waits anyway.
+    Memory::HandBackFreePages();
     co_await WaitFor(closedFor, closedForCareer);
     co_await Reveal();
 }
@@ -369,6 +373,9 @@ Routine VenueService::EnterMenu() {
 
     co_await WaitForPaintings(true);
     co_await BringSceneToLife({});
+    // The career, its scene and its paintings are let go by now, and the heap would otherwise keep their pages,
+    // leaving the title, and whatever career comes next, at the size of the biggest career played.
+    Memory::HandBackFreePages();
     co_await Reveal();
 }
 

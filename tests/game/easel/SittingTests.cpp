@@ -29,6 +29,7 @@
 #include "game/easel/popup/PopupResolvers.h"
 #include "game/easel/poses/PaintingPosesController.h"
 #include "game/easel/rendering/DrawPaintCursorPassFeature.h"
+#include "game/easel/rendering/RenderBlurredBackground.h"
 #include "game/easel/runner/EaselRunnerConfigs.h"
 #include "game/easel/runner/MonoEaselPaintingRunner.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
@@ -249,6 +250,18 @@ TEST_F(Sitting, ATallCanvasKeepsTheTurnOfTheWindowAndStandsSoOnTheEasel) {
 
     Tap("Leave");
     EXPECT_EQ(DataOf(painting).RotIndex(), 0) << "leaving turned it";
+}
+
+TEST_F(Sitting, TheTownsPictureIsKeptOnlyWhileTheEaselIsUsed) {
+    Begin(wideCanvas);
+    Step(120);
+    Photograph();
+    ASSERT_TRUE(RenderBlurredBackground::IsKeepingEnlarged())
+        << "the settled picture is shown from its bytes";
+
+    Tap("Leave");
+    Step(10);
+    EXPECT_FALSE(RenderBlurredBackground::IsKeepingEnlarged());
 }
 
 // A canvas whose long side lies across is kept a quarter further round than the display, and the easel turns it as

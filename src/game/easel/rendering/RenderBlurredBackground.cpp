@@ -46,6 +46,10 @@ void RenderBlurredBackground::Clear() {
     Global<Background>() = {};
 }
 
+bool RenderBlurredBackground::IsKeepingEnlarged() {
+    return Global<Background>().enlarged != nullptr;
+}
+
 void RenderBlurredBackgroundFeature::Describe(TypeBuilder<RenderBlurredBackgroundFeature>& type) {
     type.Base<RenderFeature>();
     type.Field("shader", &RenderBlurredBackgroundFeature::shader).Required();

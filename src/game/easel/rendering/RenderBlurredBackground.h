@@ -13,6 +13,9 @@ void Begin(const Ref<Texture>& background);
 void Settle();
 void Clear();
 
+/// Whether the settled picture is kept enlarged to the view's size, as it is while it is shown.
+bool IsKeepingEnlarged();
+
 } // namespace RenderBlurredBackground
 
 /// Covers the view with that picture. It belongs on the renderer that the camera uses behind a full screen.

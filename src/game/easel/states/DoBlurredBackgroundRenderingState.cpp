@@ -39,6 +39,8 @@ void DoBlurredBackgroundRenderingState::Update(float) {
 void DoBlurredBackgroundRenderingState::Exit() {
     mainViewportRenderer->EndMode();
     picture = nullptr;
+    // The town is drawn again, and the next sitting takes a picture of its own.
+    RenderBlurredBackground::Clear();
 }
 
 void DoBlurredBackgroundRenderingState::BlurOnce() {
