@@ -141,5 +141,28 @@ TEST_F(Feed, InTheMinimizedModeABidArrivesFolded) {
     EXPECT_FALSE(ShownBid()->Data().isMinimized);
 }
 
+// The bag's chooser and the transfer menu fold a bid that is up while they are open; the painter's own fold, held
+// from before, outlasts them.
+TEST_F(Feed, AScreenOverTheTownFoldsTheBidAndLeavesTheFeedAsItFoundIt) {
+    for (const bool wasFolded : {false, true}) {
+        const auto window = Window();
+        feed->Data().isMinimizedMode = wasFolded;
+        window->Bid({});
+        Step(2);
+        ASSERT_EQ(ShownBid()->Data().isMinimized, wasFolded);
+
+        auto fold = std::make_optional<UI::FeedFold>();
+        Step(2);
+        EXPECT_TRUE(ShownBid()->Data().isMinimized) << wasFolded;
+
+        fold.reset();
+        Step(2);
+        EXPECT_EQ(ShownBid()->Data().isMinimized, wasFolded);
+        EXPECT_EQ(feed->Data().isMinimizedMode, wasFolded);
+        window->Release();
+        Step(60);
+    }
+}
+
 } // namespace
 } // namespace Marovane::Dialogue

@@ -40,6 +40,7 @@ InventoryDialogYieldInstruction::InventoryDialogYieldInstruction(std::vector<Ite
     ui->Data().onClose.Add(this, &InventoryDialogYieldInstruction::Abort);
     ui->Data().onConfirm.Add(this, &InventoryDialogYieldInstruction::Confirm);
 
+    feedFold.emplace(); // A bid would stand over the bag's header, and its buttons be cut off by the tiles.
     ui->Show();
     refreshing = Routines::Start(*this, KeepRefreshed());
 }
@@ -88,6 +89,7 @@ void InventoryDialogYieldInstruction::CloseWith(ItemStack result) {
     ui->Data().onClose.RemoveAllOf(*this);
     ui->Data().onConfirm.RemoveAllOf(*this);
     ui->Hide();
+    feedFold.reset();
     Finish(result);
 }
 

@@ -4,7 +4,9 @@
 #include "engine/scene/assets/Asset.h"
 #include "game/contracts/items/ItemStack.h"
 #include "game/core/timing/ResultYieldInstruction.h"
+#include "game/screens/gallery/FeedScreens.h"
 
+#include <optional>
 #include <vector>
 
 namespace Marovane::UI {
@@ -36,6 +38,7 @@ private:
     std::shared_ptr<UI::InventoryUI> ui;
     std::vector<ItemStack> inventory;
     RoutineHandle refreshing;
+    std::optional<UI::FeedFold> feedFold;
 };
 
 class InventoryDialogConfig final : public Asset {

@@ -4,6 +4,7 @@
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/core/fsm/StockStates.h"
 #include "game/menus/transfer/TransferUIPageFSMState.h"
+#include "game/screens/gallery/FeedScreens.h"
 
 namespace Marovane::Menus {
 namespace {
@@ -21,16 +22,19 @@ public:
         screen.carriedName = menu.mode.carriedName;
         screen.stashName = menu.mode.stashName;
         screen.showOverflowInstructionText = menu.mode.showOverflowInstructionText;
+        feedFold.emplace(); // The two lists stand where a bid's card would.
         menu.ui.Show();
     }
 
     void Exit() override {
         menu.ui.Data().onConfirmToolsPalettes.RemoveAllOf(*this);
         menu.ui.Hide();
+        feedFold.reset();
     }
 
 private:
     InventoryTransferStateData& menu;
+    std::optional<UI::FeedFold> feedFold;
 };
 
 /// The tabs, each marked until the player has been to its page and seen what is new there.

@@ -34,6 +34,16 @@ PaintingBidUI* PaintingBidUI::Instance() {
     return Global<LatestFeed>().screen.Get();
 }
 
+FeedFold::FeedFold() {
+    if (PaintingBidUI* feed = PaintingBidUI::Instance())
+        wasFolded = std::exchange(feed->Data().isMinimizedMode, true);
+}
+
+FeedFold::~FeedFold() {
+    if (PaintingBidUI* feed = PaintingBidUI::Instance(); feed && wasFolded)
+        feed->Data().isMinimizedMode = *wasFolded;
+}
+
 void BidUI::Show() {
     // Never true for a moment: a card that waits its turn is switched on while it should not be seen, and its
     // template would already start fading in as a screen of its own.

@@ -5,6 +5,8 @@
 #include "game/screens/InstantiatableUI.h"
 #include "game/screens/gallery/IGalleryFeedInstance.h"
 
+#include <optional>
+
 // The gallery feed, and the two kinds of card that appear in it. None of them decides anything.
 
 namespace Marovane::UI {
@@ -28,6 +30,20 @@ public:
 
     /// The one that was made last, while it lives.
     static PaintingBidUI* Instance();
+};
+
+/// While one is held, the feed's bids wait folded behind its small button, as they do while the player paints, so
+/// that a card that comes in does not stand over a screen opened in the town. The feed is left as it was once the
+/// hold goes.
+class FeedFold {
+public:
+    FeedFold();
+    ~FeedFold();
+    FeedFold(const FeedFold&) = delete;
+    FeedFold& operator=(const FeedFold&) = delete;
+
+private:
+    std::optional<bool> wasFolded; ///< None when there was no feed.
 };
 
 /// What a bid and a comment have in common.
