@@ -6,6 +6,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/conversation/triggers/ConversationTriggers.h"
 #include "game/easel/rendering/FancyFogRenderer.h"
@@ -189,6 +190,58 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
     EXPECT_GT(seenThroughAt, 0) << "nothing hung over the walks was found before the painter";
 }
 
+// The square is open ground, walked across every way, and the fountain's bowls stand before whoever waits on its
+// north side: there the camera sees through all of it rather than lose the painter behind it.
+TEST_F(Town, TheFountainIsSeenThroughWhereItHidesThePainter) {
+    GameObject* fountain = Scenes::FindObject("Fountain");
+    ASSERT_TRUE(fountain);
+    const int seenThrough = Layers::Find("SeeThrough");
+    struct Part {
+        std::string name;
+        bool isSeenThrough;
+        Bounds bounds;
+        RayWorld shape;
+    };
+    std::vector<std::unique_ptr<Part>> parts;
+    for (const auto* renderer : fountain->GetComponentsInChildren<MeshRenderer>()) {
+        parts.push_back(std::make_unique<Part>(Part{renderer->Owner().FullPath(),
+                                                    renderer->Owner().Layer() == seenThrough,
+                                                    renderer->WorldBounds(),
+                                                    {}}));
+        parts.back()->shape.SetTarget(renderer->GetTransform().LocalToWorld(), renderer->SharedMesh());
+    }
+    ASSERT_FALSE(parts.empty());
+
+    int seenThroughAt = 0;
+    for (float x = -6; x < 6; x += 0.35f) {
+        for (float z = -3; z < 11; z += 0.35f) {
+            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.2f);
+            if (!ground)
+                continue;
+            const Vec3 eye = *ground + FollowOffsetAt(*ground);
+            for (const auto& part : parts) {
+                int hidden = 0;
+                for (const float height : {0.5f, 1.0f, 1.5f}) {
+                    for (const float across : {-0.2f, 0.2f}) {
+                        const Vec3 point = *ground + Vec3(across, height, 0);
+                        const float distance = glm::distance(eye, point);
+                        const Ray sight{eye, (point - eye) / distance};
+                        hidden += part->bounds.Entry(sight) && part->shape.Raycast(sight, distance);
+                    }
+                }
+                if (hidden < 3)
+                    continue;
+                if (part->isSeenThrough)
+                    ++seenThroughAt;
+                else
+                    ADD_FAILURE() << part->name << " hides half the painter at " << ground->x << ", "
+                                  << ground->z;
+            }
+        }
+    }
+    EXPECT_GT(seenThroughAt, 0) << "the fountain was not found before the painter";
+}
+
 // Corvin walks out to the pier's end, in the mornings once the painter has been on the pier and every evening, while
 // the painter may well stand there looking at the lake. The pier's camera is low and the jetty narrow: his way up it
 // must keep beside the painter rather than pass behind their back, where he would hide them for seconds.
@@ -235,7 +288,8 @@ TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
 }
 
 // Whoever stands at home by a narrow way stands where a painter going by passes in front of them, never behind their
-// back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it.
+// back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it. So
+// does someone on the way across the square, round the fountain's west side, from its west spot to the lakeside.
 TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
     GameObject& places = Authored("town/Places");
     const auto spot = [&](const char* name) {
@@ -245,9 +299,12 @@ TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
         const char* from;
         const char* to;
     } walks[] = {
-        {"WalkEast", "PierEnd"},      {"Lakeside", "PierEnd"}, {"LakesideWest", "WalkEast"},
-        {"WalkEast", "LakesideWest"}, {"Lakeside", "Hut"},     {"Street", "Bakery"},
-        {"Gallery", "Yard"},
+        {"WalkEast", "PierEnd"},      {"Lakeside", "PierEnd"},
+        {"LakesideWest", "WalkEast"}, {"WalkEast", "LakesideWest"},
+        {"Lakeside", "Hut"},          {"Street", "Bakery"},
+        {"Gallery", "Yard"},          {"SquareWest", "Lakeside"},
+        {"Lakeside", "SquareWest"},   {"SquareWest", "LakesideWest"},
+        {"Start", "LakesideWest"},    {"Hut", "Start"},
     };
 
     // A townsperson, broad and in a hat; the painter's boots, smock and face, each a little either side.
