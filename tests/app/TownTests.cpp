@@ -199,17 +199,12 @@ TEST_F(Town, TheFountainIsSeenThroughWhereItHidesThePainter) {
     struct Part {
         std::string name;
         bool isSeenThrough;
-        Bounds bounds;
-        RayWorld shape;
+        MeshTarget target;
     };
-    std::vector<std::unique_ptr<Part>> parts;
-    for (const auto* renderer : fountain->GetComponentsInChildren<MeshRenderer>()) {
-        parts.push_back(std::make_unique<Part>(Part{renderer->Owner().FullPath(),
-                                                    renderer->Owner().Layer() == seenThrough,
-                                                    renderer->WorldBounds(),
-                                                    {}}));
-        parts.back()->shape.SetTarget(renderer->GetTransform().LocalToWorld(), renderer->SharedMesh());
-    }
+    std::vector<Part> parts;
+    for (const auto* renderer : fountain->GetComponentsInChildren<MeshRenderer>())
+        parts.push_back(
+            {renderer->Owner().FullPath(), renderer->Owner().Layer() == seenThrough, MeshTarget(*renderer)});
     ASSERT_FALSE(parts.empty());
 
     int seenThroughAt = 0;
@@ -219,22 +214,22 @@ TEST_F(Town, TheFountainIsSeenThroughWhereItHidesThePainter) {
             if (!ground)
                 continue;
             const Vec3 eye = *ground + FollowOffsetAt(*ground);
-            for (const auto& part : parts) {
+            for (Part& part : parts) {
                 int hidden = 0;
                 for (const float height : {0.5f, 1.0f, 1.5f}) {
                     for (const float across : {-0.2f, 0.2f}) {
                         const Vec3 point = *ground + Vec3(across, height, 0);
                         const float distance = glm::distance(eye, point);
                         const Ray sight{eye, (point - eye) / distance};
-                        hidden += part->bounds.Entry(sight) && part->shape.Raycast(sight, distance);
+                        hidden += part.target.Cast(sight, distance).has_value();
                     }
                 }
                 if (hidden < 3)
                     continue;
-                if (part->isSeenThrough)
+                if (part.isSeenThrough)
                     ++seenThroughAt;
                 else
-                    ADD_FAILURE() << part->name << " hides half the painter at " << ground->x << ", "
+                    ADD_FAILURE() << part.name << " hides half the painter at " << ground->x << ", "
                                   << ground->z;
             }
         }
