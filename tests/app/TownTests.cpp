@@ -51,6 +51,45 @@ protected:
         }
         return rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
     }
+
+    /// How many of the six sights from the eye to a painter standing there (boots, smock and face, each a little
+    /// either side) `cuts(sight, distance)` says are cut short: three or more hide half of them.
+    template<class Cuts>
+    static int SightsCut(Vec3 eye, Vec3 painter, Cuts cuts) {
+        int cut = 0;
+        for (const float height : {0.5f, 1.0f, 1.5f}) {
+            for (const float across : {-0.2f, 0.2f}) {
+                const Vec3 point = painter + Vec3(across, height, 0);
+                const float distance = glm::distance(eye, point);
+                cut += cuts(Ray{eye, (point - eye) / distance}, distance);
+            }
+        }
+        return cut;
+    }
+
+    /// The same, by somebody of that size, as a box, standing at their feet.
+    static int SightsCutBy(Vec3 feet, Vec3 size, Vec3 eye, Vec3 painter) {
+        const Bounds body = Bounds::FromMinMax(feet - Vec3(size.x / 2, 0, size.z / 2),
+                                               feet + Vec3(size.x / 2, size.y, size.z / 2));
+        return SightsCut(eye, painter, [&](const Ray& sight, float distance) {
+            const auto entry = body.Entry(sight);
+            return entry && *entry < distance;
+        });
+    }
+
+    /// How many metres of the path, in steps of a tenth, `counts(where)` holds for.
+    template<class Counts>
+    static float MetresAlong(const NavPath& path, Counts counts) {
+        constexpr float stride = 0.1f;
+        float metres = 0;
+        for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
+            const Vec3 start = path.corners[leg - 1];
+            const Vec3 end = path.corners[leg];
+            for (float along = 0; along < glm::distance(start, end); along += stride)
+                metres += counts(start + glm::normalize(end - start) * along) ? stride : 0.0f;
+        }
+        return metres;
+    }
 };
 
 TEST_F(Town, EveryHomeAndPlaceCanBeWalkedTo) {
@@ -215,15 +254,9 @@ TEST_F(Town, TheFountainIsSeenThroughWhereItHidesThePainter) {
                 continue;
             const Vec3 eye = *ground + FollowOffsetAt(*ground);
             for (Part& part : parts) {
-                int hidden = 0;
-                for (const float height : {0.5f, 1.0f, 1.5f}) {
-                    for (const float across : {-0.2f, 0.2f}) {
-                        const Vec3 point = *ground + Vec3(across, height, 0);
-                        const float distance = glm::distance(eye, point);
-                        const Ray sight{eye, (point - eye) / distance};
-                        hidden += part.target.Cast(sight, distance).has_value();
-                    }
-                }
+                const int hidden = SightsCut(eye, *ground, [&](const Ray& sight, float distance) {
+                    return part.target.Cast(sight, distance).has_value();
+                });
                 if (hidden < 3)
                     continue;
                 if (part.isSeenThrough)
@@ -253,32 +286,11 @@ TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
     ASSERT_TRUE(Navigation::CalculatePath(from, to, ~0u, path));
     ASSERT_LT(glm::distance(path.corners.back(), to), 0.3f);
 
-    // Broad, in a sailor's cap; the painter's boots, smock and face, each a little either side.
+    // Broad, in a sailor's cap.
     const Vec3 corvin{0.9f, 2.0f, 0.7f};
-    std::vector<Vec3> seen;
-    for (const float height : {0.5f, 1.0f, 1.5f}) {
-        for (const float across : {-0.2f, 0.2f})
-            seen.push_back(painter + Vec3(across, height, 0));
-    }
-
-    float hiddenFor = 0; // Metres of his way.
-    constexpr float stride = 0.1f;
-    for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
-        const Vec3 start = path.corners[leg - 1];
-        const Vec3 end = path.corners[leg];
-        for (float along = 0; along < glm::distance(start, end); along += stride) {
-            const Vec3 feet = start + glm::normalize(end - start) * along;
-            const Bounds body = Bounds::FromMinMax(feet - Vec3(corvin.x / 2, 0, corvin.z / 2),
-                                                   feet + Vec3(corvin.x / 2, corvin.y, corvin.z / 2));
-            const auto hides = [&](Vec3 point) {
-                const float distance = glm::distance(eye, point);
-                const auto entry = body.Entry({eye, (point - eye) / distance});
-                return entry && *entry < distance;
-            };
-            if (std::ranges::count_if(seen, hides) * 2 >= std::ssize(seen))
-                hiddenFor += stride;
-        }
-    }
+    const float hiddenFor = MetresAlong(path, [&](Vec3 feet) { // Metres of his way.
+        return SightsCutBy(feet, corvin, eye, painter) >= 3;
+    });
     EXPECT_LT(hiddenFor, 0.5f) << "metres of Corvin's way up the pier in which he hides half the painter";
 }
 
@@ -308,35 +320,15 @@ TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
         if (home->Owner().Name().starts_with("Cat"))
             continue; // Biscotto is smaller than anyone's boots.
         const Vec3 feet = home->GetTransform().Position();
-        const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
-                                               feet + Vec3(person.x / 2, person.y, person.z / 2));
         for (const auto& walk : walks) {
             NavPath path;
             ASSERT_TRUE(Navigation::CalculatePath(spot(walk.from), spot(walk.to), ~0u, path)) << walk.from;
 
-            float hiddenFor = 0; // Metres of the walk.
-            constexpr float stride = 0.1f;
-            for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
-                const Vec3 start = path.corners[leg - 1];
-                const Vec3 end = path.corners[leg];
-                for (float along = 0; along < glm::distance(start, end); along += stride) {
-                    const Vec3 painter = start + glm::normalize(end - start) * along;
-                    if (glm::distance(painter, feet) < person.x / 2)
-                        continue; // They would step aside for each other.
-                    const Vec3 eye = painter + FollowOffsetAt(painter);
-                    int hidden = 0;
-                    for (const float height : {0.5f, 1.0f, 1.5f}) {
-                        for (const float across : {-0.2f, 0.2f}) {
-                            const Vec3 point = painter + Vec3(across, height, 0);
-                            const float distance = glm::distance(eye, point);
-                            const auto entry = body.Entry({eye, (point - eye) / distance});
-                            hidden += entry && *entry < distance;
-                        }
-                    }
-                    if (hidden >= 3)
-                        hiddenFor += stride;
-                }
-            }
+            const float hiddenFor = MetresAlong(path, [&](Vec3 painter) { // Metres of the walk.
+                // Where they meet, they would step aside for each other.
+                return glm::distance(painter, feet) >= person.x / 2 &&
+                       SightsCutBy(feet, person, painter + FollowOffsetAt(painter), painter) >= 3;
+            });
             EXPECT_LT(hiddenFor, 0.5f) << home->Owner().Name() << " hides half the painter on the way from "
                                        << walk.from << " to " << walk.to << " (metres)";
         }
@@ -370,19 +362,9 @@ TEST_F(Town, NobodyWhoVisitsTheStallStandsBeforeItsSeller) {
             ++waits;
             const Vec3 waited = turn * child->GetTransform().LocalPosition();
             const Vec3 feet = turn * front + glm::normalize(waited - turn * front) * (0.75f * reach);
-            const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
-                                                   feet + Vec3(person.x / 2, person.y, person.z / 2));
-            int hidden = 0;
-            for (const float height : {0.5f, 1.0f, 1.5f}) {
-                for (const float across : {-0.2f, 0.2f}) {
-                    const Vec3 point = painter + Vec3(across, height, 0);
-                    const float distance = glm::distance(eye, point);
-                    const auto entry = body.Entry({eye, (point - eye) / distance});
-                    hidden += entry && *entry < distance;
-                }
-            }
-            EXPECT_LT(hidden, 3) << "the table turned " << yaw << " degrees: whoever waited at " << waited.x
-                                 << ", " << waited.z << " views from " << feet.x << ", " << feet.z;
+            EXPECT_LT(SightsCutBy(feet, person, eye, painter), 3)
+                << "the table turned " << yaw << " degrees: whoever waited at " << waited.x << ", "
+                << waited.z << " views from " << feet.x << ", " << feet.z;
         }
     }
     EXPECT_EQ(waits, 5 * 8);
@@ -413,28 +395,9 @@ TEST_F(Town, NobodyWalksIntoTheStudioPastThePainter) {
         ASSERT_TRUE(Navigation::CalculatePath(door, to, ~0u, path));
         ASSERT_LT(glm::distance(path.corners.back(), to), 0.3f) << to.x << ", " << to.z;
 
-        float hiddenFor = 0; // Metres of the way in.
-        constexpr float stride = 0.1f;
-        for (std::size_t leg = 1; leg < path.corners.size(); ++leg) {
-            const Vec3 start = path.corners[leg - 1];
-            const Vec3 end = path.corners[leg];
-            for (float along = 0; along < glm::distance(start, end); along += stride) {
-                const Vec3 feet = start + glm::normalize(end - start) * along;
-                const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
-                                                       feet + Vec3(person.x / 2, person.y, person.z / 2));
-                int hidden = 0;
-                for (const float height : {0.5f, 1.0f, 1.5f}) {
-                    for (const float across : {-0.2f, 0.2f}) {
-                        const Vec3 point = painter + Vec3(across, height, 0);
-                        const float distance = glm::distance(eye, point);
-                        const auto entry = body.Entry({eye, (point - eye) / distance});
-                        hidden += entry && *entry < distance;
-                    }
-                }
-                if (hidden >= 3)
-                    hiddenFor += stride;
-            }
-        }
+        const float hiddenFor = MetresAlong(path, [&](Vec3 feet) { // Metres of the way in.
+            return SightsCutBy(feet, person, eye, painter) >= 3;
+        });
         EXPECT_LT(hiddenFor, 0.25f) << "metres of the way in to " << to.x << ", " << to.z
                                     << " in which a buyer hides half the painter";
     }
