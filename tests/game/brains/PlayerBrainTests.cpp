@@ -13,6 +13,7 @@
 #include "game/contracts/saving/IAutoSaver.h"
 #include "game/contracts/ui/IHUD.h"
 #include "game/contracts/world/IActorRegionChangeBroadcaster.h"
+#include "game/core/application/CoroutineHosts.h"
 #include "game/core/messaging/MessageResolvingBehaviour.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/screens/menu/SettingsUI.h"
@@ -20,6 +21,7 @@
 #include "game/screens/walking/PauseUI.h"
 #include "game/screens/walking/SplashScreenUI.h"
 #include "game/screens/walking/TraversalMenuUI.h"
+#include "game/venue/saving/MonoAutoSaver.h"
 #include "support/ActorStage.h"
 #include "support/AllocationCounter.h"
 #include "support/FakeDevices.h"
@@ -395,6 +397,11 @@ TEST_F(PlayerBrain, AnExitWaitsForASaleRunsOnceAndMayFail) {
     EXPECT_TRUE(notes()[0]->Data().isShowing);
     EXPECT_FALSE(notes()[0]->Data().hasFailed);
 
+    // A sale may hold the leaving for longer than an autosave's note would last: this note lasts as the wait does.
+    StepSeconds(VenueFlow::autosaveNoteLimit + 2.0);
+    ASSERT_EQ(notes().size(), 1u);
+    EXPECT_TRUE(notes()[0]->Data().isShowing) << "the note went while the sale still held the leaving";
+
     // There is no venue here, so the save fails, once, and the note says so.
     sale.reset();
     Step(5);
@@ -409,6 +416,20 @@ TEST_F(PlayerBrain, AnExitWaitsForASaleRunsOnceAndMayFail) {
     EXPECT_TRUE(AreSettingsShowing());
     PressEscape();
     EXPECT_TRUE(IsFree());
+}
+
+TEST_F(PlayerBrain, ALeavingCutShortTakesItsNoteAway) {
+    Begin();
+    const UnsettledSale sale;
+    PressEscape();
+    PauseMenu().onExitGameClick.Raise();
+    Step();
+    const auto notes = [] { return Scenes::FindComponents<UI::SavingFeedbackCanvas>(); };
+    ASSERT_EQ(notes().size(), 1u);
+
+    // The host of the leaving goes, as it does when the game closes mid-wait: its note must not stay for ever.
+    Monitor().Owner().RequireComponent<InjectableCoroutineHost>().Destroy();
+    EXPECT_TRUE(StepUntil([&] { return notes().empty(); }, 60 * 15)) << "the note outlived its leaving";
 }
 
 TEST_F(PlayerBrain, LetsGoOfEverythingWithItsActor) {

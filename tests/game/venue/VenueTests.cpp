@@ -250,6 +250,20 @@ TEST_F(Venues, TheSavingNoticeKeepsGameTime) {
     EXPECT_TRUE(StepUntil([&] { return !indicator(); }, 60 * 10));
 }
 
+TEST_F(Venues, TheAutosavesNoteGivesUpOnASaveThatNeverEnds) {
+    const auto indicator = [] { return Scenes::FindComponent<UI::SavingFeedbackCanvas>(); };
+    const auto stuck = std::make_shared<Tolvex::Services::ServiceOperation<>>();
+    ShowSavingFeedback(stuck);
+    StepSeconds(autosaveNoteLimit - 0.5);
+    ASSERT_TRUE(indicator());
+    EXPECT_TRUE(indicator()->Data().isShowing);
+    StepSeconds(1.0);
+    ASSERT_TRUE(indicator());
+    EXPECT_FALSE(indicator()->Data().isShowing) << "the note outlasted its limit";
+    EXPECT_FALSE(indicator()->Data().hasFailed) << "a save still running was called a failure";
+    EXPECT_TRUE(StepUntil([&] { return !indicator(); }, 60 * 5));
+}
+
 TEST_F(Venues, TheAutosaverWaitsForQuietAndOwnsUpToAFailure) {
     ASSERT_EQ(Await(Venue::NewGame({0})), Success);
     const auto autoSaver = Inject::Get<IAutoSaver>();

@@ -10,7 +10,23 @@
 #include "game/venue/Venue.h"
 #include "game/venue/saving/MonoAutoSaver.h"
 
+#include <limits>
+
 namespace Marovane::Brains {
+
+namespace {
+
+/// Ends an operation that its routine was still to finish, when that routine stops early.
+struct EndsWithItsRoutine {
+    std::shared_ptr<Tolvex::Services::ServiceOperation<>> operation;
+
+    ~EndsWithItsRoutine() {
+        if (operation->KeepWaiting())
+            operation->Fail(Tolvex::Services::ServiceResultCode::Cancelled);
+    }
+};
+
+} // namespace
 
 void PlayerCanPauseState::Enter() {
     traversalMenuUI.Data().onOpenPause.Add(this, &PlayerCanPauseState::OnOpenPause);
@@ -155,9 +171,11 @@ Routine PauseMenuState::SaveAndQuit(Handle<PauseMenuState> state) {
 
     // A sale that has been paid for and not yet settled holds the save back, for up to a quarter of a minute, and
     // the player can neither walk nor have the pause back meanwhile: the note says from the first what the game
-    // is waiting to do.
+    // is waiting to do, and stays for as long as the leaving waits, however long the sale and then the save take.
+    // A leaving cut short ends its note with it.
     const auto leaving = std::make_shared<Tolvex::Services::ServiceOperation<>>();
-    VenueFlow::ShowSavingFeedback(leaving);
+    const EndsWithItsRoutine endsTheNote{leaving};
+    VenueFlow::ShowSavingFeedback(leaving, std::numeric_limits<float>::infinity());
     while (UnsettledSale::IsAny())
         co_await NextFrame();
 

@@ -10,8 +10,8 @@ namespace Marovane::VenueFlow {
 namespace {
 
 /// In game time, as every delay of the career is.
-Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperationPtr<> save) {
-    constexpr float longestWait = 20.0f;
+Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperationPtr<> save,
+                   float longestWait) {
     constexpr float timeToReadFailure = 6.0f;
     constexpr float timeToFade = 3.0f;
 
@@ -32,12 +32,12 @@ Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperati
 
 } // namespace
 
-void ShowSavingFeedback(AsyncOperationPtr<> save) {
+void ShowSavingFeedback(AsyncOperationPtr<> save, float longestWait) {
     const auto indicator = std::make_shared<UI::SavingFeedbackUI>();
     indicator->DontDestroyOnLoad();
     indicator->Data().isShowing = true;
     indicator->Show();
-    indicator->GetCanvas().StartCoroutine(FollowSave(indicator, std::move(save)));
+    indicator->GetCanvas().StartCoroutine(FollowSave(indicator, std::move(save), longestWait));
 }
 
 void MonoAutoSaver::Describe(TypeBuilder<MonoAutoSaver>& type) {

@@ -8,8 +8,13 @@
 
 namespace Marovane::VenueFlow {
 
-/// Shows the saving indicator while a save runs, and says so if it fails. It outlives the scene.
-void ShowSavingFeedback(AsyncOperationPtr<> save);
+/// How long the autosave's note may last: it goes after this even when its save never ends.
+inline constexpr float autosaveNoteLimit = 20.0f;
+
+/// Shows the saving indicator while a save runs, for at least a moment and at most `longestWait` seconds of game
+/// time, and says so if it fails. It outlives the scene. A note that must last as long as its operation, however
+/// long that is, takes an infinite `longestWait`; its operation must then end, whatever becomes of its caller.
+void ShowSavingFeedback(AsyncOperationPtr<> save, float longestWait = autosaveNoteLimit);
 
 /// Saves once, a while after the latest change of a quest or the end of the last blocker.
 class MonoAutoSaver final : public InjectBehaviour, public IAutoSaver {
