@@ -269,6 +269,15 @@ children:
     EXPECT_THAT(Hear(3), ElementsAre("no target", "walk 10,0,20 false"));
     screen.SetActive(true);
 
+    // A card that closes at the touch that read its last line leaves the rest of that touch to nobody.
+    Fake::FingerDown(1, {100, 200});
+    Hear();
+    screen.SetActive(false);
+    EXPECT_THAT(Hear(3), IsEmpty()) << "a touch on a screen went on to steer once it closed";
+    Fake::FingerUp(1, {100, 200});
+    EXPECT_THAT(Hear(2), IsEmpty());
+    screen.SetActive(true);
+
     // Left behind, it would go on swallowing presses before this listener.
     driven = nullptr;
     behindScreens.Disable();
