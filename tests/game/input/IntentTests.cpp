@@ -156,6 +156,44 @@ TEST_F(Intents, AHeldFingerSteersAndOnlyALongHoldStopsOnRelease) {
     EXPECT_THAT(Hear(30), ElementsAre("stop")) << "a walk went on after the window lost the finger";
 }
 
+// The town moves on under a finger held still: a person walks off, or the camera swings round after the window
+// turns. The touch was meant for them, and the painter goes to them rather than to the ground left behind.
+TEST_F(Intents, AFingerHeldStillOnSomeoneWhoMovesAwayIsStillATapOnThem) {
+    Drive(touch);
+    const struct {
+        Vec2 heldAt;
+        bool steers;
+    } holds[] = {
+        {{300, 300}, false},
+        {{300 + Touchscreen::tapRadius - 1, 300}, false},
+        {{300 + Touchscreen::tapRadius + 1, 300}, true},
+    };
+    for (const auto& [heldAt, steers] : holds) {
+        door.GetTransform().SetPosition({30, 0, 30});
+        Fake::FingerDown(1, {300, 300});
+        EXPECT_THAT(Hear(), testing::Contains("interact door"));
+        door.GetTransform().SetPosition({40, 0, 40});
+        Fake::FingerMove(1, heldAt);
+        const std::vector<std::string> held = Hear(4);
+        if (steers)
+            EXPECT_THAT(held,
+                        testing::AllOf(testing::SizeIs(4), testing::Each(testing::StartsWith("walk "))));
+        else
+            EXPECT_THAT(held, IsEmpty()) << "held at " << heldAt.x;
+        Fake::FingerUp(1, heldAt);
+        Hear(2);
+    }
+
+    door.isUsable = false;
+    door.GetTransform().SetPosition({30, 0, 30});
+    Fake::FingerDown(1, {300, 300});
+    Hear();
+    door.GetTransform().SetPosition({40, 0, 40});
+    EXPECT_THAT(Hear(), ElementsAre("walk 30,0,30 true"))
+        << "a press on what cannot be used is one on the ground";
+    Fake::FingerUp(1, {300, 300});
+}
+
 TEST_F(Intents, AListenerThatAnswersFalseHidesAnIntent) {
     Drive(touch);
     touch.AddWantMoveToDestinationListener(Note("veto", false), -1);
@@ -229,6 +267,15 @@ children:
     screen.SetActive(false);
     Click({100, 200});
     EXPECT_THAT(Hear(3), ElementsAre("no target", "walk 10,0,20 false"));
+    screen.SetActive(true);
+
+    // A card that closes at the touch that read its last line leaves the rest of that touch to nobody.
+    Fake::FingerDown(1, {100, 200});
+    Hear();
+    screen.SetActive(false);
+    EXPECT_THAT(Hear(3), IsEmpty()) << "a touch on a screen went on to steer once it closed";
+    Fake::FingerUp(1, {100, 200});
+    EXPECT_THAT(Hear(2), IsEmpty());
     screen.SetActive(true);
 
     // Left behind, it would go on swallowing presses before this listener.

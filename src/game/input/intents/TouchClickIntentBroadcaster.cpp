@@ -1,5 +1,6 @@
 #include "game/input/intents/TouchClickIntentBroadcaster.h"
 
+#include "engine/input/devices/Touchscreen.h"
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
@@ -31,6 +32,8 @@ void TouchClickIntentBroadcaster::Update() {
 void TouchClickIntentBroadcaster::Disable() {
     ++disableCount;
     inProximity.clear();
+    isPressInTown = false;
+    heldOn.reset();
     PointerIntentBroadcaster::Disable();
 }
 
@@ -44,16 +47,30 @@ bool TouchClickIntentBroadcaster::OnInteract(bool isContextMode) {
     return PointerIntentBroadcaster::OnInteract(isContextMode);
 }
 
+// Only a press that went down in the town steers: one that went down on a screen, as the touch that reads a card's
+// last line and closes it, is not the town's once the screen has gone. A finger held still on someone is still a
+// tap on them, even when they, or the camera, move on from under it before it lifts: steering to whatever lies
+// there now would send the painter off past the one they meant. Only a finger that moves away from them turns the
+// press into steering.
 void TouchClickIntentBroadcaster::UpdateSteering() {
     NotePress();
 
     if (!input.IsInteract()) {
         StopIfLongPressEnded();
+        isPressInTown = false;
+        heldOn.reset();
         return;
     }
 
     const std::optional<Pointed> pointed = Point();
-    if (pointed && !pointed->IsUsable())
+    const std::optional<Vec2> cursor = input.GetCursorPosition();
+    if (input.IsInteractDown()) {
+        isPressInTown = true;
+        heldOn = pointed && pointed->IsUsable() ? cursor : std::nullopt;
+    } else if (heldOn && (!cursor || glm::distance(*cursor, *heldOn) >= Touchscreen::tapRadius))
+        heldOn.reset();
+
+    if (isPressInTown && !heldOn && pointed && !pointed->IsUsable())
         WalkTo(pointed->point);
 }
 

@@ -4,6 +4,7 @@
 #include "game/input/intents/PointerIntentBroadcaster.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace Marovane::InputManagement {
@@ -36,6 +37,8 @@ private:
     Interactables inProximity; ///< As reported to the listeners so far.
     Interactables found;       ///< By this update's query.
     std::array<Collider*, maxQueryColliders> hitColliders{};
+    bool isPressInTown = false; ///< The press now held went down here, not on a screen.
+    std::optional<Vec2> heldOn; ///< Where the finger went down on something usable, while it stays there.
     int disableCount = 0; ///< Shows when a listener has disabled the broadcaster in the middle of an update.
 };
 
