@@ -12,9 +12,7 @@
 #pragma property _NightEmission color #000000
 #pragma property _Opacity float 1
 #pragma property _Sway float 0
-// The share of the pixels left out of what stands before the view's subject. A shader that may discard is shaded
-// even where a nearer surface hides it, so the pattern is only in the variant drawn where the share is not zero.
-#pragma property _SeeThrough float 0 SEE_THROUGH
+#include "SeeThrough.glsl"
 #include "Lighting.glsl"
 
 // For meshes whose triangles are all small beside a lamp's range: the same light at a fraction of the cost.
@@ -96,20 +94,9 @@ uniform sampler2D _BaseMap;
 #ifdef CUTOUT
 uniform float _Cutoff;
 #endif
-#ifdef SEE_THROUGH
-uniform float _SeeThrough;
-
-// An ordered pattern, so that what is seen through does not flicker from frame to frame.
-const float seeThroughOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0,
-                                            13.0, 5.0);
-#endif
 
 void main() {
-#ifdef SEE_THROUGH
-    ivec2 cell = ivec2(gl_FragCoord.xy) % 4;
-    if ((seeThroughOrder[cell.y * 4 + cell.x] + 0.5) / 16.0 < _SeeThrough)
-        discard;
-#endif
+    DiscardSeenThrough();
     vec4 color = inShade;
 #ifdef SHADOWS
     color.rgb += fromSun * SunVisibility(shadowCoordinate);

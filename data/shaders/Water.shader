@@ -3,8 +3,8 @@
 
 #pragma property _BaseColor color #6FB3C0
 #pragma property _RippleScale float 1
-// As Lit's: the share of the pixels left out where it stands before the view's subject, as a fountain's basin does.
-#pragma property _SeeThrough float 0 SEE_THROUGH
+// Thinned as Lit is where it stands before the view's subject, as a fountain's basin does.
+#include "SeeThrough.glsl"
 #include "Lighting.glsl"
 
 #pragma pass
@@ -27,13 +27,6 @@ uniform float _RippleScale;
 uniform sampler2D _ReflectionTex;
 uniform mat4 _ReflectionMatrix;
 uniform float _ReflectionShown;
-#ifdef SEE_THROUGH
-uniform float _SeeThrough;
-
-// Lit's ordered pattern, so that the water and the stone about it thin alike.
-const float seeThroughOrder[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0,
-                                            13.0, 5.0);
-#endif
 
 // A smooth wave from -1 to 1 with a period of 1, far cheaper than a sine.
 vec4 Wave(vec4 phase) {
@@ -42,11 +35,7 @@ vec4 Wave(vec4 phase) {
 }
 
 void main() {
-#ifdef SEE_THROUGH
-    ivec2 cell = ivec2(gl_FragCoord.xy) % 4;
-    if ((seeThroughOrder[cell.y * 4 + cell.x] + 0.5) / 16.0 < _SeeThrough)
-        discard;
-#endif
+    DiscardSeenThrough();
     const vec3 up = vec3(0.0, 1.0, 0.0);
     vec3 toCamera = _CameraPosition - position;
     float range = length(toCamera);

@@ -469,6 +469,38 @@ void main() {
     }
 }
 
+// Stone and the water in it, thinned alike, leave out the same pixels of each 4 by 4 cell: the share asked of them,
+// and none at all where it is zero.
+TEST_F(Rendering, LitAndWaterLeaveOutTheSameShareOfPixelsWhereTheyAreSeenThrough) {
+    AddCard({0, 0, 1}, Color::red).GetTransform().SetLocalScale(Vec3(30));
+    MeshRenderer& card = AddCard({0, 0, 0}, Color::white, "Lit");
+    card.GetTransform().SetLocalScale(Vec3(20));
+    const auto leftOut = [&](const char* shader, float share) {
+        card.SetSharedMaterial(Material::Create(shader));
+        card.Properties().SetFloat("_SeeThrough", share);
+        Step();
+        // 32 pixels square inside the card, with red behind it: 8 by 8 cells wherever it starts.
+        const Bitmap seen = Graphics::Screenshot();
+        const Vec2i corner = Vec2i(Vec2(camera.WorldToScreenPoint(Vec3(0)))) - 16;
+        std::vector<bool> mask;
+        for (int y = corner.y; y < corner.y + 32; ++y) {
+            for (int x = corner.x; x < corner.x + 32; ++x)
+                mask.push_back(seen.At(x, y) == red);
+        }
+        return mask;
+    };
+
+    const struct {
+        float share;
+        int leftOutOfSixteen;
+    } cases[] = {{0, 0}, {0.25f, 4}, {0.5f, 8}, {0.9f, 14}, {1, 16}};
+    for (const auto& c : cases) {
+        const std::vector<bool> stone = leftOut("Lit", c.share);
+        EXPECT_EQ(std::ranges::count(stone, true), c.leftOutOfSixteen * 32 * 32 / 16) << "share " << c.share;
+        EXPECT_EQ(leftOut("Water", c.share), stone) << "share " << c.share;
+    }
+}
+
 TEST_F(Rendering, AFadingFigureDoesNotShowItsInsides) {
     for (MeshRenderer* part : {&AddCard({0, 0, 1}, Color::green), &AddCard({0, 0, 0}, Color::red)})
         part->Properties().SetFloat("_Opacity", 0.5f);
