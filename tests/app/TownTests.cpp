@@ -5,7 +5,6 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/RayWorld.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
