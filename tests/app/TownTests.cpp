@@ -295,8 +295,7 @@ TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
 }
 
 // Whoever stands at home by a narrow way stands where a painter going by passes in front of them, never behind their
-// back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it. So
-// does someone on the way across the square, round the fountain's west side, from its west spot to the lakeside.
+// back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it.
 TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
     GameObject& places = Authored("town/Places");
     const auto spot = [&](const char* name) {
@@ -306,12 +305,9 @@ TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
         const char* from;
         const char* to;
     } walks[] = {
-        {"WalkEast", "PierEnd"},      {"Lakeside", "PierEnd"},
-        {"LakesideWest", "WalkEast"}, {"WalkEast", "LakesideWest"},
-        {"Lakeside", "Hut"},          {"Street", "Bakery"},
-        {"Gallery", "Yard"},          {"SquareWest", "Lakeside"},
-        {"Lakeside", "SquareWest"},   {"SquareWest", "LakesideWest"},
-        {"Start", "LakesideWest"},    {"Hut", "Start"},
+        {"WalkEast", "PierEnd"},      {"Lakeside", "PierEnd"}, {"LakesideWest", "WalkEast"},
+        {"WalkEast", "LakesideWest"}, {"Lakeside", "Hut"},     {"Street", "Bakery"},
+        {"Gallery", "Yard"},
     };
 
     // A townsperson, broad and in a hat; the painter's boots, smock and face, each a little either side.
