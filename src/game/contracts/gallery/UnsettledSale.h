@@ -1,28 +1,16 @@
 #pragma once
 
-#include "engine/base/Global.h"
+#include "engine/base/LiveCount.h"
 
 namespace Marovane {
 
 /// Exists from a sale's payment until its painting has moved or its money has gone back. A save made in
 /// between would hold both.
-class UnsettledSale {
+class UnsettledSale final : public LiveCount<UnsettledSale> {
 public:
-    UnsettledSale() { ++Global<Tally>().count; }
-    UnsettledSale(const UnsettledSale&) = delete;
-    UnsettledSale& operator=(const UnsettledSale&) = delete;
+    UnsettledSale() = default;
 
-    ~UnsettledSale() {
-        if (Tally* tally = FindGlobal<Tally>())
-            --tally->count;
-    }
-
-    static bool IsAny() { return Global<Tally>().count > 0; }
-
-private:
-    struct Tally {
-        int count = 0;
-    };
+    static bool IsAny() { return IsAnyAlive(); }
 };
 
 } // namespace Marovane

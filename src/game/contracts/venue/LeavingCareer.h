@@ -1,28 +1,16 @@
 #pragma once
 
-#include "engine/base/Global.h"
+#include "engine/base/LiveCount.h"
 
 namespace Marovane {
 
 /// Exists from the moment the player chooses to leave a career, through its last save and the way to the title,
 /// until the title stands or the leaving has failed. Nothing new should open over a game that is going.
-class LeavingCareer {
+class LeavingCareer final : public LiveCount<LeavingCareer> {
 public:
-    LeavingCareer() { ++Global<Tally>().count; }
-    LeavingCareer(const LeavingCareer&) = delete;
-    LeavingCareer& operator=(const LeavingCareer&) = delete;
+    LeavingCareer() = default;
 
-    ~LeavingCareer() {
-        if (Tally* tally = FindGlobal<Tally>())
-            --tally->count;
-    }
-
-    static bool IsUnderway() { return Global<Tally>().count > 0; }
-
-private:
-    struct Tally {
-        int count = 0;
-    };
+    static bool IsUnderway() { return IsAnyAlive(); }
 };
 
 } // namespace Marovane
