@@ -387,17 +387,21 @@ void Stroke(FrameSeries& series, int index) {
     series.Draw();
 }
 
+/// Strokes `first` to `first + count - 1`, one after another.
+void Strokes(FrameSeries& series, int count, int first = 0) {
+    for (int stroke = first; stroke < first + count; ++stroke)
+        Stroke(series, stroke);
+}
+
 void EaselStroke(benchmark::State& state) {
     Stage stage;
     EnterTown(stage);
     SitDownAtEasel();
     FrameSeries warming;
-    for (int stroke = 0; stroke < 5; ++stroke)
-        Stroke(warming, stroke);
+    Strokes(warming, 5);
 
     FrameSeries series;
-    for (int stroke = 0; stroke < 20; ++stroke)
-        Stroke(series, stroke);
+    Strokes(series, 20);
     for ([[maybe_unused]] auto iteration : state)
         series.Report(state);
 }
@@ -409,8 +413,7 @@ void EaselRest(benchmark::State& state) {
     EnterTown(stage);
     SitDownAtEasel();
     FrameSeries warming;
-    for (int stroke = 0; stroke < 5; ++stroke)
-        Stroke(warming, stroke);
+    Strokes(warming, 5);
 
     // The background's blur is done within two seconds of sitting down, so every rest after it is a still screen.
     FrameSeries resting;
@@ -420,8 +423,7 @@ void EaselRest(benchmark::State& state) {
             warming.Draw();
         for (int frame = 0; frame < 100; ++frame)
             resting.Draw();
-        for (int stroke = 0; stroke < 3; ++stroke)
-            Stroke(painting, block * 3 + stroke);
+        Strokes(painting, 3, block * 3);
     }
 
     for ([[maybe_unused]] auto iteration : state)
@@ -436,8 +438,7 @@ void EaselAppraisal(benchmark::State& state) {
     EnterTown(stage);
     const ItemId painting = SitDownAtEasel();
     FrameSeries warming;
-    for (int stroke = 0; stroke < 20; ++stroke)
-        Stroke(warming, stroke);
+    Strokes(warming, 20);
 
     const auto analyser = Inject::Get<IArtworkAnalyser>();
     FrameSeries series;
