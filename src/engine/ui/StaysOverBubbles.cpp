@@ -19,7 +19,6 @@ void StaysOverBubbles::OnDisable() {
 }
 
 void StaysOverBubbles::Gather(const Camera& eye, std::vector<Rect>& overhead) {
-    overhead.clear();
     for (const StaysOverBubbles* element : EnabledList<StaysOverBubbles>::All()) {
         if (const auto rect = element->OnDisplay(eye))
             overhead.push_back(*rect);

@@ -13,8 +13,8 @@ namespace Engine {
 /// own object, where it has one, is not faded out whole.
 class StaysOverBubbles final : public UiElement {
 public:
-    /// Where those that show fall on the display that `eye` draws, in shares of its height from its bottom left
-    /// corner.
+    /// Adds where those that show fall on the display that `eye` draws, in shares of its height from its bottom
+    /// left corner.
     static void Gather(const Camera& eye, std::vector<Rect>& overhead);
 
     static void Describe(TypeBuilder<StaysOverBubbles>& type);
