@@ -120,6 +120,8 @@ int Run(const Path& folder, int paintings) {
     // A career of the player's own is never written over.
     if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder))
         throw std::runtime_error(fmt::format("{} is not empty: name a new folder", folder.string()));
+    // Made first, so that the graphics driver can make its cache in it as in any user folder.
+    std::filesystem::create_directories(folder);
     Folders::RedirectUserFolders(folder);
     Game game({.window = Window::Kind::Offscreen});
     Window::SkipDrawing(true);
