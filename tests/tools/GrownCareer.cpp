@@ -1,11 +1,12 @@
 // Writes a career that a player who has played for weeks would have, into the first slot of a user folder: the
-// story told, hundreds of paintings, some sold, most in the bag and one on every table, every brush, palette and
-// furnishing bought, and money to spare. The playthroughs and the hand checks of long careers start from it.
+// story told, a hundred and fifty paintings, a third of them sold, one on every table and the rest in the bag, every
+// brush, palette and furnishing bought, and money to spare. The playthroughs and the hand checks of long careers
+// start from it: those of tests/playthroughs/grown walk the bag of the default count to its last painting.
 //
 //   marovane-grown-career DIR [PAINTINGS]
 //
 // DIR must be new or empty; it then holds the game's own folders, as `marovane-playthrough --user-dir DIR` reads
-// them.
+// them. One build writes the same career to the byte each time on one machine.
 
 #include "app/Game.h"
 #include "engine/base/Folders.h"
@@ -21,13 +22,16 @@
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/contracts/quests/QuestDefinitions.h"
 #include "game/items/actors/ActorInventory.h"
+#include "game/painting/PaintMaterialCache.h"
 #include "game/venue/Venue.h"
 #include "support/Careers.h"
 #include "support/SamplePaintings.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 using namespace Marovane;
 using Careers::FindActor;
@@ -43,6 +47,22 @@ void Step(int frames = 1) {
 /// The change, asked for in frames of a sixtieth of a second, as undrawn as the rest.
 bool AwaitChange(const Careers::Change& start) {
     return Careers::AwaitChange(start, [] { Step(); });
+}
+
+/// Until the paint cache has loaded every painting asked for, on the tables and in the bag. Each is measured once
+/// its full size is there, which counts as a change of it, and the loads take the machine's time rather than the
+/// frames': a save in the middle of them would differ from one run to the next. The frames in between move no
+/// clock, so that the town stands still meanwhile and the slot's picture of it is the same too.
+void AwaitPaintings() {
+    constexpr auto patience = std::chrono::minutes(5);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const AsyncOperationPtr<> loads = Painting::PaintMaterialCache::AwaitRequests();
+    while (loads->KeepWaiting()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("The paintings' pictures would not load; see the log.");
+        Application::RunFrame(0.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 /// A name of the longest that the easel's field takes, and unlike its neighbours'.
@@ -100,6 +120,8 @@ int Run(const Path& folder, int paintings) {
     // A career of the player's own is never written over.
     if (std::filesystem::exists(folder) && !std::filesystem::is_empty(folder))
         throw std::runtime_error(fmt::format("{} is not empty: name a new folder", folder.string()));
+    // Made first, so that the graphics driver can make its cache in it as in any user folder.
+    std::filesystem::create_directories(folder);
     Folders::RedirectUserFolders(folder);
     Game game({.window = Window::Kind::Offscreen});
     Window::SkipDrawing(true);
@@ -135,6 +157,7 @@ int Run(const Path& folder, int paintings) {
     }
 
     Step(30);
+    AwaitPaintings();
     if (!AwaitChange([] { return Venue::SaveGame(); }))
         throw std::runtime_error("The career could not be saved");
     AwaitChange([] { return Venue::QuitToMenu(); });
@@ -150,7 +173,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: marovane-grown-career DIR [PAINTINGS]\n");
         return 2;
     }
-    int paintings = 300;
+    int paintings = 150;
     if (argc == 3) {
         const std::string_view text = argv[2];
         if (std::from_chars(text.data(), text.data() + text.size(), paintings).ec != std::errc() ||

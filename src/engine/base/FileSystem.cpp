@@ -18,6 +18,13 @@ Path FolderOf(const Path& path) {
     return path.has_parent_path() ? path.parent_path() : ".";
 }
 
+/// A slot's temporary file of older builds, a name of its own with nothing before it.
+constexpr std::string_view bareTemporaryPattern = R"(????????-????-????-????-????????????.tmp)";
+
+bool IsLeftover(std::string_view name) {
+    return MatchesPattern(name, FileSystem::TemporaryPattern) || MatchesPattern(name, bareTemporaryPattern);
+}
+
 } // namespace
 
 bool FileSystem::Exists(const Path& path) {
@@ -68,8 +75,7 @@ std::error_code FileSystem::WriteAtomically(const Path& path, std::span<const st
     Path temporary;
     FileResult<std::unique_ptr<File>> file = std::make_error_code(std::errc::file_exists);
     for (int attempt = 0; attempt < 3 && file.Error() == std::errc::file_exists; ++attempt) {
-        temporary = path;
-        temporary += fmt::format(".{}.tmp", NewGuid());
+        temporary = TemporaryBeside(path);
         file = Open(temporary, FileMode::CreateNew, FileAccess::Write);
     }
     if (!file)
@@ -92,6 +98,12 @@ std::error_code FileSystem::WriteAtomically(const Path& path, std::span<const st
     return SyncFolder(FolderOf(path));
 }
 
+Path FileSystem::TemporaryBeside(const Path& path) {
+    Path temporary = path;
+    temporary += fmt::format(".{}.tmp", NewGuid());
+    return temporary;
+}
+
 std::error_code FileSystem::RemoveLeftoverTemporaries(const Path& folder, int depth) {
     const auto names = Entries(folder);
     if (!names)
@@ -105,7 +117,7 @@ std::error_code FileSystem::RemoveLeftoverTemporaries(const Path& folder, int de
         // A link may lead back up: the depth is what ends the walk.
         if (status && status->isFolder && depth > 0)
             error = RemoveLeftoverTemporaries(entry, depth - 1);
-        else if (status && MatchesPattern(name, TemporaryPattern))
+        else if (status && IsLeftover(name))
             error = Remove(entry);
 
         if (error && error != std::errc::no_such_file_or_directory && !first)

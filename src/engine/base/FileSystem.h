@@ -113,7 +113,11 @@ public:
     /// The names of the files that WriteAtomically makes on the way, which stay only if the process dies.
     static constexpr std::string_view TemporaryPattern = R"(*.????????-????-????-????-????????????.tmp)";
 
-    /// Removes what cut-short writes left in a folder and in the folders below it, down to `depth` levels. Only
+    /// A name of TemporaryPattern beside `path`, new for each call, for a write that is then renamed over it.
+    static Path TemporaryBeside(const Path& path);
+
+    /// Removes what cut-short writes left in a folder and in the folders below it, down to `depth` levels: the
+    /// files of TemporaryPattern, and those of a bare `<guid>.tmp`, which the saves were once written through. Only
     /// the holder of the folder may do so, before it writes anything: another writer's file on the way would go
     /// too. Gives the first error, having tried the rest.
     [[nodiscard]] std::error_code RemoveLeftoverTemporaries(const Path& folder, int depth = 0);

@@ -100,8 +100,7 @@ void Apply(DisplayMode mode, ScreenMode screenMode) {
 }
 
 ScreenOrientation Orientation() {
-    return Window::Size().x > Window::Size().y ? ScreenOrientation::LandscapeLeft
-                                               : ScreenOrientation::Portrait;
+    return Window::IsUpright() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 
 } // namespace Engine::Display

@@ -29,7 +29,8 @@ ScreenMode CurrentScreenMode();
 /// done to the window since then stands. The size is in pixels.
 void Apply(DisplayMode mode, ScreenMode screenMode);
 
-/// A window that is wider than tall stands for a phone held on its side.
+/// An upright window (Window::IsUpright) stands for a phone held upright, and any other, a square one too, for one
+/// held on its side, as the screens' layouts take it.
 ScreenOrientation Orientation();
 
 } // namespace Display

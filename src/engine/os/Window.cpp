@@ -120,6 +120,11 @@ Vec2i Size() {
     return Global<State>().size;
 }
 
+bool IsUpright() {
+    const Vec2i size = Size();
+    return size.y > size.x;
+}
+
 Vec2 PixelsPerUnit() {
     const State& state = Global<State>();
     if (!state.window || state.isOffscreen)

@@ -31,6 +31,9 @@ SDL_Window* Native();
 
 /// In pixels, of which a HiDPI screen has more than one to a window unit. It changes between frames only.
 Vec2i Size();
+/// Taller than wide, as a phone held upright: the screens then take their upright layouts, and the easel stands
+/// the canvas up. A square window is laid out as a wide one.
+bool IsUpright();
 Vec2 PixelsPerUnit();
 Rect SafeArea();
 Event<>& OnResized();

@@ -87,13 +87,20 @@ TEST(DiskFiles, LeftoversOfCutShortWritesGoAndNothingElse) {
     FileSystem& disk = DiskFiles();
     const TemporaryFolder root;
     const std::string leftover = "Options.ini.0f1e2d3c-4b5a-4968-8776-a5b4c3d2e1f0.tmp";
-    const std::vector<Path> kept = {"Options.ini", "notes.tmp", "Options.ini.tmp", "0f1e2d3c.tmp",
+    const std::vector<Path> kept = {"Options.ini",
+                                    "notes.tmp",
+                                    "Options.ini.tmp",
+                                    "0f1e2d3c.tmp",
+                                    "x" + leftover.substr(12),
                                     "PaintCache/2/too/deep/" + leftover};
     for (const Path& name : kept)
         ASSERT_FALSE(disk.CreateFolders((root.path / name).parent_path()) ||
                      disk.WriteAll(root.path / name, AsBytes("mine")));
-    for (const Path& name : {Path(leftover), "Saves" / Path("meta.json." + leftover.substr(12)),
-                             "PaintCache/2" / Path("7_2.dat." + leftover.substr(12))})
+    // The bare name is that of a slot's write by an older build.
+    for (const Path& name :
+         {Path(leftover), "Saves" / Path("meta.json." + leftover.substr(12)),
+          "Saves" / Path("save_0.dat." + leftover.substr(12)), "Saves" / Path(leftover.substr(12)),
+          "PaintCache/2" / Path("7_2.dat." + leftover.substr(12))})
         ASSERT_FALSE(disk.CreateFolders((root.path / name).parent_path()) ||
                      disk.WriteAll(root.path / name, AsBytes("half")));
 

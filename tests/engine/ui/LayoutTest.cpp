@@ -1,3 +1,4 @@
+#include "engine/os/Display.h"
 #include "engine/os/Window.h"
 #include "engine/ui/layout/ClearOfEachOther.h"
 #include "engine/ui/text/Label.h"
@@ -213,6 +214,39 @@ TEST_F(Layout, AnUprightPlaceStandsInForTheRectangleWhileTheWindowIsUpright) {
     Window::Resize({1280, 720});
     Step(3);
     expectWide();
+}
+
+// One decision of what is upright serves the cards' places, the rows that stand up, and the way the display is
+// held, which turns the easel's canvas: a square window, or one a pixel wider than tall, is wide for all three.
+TEST_F(Layout, TheCardsTheRowsAndTheDisplayAgreeOnWhatIsUpright) {
+    ShowScreen(R"(
+- name: Card
+  rect: {size: [600, 300]}
+  components: [!UprightPlace {sizeDelta: [300, 600]}]
+- name: Row
+  rect: {anchor: Bottom}
+  components: [!RowLayout {spacing: 8, turnsInPortrait: true}]
+  children:
+    - {name: First, rect: {size: [100, 50]}}
+    - {name: Second, rect: {size: [100, 50]}})");
+    const struct {
+        Vec2i window;
+        bool isUpright;
+    } cases[] = {
+        {{1280, 720}, false}, {{720, 1280}, true}, {{900, 900}, false},
+        {{901, 900}, false},  {{900, 901}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} x {}", c.window.x, c.window.y));
+        Window::Resize(c.window);
+        Step(3);
+        EXPECT_EQ(Window::IsUpright(), c.isUpright);
+        EXPECT_EQ(Display::Orientation() == ScreenOrientation::Portrait, c.isUpright);
+        const Rect card = ScreenArea("Card");
+        EXPECT_EQ(card.height > card.width, c.isUpright) << "the card";
+        const bool isColumn = std::abs(ScreenArea("First").x - ScreenArea("Second").x) < 0.1f;
+        EXPECT_EQ(isColumn, c.isUpright) << "the row";
+    }
 }
 
 // Three cards under a title, as the careers are: a row in a wide window, a column that shrinks into the room in

@@ -26,8 +26,10 @@ protected:
         Build(module);
     }
 
-    /// What a start of the game does to the save folder.
+    /// What a start of the game does to the save folder: the sweep of the data folder that holds it, as the copy
+    /// that takes that folder makes it, then the save files.
     void StartSaveFiles() {
+        EXPECT_FALSE(Files().RemoveLeftoverTemporaries("/home", 2));
         DiskSaveFileModule module;
         module.path.subPath = "/home/Saves";
         module.slotParserRef = parserConfig;

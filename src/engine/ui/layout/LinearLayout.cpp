@@ -58,8 +58,7 @@ void LinearLayout::Arrange() {
 }
 
 RectAxis LinearLayout::Direction() const {
-    const Vec2i screen = Window::Size();
-    if (turnsInPortrait && screen.y > screen.x)
+    if (turnsInPortrait && Window::IsUpright())
         return direction == horizontalAxis ? verticalAxis : horizontalAxis;
     return direction;
 }

@@ -30,8 +30,7 @@ void UprightPlace::OnDisable() {
 }
 
 void UprightPlace::Follow() {
-    const Vec2i window = Window::Size();
-    Turn(window.y > window.x);
+    Turn(Window::IsUpright());
 }
 
 void UprightPlace::Turn(bool toUpright) {

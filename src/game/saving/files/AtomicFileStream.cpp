@@ -1,7 +1,6 @@
 #include "game/saving/files/AtomicFileStream.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 
 namespace Marovane::Saving {
 namespace {
@@ -17,7 +16,8 @@ bool IsNotFound(std::error_code error) {
 
 } // namespace
 
-AtomicFileStream::TemporaryFile::TemporaryFile(const Path& folder) : path(folder / (NewGuid() + ".tmp")) {}
+AtomicFileStream::TemporaryFile::TemporaryFile(const Path& target)
+    : path(FileSystem::TemporaryBeside(target)) {}
 
 AtomicFileStream::TemporaryFile::~TemporaryFile() {
     // A read-only disk refuses to remove even a file that was never made there.
@@ -36,7 +36,7 @@ void AtomicFileStream::TemporaryFile::MoveTo(const Path& target) {
 AtomicFileStream::AtomicFileStream(Path destinationPath, std::vector<Path> backupPaths)
     : destinationPath(std::move(destinationPath)),
       backupPaths(std::move(backupPaths)),
-      temporary(this->destinationPath.parent_path()) {}
+      temporary(this->destinationPath) {}
 
 OperationResult<> AtomicFileStream::BeginWrite() {
     auto file = Files().Open(temporary.Name(), FileMode::CreateNew, FileAccess::Write);
@@ -79,7 +79,7 @@ void AtomicFileStream::BackUpDestination() const {
     Require(previous.Error(), "read", destinationPath);
 
     // The copy comes first: on a full disk, each failing save would otherwise push one more backup out.
-    TemporaryFile copy(destinationPath.parent_path());
+    TemporaryFile copy(backupPaths.front());
     Require(Files().WriteAll(copy.Name(), *previous), "write", copy.Name());
 
     ShiftBackups();

@@ -9,9 +9,6 @@ namespace Marovane::Saving {
 /// docs/formats.md gives the steps. Whatever has not been committed is deleted with the stream.
 class AtomicFileStream final : public IAtomicStream {
 public:
-    /// What the names of temporary files look like, for sweeping up after a crash.
-    static constexpr std::string_view TemporaryPattern = "*.tmp";
-
     /// The backups lie beside the destination, newest first.
     AtomicFileStream(Path destinationPath, std::vector<Path> backupPaths);
 
@@ -20,10 +17,12 @@ public:
     void Commit() override;
 
 private:
-    /// A fresh name beside a file. What is written under it is deleted again unless it is moved into place.
+    /// A fresh name beside the file that it is to replace, of the kind that the data folder's holder sweeps up
+    /// at its start (FileSystem::TemporaryPattern). What is written under it is deleted again unless it is moved
+    /// into place.
     class TemporaryFile {
     public:
-        explicit TemporaryFile(const Path& folder);
+        explicit TemporaryFile(const Path& target);
         TemporaryFile(const TemporaryFile&) = delete;
         TemporaryFile& operator=(const TemporaryFile&) = delete;
         ~TemporaryFile();

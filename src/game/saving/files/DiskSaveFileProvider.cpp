@@ -23,8 +23,6 @@ DiskSaveFileProvider::DiskSaveFileProvider(const Path& path, int maxSlots)
       maxSlots(maxSlots) {
     if (const auto error = Files().CreateFolders(absolutePath))
         LogFailure("create", absolutePath, error);
-    else
-        DeleteLeftovers();
 }
 
 OperationResult<SaveBytesPtr> DiskSaveFileProvider::Read(SaveFileHandle file) const {
@@ -117,17 +115,6 @@ OperationResult<> DiskSaveFileProvider::StoreGlobalData(const SaveFileGlobalData
 
 Path DiskSaveFileProvider::SlotPath(SaveFileHandle file) const {
     return absolutePath / fmt::format("save_{}.dat", file.path);
-}
-
-void DiskSaveFileProvider::DeleteLeftovers() const {
-    const auto leftovers = Files().ListFiles(absolutePath, AtomicFileStream::TemporaryPattern);
-    if (!leftovers)
-        return LogFailure("list", absolutePath, leftovers.Error());
-
-    for (const Path& leftover : *leftovers) {
-        if (const auto error = Files().Remove(leftover))
-            LogFailure("delete", leftover, error);
-    }
 }
 
 void DiskSaveFileProvider::LoadMetadata(WhenMissing whenMissing) {

@@ -9,7 +9,8 @@ namespace Marovane::Saving {
 /// Slots, their backups and "meta.json" as the files of one folder (docs/formats.md).
 class DiskSaveFileProvider final : public ISaveFileProvider {
 public:
-    /// Creates the folder, and deletes what a save that was cut short has left in it.
+    /// Creates the folder. What a save that was cut short left in it goes at the next start, with the data
+    /// folder's other leftovers (FileSystem::RemoveLeftoverTemporaries), so the folder lies in that one.
     DiskSaveFileProvider(const Path& path, int maxSlots);
 
     bool IsServiceEnabled() const override { return true; }
@@ -33,7 +34,6 @@ public:
 
 private:
     Path SlotPath(SaveFileHandle file) const;
-    void DeleteLeftovers() const;
 
     enum class WhenMissing { KeepValues, UseDefaults };
     void LoadMetadata(WhenMissing whenMissing = WhenMissing::KeepValues);
