@@ -21,7 +21,7 @@ namespace {
 /// The widest frame that an upright window keeps whole: the shape of the screens' own wide layout.
 constexpr float widestKeptAspect = 16.0f / 9.0f;
 
-/// The mildest curve of a lens that would otherwise grow past it, on a very tall window.
+/// The most that a lens grows to on a very tall window, well short of a picture that folds over at 180.
 constexpr float widestVerticalAngle = 170.0f;
 
 float MainAspect() {
