@@ -315,6 +315,31 @@ void WaitUntilGone(Playthrough& play, const DataNode& step) {
         play, step, [&] { return !FindOnScreen(name); }, [&] { return "'" + name + "' is still on screen"; });
 }
 
+/// A sign or a name that the window's edge cuts reads as half a word: all of it is to lie within the window.
+void ExpectWhole(Playthrough& play, const DataNode& step) {
+    const std::string& name = Subject(step, "on");
+    std::optional<Rect> cut;
+    const auto isWhole = [&] {
+        const auto thing = FindOnScreen(name);
+        if (!thing)
+            return false;
+
+        const Rect window = Window::SafeArea();
+        cut = thing->area;
+        const bool isInside = glm::all(glm::greaterThanEqual(cut->Min(), window.Min())) &&
+                              glm::all(glm::lessThanEqual(cut->Max(), window.Max()));
+        return isInside;
+    };
+    const auto complaint = [&] {
+        if (!cut)
+            return fmt::format("'{}' is not on screen", name);
+        return fmt::format(
+            "'{}' is cut by the window's edge: it stands from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", name,
+            cut->Min().x, cut->Min().y, cut->Max().x, cut->Max().y);
+    };
+    Require(play, step, isWhole, complaint);
+}
+
 void ExpectAt(Playthrough& play, const DataNode& step) {
     const std::string& name = step.At("on").Text();
     const std::string& place = step.At("place").Text();
@@ -416,6 +441,7 @@ const std::map<std::string, Step> steps{
     {"expectScene", ExpectScene},
     {"expectSwitched", ExpectSwitched},
     {"expectText", ExpectText},
+    {"expectWhole", ExpectWhole},
     {"focus", SetFocus},
     {"hold", Hold},
     {"include", Include},

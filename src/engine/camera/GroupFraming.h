@@ -7,10 +7,11 @@
 namespace Engine {
 
 /// Backs the camera away until the TargetGroup that it looks at fits the view: its height, or on a window taller
-/// than it is wide, its width.
+/// than it is wide, its width, unless the lens keeps the wide frame there, which the group fits as it does on a wide
+/// window (`VirtualCamera::FramedAngle`).
 class GroupFraming : public CameraStage {
 public:
-    float fill = 0.8f;    ///< The most of the view's height, or width, that the group may take.
+    float fill = 0.8f;    ///< The most of that angle that the group may take.
     float damping = 1.0f; ///< The seconds it takes to catch up.
     /// The furthest it backs away, so that a group spread wide shows its middle rather than the scenery's edge.
     float maxRetreat = std::numeric_limits<float>::infinity();

@@ -12,18 +12,48 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
     type.Field("follow", &VirtualCamera::follow);
     type.Field("lookAt", &VirtualCamera::lookAt);
     type.Field("fieldOfView", &VirtualCamera::fieldOfView).Range(1.0f, 179.0f);
-    type.Field("spansNarrowerSide", &VirtualCamera::spansNarrowerSide);
+    type.Field("keepsWideFrame", &VirtualCamera::keepsWideFrame);
     type.Field("inheritsPosition", &VirtualCamera::inheritsPosition);
 }
 
+namespace {
+
+/// The widest frame that an upright window keeps whole: the shape of the screens' own wide layout.
+constexpr float widestKeptAspect = 16.0f / 9.0f;
+
+/// The most that a lens grows to on a very tall window, well short of a picture that folds over at 180.
+constexpr float widestVerticalAngle = 170.0f;
+
+float MainAspect() {
+    const Camera* main = Camera::Main();
+    return main ? main->Aspect() : 1.0f;
+}
+
+bool IsUpright(float aspect) {
+    return aspect > 0.0f && aspect < 1.0f;
+}
+
+} // namespace
+
 float VirtualCamera::VerticalFieldOfView() const {
-    const Camera* main = spansNarrowerSide ? Camera::Main() : nullptr;
-    const float aspect = main ? main->Aspect() : 1.0f;
-    if (aspect >= 1.0f || aspect <= 0.0f)
+    const float aspect = MainAspect();
+    if (!keepsWideFrame || !IsUpright(aspect))
         return fieldOfView;
 
-    const float halfWidth = std::tan(fieldOfView * degreesToRadians / 2.0f);
-    return std::min(2.0f * std::atan(halfWidth / aspect) / degreesToRadians, 170.0f);
+    // The window turned on its side would show `fieldOfView` from top to bottom and 1 / aspect times as much
+    // across; this one shows that width across, which its height then holds 1 / aspect times over again.
+    const float turnedAspect = std::min(1.0f / aspect, widestKeptAspect);
+    const float halfWidth = std::tan(fieldOfView * degreesToRadians / 2.0f) * turnedAspect;
+    return std::min(2.0f * std::atan(halfWidth / aspect) / degreesToRadians, widestVerticalAngle);
+}
+
+float VirtualCamera::FramedAngle() const {
+    const float aspect = MainAspect();
+    if (keepsWideFrame || !IsUpright(aspect))
+        return fieldOfView;
+
+    const float halfHeight = std::tan(fieldOfView * degreesToRadians / 2.0f);
+    return 2.0f * std::atan(halfHeight * aspect) / degreesToRadians;
 }
 
 std::span<VirtualCamera* const> VirtualCamera::All() {

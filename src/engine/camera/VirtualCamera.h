@@ -15,9 +15,10 @@ public:
     Handle<Transform> lookAt;
     float fieldOfView = 40.0f; ///< Of the view's height, in degrees.
 
-    /// On a window taller than it is wide, `fieldOfView` spans the width instead: the shot shows across what it
-    /// shows from top to bottom on a wide one, and gains height, rather than closing in on its middle.
-    bool spansNarrowerSide = false;
+    /// On a window taller than it is wide, the lens widens until it shows across what the same window turned on
+    /// its side would show across, up to the width of a 16 : 9 one, and gains height: what the shot frames on a
+    /// wide window is shown whole upright too, with sky and ground about it. A wide window's lens is as written.
+    bool keepsWideFrame = false;
 
     /// On going live, begins from wherever the view is.
     bool inheritsPosition = false;
@@ -32,6 +33,11 @@ public:
 
     /// The vertical angle of the view on the main camera's window, in degrees.
     float VerticalFieldOfView() const;
+
+    /// The angle, in degrees, that the narrower side of the shot's frame spans on the main camera's window: the
+    /// height of a wide window's view, or the width of an upright one's, or `fieldOfView` where the lens keeps the
+    /// wide frame, which shows whole within it. What fits that angle is in view from where the shot stands.
+    float FramedAngle() const;
 
     /// Puts it at a pose at once, and tells the stages.
     void ForceCameraPosition(Vec3 position, Quat rotation);

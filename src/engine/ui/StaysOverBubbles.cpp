@@ -26,9 +26,12 @@ void StaysOverBubbles::Gather(const Camera& eye, std::vector<Rect>& overhead) {
 }
 
 std::optional<Rect> StaysOverBubbles::OnDisplay(const Camera& eye) const {
-    const CanvasGroup* group = Owner().GetComponent<CanvasGroup>();
-    if (group && group->Alpha() <= 0.0f)
-        return std::nullopt;
+    // Faded out whole with its screen, as much as by a group of its own.
+    for (const GameObject* above = &Owner(); above; above = above->Parent()) {
+        const CanvasGroup* group = above->GetComponent<CanvasGroup>();
+        if (group && group->IsEnabled() && group->Alpha() <= 0.0f)
+            return std::nullopt;
+    }
     const Canvas* canvas = Canvas::Of(Owner());
     if (!canvas || canvas->IsInWorld())
         return std::nullopt;

@@ -7,10 +7,10 @@
 
 namespace Engine {
 
-/// For a rectangle of a screen near the top of the display, such as the purse: while it shows, the rectangles
-/// that `StaysClearOfOthers` lays out, the speech bubbles, keep under it wherever they would cover it, so that
-/// it is never drawn over a line that somebody says. It shows while it is enabled and the `CanvasGroup` of its
-/// own object, where it has one, is not faded out whole.
+/// For a rectangle of a screen near the top of the display, such as the purse or the pause button: while it shows,
+/// the rectangles that `StaysClearOfOthers` lays out, the speech bubbles, keep under it wherever they would cover
+/// it, so that it is never drawn over a line that somebody says. It shows while it is enabled and no `CanvasGroup`
+/// of its own object or above it is faded out whole.
 class StaysOverBubbles final : public UiElement {
 public:
     /// Adds where those that show fall on the display that `eye` draws, in shares of its height from its bottom

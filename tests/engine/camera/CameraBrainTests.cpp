@@ -245,6 +245,7 @@ children:
 }
 
 // On an upright window the width is the narrower: the camera backs away further, and a wide one changes nothing.
+// A lens that keeps the wide frame upright holds the group as a wide window does, from where it stands there.
 TEST_F(CameraBrainTest, AGroupIsFramedByTheNarrowerSideOfTheWindow) {
     GameObject& stage = SpawnYaml(R"(
 children:
@@ -255,42 +256,60 @@ children:
   - position: [0, 0, -5]
     components: [!VirtualCamera {lookAt: Group, fieldOfView: 60}, !GroupFraming {fill: 1, damping: 0.1}])");
     auto& main = stage.Child(3).RequireComponent<Camera>();
+    auto& lens = stage.Child(4).RequireComponent<VirtualCamera>();
     const struct {
         float aspect;
+        bool keepsWideFrame;
         float distance;
-    } cases[] = {{16.0f / 9.0f, 12.0f}, {1.0f, 12.0f}, {0.5f, 21.633f}, {16.0f / 9.0f, 12.0f}};
+    } cases[] = {{16.0f / 9.0f, false, 12.0f}, {1.0f, false, 12.0f},        {0.5f, false, 21.633f},
+                 {0.5f, true, 12.0f},          {16.0f / 9.0f, true, 12.0f}, {16.0f / 9.0f, false, 12.0f}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.aspect << (c.keepsWideFrame ? ", keeping the wide frame" : ""));
         main.SetAspect(c.aspect);
+        lens.keepsWideFrame = c.keepsWideFrame;
         Step(120);
         ExpectViewAt({0, 0, -c.distance});
     }
 }
 
-// Upright, a lens that spans the narrower side shows across what it shows from top to bottom on a wide window.
-TEST_F(CameraBrainTest, ALensSpanningTheNarrowerSideWidensUprightOnly) {
+// Upright, a lens that keeps the wide frame shows across what the window turned on its side shows across, up to a
+// 16 : 9 window's width, and so all that a wide window shows; a wide window's lens is as written.
+TEST_F(CameraBrainTest, ALensKeepingTheWideFrameWidensUprightOnly) {
     GameObject& stage = SpawnYaml(R"(
 children:
   - {name: Main, tag: MainCamera, components: [!Camera {}]}
-  - {name: Spanning, components: [!VirtualCamera {fieldOfView: 60, spansNarrowerSide: true, priority: 2}]}
+  - {name: Keeping, components: [!VirtualCamera {fieldOfView: 60, keepsWideFrame: true, priority: 2}]}
   - {name: Plain, components: [!VirtualCamera {fieldOfView: 60, priority: 1}]})");
     auto& main = stage.Child(0).RequireComponent<Camera>();
-    const auto& spanning = stage.Child(1).RequireComponent<VirtualCamera>();
+    const auto& keeping = stage.Child(1).RequireComponent<VirtualCamera>();
     const auto& plain = stage.Child(2).RequireComponent<VirtualCamera>();
     const struct {
+        const char* name;
         float aspect;
+        float wideAspect; ///< Of the wide window whose frame it keeps.
         float vertical;
     } cases[] = {
-        {16.0f / 9.0f, 60.0f}, {1.0f, 60.0f}, {0.5f, 98.213f}, {9.0f / 19.5f, 102.722f}, {2.0f, 60.0f}};
+        {"16 : 9", 16.0f / 9.0f, 16.0f / 9.0f, 60.0f},
+        {"square", 1.0f, 1.0f, 60.0f},
+        {"3 : 4 keeps 4 : 3", 0.75f, 4.0f / 3.0f, 91.493f},
+        {"9 : 16 keeps 16 : 9", 9.0f / 16.0f, 16.0f / 9.0f, 122.552f},
+        {"1 : 2 keeps no more than 16 : 9", 0.5f, 16.0f / 9.0f, 128.055f},
+        {"a tall phone's", 9.0f / 19.5f, 16.0f / 9.0f, 131.576f},
+        {"2 : 1", 2.0f, 2.0f, 60.0f},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.aspect);
+        SCOPED_TRACE(c.name);
         main.SetAspect(c.aspect);
         Step();
-        EXPECT_NEAR(spanning.State().fieldOfView, c.vertical, 0.01f);
+        EXPECT_NEAR(keeping.State().fieldOfView, c.vertical, 0.01f);
         EXPECT_NEAR(view->Owner().RequireComponent<Camera>().fieldOfView, c.vertical, 0.01f);
         EXPECT_EQ(plain.State().fieldOfView, 60.0f);
 
-        const float across = 2.0f * std::atan(std::tan(c.vertical * degreesToRadians / 2.0f) * c.aspect);
-        EXPECT_NEAR(std::min(c.vertical, across / degreesToRadians), 60.0f, 0.01f);
+        const auto across = [](float vertical, float aspect) {
+            return 2.0f * std::atan(std::tan(vertical * degreesToRadians / 2.0f) * aspect) / degreesToRadians;
+        };
+        EXPECT_NEAR(across(c.vertical, c.aspect), across(60.0f, c.wideAspect), 0.01f);
+        EXPECT_EQ(keeping.FramedAngle(), 60.0f);
     }
 }
 

@@ -494,6 +494,37 @@ children:
     EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), Vec2(0.0f));
 }
 
+// The pause button keeps the bubbles under it as the purse does, with no group of its own: it shows as long as
+// its screen does, and once that has faded out whole the bubble goes back up.
+TEST_F(Canvases, AWorldRectangleGoesBackUpOnceTheScreenOverItHasFadedOut) {
+    SpawnYaml(R"(
+components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
+children:
+  - name: Bubble
+    position: [0, 2, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false}]
+    children: [{name: Body, rect: Fill, components: [!Panel {color: FF0000}, !StaysClearOfOthers {}]}])");
+    ShowScreen(R"(
+- name: Switches
+  rect: Fill
+  components: [!CanvasGroup {}]
+  children:
+    - name: Pause
+      rect: {anchor: Top, size: [400, 100]}
+      components: [!Panel {color: 0000FF}, !Button {}, !StaysOverBubbles {}])");
+
+    StepSeconds(0.5);
+    EXPECT_LT(Get<StaysClearOfOthers>("Body").Offset().y, -40.0f) << "under the button";
+    EXPECT_TRUE(IsNear(Photograph().At(640, 610), red));
+
+    Get<CanvasGroup>("Switches").SetAlpha(0.0f);
+    StepSeconds(0.5);
+    EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), Vec2(0.0f));
+    EXPECT_TRUE(IsNear(Photograph().At(640, 660), red));
+}
+
 // A name over a head shows first long after the curtains have opened, so a warm frame meets its material before.
 TEST_F(Canvases, AWarmFrameMeetsTheMaterialsOfAWorldRectangleThatShowsNothingYet) {
     SpawnYaml(R"(

@@ -6,8 +6,6 @@
 namespace Marovane::World {
 namespace {
 
-constexpr float RaisedHeight = 8.0f;
-
 bool IsPlayer(const Collider& collider) {
     return collider.Owner().Tag() == "Player";
 }
@@ -21,6 +19,7 @@ void MoveCurtain(bool isPlayerInside) {
 
 void CollectiveCurtain::Describe(TypeBuilder<CollectiveCurtain>& type) {
     type.Field("timeToMove", &CollectiveCurtain::timeToMove).Range(0.01f, 60.0f);
+    type.Field("raisedHeight", &CollectiveCurtain::raisedHeight).Range(0.0f, 100.0f);
 }
 
 CollectiveCurtain* CollectiveCurtain::Latest() {
@@ -39,7 +38,7 @@ void CollectiveCurtain::OnCreate() {
 void CollectiveCurtain::OnUpdate() {
     currentTime = std::min(currentTime + Time::Delta(), timeToMove);
     const float share = currentTime / timeToMove;
-    GetTransform().SetLocalPosition(Axis::up * RaisedHeight * (playerInside ? share : 1.0f - share));
+    GetTransform().SetLocalPosition(Axis::up * raisedHeight * (playerInside ? share : 1.0f - share));
 }
 
 void VirtualCameraLocationModifier::OnTriggerEnter(Collider& other) {

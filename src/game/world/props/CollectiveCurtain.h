@@ -8,6 +8,7 @@ namespace Marovane::World {
 class CollectiveCurtain final : public Component {
 public:
     float timeToMove = 3.0f;
+    float raisedHeight = 8.0f; ///< Above where it stands on the ground, high enough to be out of the picture.
 
     static void Describe(TypeBuilder<CollectiveCurtain>& type);
 
