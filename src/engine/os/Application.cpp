@@ -148,7 +148,8 @@ void RunFrame(double elapsedSeconds) {
 
 double FramePace() {
     // Waking a little early leaves the exact pace to vsync, where there is one. A frame that was left undrawn
-    // shows nothing that needs a pace.
+    // shows nothing that needs a pace, and behind the curtains each one draws a repaint's batch of stamps: such
+    // frames wait for the driver rather than spin, and any pace, even a quarter of a frame's, holds a repaint back.
     constexpr double margin = 0.97;
     return Window::IsThinnedOut() ? 0.0 : margin / FrameCap();
 }
