@@ -684,9 +684,9 @@ int WalkToSpot(FrameSeries& series, std::string_view spot, int frames) {
 }
 
 /// A new career from the title, with the driver's shader cache off, as at a player's very first start: every
-/// frame after the curtains open, through the intro, ten seconds of walking and a walk behind the blossom tree,
-/// drawn in real time. `ratio` is the worst of them over the 100 ms that the player must never wait for;
-/// `seen_through_frames` counts those that saw through the tree.
+/// frame after the curtains open, through the intro, ten seconds of walking behind the fountain and a walk behind
+/// the blossom tree, drawn in real time. `ratio` is the worst of them over the 100 ms that the player must never
+/// wait for; `seen_through_frames` counts those that saw through the fountain or the tree.
 void Arrival(benchmark::State& state) {
     constexpr double worstAllowedSeconds = 0.1;
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
