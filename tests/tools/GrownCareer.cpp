@@ -17,6 +17,7 @@
 #include "game/contracts/actors/IActor.h"
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/items/IStockpile.h"
 #include "game/contracts/items/InventoryDefinitions.h"
 #include "game/contracts/items/ItemEntryBase.h"
 #include "game/contracts/quests/IQuestTracker.h"
@@ -31,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 using namespace Marovane;
@@ -85,13 +87,42 @@ std::vector<ItemId> Paint(int count) {
     });
 }
 
-/// Every item of the catalogue that a shop or the studio's board sells, in the pockets that buying puts it in.
+/// Every item of the catalogue that a shop or the studio's board sells, taken off the shelf that sells it out, as
+/// buying does, and put into the pocket that buying puts it in. A piece left on its shelf would be offered again
+/// beside the one bought.
 void BuyEverything(IActor& player, IActor& desk) {
+    struct Shelf {
+        const char* stockpile;
+        const char* pocket; ///< Of the desk, for the studio's board; the bag for the shop's.
+    };
+    constexpr std::array shelves{Shelf{"items/Stockpiles/BrushesId", nullptr},
+                                 Shelf{"items/Stockpiles/TopShelfId", nullptr},
+                                 Shelf{"items/Stockpiles/PalettesId", nullptr},
+                                 Shelf{"items/Stockpiles/FloorsId", "studio/Pockets/Floors"},
+                                 Shelf{"items/Stockpiles/FurnitureId", "studio/Pockets/Furniture"},
+                                 Shelf{"items/Stockpiles/WallpapersId", "studio/Pockets/Wallpapers"}};
+    std::set<ItemId> bought;
+    for (const Shelf& shelf : shelves) {
+        IStockpile& stock = Inject::Get<IStockpileDictionary>()->GetStockpile(
+            Assets::Load<StockpileIdDefinition>(shelf.stockpile)->Id());
+        for (const ItemStack stack : stock.IterateAvailable().ToArray()) {
+            if (!stock.TryAcquire(stack))
+                throw std::runtime_error(fmt::format("{} would not sell what it lists", shelf.stockpile));
+            bought.insert(stack.reference);
+            if (shelf.pocket)
+                Inject::Get<IInventoryDictionary>()
+                    ->Find(desk.Id(), Assets::Load<SubInventoryDefinition>(shelf.pocket)->Id())
+                    ->Give(stack);
+            else
+                Items::ActorInventory::GiveItems(player, stack.reference, stack.count);
+        }
+    }
+
+    // The rest never sell out, such as the canvases, or came with the studio: one of each is enough.
     const auto items = Inject::Get<IItemDatabase>();
     for (const ItemId item : items->IterateCatalog()) {
-        if (items->IsPainting(item) || !items->GetPlainData(item).IsPurchaseable())
+        if (items->IsPainting(item) || !items->GetPlainData(item).IsPurchaseable() || bought.contains(item))
             continue;
-        // The studio's board puts a floor or a piece of furniture straight into the desk's pocket for it.
         const auto id = item.id;
         const char* pocket = id >= 400 && id < 450   ? "studio/Pockets/Floors"
                              : id >= 450 && id < 500 ? "studio/Pockets/Furniture"
