@@ -298,7 +298,9 @@ TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
 }
 
 // Whoever stands at home by a narrow way stands where a painter going by passes in front of them, never behind their
-// back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it.
+// back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it. The
+// square is open ground, but its ways round the fountain, from the start and the west spot to the lakeside walk, are
+// walked so often that nobody may wait on them either.
 TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
     GameObject& places = Authored("town/Places");
     const auto spot = [&](const char* name) {
@@ -308,9 +310,11 @@ TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
         const char* from;
         const char* to;
     } walks[] = {
-        {"WalkEast", "PierEnd"},      {"Lakeside", "PierEnd"}, {"LakesideWest", "WalkEast"},
-        {"WalkEast", "LakesideWest"}, {"Lakeside", "Hut"},     {"Street", "Bakery"},
-        {"Gallery", "Yard"},
+        {"WalkEast", "PierEnd"},      {"Lakeside", "PierEnd"},    {"LakesideWest", "WalkEast"},
+        {"WalkEast", "LakesideWest"}, {"Lakeside", "Hut"},        {"Street", "Bakery"},
+        {"Gallery", "Yard"},          {"Start", "SquareWest"},    {"Start", "Lakeside"},
+        {"SquareWest", "Lakeside"},   {"Lakeside", "SquareWest"}, {"SquareWest", "LakesideWest"},
+        {"Start", "LakesideWest"},    {"SquareEast", "Lakeside"}, {"PierEnd", "Start"},
     };
 
     // A townsperson, broad and in a hat; the painter's boots, smock and face, each a little either side.
