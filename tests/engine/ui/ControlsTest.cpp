@@ -195,6 +195,37 @@ TEST_F(Controls, ASliderJumpsToAPressFollowsADragAndStaysInRange) {
     EXPECT_NEAR(CenterOf("Handle").x, 540.0f, 0.1f);
 }
 
+// Stepped by the keys, a volume lands on whole tenths, which the options file writes as "0.7" rather than the
+// "0.6999999" that adding tenths gathers; from between two marks a step goes to the next, and the ends hold.
+TEST_F(Controls, ASliderSteppedByTheKeysLandsOnItsMarks) {
+    ShowScreen("- {name: Volume, template: ui/Slider, rect: {width: 232}}");
+    auto& slider = Get<Slider>("Volume");
+    EventSystem::Current()->SetSelected(&slider.Owner());
+    const auto press = [&](SDL_Scancode key) {
+        Fake::KeyDown(key);
+        Step();
+        Fake::KeyUp(key);
+        Step();
+        return fmt::to_string(slider.Value());
+    };
+    const auto step = [&](SDL_Scancode key, float from) {
+        slider.SetValueWithoutNotify(from);
+        return press(key);
+    };
+
+    std::vector<std::string> heard;
+    slider.SetValueWithoutNotify(1.0f);
+    for (int i = 0; i < 5; ++i)
+        heard.push_back(press(SDL_SCANCODE_LEFT));
+    EXPECT_THAT(heard, ElementsAre("0.9", "0.8", "0.7", "0.6", "0.5"));
+    EXPECT_EQ(step(SDL_SCANCODE_LEFT, 0.7f), "0.6");
+    EXPECT_EQ(step(SDL_SCANCODE_RIGHT, 0.43f), "0.5");
+    EXPECT_EQ(step(SDL_SCANCODE_LEFT, 0.43f), "0.4");
+    EXPECT_EQ(step(SDL_SCANCODE_RIGHT, 0.6999999f), "0.8") << "a value a hair under a mark counts as on it";
+    EXPECT_EQ(step(SDL_SCANCODE_LEFT, 0.0f), "0");
+    EXPECT_EQ(step(SDL_SCANCODE_RIGHT, 1.0f), "1");
+}
+
 TEST_F(Controls, AFlickCoastsAndClicksNothing) {
     ScrollView& list = ShowList();
     int clicks = 0;

@@ -234,6 +234,34 @@ TEST_F(Menu, EveryRowOfTheSettingsWritesItsOwnOptionUntilReverted) {
     EXPECT_EQ(PlayerOptions::ScreenMode().Value(), 3);
 }
 
+// A window of a size that the display does not list shows that size on the resolution row, rather than a mode
+// it is not at, and keeps it: neither leaving the row alone nor keeping the settings changes it, and the player can
+// pick it again after trying one of the display's.
+TEST_F(Menu, TheResolutionRowShowsAWindowSizeThatTheDisplayDoesNotList) {
+    const auto config = Assets::Load<SettingsDisplayConfig>("settings/Pages/Display");
+    const FSMMachinePtr pages = config->CreatePagesMachine(context, SettingsHost::MainMenu);
+    UI::SettingsObjectData& screen = context.settingsUi.Data();
+    PlayerOptions::ResolutionWidth().Set(1234);
+    PlayerOptions::ResolutionHeight().Set(567);
+    screen.currentSettingsPage = 1;
+    pages->Enable();
+    pages->Update(0.0f);
+
+    const UI::ModularValueHandle shown = screen.settingsFields[1].handle;
+    ASSERT_EQ(std::ssize(shown.options), std::ssize(Display::Modes()) + 1);
+    EXPECT_EQ(shown.options.at(shown.intValue).Value(), "1234x567");
+    EXPECT_TRUE(SettingsConfigurer::Apply().IsValid());
+    EXPECT_EQ(PlayerOptions::ResolutionWidth().Value(), 1234);
+    EXPECT_EQ(PlayerOptions::ResolutionHeight().Value(), 567);
+
+    screen.settingsFields[1].handle.intValue = 0;
+    pages->Update(0.0f);
+    EXPECT_EQ(PlayerOptions::ResolutionWidth().Value(), Display::Modes().front().width);
+    screen.settingsFields[1].handle.intValue = shown.intValue;
+    pages->Update(0.0f);
+    EXPECT_EQ(PlayerOptions::ResolutionWidth().Value(), 1234) << "the row still offers it";
+}
+
 TEST_F(Menu, EventsAreRecordedOnlyWithConsentAndARefusalIsForGood) {
     const auto isRecorded = [&] {
         EXPECT_TRUE(Telemetry::RaiseEvent({"Sold", {{"price", 12}}}).IsValid());

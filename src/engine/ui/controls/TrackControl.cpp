@@ -26,9 +26,25 @@ void TrackControl::OnMove(AxisEventData& event) {
     const bool isUp = event.moveDir == (vertical ? MoveDirection::Up : MoveDirection::Right);
     const bool isDown = event.moveDir == (vertical ? MoveDirection::Down : MoveDirection::Left);
     if ((isUp || isDown) && IsInteractable())
-        SetNormalizedValue(Clamp01(NormalizedValue() + (isUp ? StepShare() : -StepShare())));
+        SetNormalizedValue(Clamp01(SteppedShare(isUp)));
     else
         Selectable::OnMove(event);
+}
+
+float TrackControl::SteppedShare(bool isUp) const {
+    const float step = StepShare();
+    const float share = NormalizedValue();
+    const float marks = std::round(1.0f / step);
+    if (step <= 0.0f || marks < 1.0f || std::abs(marks * step - 1.0f) > 1e-4f)
+        return share + (isUp ? step : -step);
+
+    // Counted in marks and divided afresh, so that three tenths down from the top is the 0.7 that the text of
+    // an options file says, not the 0.6999999 that adding tenths gathers. From between two marks, a step goes to
+    // the next one that way.
+    constexpr float nearMark = 1e-3f;
+    const float counted = share * marks;
+    const float next = isUp ? std::floor(counted + nearMark) + 1.0f : std::ceil(counted - nearMark) - 1.0f;
+    return next / marks;
 }
 
 void TrackControl::ShowValue() {

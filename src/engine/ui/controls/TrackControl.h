@@ -37,6 +37,8 @@ protected:
 
 private:
     RectAxis TrackAxis() const { return vertical ? verticalAxis : horizontalAxis; }
+    /// The share that a step lands on: the next mark, where steps divide the track into whole marks.
+    float SteppedShare(bool isUp) const;
     std::optional<float> ShareAt(const PointerEventData& event) const;
 
     bool vertical = false;

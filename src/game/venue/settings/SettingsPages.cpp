@@ -23,7 +23,7 @@ SettingsOptionPtr SwapperRow(const ISwapperChoices& choices) {
 }
 
 /// Refills the rows of the resolution and the refresh rate when the display's modes change. The page takes
-/// that for an edit, and so applies a mode that exists.
+/// that for an edit, and so applies what the refilled rows show.
 class ResolutionAndRefreshUpdateFSMState final : public IFSMState {
 public:
     ResolutionAndRefreshUpdateFSMState(ISettingsPageContext& context, std::vector<SettingsOptionPtr> rows)

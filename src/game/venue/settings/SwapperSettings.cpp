@@ -21,8 +21,12 @@ std::vector<Value> Distinct(Value (*property)(const DisplayMode&)) {
     return values;
 }
 
-std::vector<Vec2i> Resolutions() {
+std::vector<Vec2i> DisplayResolutions() {
     return Distinct<Vec2i>([](const DisplayMode& mode) { return Vec2i(mode.width, mode.height); });
+}
+
+Vec2i StoredResolution() {
+    return {PlayerOptions::ResolutionWidth().Value(), PlayerOptions::ResolutionHeight().Value()};
 }
 
 std::vector<int> RefreshRates() {
@@ -67,7 +71,20 @@ void QualitySwapperSetting::OnValueChanged(int index) const {
     Preview();
 }
 
+std::vector<Vec2i> ResolutionSwapperSetting::Resolutions() const {
+    std::vector<Vec2i> sizes = DisplayResolutions();
+    if (ownSize)
+        sizes.push_back(*ownSize);
+    return sizes;
+}
+
 std::vector<Stringable> ResolutionSwapperSetting::GenerateOptions() const {
+    const Vec2i stored = StoredResolution();
+    const std::vector<Vec2i> listed = DisplayResolutions();
+    ownSize.reset();
+    if (stored.x > 0 && stored.y > 0 && std::ranges::find(listed, stored) == listed.end())
+        ownSize = stored;
+
     std::vector<Stringable> texts;
     for (const Vec2i size : Resolutions())
         texts.emplace_back(ConstString(fmt::format("{}x{}", size.x, size.y)));
@@ -75,12 +92,13 @@ std::vector<Stringable> ResolutionSwapperSetting::GenerateOptions() const {
 }
 
 int ResolutionSwapperSetting::CalculateCurrentIndex() const {
-    const Vec2i stored(PlayerOptions::ResolutionWidth().Value(), PlayerOptions::ResolutionHeight().Value());
-    return IndexOrLast(Resolutions(), stored);
+    return IndexOrLast(Resolutions(), StoredResolution());
 }
 
 void ResolutionSwapperSetting::OnValueChanged(int index) const {
-    const Vec2i size = EntryOrLast(Resolutions(), index);
+    const std::vector<Vec2i> sizes = Resolutions();
+    const bool isListed = index >= 0 && index < std::ssize(sizes);
+    const Vec2i size = isListed ? sizes[index] : DisplayResolutions().back();
     PlayerOptions::ResolutionWidth().Set(size.x);
     PlayerOptions::ResolutionHeight().Set(size.y);
     Preview();

@@ -28,14 +28,23 @@ struct QualitySwapperSetting final : SwapperSetting {
     void OnValueChanged(int index) const override;
 };
 
-/// For this and the next, whatever is not in the display's list stands for its last entry.
+/// The display's sizes, and after them the game's own where the display lists none like it, so that the row shows
+/// the size the game is at. A pick outside the list takes the display's last size.
 struct ResolutionSwapperSetting final : SwapperSetting {
     std::vector<Stringable> GenerateOptions() const override;
     int CalculateCurrentIndex() const override;
     void OnValueChanged(int index) const override;
+
+private:
+    std::vector<Vec2i> Resolutions() const;
+
+    /// The stored size as the row was filled, when the display lists none like it. It stays on offer while the
+    /// player tries the display's sizes, so that the row and the list it picks from stay the same.
+    mutable std::optional<Vec2i> ownSize;
 };
 
-/// A display that does not say its rate lists 0, which leaves the rate to the display: `displaysOwn` says so.
+/// A stored rate that the display does not list stands for its last entry. A display that does not say its rate
+/// lists 0, which leaves the rate to the display: `displaysOwn` says so.
 struct RefreshRateSwapperSetting final : SwapperSetting {
     LocalizedString displaysOwn;
 
