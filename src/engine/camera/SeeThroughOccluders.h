@@ -12,7 +12,7 @@ namespace Engine {
 class Renderer;
 
 /// Beside a CameraBrain: lets the view through what stands between the camera and the live shot's target, where
-/// that is of the given layers, as a tree's crown before the painter. Such a renderer leaves out up to `share` of
+/// that is of the given layers, as a tree's crown before the painter, or before any member of a target group. Such a renderer leaves out up to `share` of
 /// its pixels, in a fixed pattern (the `_SeeThrough` of `Lit` and `Water`), and fills in again once the way is
 /// clear; its shadow stays whole. So does one whose bounds come within `nearerThan` of the camera, which would otherwise fill a
 /// corner of the view; that one leaves out `nearShare` of its pixels, since a pattern so close to the lens is seen
