@@ -29,6 +29,7 @@ void SeeThroughOccluders::Describe(TypeBuilder<SeeThroughOccluders>& type) {
     type.Field("seconds", &SeeThroughOccluders::seconds).Range(0.01f, 10.0f);
     type.Field("nearerThan", &SeeThroughOccluders::nearerThan);
     type.Field("nearShare", &SeeThroughOccluders::nearShare).Range(-1.0f, 1.0f);
+    type.Field("nearWidest", &SeeThroughOccluders::nearWidest);
 }
 
 float SeeThroughOccluders::ShareOf(const Renderer& renderer) const {
@@ -104,7 +105,10 @@ void SeeThroughOccluders::Update() {
             return entry && *entry < sight.second;
         });
         const float hiding = isHiding ? share : 0.0f;
-        return glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan ? std::max(hiding, close) : hiding;
+        const Vec3 size = bounds.Size();
+        const bool isSmall = nearWidest <= 0.0f || std::max(size.x, size.z) <= nearWidest;
+        return isSmall && glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan ? std::max(hiding, close)
+                                                                                    : hiding;
     };
 
     for (Renderer* renderer : Renderer::All()) {

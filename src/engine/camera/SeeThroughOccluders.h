@@ -27,6 +27,7 @@ public:
     float seconds = 0.3f;     ///< To fade all the way, either way.
     float nearerThan = 0.0f;  ///< Of the camera; 0 for none.
     float nearShare = -1.0f;  ///< Of the pixels left out of one that close, once faded; below 0, `share`.
+    float nearWidest = 0.0f;  ///< Across, of the widest that fades near the camera, as a wall but not the ground; 0 for any.
 
     static void Describe(TypeBuilder<SeeThroughOccluders>& type);
 
