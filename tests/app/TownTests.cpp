@@ -394,6 +394,52 @@ TEST_F(Town, TheCartersHutIsSeenThroughWhereItHidesAStallBesideItsYard) {
     EXPECT_GT(hidden, 0) << "the hut hid nothing set up beside its yard: the rays meet nothing";
 }
 
+// A camera that comes to rest in something, as a talk's camera looking past the painter's shoulder does in the
+// square's wall or behind a passer-by's hat, sees it fade away whole; the ground, which every low camera comes near,
+// never does.
+TEST_F(Town, WhatTheLensComesToFadesButNeverTheGround) {
+    std::vector<const SeeThroughOccluders*> fades;
+    for (const auto* each : Authored("town/Cameras").GetComponentsInChildren<SeeThroughOccluders>()) {
+        if (each->nearerThan > 0.0f && each->nearShare != 0.0f)
+            fades.push_back(each);
+    }
+    const auto fadesAtTheLens = [&](const Renderer& renderer) {
+        const Vec3 size = renderer.WorldBounds().Size();
+        return std::ranges::any_of(fades, [&](const SeeThroughOccluders* fade) {
+            const float across = std::max(size.x, size.z);
+            const bool liesFlat = across > 1.0f && size.y * 2.0f < across;
+            return fade->layers.Contains(renderer.Owner().Layer()) &&
+                   (fade->nearWidest <= 0.0f || (across <= fade->nearWidest && !liesFlat));
+        });
+    };
+
+    GameObject& wall = SpawnYaml("{template: town/Mural/Wall}");
+    GameObject& brunna = SpawnYaml("{template: people/townspeople/Brunna}");
+    Step();
+    int things = 0;
+    for (GameObject* thing : {wall.FindChild("Body"), wall.FindChild("Paint"), &brunna}) {
+        ASSERT_TRUE(thing);
+        for (const auto* renderer : thing->GetComponentsInChildren<Renderer>()) {
+            ++things;
+            EXPECT_TRUE(fadesAtTheLens(*renderer)) << renderer->Owner().Name() << " of " << thing->Name();
+        }
+    }
+    EXPECT_GE(things, 3);
+
+    const auto ground = Authored("town/Scenery").FindChild("Ground")->Name();
+    int patches = 0;
+    for (Renderer* renderer : Renderer::All()) {
+        for (const GameObject* at = &renderer->Owner(); at; at = at->Parent()) {
+            if (at->Name() == ground && at->Parent() && !at->Parent()->Parent()) {
+                ++patches;
+                EXPECT_FALSE(fadesAtTheLens(*renderer))
+                    << renderer->Owner().Name() << ", " << renderer->WorldBounds().Size().y << " high";
+            }
+        }
+    }
+    EXPECT_GT(patches, 0);
+}
+
 // Buyers come into the studio through its door, which is before the middle of the room, where the painter stands
 // between the tables, seen from the room's camera beyond the door. Their way in to any place where they wait must
 // turn aside at once rather than lead them up the room past the painter.

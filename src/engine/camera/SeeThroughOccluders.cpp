@@ -106,7 +106,9 @@ void SeeThroughOccluders::Update() {
         });
         const float hiding = isHiding ? share : 0.0f;
         const Vec3 size = bounds.Size();
-        const bool isSmall = nearWidest <= 0.0f || std::max(size.x, size.z) <= nearWidest;
+        const float across = std::max(size.x, size.z);
+        const bool liesFlat = across > 1.0f && size.y * 2.0f < across;
+        const bool isSmall = nearWidest <= 0.0f || (across <= nearWidest && !liesFlat);
         return isSmall && glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan ? std::max(hiding, close)
                                                                                     : hiding;
     };

@@ -16,7 +16,8 @@ class Renderer;
 /// its pixels, in a fixed pattern (the `_SeeThrough` of `Lit` and `Water`), and fills in again once the way is
 /// clear; its shadow stays whole. So does one whose bounds come within `nearerThan` of the camera, which would otherwise fill a
 /// corner of the view; that one leaves out `nearShare` of its pixels, since a pattern so close to the lens is seen
-/// as a large stippled shape rather than through. The test is the renderer's bounds, so a thin or hollow thing may
+/// as a large stippled shape rather than through. With `nearWidest`, what lies flat, wider than a metre and twice
+/// times as wide as it is high, as a flight of steps, is ground beneath the camera and never fades for being near. The test is the renderer's bounds, so a thin or hollow thing may
 /// fade where it would not hide the target. Only while it is thinned does a renderer pay for the pattern, and a warm frame has the driver meet
 /// the variant that thins it beforehand, for every renderer of those layers.
 class SeeThroughOccluders : public Component {
@@ -27,7 +28,8 @@ public:
     float seconds = 0.3f;     ///< To fade all the way, either way.
     float nearerThan = 0.0f;  ///< Of the camera; 0 for none.
     float nearShare = -1.0f;  ///< Of the pixels left out of one that close, once faded; below 0, `share`.
-    float nearWidest = 0.0f;  ///< Across, of the widest that fades near the camera, as a wall but not the ground; 0 for any.
+    float nearWidest =
+        0.0f; ///< Across, of the widest that fades near the camera, as a wall but not a lawn; 0 for any.
 
     static void Describe(TypeBuilder<SeeThroughOccluders>& type);
 

@@ -103,13 +103,21 @@ TEST_F(SeeingThrough, TheLensFadesPassersByButNeverWhatTheShotWatches) {
     lens.seconds = 0.1f;
     lens.nearerThan = 2.5f;
     lens.nearShare = 1.0f;
+    lens.nearWidest = 6.0f;
 
     GameObject& walker = *scene->FindChild("Walker");
     MeshRenderer& between = AddCard({0.5f, 0, -5}, peopleLayer);
     MeshRenderer& atTheLens = AddCard({0.5f, 0, -8.5f}, peopleLayer);
     MeshRenderer& watched = AddCard({-0.5f, 0, -8.5f}, peopleLayer);
     watched.Owner().SetParent(&walker);
+    MeshRenderer& wide = AddCard({0, 0, -9}, peopleLayer);
+    wide.GetTransform().SetLocalScale(Vec3(8, 2, 1));
+    MeshRenderer& flat = AddCard({0, -1, -9}, peopleLayer);
+    flat.GetTransform().SetLocalRotation(FromEuler({90, 0, 0}));
+    flat.GetTransform().SetLocalScale(Vec3(3));
     Step(20);
+    EXPECT_EQ(lens.ShareOf(wide), 0.0f) << "wider than anything that fades";
+    EXPECT_EQ(lens.ShareOf(flat), 0.0f) << "lying flat below the lens, as the ground";
     EXPECT_EQ(lens.ShareOf(between), 0.0f) << "before the walker, but far from the lens";
     EXPECT_EQ(lens.ShareOf(atTheLens), 1.0f);
     EXPECT_EQ(lens.ShareOf(watched), 0.0f) << "the walker's own, at the lens";
