@@ -100,10 +100,10 @@ void SeeThroughOccluders::Update() {
         if (isWatched(renderer))
             return 0.0f;
         const Bounds bounds = renderer.WorldBounds();
-        const bool isHiding = std::ranges::any_of(sights, [&](const auto& sight) {
-            const auto entry = bounds.Entry(sight.first);
-            return entry && *entry < sight.second;
-        });
+        const bool isHiding = share > 0.0f && std::ranges::any_of(sights, [&](const auto& sight) {
+                                  const auto entry = bounds.Entry(sight.first);
+                                  return entry && *entry < sight.second;
+                              });
         const float hiding = isHiding ? share : 0.0f;
         const Vec3 size = bounds.Size();
         const float across = std::max(size.x, size.z);
