@@ -29,6 +29,7 @@
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 /// Frames as a player gets them: drawn at 1280 x 720, at the level that the game picks for this machine, each
 /// waited for until its pixels are done, as a window's swap would.
@@ -51,13 +52,19 @@ double DrawnFrame(double elapsed = 1.0 / 60.0, bool waitsForLastPixel = false) {
     return Engine::Time::WallSeconds() - start;
 }
 
-/// Steps in real time, as the game's own loop does, until the condition holds. Returns the seconds taken.
+/// Steps in real time, as the game's own loop does, at its pace, until the condition holds. Returns the seconds
+/// taken.
 template<class Condition>
 double RunUntil(Condition isDone) {
     const double start = Engine::Time::WallSeconds();
     double elapsed = 1.0 / 60.0;
-    while (!isDone())
-        elapsed = DrawnFrame(elapsed);
+    while (!isDone()) {
+        const double frameStart = Engine::Time::WallSeconds();
+        DrawnFrame(elapsed);
+        const double rest = frameStart + Application::FramePace() - Engine::Time::WallSeconds();
+        std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        elapsed = Engine::Time::WallSeconds() - frameStart;
+    }
     return Engine::Time::WallSeconds() - start;
 }
 
@@ -705,9 +712,9 @@ int WalkToSpot(FrameSeries& series, std::string_view spot, int frames) {
 }
 
 /// A new career from the title, with the driver's shader cache off, as at a player's very first start: every
-/// frame after the curtains open, through the intro, ten seconds of walking and a walk behind the blossom tree,
-/// drawn in real time. `ratio` is the worst of them over the 100 ms that the player must never wait for;
-/// `seen_through_frames` counts those that saw through the tree.
+/// frame after the curtains open, through the intro, ten seconds of walking behind the fountain and a walk behind
+/// the blossom tree, drawn in real time. `ratio` is the worst of them over the 100 ms that the player must never
+/// wait for; `seen_through_frames` counts those that saw through the fountain or the tree.
 void Arrival(benchmark::State& state) {
     constexpr double worstAllowedSeconds = 0.1;
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);

@@ -7,6 +7,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/conversation/triggers/ConversationTriggers.h"
 #include "game/easel/rendering/FancyFogRenderer.h"
@@ -227,6 +228,50 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
         }
     }
     EXPECT_GT(seenThroughAt, 0) << "nothing hung over the walks was found before the painter";
+}
+
+// The square is open ground, walked across every way, and the fountain's bowls stand before whoever waits on its
+// north side: there the camera sees through all of it rather than lose the painter behind it, the droplets of its
+// jet too, which would otherwise hang solid over the painter's face.
+TEST_F(Town, TheFountainIsSeenThroughWhereItHidesThePainter) {
+    GameObject* fountain = Scenes::FindObject("Fountain");
+    ASSERT_TRUE(fountain);
+    const int seenThrough = Layers::Find("SeeThrough");
+    for (const auto* renderer : fountain->GetComponentsInChildren<Renderer>(Inactive::Include))
+        EXPECT_EQ(renderer->Owner().Layer(), seenThrough) << renderer->Owner().FullPath();
+    struct Part {
+        std::string name;
+        bool isSeenThrough;
+        MeshTarget target;
+    };
+    std::vector<Part> parts;
+    for (const auto* renderer : fountain->GetComponentsInChildren<MeshRenderer>())
+        parts.push_back(
+            {renderer->Owner().FullPath(), renderer->Owner().Layer() == seenThrough, MeshTarget(*renderer)});
+    ASSERT_FALSE(parts.empty());
+
+    int seenThroughAt = 0;
+    for (float x = -6; x < 6; x += 0.35f) {
+        for (float z = -3; z < 11; z += 0.35f) {
+            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.2f);
+            if (!ground)
+                continue;
+            const Vec3 eye = *ground + FollowOffsetAt(*ground);
+            for (Part& part : parts) {
+                const int hidden = SightsCut(eye, *ground, [&](const Ray& sight, float distance) {
+                    return part.target.Cast(sight, distance).has_value();
+                });
+                if (hidden < 3)
+                    continue;
+                if (part.isSeenThrough)
+                    ++seenThroughAt;
+                else
+                    ADD_FAILURE() << part.name << " hides half the painter at " << ground->x << ", "
+                                  << ground->z;
+            }
+        }
+    }
+    EXPECT_GT(seenThroughAt, 0) << "the fountain was not found before the painter";
 }
 
 // Corvin walks out to the pier's end, in the mornings once the painter has been on the pier and every evening, while

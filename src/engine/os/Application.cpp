@@ -146,6 +146,14 @@ void RunFrame(double elapsedSeconds) {
     FrameLoop::Step(elapsedSeconds);
 }
 
+double FramePace() {
+    // Waking a little early leaves the exact pace to vsync, where there is one. A frame that was left undrawn
+    // shows nothing that needs a pace, and behind the curtains each one draws a repaint's batch of stamps: such
+    // frames wait for the driver rather than spin, and any pace, even a quarter of a frame's, holds a repaint back.
+    constexpr double margin = 0.97;
+    return Window::IsThinnedOut() ? 0.0 : margin / FrameCap();
+}
+
 void Run() {
     Clock::time_point previous = Clock::now();
     while (!IsQuitRequested()) {
@@ -157,12 +165,7 @@ void Run() {
 
         const Clock::time_point start = Clock::now();
         RunFrame(Seconds(start - std::exchange(previous, start)).count());
-
-        // Waking a little early leaves the exact pace to vsync, where there is one. A frame that was left
-        // undrawn shows nothing that needs a pace.
-        constexpr double margin = 0.97;
-        if (!Window::IsThinnedOut())
-            std::this_thread::sleep_until(start + Seconds(margin / FrameCap()));
+        std::this_thread::sleep_until(start + Seconds(FramePace()));
     }
 }
 

@@ -44,7 +44,11 @@ void SetFrameCap(int framesPerSecond);
 /// Hands out the waiting events, steps the frame loop and shows the result.
 void RunFrame(double elapsedSeconds);
 
-/// Runs frames in real time until a quit is asked for.
+/// The least that the frame just run lasts in Run, from its start, in seconds: a little under one of the frame
+/// cap's, so that the exact pace is left to vsync where there is one, and none for a frame left undrawn.
+double FramePace();
+
+/// Runs frames in real time, at the pace of FramePace, until a quit is asked for.
 void Run();
 
 /// Raises OnQuitting and waits for the work that delays a quit.

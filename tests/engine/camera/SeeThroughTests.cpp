@@ -136,5 +136,27 @@ TEST_F(SeeingThrough, TheLensFadesPassersByButNeverWhatTheShotWatches) {
     EXPECT_NEAR(seeThrough.ShareOf(beforeOne), 0.6f, 1e-4f);
 }
 
+// Whatever the shader and however its material is drawn, opaque, cut out or blended over what lies behind, the
+// variant that thins it is met in the warm frame and not in the first frame that thins it.
+TEST_F(SeeingThrough, AWarmFrameMeetsTheThinnedVariantOfEveryShaderThatHasOne) {
+    for (const char* shader : {"Lit", "LitCutout", "LitTransparent", "Water"}) {
+        SCOPED_TRACE(shader);
+        MeshRenderer& card = AddCard({5, 0, -5}, seenThroughLayer);
+        card.SetSharedMaterial(Material::Create(shader));
+        Step();
+        WarmUp::RequestScenes();
+        Step();
+
+        Shader::SetLogsCompilation(true);
+        card.GetTransform().SetLocalPosition({0, 0, -5});
+        Step(20);
+        EXPECT_GT(card.Properties().GetFloat("_SeeThrough"), 0.5f) << "thinned before the walker";
+        EXPECT_EQ(log.Take(LogLevel::Info, "Compiling"), 0) << "met in the warm frame";
+        Shader::SetLogsCompilation(false);
+        card.Owner().Destroy();
+        Step();
+    }
+}
+
 } // namespace
 } // namespace Engine

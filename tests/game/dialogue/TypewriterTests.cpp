@@ -62,6 +62,26 @@ TEST_F(Typewriter, TypesAsFarAsTheTimeAllows) {
     }
 }
 
+TEST_F(Typewriter, AnAmountOfOneFlorinIsNamedInTheSingular) {
+    const auto spoken = Assets::Load<TypewriterRunnerConfig>("dialogue/Typewriter/Quiet");
+    const struct {
+        const char* line;
+        const char* output;
+    } cases[] = {
+        {"Here's [$=1/].", "Here's 1 florin."},
+        {"[$=1,0/] it is", "1 florin it is"},
+        {"[$=0/]", "0 florins"},
+        {"[$=2/]", "2 florins"},
+        {"[$=11/]", "11 florins"},
+        {"[$=1.5/]", "1.5 florins"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Typewriting result = GenerateTypewriting(c.line, spoken->parsers, spoken->typingSpeed, {60.0f});
+        EXPECT_EQ(result.output, std::string(c.output) + "<color=#00000000></color>");
+    }
+}
+
 TEST_F(Typewriter, APausedLineGoesOnFromWhereItWasAndItsLabelKeepsOneText) {
     ShowScreen("[{name: Line, template: ui/Body}]");
     auto& label = Get<Label>("Line");

@@ -15,6 +15,7 @@
 #include "game/saving/SaveFile.h"
 #include "support/FakeDevices.h"
 
+#include <optional>
 #include <regex>
 
 namespace Marovane::Menus {
@@ -188,6 +189,29 @@ TEST_F(Prompts, NoRatingIsAskedForOnTheWayOut) {
     EXPECT_EQ(Button("Accept"), nullptr);
     EXPECT_EQ(Saving::SaveFile::GetGlobalData().Data().lastPleaseRatePopup, before)
         << "the turn is kept for a later sale";
+}
+
+TEST_F(Prompts, ACardWithdrawnForALeavingThatFailsKeepsItsTurn) {
+    const auto lastAsked = [] { return Saving::SaveFile::GetGlobalData().Data().lastPleaseRatePopup; };
+    const auto before = lastAsked();
+    Dialogue::PleaseRateSequence::Run();
+    Step(60);
+    ASSERT_NE(Button("Accept"), nullptr);
+
+    std::optional<LeavingCareer> leaving;
+    leaving.emplace();
+    Step(30);
+    EXPECT_EQ(Button("Accept"), nullptr);
+    EXPECT_NE(lastAsked(), before) << "a leaving that reaches the title spends the turn";
+
+    // The last save failed, and the player stays in the career.
+    leaving.reset();
+    Step(2);
+    EXPECT_EQ(lastAsked(), before);
+
+    Dialogue::PleaseRateSequence::Run();
+    Step(60);
+    EXPECT_NE(Button("Accept"), nullptr) << "the next sale asks";
 }
 
 /// The request for a rating, as the first sale brings it.

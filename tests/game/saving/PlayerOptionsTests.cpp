@@ -186,6 +186,7 @@ TEST_F(Options, AFileThatCannotBeReadLeavesTheDefaultsInPlayAndItselfAsItWas) {
 
         Start();
         EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(HasSubstr(c.reason)));
+        EXPECT_TRUE(OptionsFileReading::IsToBeTold()) << "the title tells the player";
         EXPECT_EQ(PlayerOptions::MasterVolume().Value(), 1.0f);
         EXPECT_EQ(bus->volume, 0.7f) << "the packaged defaults are applied";
         EXPECT_TRUE(Settings::ShowStats) << "the loaders after the options file run";
@@ -197,6 +198,32 @@ TEST_F(Options, AFileThatCannotBeReadLeavesTheDefaultsInPlayAndItselfAsItWas) {
         EXPECT_TRUE(log.Take(LogLevel::Error).empty());
     }
     EXPECT_EQ(*files.ReadText(optionsFile), "MusicVolume=0.4\n") << "nothing was written over it";
+}
+
+TEST_F(Options, AFileUnreadAtTheStartIsToldOfAndLaterTakesOnlyWhatThePlayerChanges) {
+    ASSERT_FALSE(files.WriteAll(optionsFile, AsBytes("; Mine\nMusicVolume=0.4\nSFXVolume=0.25\n")));
+    files.FailOperation(1, Fault::Once);
+    Start();
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(HasSubstr("Cannot read /Options.ini")));
+    EXPECT_TRUE(OptionsFileReading::IsToBeTold());
+    EXPECT_EQ(bus->volume, 0.7f);
+
+    // The file reads again by the time the player keeps a change, and a second one that goes back to the default.
+    PlayerOptions::MasterVolume().Set(0.5f);
+    ASSERT_EQ(SettingsConfigurer::Apply().ResultCode(), Success);
+    EXPECT_EQ(*files.ReadText(optionsFile), "; Mine\nMusicVolume=0.4\nSFXVolume=0.25\nMasterVolume=0.5\n");
+    PlayerOptions::MasterVolume().Set(1.0f);
+    PlayerOptions::MusicVolume().Set(0.3f);
+    ASSERT_EQ(SettingsConfigurer::Apply().ResultCode(), Success);
+    EXPECT_EQ(*files.ReadText(optionsFile), "; Mine\nMusicVolume=0.3\nSFXVolume=0.25\nMasterVolume=1\n");
+
+    // Read at the next start, it is whole again, and all of it is written from then on.
+    Start();
+    EXPECT_FALSE(OptionsFileReading::IsToBeTold());
+    EXPECT_EQ(PlayerOptions::SFXVolume().Value(), 0.25f);
+    EXPECT_EQ(bus->volume, 0.3f);
+    ASSERT_EQ(SettingsConfigurer::Apply().ResultCode(), Success);
+    EXPECT_THAT(*files.ReadText(optionsFile), HasSubstr("\nQualityLevel="));
 }
 
 TEST_F(Options, EachValueOfThePlayersIsCopiedAndAnUnreadableOneNamedOnce) {

@@ -167,11 +167,13 @@ void ForwardRenderer::DrawWorld(const RenderContext& context) {
     RunFeatures(RenderPassEvent::AfterSky, context);
 
     DrawFading(drawList.fading);
-    // Whatever is opaque may fade one day, as a figure through a doorway does, and be given other values.
+    // Whatever is opaque may fade one day, as a figure through a doorway does, and be given other values. What is
+    // transparent, as a fountain's spray, is given them too, and is drawn only with its own blend.
     if (WarmUp::IsWarming()) {
         DrawFading(drawList.opaque);
-        DrawWithExpectedValues(drawList.opaque);
-        DrawWithExpectedValues(drawList.fading);
+        DrawWithExpectedValues(drawList.opaque, {KeepsState, WritesDepthOnly, BlendsOver});
+        DrawWithExpectedValues(drawList.fading, {KeepsState, WritesDepthOnly, BlendsOver});
+        DrawWithExpectedValues(drawList.transparent, {KeepsState});
     }
     DrawItems(drawList.transparent);
     RunFeatures(RenderPassEvent::AfterTransparents, context);
@@ -258,7 +260,8 @@ void ForwardRenderer::DrawFading(std::span<const DrawItem> items) {
         DrawItemWith(item, BlendsOver);
 }
 
-void ForwardRenderer::DrawWithExpectedValues(std::span<const DrawItem> items) {
+void ForwardRenderer::DrawWithExpectedValues(std::span<const DrawItem> items,
+                                             std::initializer_list<void (*)(RenderState&)> states) {
     for (const DrawItem& item : items) {
         const PropertyBlock* expected = WarmUp::ExpectedValuesOf(*item.renderer);
         if (!expected)
@@ -267,7 +270,7 @@ void ForwardRenderer::DrawWithExpectedValues(std::span<const DrawItem> items) {
         // As the giver will give them: into the renderer's own values.
         expectedValues = item.renderer->Properties();
         expectedValues.Merge(*expected);
-        for (void (*adjust)(RenderState&) : {KeepsState, WritesDepthOnly, BlendsOver})
+        for (void (*adjust)(RenderState&) : states)
             DrawItemWith(item, adjust, &expectedValues);
     }
 }

@@ -6,6 +6,8 @@
 #include "engine/graphics/pipeline/PostProcessor.h"
 #include "engine/graphics/pipeline/SunShadows.h"
 
+#include <initializer_list>
+
 namespace Engine {
 
 /// Draws what a camera sees: shadows, opaque things, the sky, fading and transparent things,
@@ -33,9 +35,10 @@ private:
     void DrawAgain(const RenderObjectsFeature& feature);
     void DrawItems(std::span<const DrawItem> items);
     void DrawFading(std::span<const DrawItem> items);
-    /// For a warm frame: the items that may be given values later (WarmUp::ExpectValues), drawn with them as they
-    /// are drawn now and as fading.
-    void DrawWithExpectedValues(std::span<const DrawItem> items);
+    /// For a warm frame: the items that may be given values later (WarmUp::ExpectValues), drawn with them in each
+    /// of the states that they may be drawn with: as they are drawn now and, for what is opaque, as fading.
+    void DrawWithExpectedValues(std::span<const DrawItem> items,
+                                std::initializer_list<void (*)(RenderState&)> states);
 
     /// Draws every pass of the item's material, each with its state as `adjust` leaves it, and with
     /// `rendererValues` in place of the renderer's own where they are given.

@@ -44,7 +44,8 @@ std::span<Renderer* const> SwitchedOffRenderers();
 /// Values that something may give the renderers of some layers later, as the share of a renderer's pixels that a
 /// camera sees through. A value that switches on a keyword of its shader (ShaderSource) has the renderer drawn
 /// with a variant of its own, so a warm frame draws each renderer of those layers once more with the values,
-/// opaque and fading, and the driver meets that variant too. One entry for each giver, which it replaces.
+/// opaque and fading, or with its own blend where its material is transparent, and the driver meets that variant
+/// too. One entry for each giver, which it replaces.
 void ExpectValues(const void* giver, LayerMask layers, PropertyBlock values);
 void ForgetValues(const void* giver);
 

@@ -10,6 +10,8 @@
 #include "game/dialogue/feed/FeedEntries.h"
 #include "game/saving/SaveFile.h"
 
+#include <optional>
+
 namespace Marovane::Dialogue {
 
 namespace {
@@ -53,17 +55,35 @@ struct ConversationHold {
     }
 };
 
+/// A turn to ask, taken from the quiet period that it starts.
+struct Turn {
+    Saving::UtcTime takenAt;
+    Saving::UtcTime previous; ///< When the last turn before it was taken.
+};
+
 /// Answers whether it is time to ask, and then starts the next quiet period.
-bool ClaimTurnToAsk() {
+std::optional<Turn> ClaimTurnToAsk() {
     const auto read = Saving::SaveFile::GetGlobalData();
     const auto now = std::chrono::floor<Saving::UtcTime::duration>(Time::UtcNow());
     if (!read.IsValid() || read.Data().lastPleaseRatePopup >= now - quietPeriod)
-        return false;
+        return std::nullopt;
 
     Saving::SaveFileGlobalData data = read.Data();
+    const Turn turn{.takenAt = now, .previous = data.lastPleaseRatePopup};
     data.lastPleaseRatePopup = now;
     Saving::SaveFile::StoreGlobalData(data);
-    return true;
+    return turn;
+}
+
+/// Ends the quiet period that the turn began, unless another turn has been taken since.
+void GiveBack(const Turn& turn) {
+    const auto read = Saving::SaveFile::GetGlobalData();
+    if (!read.IsValid() || read.Data().lastPleaseRatePopup != turn.takenAt)
+        return;
+
+    Saving::SaveFileGlobalData data = read.Data();
+    data.lastPleaseRatePopup = turn.previous;
+    Saving::SaveFile::StoreGlobalData(data);
 }
 
 } // namespace
@@ -90,8 +110,10 @@ void PleaseRateSequence::Run2() {
 Routine PleaseRateSequence::Ask() {
     // A player who has chosen to leave is not asked on the way out, and keeps the turn for a later sale.
     const Handle<IActor> speaker = Inject::Get<IActorDictionary>()->FindActor(mainCharacter->Id());
-    if (hasShown || LeavingCareer::IsUnderway() || !speaker || !UI::PaintingBidUI::Instance() ||
-        !ClaimTurnToAsk())
+    if (hasShown || LeavingCareer::IsUnderway() || !speaker || !UI::PaintingBidUI::Instance())
+        co_return;
+    const std::optional<Turn> turn = ClaimTurnToAsk();
+    if (!turn)
         co_return;
 
     const auto tracker = Inject::Get<IActorConversationTracker>();
@@ -100,25 +122,33 @@ Routine PleaseRateSequence::Ask() {
         co_await NextFrame{};
 
     const Handle<UI::PaintingBidUI> feed = UI::PaintingBidUI::Instance();
-    if (!speaker || !feed || LeavingCareer::IsUnderway())
+    if (!speaker || !feed)
         co_return;
 
-    const ConversationHold hold{conversationConfig->StartConversation(*speaker)};
-    if (!hold.conversation)
-        co_return;
+    if (!LeavingCareer::IsUnderway()) {
+        const ConversationHold hold{conversationConfig->StartConversation(*speaker)};
+        if (!hold.conversation)
+            co_return;
 
-    UI::BidUI screen(*bidCanvas);
-    const auto card = std::make_shared<PleaseRateFeedInstance>(screen, *feed);
-    feed->Data().enqueueFeedItem.Set(card);
+        UI::BidUI screen(*bidCanvas);
+        const auto card = std::make_shared<PleaseRateFeedInstance>(screen, *feed);
+        feed->Data().enqueueFeedItem.Set(card);
 
-    while (feed && !card->IsExpired() && !LeavingCareer::IsUnderway())
-        co_await NextFrame{};
+        while (feed && !card->IsExpired() && !LeavingCareer::IsUnderway())
+            co_await NextFrame{};
 
-    if (LeavingCareer::IsUnderway()) {
+        if (!LeavingCareer::IsUnderway()) {
+            co_await WaitSeconds{secondsToLinger};
+            co_return;
+        }
         card->Withdraw();
-        co_return;
     }
-    co_await WaitSeconds{secondsToLinger};
+
+    // The card went unanswered for the leaving. Should the leaving fail, the player stays in the career, and the
+    // turn is theirs again for a later sale; a leaving that reaches the title ends this routine with its scene.
+    while (LeavingCareer::IsUnderway())
+        co_await NextFrame{};
+    GiveBack(*turn);
 }
 
 } // namespace Marovane::Dialogue

@@ -7,7 +7,7 @@
 namespace Marovane::Dialogue {
 
 /// Asks for a rating with a card in the feed of bids, at most once in four days, and never while the player is
-/// leaving the career.
+/// leaving the career. A card withdrawn unanswered for a leaving that then fails does not count as a turn.
 class PleaseRateSequence final : public Component {
 public:
     Ref<ConversationIdDefinition> pleaseRateConversation;

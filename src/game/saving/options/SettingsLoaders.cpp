@@ -51,10 +51,17 @@ OperationResult<> FileSettingsLoader::Load(PlayerOptionsCollection& collection) 
             file.emplace(path, false);
         } catch (const std::system_error& unreadable) {
             // Like a missing file, so that the defaults stand and the loaders after this one still run. The
-            // writer reads the file before it writes, so what the player wrote there stays until it can be read.
+            // writer reads the file before it writes, so what the player wrote there stays until it can be read,
+            // and then gains only what the player changes.
             Log::Error("{}, so the default options stand and the file is left as it is", unreadable.what());
+            OptionsFileReading::MarkToBeTold(true);
+            if (reading)
+                reading->FoundUnreadable(collection);
             return;
         }
+        OptionsFileReading::MarkToBeTold(false);
+        if (reading)
+            reading->Read();
         CopyUnnamedSection(*file, collection, &path);
     });
 }

@@ -2,9 +2,11 @@
 
 #include "engine/base/FileSystem.h"
 #include "engine/scene/assets/TextAsset.h"
+#include "game/saving/options/OptionsFileReading.h"
 #include "game/saving/options/SettingsProviders.h"
 
 #include <map>
+#include <memory>
 
 namespace Marovane::Saving {
 
@@ -22,15 +24,18 @@ private:
 
 /// The unnamed section of an INI file, which need not exist. One that cannot be read is reported and, like a
 /// missing one, gives nothing: no failure, which would cost the player the defaults and the loaders after it.
+/// The player is to be told of it, and `reading`, where there is one, learns what stood instead.
 class FileSettingsLoader final : public ISettingsLoader {
 public:
-    explicit FileSettingsLoader(Path path) : path(std::move(path)) {}
+    explicit FileSettingsLoader(Path path, std::shared_ptr<OptionsFileReading> reading = nullptr)
+        : path(std::move(path)), reading(std::move(reading)) {}
 
     bool CanPerformRequests() const override { return path.is_absolute(); }
     OperationResult<> Load(PlayerOptionsCollection& collection) const override;
 
 private:
     Path path;
+    std::shared_ptr<OptionsFileReading> reading;
 };
 
 /// Fills the static settings, not the options, from an INI file that need not exist.

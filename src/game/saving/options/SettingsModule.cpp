@@ -26,14 +26,15 @@ void SettingsModule::Describe(TypeBuilder<SettingsModule>& type) {
 
 void SettingsModule::BuildServices(IServiceBuilder& builder, IServiceMonitor& monitor) const {
     const Path optionsFile = playerSavedPath.Resolve();
+    const auto reading = std::make_shared<OptionsFileReading>();
 
     auto savers = std::make_unique<SequenceSettingsSaver>();
     savers->Add<CopyToPrefsStep>(mirroredToPrefs);
-    savers->Add<SettingsWriter>(optionsFile);
+    savers->Add<SettingsWriter>(optionsFile, reading);
 
     auto mainLoaders = std::make_unique<SequenceSettingsLoader>();
     AddDefaults(*mainLoaders);
-    mainLoaders->Add<FileSettingsLoader>(optionsFile);
+    mainLoaders->Add<FileSettingsLoader>(optionsFile, reading);
     for (const ResolvablePath& path : auxillaryLoadPaths)
         mainLoaders->Add<FileDebugSettingsLoader>(path.Resolve());
     mainLoaders->Add<CommandLineSettingsLoader>();

@@ -7,6 +7,18 @@
 
 namespace Marovane::Saving {
 
+namespace {
+
+std::optional<std::string_view> TextOf(const PlayerOptionsCollection& collection, std::string_view key) {
+    for (const OptionEntry& option : collection.EnumerateValues()) {
+        if (option.key == key)
+            return option.value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 void PrefsMirror::Describe(TypeBuilder<PrefsMirror>& type) {
     type.Field("key", &PrefsMirror::key);
     type.Field("pref", &PrefsMirror::pref);
@@ -40,9 +52,15 @@ OperationResult<> CopyToPrefsStep::Save(const PlayerOptionsCollection& collectio
 OperationResult<> SettingsWriter::Save(const PlayerOptionsCollection& collection) const {
     return Guarded([&] {
         Ini file(path, false);
-        for (const OptionEntry& option : collection.EnumerateValues())
-            file.WriteValue(option.key, option.value);
+        const PlayerOptionsCollection* standing = reading ? reading->Standing() : nullptr;
+        for (const OptionEntry& option : collection.EnumerateValues()) {
+            if (!standing || TextOf(*standing, option.key) != option.value)
+                file.WriteValue(option.key, option.value);
+        }
         file.Save();
+
+        if (reading)
+            reading->Written(collection);
     });
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/base/FileSystem.h"
 #include "game/saving/options/OptionValue.h"
+#include "game/saving/options/OptionsFileReading.h"
 #include "game/saving/options/SettingsApplyAction.h"
 #include "game/saving/options/SettingsProviders.h"
 
 #include <functional>
+#include <memory>
 
 namespace Marovane::Saving {
 
@@ -27,17 +29,20 @@ private:
     std::vector<PrefsMirror> prefsMirrors;
 };
 
-/// Writes every option into the options file, keeping whatever else the player has put there.
+/// Writes every option into the options file, keeping whatever else the player has put there, or, while
+/// `reading` says that the file could not be read, only the options that have changed since.
 /// The file is replaced whole or not at all.
 class SettingsWriter final : public ISettingsSaver {
 public:
-    explicit SettingsWriter(Path path) : path(std::move(path)) {}
+    explicit SettingsWriter(Path path, std::shared_ptr<OptionsFileReading> reading = nullptr)
+        : path(std::move(path)), reading(std::move(reading)) {}
 
     bool CanPerformRequests() const override { return !path.empty(); }
     OperationResult<> Save(const PlayerOptionsCollection& collection) const override;
 
 private:
     Path path;
+    std::shared_ptr<OptionsFileReading> reading;
 };
 
 /// Writes the player options among the static settings, not the collection.

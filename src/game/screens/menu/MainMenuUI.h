@@ -10,6 +10,8 @@ struct MainMenuObjectData : FlowObject {
     bool FLOW_FIELD(canContinueGame);
     bool FLOW_FIELD(hasLoadFailed);
     bool FLOW_FIELD(hasChangeFailed);
+    /// The player's options file could not be read, so the defaults stand.
+    bool FLOW_FIELD(isOptionsFileUnread);
     DataFetchRequest<bool> FLOW_FIELD(isSaveGameValid);
     LocalizedString FLOW_FIELD(playButtonText);
     bool FLOW_FIELD(showVRoidButton);

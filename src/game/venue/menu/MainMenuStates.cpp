@@ -4,6 +4,7 @@
 #include "engine/os/Application.h"
 #include "game/saving/SaveFile.h"
 #include "game/saving/options/ApplyActions.h"
+#include "game/saving/options/OptionsFileReading.h"
 #include "game/saving/options/PlayerOptions.h"
 #include "game/venue/Venue.h"
 #include "game/venue/settings/SettingsPages.h"
@@ -59,11 +60,22 @@ void MainMenuFSMState::Update(float) {
     ShowSetback();
 }
 
+void MainMenuFSMState::Exit() {
+    MenuState::Exit();
+
+    // The player has seen the title that told them of their options file, and is not told again.
+    UI::MainMenuObjectData& page = MainPage();
+    if (std::exchange(page.isOptionsFileUnread, false))
+        OptionsFileReading::MarkToBeTold(false);
+}
+
 /// Also while the menu is open, since a failure may come after it opened.
 void MainMenuFSMState::ShowSetback() {
     UI::MainMenuObjectData& page = MainPage();
     page.hasLoadFailed = Venue::LastSetback() == Setback::CareerNotEntered;
     page.hasChangeFailed = Venue::LastSetback() == Setback::ChangeFailed;
+    page.isOptionsFileUnread =
+        OptionsFileReading::IsToBeTold() && !page.hasLoadFailed && !page.hasChangeFailed;
 }
 
 void MainMenuQuitState::Enter() {

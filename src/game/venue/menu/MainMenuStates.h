@@ -45,6 +45,7 @@ public:
 
     void Enter() override;
     void Update(float delta) override;
+    void Exit() override;
 
 private:
     void ShowSetback();

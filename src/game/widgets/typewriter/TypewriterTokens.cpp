@@ -162,6 +162,7 @@ bool PauseParser::TryEnter(TypingState& state) const {
 void CurrencyParser::Describe(TypeBuilder<CurrencyParser>& type) {
     type.Field("format", &CurrencyParser::format);
     type.Field("outputFormat", &CurrencyParser::outputFormat);
+    type.Field("oneFormat", &CurrencyParser::oneFormat);
 }
 
 bool CurrencyParser::TryEnter(TypingState& state) const {
@@ -169,7 +170,9 @@ bool CurrencyParser::TryEnter(TypingState& state) const {
     if (!matched)
         return false;
 
-    state.Write(outputFormat.WithFormat(NumberIn(*matched)));
+    const float amount = NumberIn(*matched);
+    const bool hasOneFormat = !oneFormat.Id().empty() || !oneFormat.NonLocalizedValue().empty();
+    state.Write((amount == 1.0f && hasOneFormat ? oneFormat : outputFormat).WithFormat(amount));
     state.pendingCost = state.ParseSpeed();
     return true;
 }

@@ -110,6 +110,8 @@ class CurrencyParser final : public TokenParser {
 public:
     std::string format = "[$=%/]";
     LocalizedString outputFormat;
+    /// For an amount of exactly one, whose word stands alone: "{0} florin". Without one, outputFormat serves.
+    LocalizedString oneFormat;
 
     static void Describe(TypeBuilder<CurrencyParser>& type);
     bool TryEnter(TypingState& state) const override;

@@ -1,0 +1,63 @@
+#include "engine/camera/SeeThroughOccluders.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Shader.h"
+#include "engine/os/Window.h"
+#include "engine/scene/Scenes.h"
+#include "game/easel/CareerStage.h"
+
+#include <gmock/gmock.h>
+
+namespace Marovane {
+namespace {
+
+using testing::IsEmpty;
+
+class Arrival : public Easel::CareerStage {
+protected:
+    /// Steps until the curtains begin to open on the town, after its warm frame.
+    void StepUntilTheCurtainsOpen() {
+        for (int frame = 0; frame < 3000 && log.Take(LogLevel::Info, "Load SceneIntro") == 0; ++frame)
+            Step();
+    }
+
+    /// The shaders compiled while the frames are drawn, as their log names them.
+    std::vector<std::string> CompiledWhile(const std::function<void()>& draw) {
+        std::ignore = log.Take(LogLevel::Info);
+        Shader::SetLogsCompilation(true);
+        draw();
+        Shader::SetLogsCompilation(false);
+        std::vector<std::string> compiled = log.Take(LogLevel::Info);
+        std::erase_if(compiled, [](const std::string& line) { return !line.starts_with("Compiling"); });
+        return compiled;
+    }
+};
+
+// Whatever of the town the follow camera may see through, stone, water or spray, was drawn thinned in the warm frame
+// behind the curtains: the first time that the painter stands behind it costs the player no stall.
+TEST_F(Arrival, EverythingThatTheCameraMaySeeThroughWasMetBehindTheCurtains) {
+    StepUntilTheCurtainsOpen();
+    Window::SkipDrawing(false);
+    Step(2);
+
+    std::vector<Renderer*> seenThrough;
+    for (GameObject* root : Scenes::Roots()) {
+        for (const auto* occluders : root->GetComponentsInChildren<SeeThroughOccluders>()) {
+            for (Renderer* renderer : Renderer::All()) {
+                if (occluders->layers.Contains(renderer->Owner().Layer()))
+                    seenThrough.push_back(renderer);
+            }
+        }
+    }
+    ASSERT_FALSE(seenThrough.empty());
+
+    const std::vector<std::string> compiled = CompiledWhile([&] {
+        for (Renderer* renderer : seenThrough)
+            renderer->Properties().SetFloat("_SeeThrough", 0.6f);
+        Step();
+    });
+    EXPECT_THAT(compiled, IsEmpty());
+    Window::SkipDrawing(true);
+}
+
+} // namespace
+} // namespace Marovane
