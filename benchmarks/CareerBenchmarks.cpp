@@ -2,6 +2,7 @@
 #include "engine/base/Jobs.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
+#include "engine/camera/SeeThroughOccluders.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Quality.h"
@@ -316,6 +317,33 @@ void TownWalkLogged(benchmark::State& state) {
     state.counters["unlogged_median_ms"] = unlogged.Median() * 1000.0;
     state.counters["logged_ratio"] = logged.Median() / unlogged.Median();
     state.counters["log_kb"] = static_cast<double>(std::filesystem::file_size(file)) / 1024.0;
+}
+
+/// The walk of TownWalk in turns with the camera's fade of what comes to its lens, which looks at nearly every
+/// renderer of the town each frame, switched on and off: `lens_ratio` is what it costs the frame.
+void TownWalkLensFade(benchmark::State& state) {
+    Stage stage;
+    EnterTown(stage);
+    SeeThroughOccluders* lens = nullptr;
+    for (SeeThroughOccluders* each : Scenes::FindComponents<SeeThroughOccluders>()) {
+        if (each->share == 0.0f && each->nearerThan > 0.0f)
+            lens = each;
+    }
+    if (!lens)
+        throw std::runtime_error("The town's camera has no fade of what comes to its lens");
+
+    Walker walker;
+    FrameSeries warming;
+    FrameSeries fading;
+    FrameSeries plain;
+    walker.Walk(warming, 60);
+    WalkInTurns(walker, fading, plain, [&](const FrameSeries& next) { lens->SetEnabled(&next == &fading); });
+    lens->SetEnabled(true);
+
+    for ([[maybe_unused]] auto iteration : state)
+        fading.Report(state);
+    state.counters["plain_median_ms"] = plain.Median() * 1000.0;
+    state.counters["lens_ratio"] = fading.Median() / plain.Median();
 }
 
 /// The walk of TownWalk in turns with each frame waited for to its last pixel before the next begins: the
@@ -736,6 +764,7 @@ MAROVANE_BENCHMARK("Career/Arrival", Arrival)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownWalk", TownWalk)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownWalkLogged", TownWalkLogged)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownWalkQueued", TownWalkQueued)->Iterations(1);
+MAROVANE_BENCHMARK("Career/TownWalkLensFade", TownWalkLensFade)->Iterations(1);
 MAROVANE_BENCHMARK("Career/TownAutosave", TownAutosave)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselStroke", EaselStroke)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselRest", EaselRest)->Iterations(1);

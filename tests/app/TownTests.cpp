@@ -1,3 +1,4 @@
+#include "engine/camera/SeeThroughOccluders.h"
 #include "engine/camera/Transposer.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
@@ -371,6 +372,121 @@ TEST_F(Town, NobodyWhoVisitsTheStallStandsBeforeItsSeller) {
         }
     }
     EXPECT_EQ(waits, 5 * 8);
+}
+
+// The carter's hut floats up only for the painter in its yard. A painter who sets up the stall just outside it may
+// find their easel or table behind the hut on the ground, as the stall's camera looks north at them: wherever it
+// stands before what was set up there, the camera must see through it.
+TEST_F(Town, TheCartersHutIsSeenThroughWhereItHidesAStallBesideItsYard) {
+    GameObject& arrival = SpawnYaml("{template: venue/Arrival}");
+    Step();
+    const auto* body = arrival.FindChild("Hut")->GetComponentInChildren<MeshRenderer>();
+    ASSERT_TRUE(body && body->SharedMesh());
+    MeshTarget hut(*body);
+    const auto* seeThrough = Authored("town/Cameras").GetComponentInChildren<SeeThroughOccluders>();
+    ASSERT_TRUE(seeThrough);
+    const Vec3 behind = Authored("easel/PopupGallery")
+                            .FindDescendant("StallCamera")
+                            ->RequireComponent<Transposer>()
+                            .followOffset;
+
+    struct Spot final : Loitering::ITrackable {
+        Vec3 at;
+        ActorId Id() const override { return ActorId::Invalid(); }
+        Vec3 Position() const override { return at; }
+        Vec3 LastPosition() const override { return at; }
+        float Radius() const override { return 0.0f; }
+        void Update() override {}
+    };
+    const auto yard = arrival.GetComponentsInChildren<Loitering::CubeRegion>();
+    const auto inYard = [&](Vec3 ground) {
+        Spot spot;
+        spot.at = ground;
+        return std::ranges::any_of(yard, [&](const auto* part) { return part->Contains(spot, false); });
+    };
+
+    // The stall's camera follows the middle of the painter and what they set up beside them, from the walk's
+    // offset or, for a spread-out stall, as far again further back, so that it looks past the hut at a slant.
+    int hidden = 0;
+    for (float x = -6; x < 7; x += 0.5f) {
+        for (float z = -8; z < 1; z += 0.5f) {
+            const Vec3 painter{x, 0, z};
+            if (inYard(painter))
+                continue; // The hut is up.
+            for (int way = 0; way < 8; ++way) {
+                const float turn = glm::radians(45.0f * static_cast<float>(way));
+                const Vec3 piece = painter + 1.6f * Vec3(std::sin(turn), 0, std::cos(turn));
+                const Vec3 middle = (painter + piece) / 2.0f;
+                for (const float back : {1.0f, 1.7f}) {
+                    const Vec3 eye = middle + back * behind;
+                    const int cut = SightsCut(eye, piece, [&](const Ray& sight, float distance) {
+                        return hut.Cast(sight, distance).has_value();
+                    });
+                    if (cut < 3)
+                        continue;
+
+                    ++hidden;
+                    // As the camera's see-through looks for it: at the group's middle and each of its members.
+                    const bool isSeenThrough =
+                        std::ranges::any_of(std::array{middle, painter, piece}, [&](Vec3 at) {
+                            const Vec3 aim = at + seeThrough->trackedOffset;
+                            const auto entry = hut.WorldBounds().Entry({eye, glm::normalize(aim - eye)});
+                            return entry && *entry < glm::distance(eye, aim);
+                        });
+                    EXPECT_TRUE(seeThrough->layers.Contains(body->Owner().Layer()) && isSeenThrough)
+                        << "the hut on the ground hides what a painter at " << x << ", " << z << " set up at "
+                        << piece.x << ", " << piece.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(hidden, 0) << "the hut hid nothing set up beside its yard: the rays meet nothing";
+}
+
+// A camera that comes to rest in something, as a talk's camera looking past the painter's shoulder does in the
+// square's wall or behind a passer-by's hat, sees it fade away whole; the ground, which every low camera comes near,
+// never does.
+TEST_F(Town, WhatTheLensComesToFadesButNeverTheGround) {
+    std::vector<const SeeThroughOccluders*> fades;
+    for (const auto* each : Authored("town/Cameras").GetComponentsInChildren<SeeThroughOccluders>()) {
+        if (each->nearerThan > 0.0f && each->nearShare != 0.0f)
+            fades.push_back(each);
+    }
+    const auto fadesAtTheLens = [&](const Renderer& renderer) {
+        const Vec3 size = renderer.WorldBounds().Size();
+        return std::ranges::any_of(fades, [&](const SeeThroughOccluders* fade) {
+            const float across = std::max(size.x, size.z);
+            const bool liesFlat = across > 1.0f && size.y * 2.0f < across;
+            return fade->layers.Contains(renderer.Owner().Layer()) &&
+                   (fade->nearWidest <= 0.0f || (across <= fade->nearWidest && !liesFlat));
+        });
+    };
+
+    GameObject& wall = SpawnYaml("{template: town/Mural/Wall}");
+    GameObject& brunna = SpawnYaml("{template: people/townspeople/Brunna}");
+    Step();
+    int things = 0;
+    for (GameObject* thing : {wall.FindChild("Body"), wall.FindChild("Paint"), &brunna}) {
+        ASSERT_TRUE(thing);
+        for (const auto* renderer : thing->GetComponentsInChildren<Renderer>()) {
+            ++things;
+            EXPECT_TRUE(fadesAtTheLens(*renderer)) << renderer->Owner().Name() << " of " << thing->Name();
+        }
+    }
+    EXPECT_GE(things, 3);
+
+    const auto ground = Authored("town/Scenery").FindChild("Ground")->Name();
+    int patches = 0;
+    for (Renderer* renderer : Renderer::All()) {
+        for (const GameObject* at = &renderer->Owner(); at; at = at->Parent()) {
+            if (at->Name() == ground && at->Parent() && !at->Parent()->Parent()) {
+                ++patches;
+                EXPECT_FALSE(fadesAtTheLens(*renderer))
+                    << renderer->Owner().Name() << ", " << renderer->WorldBounds().Size().y << " high";
+            }
+        }
+    }
+    EXPECT_GT(patches, 0);
 }
 
 // Buyers come into the studio through its door, which is before the middle of the room, where the painter stands

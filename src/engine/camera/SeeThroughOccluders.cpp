@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/scene/FrameLoop.h"
@@ -28,6 +29,7 @@ void SeeThroughOccluders::Describe(TypeBuilder<SeeThroughOccluders>& type) {
     type.Field("seconds", &SeeThroughOccluders::seconds).Range(0.01f, 10.0f);
     type.Field("nearerThan", &SeeThroughOccluders::nearerThan);
     type.Field("nearShare", &SeeThroughOccluders::nearShare).Range(-1.0f, 1.0f);
+    type.Field("nearWidest", &SeeThroughOccluders::nearWidest);
 }
 
 float SeeThroughOccluders::ShareOf(const Renderer& renderer) const {
@@ -49,15 +51,17 @@ void SeeThroughOccluders::OnDisable() {
     Clear();
 }
 
-// A share switches its renderer to a variant of its shader of its own, which a warm frame meets beforehand.
+// A share switches its renderer to a variant of its shader of its own, which a warm frame meets beforehand: the
+// near share's, for one that only fades what comes to the lens.
 void SeeThroughOccluders::Expect() {
-    if (expected && expected->first == layers && expected->second == share)
+    const float warmed = std::max(share, nearShare);
+    if (expected && expected->first == layers && expected->second == warmed)
         return;
 
     PropertyBlock values;
-    values.SetFloat(seeThroughId, share);
+    values.SetFloat(seeThroughId, warmed);
     WarmUp::ExpectValues(this, layers, std::move(values));
-    expected.emplace(layers, share);
+    expected.emplace(layers, warmed);
 }
 
 void SeeThroughOccluders::Update() {
@@ -66,16 +70,47 @@ void SeeThroughOccluders::Update() {
 
     const Transform* target = TargetOf(Owner().GetComponent<CameraBrain>());
     const Vec3 eye = GetTransform().Position();
-    const Vec3 aim = target ? target->Position() + trackedOffset : eye;
-    const float distance = glm::distance(eye, aim);
-    const Ray sight{eye, distance > 0.0f ? (aim - eye) / distance : Axis::forward};
+
+    // A group is looked at for all its members, as a stall's easel and table beside the painter: what stands before
+    // any one of them is in the way, though the middle of the group be clear.
+    std::vector<std::pair<Ray, float>> sights;
+    std::vector<const Transform*> watched;
+    const auto aimAt = [&](const Transform& place) {
+        const Vec3 aim = place.Position() + trackedOffset;
+        const float distance = glm::distance(eye, aim);
+        sights.push_back({{eye, distance > 0.0f ? (aim - eye) / distance : Axis::forward}, distance});
+        watched.push_back(&place);
+    };
+    if (target) {
+        aimAt(*target);
+        if (const auto* group = target->Owner().GetComponent<TargetGroup>())
+            group->ForEachMember(aimAt);
+    }
+    // What the shot looks at is never thinned, however near the lens it comes.
+    const auto isWatched = [&](const Renderer& renderer) {
+        for (const Transform* at = &renderer.GetTransform(); at; at = at->Parent()) {
+            if (std::ranges::find(watched, at) != watched.end())
+                return true;
+        }
+        return false;
+    };
 
     const float close = nearShare < 0.0f ? share : nearShare;
     const auto owed = [&](const Renderer& renderer) {
+        if (isWatched(renderer))
+            return 0.0f;
         const Bounds bounds = renderer.WorldBounds();
-        const auto entry = bounds.Entry(sight);
-        const float hiding = target && entry && *entry < distance ? share : 0.0f;
-        return glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan ? std::max(hiding, close) : hiding;
+        const bool isHiding = share > 0.0f && std::ranges::any_of(sights, [&](const auto& sight) {
+                                  const auto entry = bounds.Entry(sight.first);
+                                  return entry && *entry < sight.second;
+                              });
+        const float hiding = isHiding ? share : 0.0f;
+        const Vec3 size = bounds.Size();
+        const float across = std::max(size.x, size.z);
+        const bool liesFlat = across > 1.0f && size.y * 2.0f < across;
+        const bool isSmall = nearWidest <= 0.0f || (across <= nearWidest && !liesFlat);
+        return isSmall && glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan ? std::max(hiding, close)
+                                                                                    : hiding;
     };
 
     for (Renderer* renderer : Renderer::All()) {

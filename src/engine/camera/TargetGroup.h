@@ -24,6 +24,15 @@ public:
     /// Members that are destroyed or weigh nothing do not count.
     bool IsEmpty() const;
 
+    /// Calls `each(transform)` for every member that counts.
+    template<class Each>
+    void ForEachMember(Each each) const {
+        for (const Member& member : members) {
+            if (member.target && member.weight > 0.0f)
+                each(*member.target);
+        }
+    }
+
     /// Of the sphere about this object that holds every member.
     float Radius() const { return radius; }
 

@@ -1,6 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/RegisterTypes.h"
 #include "engine/camera/SeeThroughOccluders.h"
+#include "engine/camera/TargetGroup.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/pipeline/WarmUp.h"
@@ -26,11 +27,15 @@ components:
 )")
                                .RequireComponent<SeeThroughOccluders>();
         seeThrough.layers = LayerMask::Only(seenThroughLayer);
-        SpawnYaml(R"(
+        eye = &seeThrough.Owner();
+        scene = &SpawnYaml(R"(
 children:
   - {name: Walker}
   - {position: [0, 0, -10], components: [!VirtualCamera {lookAt: Walker}]})");
     }
+
+    GameObject* eye = nullptr; ///< With the brain and its occluder.
+    GameObject* scene = nullptr;
 
     /// A bright square facing the camera.
     static MeshRenderer& AddCard(Vec3 position, int layer, bool hasVertexLamps = false) {
@@ -85,6 +90,50 @@ TEST_F(SeeingThrough, AWarmFrameMeetsTheVariantThatThinsWhatStandsBeforeTheWalke
     EXPECT_NEAR(ShareSeenThrough(), 10.0f / 16.0f, 0.01f);
     EXPECT_EQ(log.Take(LogLevel::Info, "Compiling shaders/Lit"), 1);
     Shader::SetLogsCompilation(false);
+}
+
+// A second occluder may fade only what comes to the lens, as a passer-by whom a talk's camera has come to rest
+// behind; what the shot looks at stays whole however near, and each member of a group is looked at, not only its
+// middle, as a stall's table beside the painter.
+TEST_F(SeeingThrough, TheLensFadesPassersByButNeverWhatTheShotWatches) {
+    constexpr int peopleLayer = 9;
+    auto& lens = eye->AddComponent<SeeThroughOccluders>();
+    lens.layers = LayerMask::Only(peopleLayer);
+    lens.share = 0.0f;
+    lens.seconds = 0.1f;
+    lens.nearerThan = 2.5f;
+    lens.nearShare = 1.0f;
+    lens.nearWidest = 6.0f;
+
+    GameObject& walker = *scene->FindChild("Walker");
+    MeshRenderer& between = AddCard({0.5f, 0, -5}, peopleLayer);
+    MeshRenderer& atTheLens = AddCard({0.5f, 0, -8.5f}, peopleLayer);
+    MeshRenderer& watched = AddCard({-0.5f, 0, -8.5f}, peopleLayer);
+    watched.Owner().SetParent(&walker);
+    MeshRenderer& wide = AddCard({0, 0, -9}, peopleLayer);
+    wide.GetTransform().SetLocalScale(Vec3(8, 2, 1));
+    MeshRenderer& flat = AddCard({0, -1, -9}, peopleLayer);
+    flat.GetTransform().SetLocalRotation(FromEuler({90, 0, 0}));
+    flat.GetTransform().SetLocalScale(Vec3(3));
+    Step(20);
+    EXPECT_EQ(lens.ShareOf(wide), 0.0f) << "wider than anything that fades";
+    EXPECT_EQ(lens.ShareOf(flat), 0.0f) << "lying flat below the lens, as the ground";
+    EXPECT_EQ(lens.ShareOf(between), 0.0f) << "before the walker, but far from the lens";
+    EXPECT_EQ(lens.ShareOf(atTheLens), 1.0f);
+    EXPECT_EQ(lens.ShareOf(watched), 0.0f) << "the walker's own, at the lens";
+
+    // The walker becomes the middle of two, 4 either side: a card before one of them, clear of the middle.
+    auto& group = walker.AddComponent<TargetGroup>();
+    GameObject& left = GameObject::Create("Left");
+    GameObject& right = GameObject::Create("Right");
+    left.GetTransform().SetLocalPosition({-4, 0, 0});
+    right.GetTransform().SetLocalPosition({4, 0, 0});
+    group.AddMember(left.GetTransform());
+    group.AddMember(right.GetTransform());
+    MeshRenderer& beforeOne = AddCard({2, 0, -5}, seenThroughLayer);
+    Step(20);
+    const auto& seeThrough = eye->RequireComponent<SeeThroughOccluders>();
+    EXPECT_NEAR(seeThrough.ShareOf(beforeOne), 0.6f, 1e-4f);
 }
 
 // Whatever the shader and however its material is drawn, opaque, cut out or blended over what lies behind, the
