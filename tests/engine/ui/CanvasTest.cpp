@@ -459,10 +459,8 @@ children:
     EXPECT_EQ(Get<StaysClearOfOthers>("Body").Offset(), Vec2(0.0f));
 }
 
-// A bubble that would reach up under the purse at the top of the screens goes down under it while it shows, so
-// that the purse is never drawn over its first line; once the purse has faded out, the bubble goes back.
-TEST_F(Canvases, AWorldRectangleGoesDownUnderWhatAScreenShowsOverIt) {
-    SpawnYaml(R"(
+/// A red bubble over the view's middle that reaches up to where the screens' top row stands, on white.
+constexpr const char* redBubbleUpTop = R"(
 components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
 children:
   - name: Bubble
@@ -470,7 +468,12 @@ children:
     rect: {size: [200, 100]}
     scale: 0.01
     components: [!Canvas {mode: World, takesInput: false}]
-    children: [{name: Body, rect: Fill, components: [!Panel {color: FF0000}, !StaysClearOfOthers {}]}])");
+    children: [{name: Body, rect: Fill, components: [!Panel {color: FF0000}, !StaysClearOfOthers {}]}])";
+
+// A bubble that would reach up under the purse at the top of the screens goes down under it while it shows, so
+// that the purse is never drawn over its first line; once the purse has faded out, the bubble goes back.
+TEST_F(Canvases, AWorldRectangleGoesDownUnderWhatAScreenShowsOverIt) {
+    SpawnYaml(redBubbleUpTop);
     ShowScreen(R"(
 - name: Purse
   rect: {anchor: Top, size: [400, 100]}
@@ -497,15 +500,7 @@ children:
 // The pause button keeps the bubbles under it as the purse does, with no group of its own: it shows as long as
 // its screen does, and once that has faded out whole the bubble goes back up.
 TEST_F(Canvases, AWorldRectangleGoesBackUpOnceTheScreenOverItHasFadedOut) {
-    SpawnYaml(R"(
-components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
-children:
-  - name: Bubble
-    position: [0, 2, 5]
-    rect: {size: [200, 100]}
-    scale: 0.01
-    components: [!Canvas {mode: World, takesInput: false}]
-    children: [{name: Body, rect: Fill, components: [!Panel {color: FF0000}, !StaysClearOfOthers {}]}])");
+    SpawnYaml(redBubbleUpTop);
     ShowScreen(R"(
 - name: Switches
   rect: Fill
