@@ -258,6 +258,36 @@ TEST_F(InputModules, AFreshPressFromAControlThatIsGoneSelectsWhatIsOfferedFirst)
     EXPECT_NE(Selected(), "Off");
 }
 
+// A screen may show what it offers first before it can be pressed, as the careers show a slot's Continue while
+// the slot is still being read. A first press in that while selects it once it can be pressed, so that a push
+// made as the screen appears is not lost; a press long before it does not move the selection later.
+TEST_F(InputModules, AFirstPressWaitsAMomentForWhatTheScreenOffersFirst) {
+    struct Case {
+        int framesUntilUsable;
+        std::string selected;
+    };
+    ShowButtons();
+    ScriptedInput& input = ScriptInput();
+    for (const auto& [framesUntilUsable, selected] : {Case{1, "Off"}, Case{30, "Off"}, Case{120, ""}}) {
+        SCOPED_TRACE(framesUntilUsable);
+        EventSystem::Current()->firstSelected = &Find("Off");
+        EventSystem::Current()->SetSelected(nullptr);
+
+        input.axes = {0, -1};
+        input.down = {"Vertical"};
+        Step();
+        input.axes = {0, 0};
+        input.down = {};
+        EXPECT_EQ(Selected(), "");
+
+        Step(framesUntilUsable);
+        Get<Button>("Off").SetInteractable(true);
+        Step(2);
+        EXPECT_EQ(Selected(), selected);
+        Get<Button>("Off").SetInteractable(false);
+    }
+}
+
 TEST_F(InputModules, WhatAScreenOffersFirstGivesWayToTheScreenOverItAndComesBackAfter) {
     ShowButtons();
     ScriptedInput& input = ScriptInput();

@@ -86,22 +86,28 @@ bool TolvexStandaloneInputModule::SendUpdateEventToSelectedObject() {
 bool TolvexStandaloneInputModule::SendMoveEventToSelectedObject() {
     const float now = Time::UnscaledNow();
     const glm::bvec2 isFresh(Input().GetButtonDown(horizontalAxis), Input().GetButtonDown(verticalAxis));
-    if (!glm::any(isFresh) && now <= nextAction)
-        return false;
 
     // The first press of a direction, with nothing selected, selects the control that the screen offers first.
     // A control of a screen that has gone, as the title's Play once it has opened the slots, or that has faded
-    // out, is nothing.
+    // out, is nothing. Where the screen offers nothing yet, as the careers do while a slot is still being read and
+    // its Continue cannot be pressed, the press waits a moment for it rather than vanish.
     EventSystem& events = GetEventSystem();
     if (glm::any(isFresh))
         events.SetSteeredByKeys(true);
-    if (!IsOnScreen(events.CurrentSelected()) && glm::any(isFresh)) {
+    if (IsOnScreen(events.CurrentSelected()))
+        firstPressWaitsUntil = -infinity;
+    else if (glm::any(isFresh))
+        firstPressWaitsUntil = now + firstPressPatience;
+    if (now <= firstPressWaitsUntil) {
         if (GameObject* first = OfferedFirst(events.firstSelected.Get())) {
             events.SetSelected(first);
+            firstPressWaitsUntil = -infinity;
             nextAction = now + 1.0f / inputActionsPerSecond;
             return true;
         }
     }
+    if (!glm::any(isFresh) && now <= nextAction)
+        return false;
 
     AxisEventData event;
     event.moveVector = glm::mix(RawMove(), glm::sign(RawMove()), isFresh);

@@ -33,7 +33,11 @@ private:
     void ProcessMouseEvent();
     void ProcessWheel();
 
-    float nextAction = 0.0f; ///< The real time before which a held axis sends no move.
+    /// How long, in real time, a first press waits for the screen to offer a control it can select.
+    static constexpr float firstPressPatience = 1.0f;
+
+    float nextAction = 0.0f;                ///< The real time before which a held axis sends no move.
+    float firstPressWaitsUntil = -infinity; ///< The real time until which a first press still selects.
     Vec2 lastMousePosition{0.0f};
     Vec2 mousePosition{0.0f};
 };
