@@ -12,40 +12,18 @@ const PropertyId opacityId = "_Opacity";
 
 } // namespace
 
-float VisibleShareOf(const RectTransform& rect, float edge) {
-    float alpha = 1.0f;
-    const Mask* mask = nullptr;
-    for (const GameObject* object = &rect.Owner(); object; object = object->Parent()) {
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled())
-            alpha *= group->Alpha();
-        if (const auto* found = object->GetComponent<Mask>(); !mask && found && found->IsEnabled())
-            mask = found;
-    }
-    if (!mask || alpha <= 0.0f || edge <= 0.0f)
-        return alpha;
-
-    const RectTransform& window = RectTransform::Require(mask->Owner());
-    const auto corners = rect.WorldCorners();
-    const Vec2 bottomLeft(window.InverseTransformPoint(corners[0]));
-    const Vec2 topRight(window.InverseTransformPoint(corners[2]));
-    const Rect room = window.LocalRect();
-
-    // Negative once the rectangle crosses an edge, by as much as it does.
-    const float inside = std::min({bottomLeft.x - room.Min().x, room.Max().x - topRight.x,
-                                   bottomLeft.y - room.Min().y, room.Max().y - topRight.y});
-    return alpha * Clamp01(1.0f + inside / edge);
-}
-
 void FadeRenderer(Renderer& renderer, float opacity) {
     renderer.SetEnabled(opacity > 0.0f);
     renderer.Properties().SetFloat(opacityId, opacity);
 }
 
 MaskedView MaskedViewOf(const RectTransform& rect) {
-    MaskedView view{.opacity = VisibleShareOf(rect, 0.0f)};
+    MaskedView view;
     const Mask* mask = nullptr;
-    for (const GameObject* object = &rect.Owner(); object && !mask; object = object->Parent()) {
-        if (const auto* found = object->GetComponent<Mask>(); found && found->IsEnabled())
+    for (const GameObject* object = &rect.Owner(); object; object = object->Parent()) {
+        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled())
+            view.opacity *= group->Alpha();
+        if (const auto* found = object->GetComponent<Mask>(); !mask && found && found->IsEnabled())
             mask = found;
     }
     if (!mask || view.opacity <= 0.0f)
