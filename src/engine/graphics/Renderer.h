@@ -5,6 +5,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 
+#include <array>
+#include <optional>
+
 namespace Engine {
 
 class Camera;
@@ -29,6 +32,10 @@ public:
     /// the host's, as a sprite inside a screen is drawn over its canvas and under the screens above. Opaque
     /// slots are unaffected.
     Handle<Renderer> sortingHost;
+
+    /// When set, the corners in the world of a flat rectangle: it draws only the pixels inside that rectangle as a
+    /// camera sees it, as a model on a screen is cut at the edge of its mask.
+    std::optional<std::array<Vec3, 4>> cutTo;
 
     /// Lit only by the lights whose own mask shares a bit with this one.
     std::uint32_t renderingLayerMask = 1;

@@ -133,21 +133,25 @@ TEST_F(PointerFeedback, ATriggerOrAQuickButtonInAListLetsTheListScrollAndClicksN
     }
 }
 
-TEST_F(PointerFeedback, AModelOnAScreenFadesWithItsGroupsAndAtTheEdgesOfItsMask) {
+TEST_F(PointerFeedback, AModelOnAScreenFadesWithItsGroupsAndIsCutAtTheEdgesOfItsMask) {
     GameObject& screen =
         ShowList([](int i) { return fmt::format("{{name: Row {}, rect: {{height: 100}}}}", i); });
     screen.RequireComponent<CanvasGroup>().SetAlpha(0.5f);
 
     const struct {
         const char* row;
-        float share;
+        float opacity;
+        bool isCut;
     } cases[] = {
-        {"Row 0", 0.5f},  // wholly inside, at half the screen's alpha
-        {"Row 3", 0.25f}, // half a fade's width past the bottom edge
-        {"Row 5", 0.0f},  // out of view
+        {"Row 0", 0.5f, false}, // wholly inside, at half the screen's alpha
+        {"Row 3", 0.5f, true},  // across the bottom edge
+        {"Row 5", 0.0f, false}, // out of view
     };
-    for (const auto& c : cases)
-        EXPECT_NEAR(VisibleShareOf(RectTransform::Require(Find(c.row)), 100.0f), c.share, 1e-3f) << c.row;
+    for (const auto& c : cases) {
+        const MaskedView view = MaskedViewOf(RectTransform::Require(Find(c.row)));
+        EXPECT_NEAR(view.opacity, c.opacity, 1e-3f) << c.row;
+        EXPECT_EQ(view.cutTo.has_value(), c.isCut) << c.row;
+    }
 }
 
 } // namespace

@@ -52,6 +52,26 @@ void BlendsOver(RenderState& state) {
 
 void KeepsState(RenderState&) {}
 
+/// The pixels of the view's target that a rectangle of the world covers, or none where part of it is behind the eye.
+std::optional<PixelRect> PixelsCovering(const std::array<Vec3, 4>& corners, const Gl::View& view) {
+    const Mat4 toClip = view.projection * view.view;
+    const Vec2 size(view.target->Width(), view.target->Height());
+    Vec2 low(size);
+    Vec2 high(0.0f);
+    for (const Vec3& corner : corners) {
+        const Vec4 clip = toClip * Vec4(corner, 1.0f);
+        if (clip.w <= 0.0f)
+            return std::nullopt;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * size;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    low = glm::clamp(glm::round(low), Vec2(0.0f), size);
+    high = glm::clamp(glm::round(high), low, size);
+    return PixelRect{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                     static_cast<int>(high.y - low.y)};
+}
+
 } // namespace
 
 ForwardRenderer::ForwardRenderer(Gl::Device& device, CommandRunner& runner)
@@ -229,6 +249,12 @@ template<class Adjust>
 void ForwardRenderer::DrawItemWith(const DrawItem& item, Adjust adjust, const PropertyBlock* rendererValues) {
     lighting.Choose(item);
 
+    const std::optional<PixelRect> scissor = device.CurrentView().scissor;
+    if (item.renderer->cutTo) {
+        if (const std::optional<PixelRect> cut = PixelsCovering(*item.renderer->cutTo, device.CurrentView()))
+            device.SetScissor(cut);
+    }
+
     const std::vector<ShaderSource::Pass>& passes = item.material->GetShader()->Source().passes;
     for (int pass = 0; pass < std::ssize(passes); ++pass) {
         RenderState state = passes[pass].state;
@@ -245,6 +271,7 @@ void ForwardRenderer::DrawItemWith(const DrawItem& item, Adjust adjust, const Pr
                      .state = &state,
                      .ranges = drawList.RunsOf(item)});
     }
+    device.SetScissor(scissor);
 }
 
 void ForwardRenderer::DrawItems(std::span<const DrawItem> items) {

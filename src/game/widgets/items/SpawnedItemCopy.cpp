@@ -17,9 +17,6 @@ constexpr float SwayDegrees = 18.0f;
 constexpr float SwaySeconds = 5.0f;
 constexpr float TurningScale = 0.88f;
 
-/// Of a tile's shorter side: how far past a mask's edge its copy has faded away.
-constexpr float FadeShare = 0.35f;
-
 /// Less than a hundredth of a point: not worth moving the copy for.
 constexpr float LeastSightShift = 0.01f;
 
@@ -51,7 +48,7 @@ bool SpawnedItemCopy::Show(ItemId item, IItemDatabase& database, RectTransform& 
             collider->SetEnabled(false);
     }
 
-    opacity = 1.0f;
+    shown = {};
     Refit(bounds);
     return true;
 }
@@ -103,8 +100,7 @@ void SpawnedItemCopy::Follow(const RectTransform& anchor, bool isTurning) {
     if (!copy)
         return;
 
-    const Vec2 size = anchor.Size();
-    SetOpacity(VisibleShareOf(anchor, FadeShare * std::min(size.x, size.y)));
+    ShowAs(MaskedViewOf(anchor));
 
     // A list that scrolls, or a window that changes its shape, moves the tile across the eye's view.
     FollowSight();
@@ -177,14 +173,14 @@ void SpawnedItemCopy::Remove() {
     renderers.clear();
 }
 
-void SpawnedItemCopy::SetOpacity(float value) {
-    if (value == opacity)
+void SpawnedItemCopy::ShowAs(const MaskedView& view) {
+    if (view == shown)
         return;
 
-    opacity = value;
+    shown = view;
     for (const Handle<Renderer>& renderer : renderers) {
         if (renderer)
-            FadeRenderer(*renderer, opacity);
+            ShowRenderer(*renderer, shown);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/Renderer.h"
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/items/ISpawnedItem.h"
+#include "game/widgets/space/Graphic3D.h"
 
 namespace Engine {
 class Canvas;
@@ -34,7 +35,7 @@ public:
     /// Refits the copy, after its rectangle has changed size.
     void Refit(RectTransform& bounds);
 
-    /// Called each frame: brings the copy's opacity up to date and, while `isTurning`, sways it gently about
+    /// Called each frame: brings the copy's fade and cut up to date and, while `isTurning`, sways it gently about
     /// the screen's upright axis; a painting keeps facing the player. Allocates nothing.
     void Follow(const RectTransform& anchor, bool isTurning);
 
@@ -46,7 +47,7 @@ public:
 
 private:
     void Remove();
-    void SetOpacity(float opacity);
+    void ShowAs(const MaskedView& view);
     void Turn();
     /// Moves the copy onto the eye's line through its rectangle, if that has moved. True when it moved it.
     bool FollowSight();
@@ -56,7 +57,7 @@ private:
     Handle<ISpawnedItem> copy;
     Handle<Canvas> canvas;                   ///< Whose camera sees the copy.
     std::vector<Handle<Renderer>> renderers; ///< Kept, so that a frame looks nothing up.
-    float opacity = 1.0f;
+    MaskedView shown;                        ///< Faded and cut as its anchor is.
     float swayTime = 0.0f;
     bool canTurn = false;
     Vec3 restPosition{0.0f};

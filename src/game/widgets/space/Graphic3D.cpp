@@ -8,47 +8,50 @@
 namespace Marovane::UI {
 namespace {
 
-/// Of a rectangle's shorter side: how far past a mask's edge it has faded away.
-constexpr float FadeShare = 0.35f;
-
 const PropertyId opacityId = "_Opacity";
 
 } // namespace
-
-float VisibleShareOf(const RectTransform& rect, float edge) {
-    float alpha = 1.0f;
-    const Mask* mask = nullptr;
-    for (const GameObject* object = &rect.Owner(); object; object = object->Parent()) {
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled())
-            alpha *= group->Alpha();
-        if (const auto* found = object->GetComponent<Mask>(); !mask && found && found->IsEnabled())
-            mask = found;
-    }
-    if (!mask || alpha <= 0.0f || edge <= 0.0f)
-        return alpha;
-
-    const RectTransform& window = RectTransform::Require(mask->Owner());
-    const auto corners = rect.WorldCorners();
-    const Vec2 bottomLeft(window.InverseTransformPoint(corners[0]));
-    const Vec2 topRight(window.InverseTransformPoint(corners[2]));
-    const Rect room = window.LocalRect();
-
-    // Negative once the rectangle crosses an edge, by as much as it does.
-    const float inside = std::min({bottomLeft.x - room.Min().x, room.Max().x - topRight.x,
-                                   bottomLeft.y - room.Min().y, room.Max().y - topRight.y});
-    return alpha * Clamp01(1.0f + inside / edge);
-}
 
 void FadeRenderer(Renderer& renderer, float opacity) {
     renderer.SetEnabled(opacity > 0.0f);
     renderer.Properties().SetFloat(opacityId, opacity);
 }
 
+MaskedView MaskedViewOf(const RectTransform& rect) {
+    MaskedView view;
+    const Mask* mask = nullptr;
+    for (const GameObject* object = &rect.Owner(); object; object = object->Parent()) {
+        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled())
+            view.opacity *= group->Alpha();
+        if (const auto* found = object->GetComponent<Mask>(); !mask && found && found->IsEnabled())
+            mask = found;
+    }
+    if (!mask || view.opacity <= 0.0f)
+        return view;
+
+    const RectTransform& window = RectTransform::Require(mask->Owner());
+    const auto corners = rect.WorldCorners();
+    const Rect room = window.LocalRect();
+    const Vec2 bottomLeft(window.InverseTransformPoint(corners[0]));
+    const Vec2 topRight(window.InverseTransformPoint(corners[2]));
+    const Vec2 low = glm::min(bottomLeft, topRight);
+    const Vec2 high = glm::max(bottomLeft, topRight);
+    if (glm::any(glm::greaterThanEqual(low, room.Max())) || glm::any(glm::lessThanEqual(high, room.Min())))
+        view.opacity = 0.0f;
+    else if (glm::any(glm::lessThan(low, room.Min())) || glm::any(glm::greaterThan(high, room.Max())))
+        view.cutTo = window.WorldCorners();
+    return view;
+}
+
+void ShowRenderer(Renderer& renderer, const MaskedView& view) {
+    FadeRenderer(renderer, view.opacity);
+    renderer.cutTo = view.cutTo;
+}
+
 void ScreenFade::Follow(Renderer& renderer, const RectTransform& rect) {
-    const Vec2 size = rect.Size();
-    const float share = VisibleShareOf(rect, FadeShare * std::min(size.x, size.y));
-    if (std::exchange(opacity, share) != share)
-        FadeRenderer(renderer, share);
+    const MaskedView view = MaskedViewOf(rect);
+    if (std::exchange(shown, view) != view)
+        ShowRenderer(renderer, view);
 }
 
 Vec2 FitSize(Vec2 proportions, Vec2 room, ScaleMode mode) {

@@ -11,13 +11,22 @@ enum class ScaleMode { Stretch, Shrink, Expand };
 /// The size of a box of these proportions in a room: filling it, inside it, or covering it.
 Vec2 FitSize(Vec2 proportions, Vec2 room, ScaleMode mode);
 
-/// How much of a rectangle its screen lets one see, from 0 to 1: the alpha of the groups above it, and how far it
-/// lies inside the nearest mask, fading over `edge` points past its edges. A renderer is drawn apart from its
-/// canvas, and so must be told.
-float VisibleShareOf(const RectTransform& rect, float edge);
-
 /// Fades an opaque renderer by `_Opacity`, and leaves it undrawn at 0.
 void FadeRenderer(Renderer& renderer, float opacity);
+
+/// How a renderer of a screen shows its rectangle: faded with the groups above it, undrawn once it lies wholly
+/// outside the nearest mask, and cut to the mask's corners (Renderer::cutTo) while it crosses the mask's edge,
+/// as the canvas's own graphics are. A renderer is drawn apart from its canvas, and so must be told.
+struct MaskedView {
+    float opacity = 1.0f;
+    std::optional<std::array<Vec3, 4>> cutTo;
+
+    bool operator==(const MaskedView&) const = default;
+};
+MaskedView MaskedViewOf(const RectTransform& rect);
+
+/// Shows a renderer as the view says.
+void ShowRenderer(Renderer& renderer, const MaskedView& view);
 
 /// Keeps a renderer of a screen faded as its rectangle is, writing only changes.
 class ScreenFade {
@@ -25,7 +34,7 @@ public:
     void Follow(Renderer& renderer, const RectTransform& rect);
 
 private:
-    float opacity = 1.0f;
+    MaskedView shown;
 };
 
 /// A part of a screen that draws nothing itself, and fits its object's 3D renderer to its rectangle.
