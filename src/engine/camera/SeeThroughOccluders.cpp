@@ -73,8 +73,8 @@ void SeeThroughOccluders::Update() {
 
     // A group is looked at for all its members, as a stall's easel and table beside the painter: what stands before
     // any one of them is in the way, though the middle of the group be clear.
-    std::vector<std::pair<Ray, float>> sights;
-    std::vector<const Transform*> watched;
+    sights.clear();
+    watched.clear();
     const auto aimAt = [&](const Transform& place) {
         const Vec3 aim = place.Position() + trackedOffset;
         const float distance = glm::distance(eye, aim);

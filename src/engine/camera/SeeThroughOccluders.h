@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -10,6 +11,7 @@
 namespace Engine {
 
 class Renderer;
+class Transform;
 
 /// Beside a CameraBrain: lets the view through what stands between the camera and the live shot's target, where
 /// that is of the given layers, as a tree's crown before the painter, or before any member of a target group. Such a
@@ -30,8 +32,8 @@ public:
     float seconds = 0.3f;     ///< To fade all the way, either way.
     float nearerThan = 0.0f;  ///< Of the camera; 0 for none.
     float nearShare = -1.0f;  ///< Of the pixels left out of one that close, once faded; below 0, `share`.
-    float nearWidest =
-        0.0f; ///< Across, of the widest that fades near the camera, as a wall but not a lawn; 0 for any.
+    /// Across, of the widest that fades near the camera, as a wall but not a lawn; 0 for any.
+    float nearWidest = 0.0f;
 
     static void Describe(TypeBuilder<SeeThroughOccluders>& type);
 
@@ -55,6 +57,10 @@ private:
     void Clear();
 
     std::vector<Faded> faded;
+    /// Of the frame's update, kept so that a frame allocates nothing: from the eye to each watched place, with its
+    /// distance, and the places themselves.
+    std::vector<std::pair<Ray, float>> sights;
+    std::vector<const Transform*> watched;
     std::optional<std::pair<LayerMask, float>> expected; ///< What the warm frames know of.
 };
 
