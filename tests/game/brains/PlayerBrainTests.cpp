@@ -353,6 +353,28 @@ TEST_F(PlayerBrain, TheEaselIsPointedOutPutUpAndFoldedOnLeavingItsRegion) {
     EXPECT_EQ(pickups->replies.size(), 1u);
 }
 
+TEST_F(PlayerBrain, TheButtonsStandAsideForTheBagThatAPlacementOpens) {
+    Begin();
+    Menu().showGallery.isOn = true;
+    Step(5);
+    ASSERT_EQ(placings->replies.size(), 1u);
+    EXPECT_TRUE(Menu().easelButtonShowing && !Menu().easelButtonIsInteractable);
+
+    // What is put up opens its bag while the painter is still stepping up to it.
+    player->OnEnterConversation(nullptr);
+    Step(2);
+    EXPECT_FALSE(Menu().easelButtonShowing || Menu().tableButtonShowing);
+
+    player->OnLeaveConversation(nullptr);
+    Step(2);
+    EXPECT_TRUE(Menu().easelButtonShowing && !Menu().easelButtonIsInteractable);
+
+    town.isEaselUp = true;
+    placings->replies[0]->Finish();
+    Step(2);
+    EXPECT_TRUE(IsFree() && Menu().easelButtonShowing && Menu().easelButtonIsInteractable);
+}
+
 TEST_F(PlayerBrain, WithoutRegionsTheEaselStaysUpWhenThePlayerPauses) {
     town.isEaselUp = true;
     Begin();

@@ -5,6 +5,7 @@
 #include "game/items/inventories/Inventory.h"
 #include "game/items/inventories/MonitoredInventory.h"
 #include "game/items/inventories/Stockpile.h"
+#include "game/saving/forms/IDataSerializer.h"
 #include "game/saving/marshalling/DataObjectMarshaller.h"
 #include "support/ItemsTest.h"
 
@@ -221,6 +222,55 @@ components:
     stockpile.Marshal(reader);
 
     EXPECT_EQ(stockpile.IterateAvailable().Count(coin), 6);
+}
+
+TEST_F(Possessions, WhatAPocketSavedBeyondItsRoomGoesToTheNextOneThatTakesIt) {
+    const ItemId coin = IdOf("Tokens/Money");
+    providers->DestroyNow();
+    GameObject& holders = SpawnYaml(R"(
+components:
+  - !MonoInventoryDictionary
+    inventoryCollection:
+      fallback:
+        inventories:
+          - {id: 2, maxItemCount: 2, acceptItemsFromParent: true}
+          - {id: 4, acceptItemsFromParent: true}
+      configs:
+        - {actor: !ActorDefinition {id: 55}}
+        - {actor: !ActorDefinition {id: 56}}
+        - {actor: !ActorDefinition {id: 57}, inventoryConfig: {config: {inventories: [{id: 2, maxItemCount: 2}]}}}
+)");
+
+    // Backpacks saved with five where two fit now, beside a spare pocket that already held one.
+    Saving::DataObject tree;
+    Saving::DataObjectWriter writer(tree);
+    BoundlessInventory five;
+    five.Give({coin, 5});
+    BoundlessInventory one;
+    one.Give({coin, 1});
+    writer.EnterBlock("actor-inventories");
+    for (const char* actor : {"[55]", "[57]"}) {
+        writer.EnterBlock(actor);
+        MarshalField(writer, "[2]", five);
+        MarshalField(writer, "[4]", one);
+        writer.ExitBlock();
+    }
+    writer.ExitBlock();
+
+    Saving::DataObjectReader reader(tree, Saving::IDataSerializer::Version);
+    holders.RequireComponent<IMarshalable>().Marshal(reader);
+
+    const auto count = [&](ActorId actor, SubInventoryId pocket) {
+        return inventories->Find(actor, pocket)->GetIterator().Count(coin);
+    };
+    EXPECT_EQ(count(ActorId(55), SubInventoryId(2)), 2);
+    EXPECT_EQ(count(ActorId(55), SubInventoryId(4)), 4);
+    EXPECT_EQ(count(ActorId(56), SubInventoryId(4)), 0); // Not in the save, so untouched.
+
+    // With no other pocket, what does not fit is told of rather than lost in silence.
+    EXPECT_EQ(count(ActorId(57), SubInventoryId(2)), 2);
+    EXPECT_EQ(log.Take(LogLevel::Warning, "3 of item"), 1)
+        << testing::PrintToString(log.Take(LogLevel::Warning));
 }
 
 TEST_F(Possessions, AnEmptiedInventoryAndASoldOutShelfStaySoAfterALoad) {

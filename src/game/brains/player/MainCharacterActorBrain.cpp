@@ -161,7 +161,8 @@ MainCharacterActorBrain::ComplexBuilder MainCharacterActorBrain::BeginConversati
 
 void MainCharacterActorBrain::AddPlacing(Builder& builder, const FSMStatePtr& free) {
     ComplexBuilder parts(builder);
-    parts.AddState(std::make_shared<TraversalUIInactiveState>(actor, traversalMenu, TraversalIdsOf(config)));
+    parts.AddState(std::make_shared<TraversalUIInactiveState>(actor, traversalMenu, TraversalIdsOf(config),
+                                                              [this] { return IsInConversation(); }));
     parts.AddResolving(
         std::make_shared<ResolveDelayedMessageFSMState<PlaceItemMessage>>(resolver, placeBucket), resolver);
     parts.AlwaysActive<PoseForDrawing>(resolver);

@@ -150,8 +150,18 @@ void TraversalUIInactiveState::Enter() {
     menu.tableButtonIsInteractable = false;
 
     traversalUi.PushShowing();
-    menu.easelButtonShowing = CountItems(actor, ids.easel) > 0;
-    menu.tableButtonShowing = CountItems(actor, ids.table) > 0;
+    ShowButtons();
+}
+
+void TraversalUIInactiveState::Update(float) {
+    ShowButtons();
+}
+
+void TraversalUIInactiveState::ShowButtons() {
+    UI::TraversalMenuObjectData& menu = traversalUi.Data();
+    const bool standsAside = isTalking();
+    menu.easelButtonShowing = !standsAside && CountItems(actor, ids.easel) > 0;
+    menu.tableButtonShowing = !standsAside && CountItems(actor, ids.table) > 0;
 }
 
 void TraversalUIInactiveState::Exit() {

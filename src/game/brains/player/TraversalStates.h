@@ -67,19 +67,25 @@ private:
     bool isPopupPlacementBlocked = false;
 };
 
-/// While something is being put up: the buttons stay, but cannot be pressed.
+/// While something is being put up: the buttons stay, but cannot be pressed. The table, put up, opens the bag at
+/// once, before the painter has stepped up to it: meanwhile the buttons, which nothing could press, stand aside.
 class TraversalUIInactiveState final : public IFSMState {
 public:
-    TraversalUIInactiveState(IActor& actor, UI::TraversalMenuUI& traversalUi, const TraversalIds& ids)
-        : actor(actor), traversalUi(traversalUi), ids(ids) {}
+    TraversalUIInactiveState(IActor& actor, UI::TraversalMenuUI& traversalUi, const TraversalIds& ids,
+                             std::function<bool()> isTalking)
+        : actor(actor), traversalUi(traversalUi), ids(ids), isTalking(std::move(isTalking)) {}
 
     void Enter() override;
+    void Update(float delta) override;
     void Exit() override;
 
 private:
+    void ShowButtons();
+
     IActor& actor;
     UI::TraversalMenuUI& traversalUi;
     TraversalIds ids;
+    std::function<bool()> isTalking;
 };
 
 /// Keeps the money counter true, and shows it when asked.

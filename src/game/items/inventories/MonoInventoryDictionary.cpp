@@ -19,14 +19,20 @@ SubInventoryId SavedIdOf(ActorId actor, SubInventoryId subInventory, const IData
     return wasMoved ? SubInventoryId(1) : subInventory;
 }
 
-/// Keeps the items that the catalogue no longer has out of an inventory that is being loaded.
+/// Keeps the items that the catalogue no longer has out of an inventory that is being loaded, and sets aside
+/// what the inventory has no room for, such as a brush saved when the backpack held more.
 class KnownItemsOnly final : public InventoryDecorator<> {
 public:
-    KnownItemsOnly(IInventory& inventory, ActorId owner) : inventory(inventory), owner(owner) {}
+    KnownItemsOnly(IInventory& inventory, ActorId owner, std::vector<ItemStack>& refused)
+        : inventory(inventory), owner(owner), refused(refused) {}
 
     ItemStack Give(ItemStack stack) override {
-        if (!stack.IsValid() || !Inject::Get<IItemDatabase>()->IsUnknown(stack.reference))
-            return inventory.Give(stack);
+        if (!stack.IsValid() || !Inject::Get<IItemDatabase>()->IsUnknown(stack.reference)) {
+            const ItemStack rest = inventory.Give(stack);
+            if (rest.IsValid() && rest.count > 0)
+                refused.push_back(rest);
+            return rest;
+        }
 
         Log::Warning("Skipped {} of item {} held by actor {}: the catalogue no longer has it", stack.count,
                      stack.reference, owner);
@@ -38,6 +44,7 @@ private:
 
     IInventory& inventory;
     ActorId owner;
+    std::vector<ItemStack>& refused;
 };
 
 } // namespace
@@ -107,15 +114,24 @@ void MonoInventoryDictionary::AddStartingItems(ActorId actorId, const ActorInven
 void MonoInventoryDictionary::Marshal(IDataObjectMarshaller& marshal) {
     marshal.EnterBlock("actor-inventories");
     for (const Holder& holder : holders) {
+        std::vector<ItemStack> refused;
         EnterBlockBracketed(marshal, holder.id.id);
         for (const SubInventory& subInventory : holder.subInventories) {
-            KnownItemsOnly inventory(*subInventory.inventory, holder.id);
+            KnownItemsOnly inventory(*subInventory.inventory, holder.id, refused);
 
             EnterBlockBracketed(marshal, SavedIdOf(holder.id, subInventory.id, marshal).id);
             MarshalValue(marshal, inventory);
             marshal.ExitBlock();
         }
         marshal.ExitBlock();
+
+        // Once every pocket holds what it was saved with, the rest goes where a gift would go: a brush that the
+        // backpack cannot hold lands among those to send home, and the painter chooses after the next talk.
+        for (const ItemStack stack : refused) {
+            if (const ItemStack lost = holder.main->Give(stack); lost.count > 0)
+                Log::Warning("Skipped {} of item {} held by actor {}: none of its pockets has room for it",
+                             lost.count, lost.reference, holder.id);
+        }
     }
     marshal.ExitBlock();
 }
