@@ -59,7 +59,7 @@ bool InputQueries::GetButtonDown(std::string_view button) const {
     if (button == "Vertical")
         return IsFresh(Up) || IsFresh(Down) || stickPresses.y;
     if (button == "Submit")
-        return IsFresh(Enter) || padSubmits;
+        return (IsFresh(Enter) || padSubmits) && !IsFresh(Back) && !padGoesBack;
     return false;
 }
 
@@ -70,7 +70,8 @@ void InputQueries::Sample() {
                                                               {Key::RightArrow, Key::RightArrow},
                                                               {Key::UpArrow, Key::UpArrow},
                                                               {Key::DownArrow, Key::DownArrow},
-                                                              {Key::Enter, Key::NumpadEnter}}};
+                                                              {Key::Enter, Key::NumpadEnter},
+                                                              {Key::Escape, Key::Escape}}};
     for (std::size_t index = 0; index < asked.size(); ++index) {
         const InputControl& first = keys[asked[index][0]];
         const InputControl& second = keys[asked[index][1]];
@@ -114,6 +115,8 @@ void InputQueries::SampleGamepad() {
 
     const std::uint32_t presses = gamepad ? gamepad->buttonEast.Presses() : 0u;
     padSubmits = std::exchange(padSubmitPresses, presses) != presses && !isNew && !isHeld && hasSampled;
+    const std::uint32_t backPresses = gamepad ? gamepad->buttonSouth.Presses() : 0u;
+    padGoesBack = std::exchange(padBackPresses, backPresses) != backPresses && !isNew && hasSampled;
 }
 
 std::span<const Finger> InputQueries::Touches() const {

@@ -19,7 +19,8 @@ enum class MouseButton { Left, Right, Middle };
 /// and of the current gamepad. The arrows and the left stick, past its dead zone, are the two axes; Enter and the
 /// gamepad's east button are "Submit", as the controls' UI map binds them. No text field may hold the keys, and no
 /// enabled device that the gamepad feeds, such as a pointer that its stick moves, may hold the pad. Escape and the
-/// gamepad's south button stay the actions' alone, so that they act once.
+/// gamepad's south button stay the actions' alone, so that they act once; a Submit in the same frame as one of them
+/// is none, since the screen that they go back from must not act as it closes.
 class InputQueries {
 public:
     /// Where the pointer is while no finger is down. Raycasts hit nothing there, so hovering ends.
@@ -57,7 +58,7 @@ public:
     virtual void Sample();
 
 private:
-    enum KeyIndex { Left, Right, Up, Down, Enter, KeysAsked };
+    enum KeyIndex { Left, Right, Up, Down, Enter, Back, KeysAsked };
 
     bool IsFresh(KeyIndex key) const { return fresh[key]; }
     void SampleGamepad();
@@ -76,6 +77,8 @@ private:
     glm::bvec2 stickPresses{false}; ///< Each axis of the stick was pressed since the last frame.
     bool padSubmits = false;        ///< The east button was pressed since the last frame.
     std::uint32_t padSubmitPresses = 0;
+    bool padGoesBack = false; ///< The same, for the south button.
+    std::uint32_t padBackPresses = 0;
     Handle<Gamepad> sampledGamepad; ///< A pad that has just come does not bring its old presses.
 };
 

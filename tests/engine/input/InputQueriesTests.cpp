@@ -124,5 +124,39 @@ TEST_F(Queries, TheLeftStickIsTheAxesAndTheEastButtonSubmitsUnlessAPointerHoldsT
     EXPECT_FALSE(queries.GetButtonDown("Submit")) << "pressed while it was the pointer's";
 }
 
+// A hasty player who presses Enter with Escape, or the east button with the south one, is going back: the screen
+// that closes must not also be pressed. Either press alone in the next frame submits again.
+TEST_F(Queries, ASubmitInTheFrameOfAStepBackIsNone) {
+    InputQueries queries;
+    const auto sampled = [&] {
+        Update();
+        queries.Sample();
+    };
+    Fake::Controller controller;
+    sampled();
+
+    Fake::KeyDown(SDL_SCANCODE_ESCAPE);
+    Fake::KeyDown(SDL_SCANCODE_RETURN);
+    sampled();
+    EXPECT_FALSE(queries.GetButtonDown("Submit")) << "with Escape";
+    Fake::KeyUp(SDL_SCANCODE_ESCAPE);
+    Fake::KeyUp(SDL_SCANCODE_RETURN);
+    Fake::KeyDown(SDL_SCANCODE_RETURN);
+    sampled();
+    EXPECT_TRUE(queries.GetButtonDown("Submit")) << "Enter alone";
+    Fake::KeyUp(SDL_SCANCODE_RETURN);
+
+    controller.SetButton(SDL_CONTROLLER_BUTTON_A, true);
+    controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
+    sampled();
+    EXPECT_FALSE(queries.GetButtonDown("Submit")) << "with the south button";
+    controller.SetButton(SDL_CONTROLLER_BUTTON_A, false);
+    controller.SetButton(SDL_CONTROLLER_BUTTON_B, false);
+    sampled();
+    controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
+    sampled();
+    EXPECT_TRUE(queries.GetButtonDown("Submit")) << "the east button alone";
+}
+
 } // namespace
 } // namespace Engine

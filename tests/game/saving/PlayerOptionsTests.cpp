@@ -39,6 +39,38 @@ struct RememberingBus final : BusAudioSettings {
     mutable float volume = -1.0f;
 };
 
+/// Passes everything on to another file system, but refuses one kind of operation with the error given, as a disk
+/// or a desktop may.
+class RefusingFileSystem final : public FileSystem {
+public:
+    enum class Refusal { Reading, Making, Replacing };
+
+    RefusingFileSystem(FileSystem& files, Refusal refusal, std::errc error)
+        : files(files), refusal(refusal), error(std::make_error_code(error)) {}
+
+    FileResult<std::unique_ptr<File>> Open(const Path& path, FileMode mode, FileAccess access) override {
+        const bool isRefused =
+            access == FileAccess::Read ? refusal == Refusal::Reading : refusal == Refusal::Making;
+        return isRefused ? error : files.Open(path, mode, access);
+    }
+    std::error_code Rename(const Path& from, const Path& to) override {
+        return refusal == Refusal::Replacing ? error : files.Rename(from, to);
+    }
+
+    FileResult<FileStatus> Status(const Path& path) override { return files.Status(path); }
+    FileResult<std::vector<std::string>> Entries(const Path& folder) override {
+        return files.Entries(folder);
+    }
+    std::error_code Remove(const Path& path) override { return files.Remove(path); }
+    std::error_code CreateFolder(const Path& folder) override { return files.CreateFolder(folder); }
+    std::error_code SyncFolder(const Path& folder) override { return files.SyncFolder(folder); }
+
+private:
+    FileSystem& files;
+    Refusal refusal;
+    std::error_code error;
+};
+
 class Options : public ServicesFixture {
 protected:
     Options() {
@@ -137,11 +169,51 @@ TEST_F(Options, AFailedWriteSaysSoAndLeavesOneWholeFile) {
         EXPECT_EQ(PlayerOptions::MusicVolume().Value(), code == Success ? 0.9f : 0.4f);
 
         Start();
-        EXPECT_TRUE(bus->volume == 0.9f || (bus->volume == 0.4f && code == Failure));
+        EXPECT_TRUE(bus->volume == 0.9f || (bus->volume == 0.4f && code != Success));
         log.Take(LogLevel::Error);
         log.Take(LogLevel::Warning);
     });
     RecordProperty("faults", faults);
+}
+
+// Each way in which a keep can fail is told apart, for the settings to say what happened, and costs nothing: the
+// file is left as it was, and the change is neither applied nor remembered as kept.
+TEST_F(Options, AFailedKeepSaysWhyAndLeavesTheFileAsItWas) {
+    using enum RefusingFileSystem::Refusal;
+    const struct {
+        const char* what;
+        RefusingFileSystem::Refusal refusal;
+        std::errc error;
+        ServiceResultCode code;
+    } cases[] = {
+        {"a file that cannot be read is not written over", Reading, std::errc::permission_denied,
+         InvalidState},
+        {"a folder closed to the game", Making, std::errc::permission_denied, AccessDenied},
+        {"a disk that takes no writes", Making, std::errc::read_only_file_system, AccessDenied},
+        {"a full disk", Making, std::errc::no_space_on_device, DiskFull},
+        {"a file that may not be replaced", Replacing, std::errc::operation_not_permitted, Blocked},
+        {"one that stands in the way of its name", Replacing, std::errc::is_a_directory, Blocked},
+        {"a disk that fails", Making, std::errc::io_error, IOFailure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWithFile("MusicVolume=0.4\n");
+        PlayerOptions::MusicVolume().Set(0.9f);
+        {
+            RefusingFileSystem refusing(files, c.refusal, c.error);
+            ScopedFileSystem scope(refusing);
+            EXPECT_EQ(SettingsConfigurer::Apply().ResultCode(), c.code);
+        }
+        EXPECT_THAT(log.Take(LogLevel::Error),
+                    testing::ElementsAre(HasSubstr(std::make_error_code(c.error).message())));
+        EXPECT_EQ(bus->volume, 0.4f);
+        EXPECT_EQ(*files.ReadText(optionsFile), "MusicVolume=0.4\n");
+        EXPECT_THAT(*files.Entries("/"), testing::Not(testing::Contains(testing::EndsWith(".tmp"))))
+            << "no new file was left beside it";
+
+        ASSERT_EQ(SettingsConfigurer::Revert().ResultCode(), Success);
+        EXPECT_EQ(PlayerOptions::MusicVolume().Value(), 0.4f);
+    }
 }
 
 TEST_F(Options, DamagedFilesCostOnlyWhatIsDamaged) {

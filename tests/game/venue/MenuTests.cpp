@@ -262,6 +262,31 @@ TEST_F(Menu, TheResolutionRowShowsAWindowSizeThatTheDisplayDoesNotList) {
     EXPECT_EQ(PlayerOptions::ResolutionWidth().Value(), 1234) << "the row still offers it";
 }
 
+// A stored rate that the display does not list shows on the refresh row as itself, rather than as the display's
+// last rate, and stays on offer while the player tries the display's.
+TEST_F(Menu, TheRefreshRowShowsAStoredRateThatTheDisplayDoesNotList) {
+    const auto config = Assets::Load<SettingsDisplayConfig>("settings/Pages/Display");
+    const FSMMachinePtr pages = config->CreatePagesMachine(context, SettingsHost::MainMenu);
+    UI::SettingsObjectData& screen = context.settingsUi.Data();
+    const int unlisted = 1 + std::ranges::max(Display::Modes(), {}, &DisplayMode::refreshRate).refreshRate;
+    PlayerOptions::RefreshRate().Set(unlisted);
+    screen.currentSettingsPage = 1;
+    pages->Enable();
+    pages->Update(0.0f);
+
+    const UI::ModularValueHandle shown = screen.settingsFields[2].handle;
+    EXPECT_EQ(shown.options.at(shown.intValue).Value(), std::to_string(unlisted));
+    EXPECT_TRUE(SettingsConfigurer::Apply().IsValid());
+    EXPECT_EQ(PlayerOptions::RefreshRate().Value(), unlisted);
+
+    screen.settingsFields[2].handle.intValue = 0;
+    pages->Update(0.0f);
+    EXPECT_EQ(PlayerOptions::RefreshRate().Value(), Display::Modes().front().refreshRate);
+    screen.settingsFields[2].handle.intValue = shown.intValue;
+    pages->Update(0.0f);
+    EXPECT_EQ(PlayerOptions::RefreshRate().Value(), unlisted) << "the row still offers it";
+}
+
 TEST_F(Menu, EventsAreRecordedOnlyWithConsentAndARefusalIsForGood) {
     const auto isRecorded = [&] {
         EXPECT_TRUE(Telemetry::RaiseEvent({"Sold", {{"price", 12}}}).IsValid());

@@ -31,7 +31,9 @@ private:
 
 /// Writes every option into the options file, keeping whatever else the player has put there, or, while
 /// `reading` says that the file could not be read, only the options that have changed since.
-/// The file is replaced whole or not at all.
+/// The file is replaced whole or not at all. A failure says why: InvalidState when the file could not be read and
+/// so was left alone, DiskFull, AccessDenied when the folder may not be written in, Blocked when the old file may
+/// not be replaced, and IOFailure or Failure for anything else.
 class SettingsWriter final : public ISettingsSaver {
 public:
     explicit SettingsWriter(Path path, std::shared_ptr<OptionsFileReading> reading = nullptr)

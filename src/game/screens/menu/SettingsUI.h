@@ -5,10 +5,14 @@
 
 namespace Marovane::UI {
 
+/// Why a Keep failed, in the order of the screen's notes.
+enum class KeepFailure { NotSaved, FileUnread, FolderClosed, DiskFull, FileHeld };
+
 struct SettingsObjectData : FlowObject {
     bool FLOW_FIELD(isShowing);
     Event<> FLOW_FIELD(onConfirmSettings);
     bool FLOW_FIELD(keepingFailed); ///< The last Keep could not write the options, so the screen stayed open.
+    int FLOW_FIELD(keepingFailure); ///< Why, as a KeepFailure: the note that the screen shows.
     Event<> FLOW_FIELD(onExitSettingsMenu);
 
     std::vector<SettingsPageData> FLOW_FIELD(settingsPageOptions);

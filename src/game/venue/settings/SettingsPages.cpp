@@ -13,6 +13,24 @@ namespace PlayerOptions = Saving::PlayerOptions;
 
 namespace {
 
+/// As the options' writer tells it.
+UI::KeepFailure KeepFailureOf(ServiceResultCode code) {
+    using enum UI::KeepFailure;
+
+    switch (code) {
+    case ServiceResultCode::InvalidState:
+        return FileUnread;
+    case ServiceResultCode::AccessDenied:
+        return FolderClosed;
+    case ServiceResultCode::DiskFull:
+        return DiskFull;
+    case ServiceResultCode::Blocked:
+        return FileHeld;
+    default:
+        return NotSaved;
+    }
+}
+
 SettingsOptionPtr SliderRow(const UISliderFormat& format, Saving::OptionValue<float> option) {
     return std::make_shared<InputSliderSettingsOption>(format.sliderTitle, std::move(option),
                                                        format.stringFormat, format.settingsApplyAction);
@@ -66,7 +84,9 @@ void SettingsDisplayConfig::Describe(TypeBuilder<SettingsDisplayConfig>& type) {
 }
 
 bool KeepSettings(UI::SettingsObjectData& screen) {
-    screen.keepingFailed = !Saving::SettingsConfigurer::Apply().IsValid();
+    const ServiceResultCode code = Saving::SettingsConfigurer::Apply().ResultCode();
+    screen.keepingFailed = code != ServiceResultCode::Success;
+    screen.keepingFailure = static_cast<int>(KeepFailureOf(code));
     return !screen.keepingFailed;
 }
 

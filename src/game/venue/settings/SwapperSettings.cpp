@@ -29,7 +29,7 @@ Vec2i StoredResolution() {
     return {PlayerOptions::ResolutionWidth().Value(), PlayerOptions::ResolutionHeight().Value()};
 }
 
-std::vector<int> RefreshRates() {
+std::vector<int> DisplayRefreshRates() {
     return Distinct<int>([](const DisplayMode& mode) { return mode.refreshRate; });
 }
 
@@ -37,16 +37,10 @@ std::vector<LanguageCode> Languages() {
     return Localizer::GetAvailableLanguages().ValueOrDefault();
 }
 
-// The display lists at least its current mode, so neither of these meets an empty list.
-
+// The display lists at least its current mode, so this never meets an empty list.
 template<class Value>
 int IndexOrLast(const std::vector<Value>& values, const Value& wanted) {
     return static_cast<int>(std::find(values.begin(), values.end() - 1, wanted) - values.begin());
-}
-
-template<class Value>
-Value EntryOrLast(const std::vector<Value>& values, int index) {
-    return index >= 0 && index < std::ssize(values) ? values[index] : values.back();
 }
 
 } // namespace
@@ -109,7 +103,21 @@ void RefreshRateSwapperSetting::Describe(TypeBuilder<RefreshRateSwapperSetting>&
     type.Field("displaysOwn", &RefreshRateSwapperSetting::displaysOwn).Required();
 }
 
+std::vector<int> RefreshRateSwapperSetting::RefreshRates() const {
+    std::vector<int> rates = DisplayRefreshRates();
+    if (ownRate)
+        rates.push_back(*ownRate);
+    return rates;
+}
+
 std::vector<Stringable> RefreshRateSwapperSetting::GenerateOptions() const {
+    // 0 is a rate too: it leaves the rate to the display, and is worth keeping where the display lists only its own.
+    const int stored = PlayerOptions::RefreshRate().Value();
+    const std::vector<int> listed = DisplayRefreshRates();
+    ownRate.reset();
+    if (stored >= 0 && std::ranges::find(listed, stored) == listed.end())
+        ownRate = stored;
+
     std::vector<Stringable> texts;
     for (const int rate : RefreshRates()) {
         if (rate == 0)
@@ -125,7 +133,9 @@ int RefreshRateSwapperSetting::CalculateCurrentIndex() const {
 }
 
 void RefreshRateSwapperSetting::OnValueChanged(int index) const {
-    PlayerOptions::RefreshRate().Set(EntryOrLast(RefreshRates(), index));
+    const std::vector<int> rates = RefreshRates();
+    const bool isListed = index >= 0 && index < std::ssize(rates);
+    PlayerOptions::RefreshRate().Set(isListed ? rates[index] : DisplayRefreshRates().back());
     Preview();
 }
 

@@ -43,8 +43,9 @@ private:
     mutable std::optional<Vec2i> ownSize;
 };
 
-/// A stored rate that the display does not list stands for its last entry. A display that does not say its rate
-/// lists 0, which leaves the rate to the display: `displaysOwn` says so.
+/// The display's rates, and after them the stored one where the display does not list it, as the resolution row
+/// does with a size. A display that does not say its rate lists 0, which leaves the rate to the display:
+/// `displaysOwn` says so. A pick outside the list takes the display's last rate.
 struct RefreshRateSwapperSetting final : SwapperSetting {
     LocalizedString displaysOwn;
 
@@ -53,6 +54,12 @@ struct RefreshRateSwapperSetting final : SwapperSetting {
     std::vector<Stringable> GenerateOptions() const override;
     int CalculateCurrentIndex() const override;
     void OnValueChanged(int index) const override;
+
+private:
+    std::vector<int> RefreshRates() const;
+
+    /// The stored rate as the row was filled, when the display does not list it; it stays on offer meanwhile.
+    mutable std::optional<int> ownRate;
 };
 
 struct ScreenModeSwapperSetting final : SwapperSetting {
