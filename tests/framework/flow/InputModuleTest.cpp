@@ -308,6 +308,41 @@ TEST_F(InputModules, WhatAScreenOffersFirstGivesWayToTheScreenOverItAndComesBack
     EXPECT_EQ(pressed(), "B");
 }
 
+// The art book's list gives way to its viewer, and comes back before the viewer has gone: once both have gone, the
+// screen below them offers its own again.
+TEST_F(InputModules, WhatAScreenOffersFirstComesBackHoweverTheScreensOverItCameAndWent) {
+    ShowButtons();
+    ScriptedInput& input = ScriptInput();
+    const auto pressed = [&] {
+        input.axes = {0, -1};
+        input.down = {"Vertical"};
+        Step();
+        input.axes = {0, 0};
+        input.down = {};
+        Step(8);
+        return Selected();
+    };
+    Find("B").AddComponent<SelectedFirst>();
+    Find("C").AddComponent<SelectedFirst>();
+    Find("C").SetActive(false);
+    Find("D").AddComponent<SelectedFirst>();
+    EXPECT_EQ(pressed(), "D");
+
+    Find("C").SetActive(true);
+    Find("D").SetActive(false);
+    EXPECT_EQ(pressed(), "C");
+    Find("C").SetActive(false);
+    EXPECT_EQ(pressed(), "B");
+
+    // And again, from nothing selected.
+    Find("D").SetActive(true);
+    Find("C").SetActive(true);
+    Find("D").SetActive(false);
+    Find("C").SetActive(false);
+    EventSystem::Current()->SetSelected(nullptr);
+    EXPECT_EQ(pressed(), "B");
+}
+
 // The settings stay up a while once they have faded out, before they go. A control that was tapped on them, as
 // their Cancel, is no selection in that while, nor is what they offer first: the first press of an arrow selects
 // what the pause below them offers, which is shown again.

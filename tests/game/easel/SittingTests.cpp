@@ -6,6 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Light.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/effects/PostProcessVolume.h"
 #include "engine/os/Application.h"
@@ -611,6 +612,38 @@ TEST_F(Sitting, TheShoulderButtonsPushTheSizeAlongItsSlider) {
     hold(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 20);
     EXPECT_GT(size.value, size.min);
     EXPECT_LT(size.value, size.max) << "a short push goes part of the way";
+}
+
+// The light follows the gamepad's choice of colour, and leaves it for the brushes' sheet, which covers the colours.
+TEST_F(Sitting, TheSpotlightLeavesTheColourThatTheBrushesSheetCovers) {
+    Begin(wideCanvas);
+    const Light& light = *Screen().Owner().FindDescendant("Lamp")->GetComponent<Light>();
+    Fake::Controller pad;
+    const auto press = [&pad](SDL_GameControllerButton button) {
+        pad.SetButton(button, true);
+        Step(3);
+        pad.SetButton(button, false);
+        Step(60);
+    };
+    Step(2); // The pad is plugged in.
+
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_GT(light.intensity, 0.0f) << "the colour chosen is lit";
+
+    const auto pull = [&pad] {
+        pad.SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, true);
+        Step(3);
+        pad.SetTrigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, false);
+        Step(60);
+    };
+    pull();
+    ASSERT_TRUE(Screen().Data().toolPanelIsShowing);
+    EXPECT_EQ(light.intensity, 0.0f) << "the covered colour is still lit";
+
+    pull(); // Round the brushes, and back to the colours.
+    ASSERT_FALSE(Screen().Data().toolPanelIsShowing);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_GT(light.intensity, 0.0f) << "the next colour is lit";
 }
 
 TEST_F(Sitting, EmptyingOneWatchedPocketLetsGoOfItsPaintingsAlone) {

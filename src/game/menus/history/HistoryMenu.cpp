@@ -81,7 +81,15 @@ HistoryMenuRunner::HistoryMenuRunner(const HistoryMenuMode& mode, UI::ArtBookUI&
                                      PreviewRenderer& previewRenderer)
     : MenuRunner(mode.isDoneWhenCancelled), stateData{mode, ui, &previewRenderer} {
     auto builder = FSMMachine::Build();
-    const auto showScreen = std::make_shared<ActionState>([&ui] { ui.Show(); }, [&ui] { ui.Hide(); });
+    const auto showScreen = std::make_shared<ActionState>(
+        [this, &ui] {
+            feedFold.emplace();
+            ui.Show();
+        },
+        [this, &ui] {
+            ui.Hide();
+            feedFold.reset();
+        });
     const auto open = builder.AddState(
         ComposeStates(showScreen, std::make_shared<SubstateFSMState>(BuildViews(stateData))));
     const auto finish = builder.AddState<ActionState>([this] { waitable->Finish(); });

@@ -5,7 +5,10 @@
 #include "game/menus/MenuModes.h"
 #include "game/menus/MenuRunner.h"
 #include "game/menus/history/PreviewRenderer.h"
+#include "game/screens/gallery/FeedScreens.h"
 #include "game/screens/items/ArtBookUI.h"
+
+#include <optional>
 
 namespace Marovane::Painting {
 class BrushConfigCollection;
@@ -50,6 +53,8 @@ public:
 
 private:
     HistoryStateData stateData;
+    /// While the book is open, as a bid's card would stand half hidden beside it.
+    std::optional<UI::FeedFold> feedFold;
 };
 
 } // namespace Marovane::Menus
