@@ -469,9 +469,10 @@ void main() {
     }
 }
 
-// Stone and the water in it, thinned alike, leave out the same pixels of each 4 by 4 cell: the share asked of them,
-// and none at all where it is zero.
-TEST_F(Rendering, LitAndWaterLeaveOutTheSameShareOfPixelsWhereTheyAreSeenThrough) {
+// Stone, the water in it and a painting on it, thinned alike, leave out the same pixels of each 4 by 4 cell: the
+// share asked of them, and none at all where it is zero. A painting that kept its pixels would stay behind as a
+// square of linen where the wall that it hangs on has faded away.
+TEST_F(Rendering, LitWaterAndCanvasLeaveOutTheSameShareOfPixelsWhereTheyAreSeenThrough) {
     AddCard({0, 0, 1}, Color::red).GetTransform().SetLocalScale(Vec3(30));
     MeshRenderer& card = AddCard({0, 0, 0}, Color::white, "Lit");
     card.GetTransform().SetLocalScale(Vec3(20));
@@ -498,6 +499,7 @@ TEST_F(Rendering, LitAndWaterLeaveOutTheSameShareOfPixelsWhereTheyAreSeenThrough
         const std::vector<bool> stone = leftOut("Lit", c.share);
         EXPECT_EQ(std::ranges::count(stone, true), c.leftOutOfSixteen * 32 * 32 / 16) << "share " << c.share;
         EXPECT_EQ(leftOut("Water", c.share), stone) << "share " << c.share;
+        EXPECT_EQ(leftOut("Paint/Canvas", c.share), stone) << "share " << c.share;
     }
 }
 
