@@ -1,5 +1,6 @@
 // Takes the colour of the light, but neither its direction nor the haze, so that a cloud stays soft and bright.
 
+#include "SeeThrough.glsl"
 #include "Lighting.glsl"
 
 #pragma pass
@@ -13,5 +14,6 @@ void main() {
 
 #pragma fragment
 void main() {
+    DiscardSeenThrough();
     outColor = vec4(color, 1.0);
 }

@@ -4,4 +4,5 @@
 #pragma blend SrcAlpha One Zero One
 #pragma depthwrite Off
 #pragma cull Off
+#include "SeeThrough.glsl"
 #include "UnlitPass.glsl"

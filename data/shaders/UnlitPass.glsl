@@ -1,4 +1,5 @@
-// Vertex colour times tint times an optional texture, untouched by light.
+// Vertex colour times tint times an optional texture, untouched by light. A shader that includes SeeThrough.glsl
+// before it is thinned where the camera sees through it.
 
 #pragma property _Color color #FFFFFF
 #pragma property _BaseColor color #FFFFFF
@@ -24,6 +25,9 @@ void main() {
 uniform sampler2D _BaseMap;
 
 void main() {
+#ifdef SEE_THROUGH
+    DiscardSeenThrough();
+#endif
     outColor = color;
 #ifdef BASE_MAP
     outColor *= texture(_BaseMap, uv);

@@ -4,4 +4,5 @@
 #pragma blend SrcAlpha OneMinusSrcAlpha One OneMinusSrcAlpha
 #pragma depthwrite Off
 #pragma cull Off
+#include "SeeThrough.glsl"
 #include "UnlitPass.glsl"

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace Marovane {
 namespace {
 
@@ -57,6 +59,38 @@ TEST_F(Arrival, EverythingThatTheCameraMaySeeThroughWasMetBehindTheCurtains) {
     });
     EXPECT_THAT(compiled, IsEmpty());
     Window::SkipDrawing(true);
+}
+
+// Whatever of the town the camera may fade is drawn with a shader that can thin it, a poster's photograph as well as
+// its board and a wall's painting as well as the wall: else it would stay where the rest has faded away, as a pale
+// band by the lens. Only what is drawn over the scene, as a person's name, is read rather than seen through.
+TEST_F(Arrival, WhateverTheCameraMayFadeCanBeThinned) {
+    StepUntilTheCurtainsOpen();
+
+    std::set<std::string> unthinned;
+    int checked = 0;
+    for (GameObject* root : Scenes::Roots()) {
+        for (const auto* occluders : root->GetComponentsInChildren<SeeThroughOccluders>()) {
+            for (Renderer* renderer : Renderer::All()) {
+                if (!occluders->layers.Contains(renderer->Owner().Layer()))
+                    continue;
+                for (const auto& material : renderer->SharedMaterials()) {
+                    if (!material)
+                        continue;
+                    const ShaderSource& source = material->GetShader()->Source();
+                    if (source.queue >= RenderQueue::Overlay)
+                        continue;
+                    ++checked;
+                    if (std::ranges::none_of(source.switchingFloats, [](const auto& each) {
+                            return each.id == PropertyId("_SeeThrough");
+                        }))
+                        unthinned.insert(source.files.front() + " on " + renderer->Owner().FullPath());
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_THAT(unthinned, IsEmpty());
 }
 
 } // namespace

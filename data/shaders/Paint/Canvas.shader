@@ -9,6 +9,8 @@
 // A wallpaper has a pattern for its ground, and shows the paint over it only with the keyword.
 #pragma property _Pattern texture white HAS_PATTERN
 #pragma keywords _RENDERPAINTMAPS
+// A painting on a wall or a stall's table is thinned with what it hangs on, leaving out the same pixels.
+#include "SeeThrough.glsl"
 #include "Lighting.glsl"
 
 #pragma pass
@@ -87,6 +89,7 @@ vec3 Weave() {
 }
 
 void main() {
+    DiscardSeenThrough();
     vec2 size = vec2(textureSize(_PaintFW, 0));
     vec2 reach = max(1.0 / size, fwidth(uv));
     vec4 paint = texture(_PaintRGBA, uv);

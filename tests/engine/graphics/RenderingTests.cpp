@@ -469,9 +469,10 @@ void main() {
     }
 }
 
-// Stone and the water in it, thinned alike, leave out the same pixels of each 4 by 4 cell: the share asked of them,
-// and none at all where it is zero.
-TEST_F(Rendering, LitAndWaterLeaveOutTheSameShareOfPixelsWhereTheyAreSeenThrough) {
+// Stone, the water in it, a painting or a poster on it and whatever else stands in the world, thinned alike, leave
+// out the same pixels of each 4 by 4 cell: the share asked of them, and none at all where it is zero. A painting or
+// a photograph that kept its pixels would stay behind as a pale square where the wall that it hangs on has faded.
+TEST_F(Rendering, WhatStandsInTheWorldLeavesOutTheSameShareOfPixelsWhereItIsSeenThrough) {
     AddCard({0, 0, 1}, Color::red).GetTransform().SetLocalScale(Vec3(30));
     MeshRenderer& card = AddCard({0, 0, 0}, Color::white, "Lit");
     card.GetTransform().SetLocalScale(Vec3(20));
@@ -498,6 +499,8 @@ TEST_F(Rendering, LitAndWaterLeaveOutTheSameShareOfPixelsWhereTheyAreSeenThrough
         const std::vector<bool> stone = leftOut("Lit", c.share);
         EXPECT_EQ(std::ranges::count(stone, true), c.leftOutOfSixteen * 32 * 32 / 16) << "share " << c.share;
         EXPECT_EQ(leftOut("Water", c.share), stone) << "share " << c.share;
+        for (const char* shader : {"Paint/Canvas", "Unlit", "UnlitTransparent", "Cloud"})
+            EXPECT_EQ(leftOut(shader, c.share), stone) << shader << ", share " << c.share;
     }
 }
 
