@@ -174,6 +174,14 @@ void EnterTown(Stage& stage) {
         DrawnFrame();
 }
 
+/// Whether the camera sees through anything now, as the blossom tree's crown from the lakeside walk behind it.
+bool IsSeeingThrough() {
+    static const PropertyId seeThroughId("_SeeThrough");
+    return std::ranges::any_of(Renderer::All(), [](const Renderer* renderer) {
+        return renderer->Properties().GetFloat(seeThroughId) > 0.0f;
+    });
+}
+
 /// Holds a finger on the ground ahead, to one side for two seconds and then to the other, as a player walks.
 class Walker {
 public:
@@ -195,6 +203,7 @@ public:
             shadowTriangles += Graphics::Statistics().shadowTriangles;
             stillShadowMaps += Graphics::Statistics().stillShadowMaps;
             passPixels += static_cast<double>(Graphics::Statistics().passPixels);
+            seenThroughFrames += IsSeeingThrough() ? 1 : 0;
 
             const Vec3 position = FindActor(1).Position();
             metres += glm::distance(position, std::exchange(last, position));
@@ -206,6 +215,7 @@ public:
     double shadowTriangles = 0;
     int stillShadowMaps = 0;
     double passPixels = 0;
+    int seenThroughFrames = 0; ///< In which something was thinned for the camera to see through.
 
     int Frames() const { return frame; }
 
@@ -273,6 +283,7 @@ void TownWalk(benchmark::State& state) {
     state.counters["shadow_triangles_a_frame"] = walker.shadowTriangles / walker.Frames();
     state.counters["still_shadow_maps"] = walker.stillShadowMaps;
     state.counters["pass_pixels_a_frame"] = walker.passPixels / walker.Frames();
+    state.counters["seen_through_frames"] = walker.seenThroughFrames;
     state.counters["resident_mb"] = MemoryFigure("VmRSS:");
     state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");
     state.counters["memory_ratio"] = MemoryFigure("VmRSS:") / 600.0;
@@ -677,14 +688,6 @@ void ContinueCarrying(benchmark::State& state) {
     state.counters["load"] = LoadAverage();
 }
 
-/// Whether the camera sees through anything now, as the blossom tree's crown from the lakeside walk behind it.
-bool IsSeeingThrough() {
-    static const PropertyId seeThroughId("_SeeThrough");
-    return std::ranges::any_of(Renderer::All(), [](const Renderer* renderer) {
-        return renderer->Properties().GetFloat(seeThroughId) > 0.0f;
-    });
-}
-
 /// Taps where one of the town's spots shows, as a player would, and draws the frames of the walk there. Answers how
 /// many of them saw through something.
 int WalkToSpot(FrameSeries& series, std::string_view spot, int frames) {
@@ -712,9 +715,10 @@ int WalkToSpot(FrameSeries& series, std::string_view spot, int frames) {
 }
 
 /// A new career from the title, with the driver's shader cache off, as at a player's very first start: every
-/// frame after the curtains open, through the intro, ten seconds of walking behind the fountain and a walk behind
-/// the blossom tree, drawn in real time. `ratio` is the worst of them over the 100 ms that the player must never
-/// wait for; `seen_through_frames` counts those that saw through the fountain or the tree.
+/// frame after the curtains open, through the intro, ten seconds of walking, a walk to the lakeside that passes
+/// behind the fountain and one on behind the blossom tree, drawn in real time. `ratio` is the worst of them over the
+/// 100 ms that the player must never wait for; `seen_through_frames` counts those of the two walks that saw through
+/// the fountain or the tree.
 void Arrival(benchmark::State& state) {
     constexpr double worstAllowedSeconds = 0.1;
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
