@@ -20,6 +20,8 @@
 #include "support/GameStage.h"
 #include "support/MeshTarget.h"
 
+#include <map>
+
 namespace Marovane {
 namespace {
 
@@ -230,29 +232,37 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
     EXPECT_GT(seenThroughAt, 0) << "nothing hung over the walks was found before the painter";
 }
 
-// The square is open ground, walked across every way, and the fountain's bowls stand before whoever waits on its
-// north side: there the camera sees through all of it rather than lose the painter behind it, the droplets of its
-// jet too, which would otherwise hang solid over the painter's face.
-TEST_F(Town, TheFountainIsSeenThroughWhereItHidesThePainter) {
-    GameObject* fountain = Scenes::FindObject("Fountain");
-    ASSERT_TRUE(fountain);
+// The square is open ground, walked across every way, and what stands free on it stands before whoever walks or
+// waits on its north side: the fountain's bowls, and the poster boards beside the wall. There the camera sees
+// through all of it rather than lose the painter behind it: the droplets of the fountain's jet too, which would
+// otherwise hang solid over the painter's face, and a board's photograph with its board.
+TEST_F(Town, WhatStandsFreeOnTheSquareIsSeenThroughWhereItHidesThePainter) {
+    GameObject& wall =
+        SpawnYaml("{template: town/Mural/Wall, position: [-6.8, 0, 7.6]}"); // As the game stands it.
+    Step();
     const int seenThrough = Layers::Find("SeeThrough");
-    for (const auto* renderer : fountain->GetComponentsInChildren<Renderer>(Inactive::Include))
-        EXPECT_EQ(renderer->Owner().Layer(), seenThrough) << renderer->Owner().FullPath();
     struct Part {
+        std::string thing;
         std::string name;
         bool isSeenThrough;
         MeshTarget target;
     };
     std::vector<Part> parts;
-    for (const auto* renderer : fountain->GetComponentsInChildren<MeshRenderer>())
-        parts.push_back(
-            {renderer->Owner().FullPath(), renderer->Owner().Layer() == seenThrough, MeshTarget(*renderer)});
-    ASSERT_FALSE(parts.empty());
+    std::map<std::string, int> seenThroughAt; // Sights of the painter, by thing.
+    for (const char* thing : {"Fountain", "SquarePoster", "StreetPoster"}) {
+        SCOPED_TRACE(thing);
+        GameObject* standing = Scenes::FindObject(thing) ?: wall.FindDescendant(thing);
+        ASSERT_TRUE(standing);
+        for (const auto* renderer : standing->GetComponentsInChildren<Renderer>(Inactive::Include))
+            EXPECT_EQ(renderer->Owner().Layer(), seenThrough) << renderer->Owner().FullPath();
+        for (const auto* renderer : standing->GetComponentsInChildren<MeshRenderer>())
+            parts.push_back({thing, renderer->Owner().FullPath(), renderer->Owner().Layer() == seenThrough,
+                             MeshTarget(*renderer)});
+        seenThroughAt[thing] = 0;
+    }
 
-    int seenThroughAt = 0;
-    for (float x = -6; x < 6; x += 0.35f) {
-        for (float z = -3; z < 11; z += 0.35f) {
+    for (float x = -12; x < 8; x += 0.35f) {
+        for (float z = -3; z < 14; z += 0.35f) {
             const auto ground = Navigation::SamplePosition({x, 0, z}, 0.2f);
             if (!ground)
                 continue;
@@ -264,14 +274,15 @@ TEST_F(Town, TheFountainIsSeenThroughWhereItHidesThePainter) {
                 if (hidden < 3)
                     continue;
                 if (part.isSeenThrough)
-                    ++seenThroughAt;
+                    ++seenThroughAt[part.thing];
                 else
                     ADD_FAILURE() << part.name << " hides half the painter at " << ground->x << ", "
                                   << ground->z;
             }
         }
     }
-    EXPECT_GT(seenThroughAt, 0) << "the fountain was not found before the painter";
+    for (const auto& [thing, sights] : seenThroughAt)
+        EXPECT_GT(sights, 0) << thing << " was not found before the painter";
 }
 
 // Corvin walks out to the pier's end, in the mornings once the painter has been on the pier and every evening, while
