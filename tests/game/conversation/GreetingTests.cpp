@@ -125,6 +125,47 @@ TEST_F(Greetings, SomeTopicsWaitForTheirHourTheirPlaceOrTheStory) {
                 AllOf(HasSubstr("my studio?"), Not(HasSubstr("the house in the yard?"))));
 }
 
+// The lamplighter greets the hour that it is: no talk of daylight once his lamps are lit, and no dusk by day.
+TEST_F(Greetings, TheLamplighterGreetsTheHourThatItIs) {
+    BuildLocalization();
+    SpawnYaml("components: [!MonoDialogueOptionSelector {collection: conversations/people/Emeric/Topics, "
+              "maxOptions: 9}]");
+    IActor& emeric = Place("townspeople/Emeric", {0, 0, -3});
+    BeginCareer();
+    Clock clock;
+    const ConversationTrigger trigger{Assets::Load<ScriptGraph>("conversations/Talk"), "talk"};
+
+    const struct {
+        const char* phase;
+        std::vector<const char*> unsaid;
+    } hours[] = {
+        {"Morning", {"Dusk", "lamps are lit", "so late"}},
+        {"Day", {"Dusk", "lamps are lit", "so late", "What a morning"}},
+        {"Evening", {"Daylight", "morning", "lamps are resting", "so late"}},
+        {"Night", {"Daylight", "morning", "lamps are resting", "Dusk"}},
+    };
+    for (const auto& hour : hours) {
+        SCOPED_TRACE(hour.phase);
+        clock.phase = Assets::Load<DayCyclePhaseDefinition>(fmt::format("town/Phases/{}", hour.phase))->Id();
+
+        std::string heard;
+        for (int talk = 0; talk < 6; ++talk) {
+            tracker->StartConversation(nullptr, *Assets::Load<IConversationConfig>("kinds/Talk"), *player,
+                                       emeric, trigger);
+            Step(10);
+            const std::string greeting = Shown();
+            EXPECT_THAT(greeting, ContainsRegex(R"(^\[[0-9]+\] [A-Z].* \| \? )"))
+                << "a greeting, then the topics";
+            heard += greeting + '\n';
+            Choose(3);
+            ASSERT_FALSE(tracker->IsInConversation(emeric.Id())) << Shown();
+            Shown();
+        }
+        for (const char* words : hour.unsaid)
+            EXPECT_THAT(heard, Not(HasSubstr(words)));
+    }
+}
+
 using TownTalk = ConversationStage;
 
 // Brunna turns to watch her pennants go up, and one teased in gossip shows it for

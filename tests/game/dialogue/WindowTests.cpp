@@ -1,5 +1,6 @@
 #include "engine/animation/RegisterTypes.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/text/Label.h"
 #include "framework/core/RegisterTypes.h"
 #include "game/contracts/DeclareAliases.h"
 #include "game/contracts/RegisterTypes.h"
@@ -87,6 +88,22 @@ TEST_F(Windows, AQuestionThatWasCutShortLeavesNothingForTheNextOwner) {
     EXPECT_TRUE(query->Result().didSelect);
     EXPECT_TRUE(abandoned->KeepWaiting());
     EXPECT_EQ(window->Query({})->Result().selectedOption, -1);
+}
+
+// The longest of the town's questions and replies each fit its answer in the same size of letters as the others.
+TEST_F(Windows, LongAnswersKeepTheSizeOfTheirLetters) {
+    const auto window = Take("Standard", first);
+    const auto query = window->Query({ConstString("Have you ever called anything good?"),
+                                      ConstString("Do you know the house in the yard?"),
+                                      ConstString("Say nothing, and watch the lake."), ConstString("Hm.")});
+    StepSeconds(1.0);
+
+    std::vector<float> sizes;
+    for (Label* label : Find("Answers").GetComponentsInChildren<Label>()) {
+        if (label->Owner().Name() == "Label")
+            sizes.push_back(label->FontSize());
+    }
+    EXPECT_THAT(sizes, testing::ElementsAre(22.0f, 22.0f, 22.0f, 22.0f));
 }
 
 TEST_F(Windows, OnlyTheLatestSpeakersCardIsSeen) {

@@ -114,9 +114,28 @@ TEST_F(ArtBook, HoldsOnlyThePicturesInView) {
     EXPECT_THAT(held(), testing::IsEmpty());
 }
 
+/// Sets the time zone for as long as it lives.
+struct TimeZone {
+    explicit TimeZone(const char* zone) {
+        if (const char* current = std::getenv("TZ"))
+            before = current;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        before ? setenv("TZ", before->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+    std::optional<std::string> before;
+};
+
+// Each picture is named after the local time it was saved, as a person reads it; a second one within the
+// same second is counted rather than written over the first.
 TEST_F(ArtBook, SavesTheReplayTheRightWayUpAndNeverOverAnother) {
-    const auto now = Time::UtcNow();
-    Time::SetUtcClock([now] { return now; });
+    using namespace std::chrono;
+    const TimeZone anHourEastOfGreenwich("CET-1");
+    Time::SetUtcClock([] { return sys_days(2026y / May / 4) + 13h + 45min + 6s; });
     Paint("../../escape");
     ReplayFirst();
     Save();
@@ -125,6 +144,11 @@ TEST_F(ArtBook, SavesTheReplayTheRightWayUpAndNeverOverAnother) {
 
     const std::vector<Path> saved = SavedPictures();
     ASSERT_EQ(saved.size(), 2u);
+    std::vector<std::string> names;
+    for (const Path& path : saved)
+        names.push_back(path.filename().string());
+    EXPECT_THAT(names,
+                testing::UnorderedElementsAre("2026-05-04 14.45.06.png", "2026-05-04 14.45.06 (2).png"));
 
     const Bitmap picture = Bitmap::DecodePng(*Files().ReadAll(saved[0])).value();
     const Color32 top = picture.At(picture.Width() / 2, picture.Height() * 80 / 100);

@@ -5,14 +5,25 @@
 #include "engine/graphics/Graphics.h"
 #include "framework/platform/io/FileProviderExtensions.h"
 
+#include <fmt/chrono.h>
+
+#include <ctime>
+
 namespace Tolvex::Platform {
 namespace {
 
 using namespace Services;
 
+/// The local date and time as a person reads them, with the points that every file system takes: a second
+/// picture within the same second is counted after it.
 std::string FreeName(IFileProvider& store) {
-    for (std::int64_t fileTime = Time::ToFileTime(Time::UtcNow());; ++fileTime) {
-        std::string name = fmt::format("{0}.png", fileTime);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(Time::UtcNow());
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const std::string moment = fmt::format("{:%Y-%m-%d %H.%M.%S}", local);
+
+    for (int count = 1;; ++count) {
+        std::string name = count == 1 ? moment + ".png" : fmt::format("{} ({}).png", moment, count);
         if (!store.FileExists(name).ValueOrDefault())
             return name;
     }

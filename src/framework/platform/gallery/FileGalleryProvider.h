@@ -5,7 +5,7 @@
 
 namespace Tolvex::Platform {
 
-/// Saves pictures as PNG files. Each is named after the time alone, and none replaces another.
+/// Saves pictures as PNG files. Each is named after the local time it was saved, and none replaces another.
 class FileGalleryProvider final : public IGalleryProvider {
 public:
     /// Called for each picture, so that a player who saves none gets no folder either.
