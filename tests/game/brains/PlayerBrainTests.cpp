@@ -1,11 +1,14 @@
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/assets/Assets.h"
 #include "engine/ui/drawing/Graphic.h"
 #include "framework/services/cache/AddressableCache.h"
 #include "game/brains/player/MainCharacterActorBrainConfig.h"
 #include "game/contracts/actors/IPlayerControlledState.h"
 #include "game/contracts/gallery/IPopupGallery.h"
 #include "game/contracts/gallery/UnsettledSale.h"
+#include "game/contracts/items/InventoryDefinitions.h"
+#include "game/contracts/items/ItemEntryBase.h"
 #include "game/contracts/menus/IMenuRunner.h"
 #include "game/contracts/messages/ItemMessages.h"
 #include "game/contracts/messages/MovementMessages.h"
@@ -319,6 +322,45 @@ TEST_F(PlayerBrain, OffersOverflowedPocketsAndSkipsThoseThatDoNotExist) {
 
     Step(3);
     EXPECT_TRUE(IsFree());
+}
+
+TEST_F(PlayerBrain, OffersWhatWaitsAfterOneTalkAndAgainOnlyOnceMoreWaits) {
+    Begin(R"(overflowSettings:
+  - {stashActor: people/Actors/Player, overflowInventory: items/Pockets/SpareBrushes})");
+    const auto brush = [](const char* key) {
+        return Assets::Load<ItemEntryBase>(std::string("items/Brushes/") + key)->Reference();
+    };
+    for (const char* key : {"Pen", "Wash", "Crayon", "Spray", "Sponge", "Leaves"})
+        ASSERT_EQ(Items::ActorInventory::GiveItems(*player, brush(key), 1), 0);
+    IInventory& waiting = *Items::ActorInventory::Find(
+        player->Id(), Assets::Load<SubInventoryDefinition>("items/Pockets/SpareBrushes").get());
+    ASSERT_EQ(waiting.GetIterator().Count(brush("Leaves")), 1) << "the seventh brush waits";
+
+    Talker& talker = AddTalker();
+    const auto talkAndLeave = [&] {
+        const int before = talker.conversations;
+        Tap(8, 8);
+        ASSERT_TRUE(StepUntil([&] { return talker.conversations > before; }, 600));
+        player->OnLeaveConversation(nullptr);
+        Step(3);
+    };
+
+    talkAndLeave();
+    ASSERT_EQ(town.menus.size(), 1u);
+    EXPECT_FALSE(IsFree());
+    waiting.Clear(); // As its Done sends the brush to the toolbox.
+    town.menus[0]->Finish();
+    Step(3);
+    EXPECT_TRUE(IsFree());
+
+    talkAndLeave();
+    EXPECT_EQ(town.menus.size(), 1u) << "nothing new waits";
+    EXPECT_TRUE(IsFree());
+
+    waiting.Give(ItemStack(brush("Leaves")));
+    talkAndLeave();
+    EXPECT_EQ(town.menus.size(), 2u);
+    EXPECT_FALSE(IsFree());
 }
 
 TEST_F(PlayerBrain, TheEaselIsPointedOutPutUpAndFoldedOnLeavingItsRegion) {
