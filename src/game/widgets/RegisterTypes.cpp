@@ -54,6 +54,7 @@
 #include "game/widgets/labels/SliderLabels.h"
 #include "game/widgets/navigation/AutoSelect.h"
 #include "game/widgets/navigation/EnforceBottomInHierarchy.h"
+#include "game/widgets/navigation/LeadsDownInto.h"
 #include "game/widgets/navigation/NavigationModes.h"
 #include "game/widgets/navigation/PageTabs.h"
 #include "game/widgets/navigation/ScrollviewSelectionAutoScroll.h"
@@ -257,6 +258,7 @@ void RegisterFeedback(TypeRegistry& registry) {
     registry.Add<DisableFakeAOMobile>();
     registry.Add<ScrollviewSelectionAutoScroll>();
     registry.Add<SelectNewOnDisable>();
+    registry.Add<LeadsDownInto>();
 }
 
 } // namespace
