@@ -3,6 +3,8 @@
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/conversation/quests/QuestEntry.h"
 
+#include <map>
+
 namespace Marovane::Conversations {
 namespace {
 
@@ -125,44 +127,53 @@ TEST_F(Greetings, SomeTopicsWaitForTheirHourTheirPlaceOrTheStory) {
                 AllOf(HasSubstr("my studio?"), Not(HasSubstr("the house in the yard?"))));
 }
 
-// The lamplighter greets the hour that it is: no talk of daylight once his lamps are lit, and no dusk by day.
-TEST_F(Greetings, TheLamplighterGreetsTheHourThatItIs) {
+// Each greets the hour that it is: the lamplighter talks of no daylight once his lamps are lit, and of no dusk by
+// day; the gardener's lovely day is one in daylight.
+TEST_F(Greetings, PeopleGreetTheHourThatItIs) {
     BuildLocalization();
-    SpawnYaml("components: [!MonoDialogueOptionSelector {collection: conversations/people/Emeric/Topics, "
-              "maxOptions: 9}]");
-    IActor& emeric = Place("townspeople/Emeric", {0, 0, -3});
-    BeginCareer();
-    Clock clock;
-    const ConversationTrigger trigger{Assets::Load<ScriptGraph>("conversations/Talk"), "talk"};
-
     const struct {
-        const char* phase;
-        std::vector<const char*> unsaid;
-    } hours[] = {
-        {"Morning", {"Dusk", "lamps are lit", "so late"}},
-        {"Day", {"Dusk", "lamps are lit", "so late", "What a morning"}},
-        {"Evening", {"Daylight", "morning", "lamps are resting", "so late"}},
-        {"Night", {"Daylight", "morning", "lamps are resting", "Dusk"}},
+        const char* name;
+        int goodbye; ///< Which of the options ends the talk.
+        std::map<std::string, std::vector<const char*>> unsaid;
+    } people[] = {
+        {"Emeric",
+         3,
+         {{"Morning", {"Dusk", "lamps are lit", "so late"}},
+          {"Day", {"Dusk", "lamps are lit", "so late", "What a morning"}},
+          {"Evening", {"Daylight", "morning", "lamps are resting", "so late"}},
+          {"Night", {"Daylight", "morning", "lamps are resting", "Dusk"}}}},
+        {"Brunna", 2, {{"Morning", {}}, {"Day", {}}, {"Evening", {"Lovely day"}}, {"Night", {"Lovely day"}}}},
     };
-    for (const auto& hour : hours) {
-        SCOPED_TRACE(hour.phase);
-        clock.phase = Assets::Load<DayCyclePhaseDefinition>(fmt::format("town/Phases/{}", hour.phase))->Id();
+    const ConversationTrigger trigger{Assets::Load<ScriptGraph>("conversations/Talk"), "talk"};
+    for (const auto& person : people) {
+        SCOPED_TRACE(person.name);
+        IActor& speaker = Place(fmt::format("townspeople/{}", person.name), {0, 0, -3});
+        SpawnYaml(fmt::format("components: [!MonoDialogueOptionSelector {{collection: "
+                              "conversations/people/{}/Topics, maxOptions: 9}}]",
+                              person.name));
+        BeginCareer();
+        Clock clock;
 
-        std::string heard;
-        for (int talk = 0; talk < 6; ++talk) {
-            tracker->StartConversation(nullptr, *Assets::Load<IConversationConfig>("kinds/Talk"), *player,
-                                       emeric, trigger);
-            Step(10);
-            const std::string greeting = Shown();
-            EXPECT_THAT(greeting, ContainsRegex(R"(^\[[0-9]+\] [A-Z].* \| \? )"))
-                << "a greeting, then the topics";
-            heard += greeting + '\n';
-            Choose(3);
-            ASSERT_FALSE(tracker->IsInConversation(emeric.Id())) << Shown();
-            Shown();
+        for (const auto& [phase, unsaid] : person.unsaid) {
+            SCOPED_TRACE(phase);
+            clock.phase = Assets::Load<DayCyclePhaseDefinition>(fmt::format("town/Phases/{}", phase))->Id();
+
+            std::string heard;
+            for (int talk = 0; talk < 6; ++talk) {
+                tracker->StartConversation(nullptr, *Assets::Load<IConversationConfig>("kinds/Talk"), *player,
+                                           speaker, trigger);
+                Step(10);
+                const std::string greeting = Shown();
+                EXPECT_THAT(greeting, ContainsRegex(R"(^\[[0-9]+\] [A-Z].* \| \? )"))
+                    << "a greeting, then the topics";
+                heard += greeting + '\n';
+                Choose(person.goodbye);
+                ASSERT_FALSE(tracker->IsInConversation(speaker.Id())) << Shown();
+                Shown();
+            }
+            for (const char* words : unsaid)
+                EXPECT_THAT(heard, Not(HasSubstr(words)));
         }
-        for (const char* words : hour.unsaid)
-            EXPECT_THAT(heard, Not(HasSubstr(words)));
     }
 }
 
