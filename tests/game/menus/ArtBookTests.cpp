@@ -102,7 +102,7 @@ TEST_F(ArtBook, HoldsOnlyThePicturesInView) {
     };
 
     Open();
-    EXPECT_EQ(held().size(), 12u);
+    EXPECT_EQ(held().size(), 8u) << "two rows of four in view";
 
     auto& view = *FindAll<UI::ItemGridFlowComponent>().at(0)->Owner().GetComponentInParent<ScrollView>();
     view.ScrollTo(view.MaxOffset());
