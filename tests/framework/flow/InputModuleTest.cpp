@@ -77,6 +77,17 @@ protected:
         return selected ? selected->Name() : "";
     }
 
+    /// Pushes down for a frame and lets go; answers what is selected `framesAfter` frames later.
+    std::string PressDown(ScriptedInput& input, int framesAfter) {
+        input.axes = {0, -1};
+        input.down = {"Vertical"};
+        Step();
+        input.axes = {0, 0};
+        input.down = {};
+        Step(framesAfter);
+        return Selected();
+    }
+
     void Record(std::string_view name) {
         auto& trigger = Find(name).AddComponent<EventTrigger>();
         for (const EnumEntry& entry : EnumEntries<EventTriggerType>())
@@ -294,15 +305,7 @@ TEST_F(InputModules, WhatAScreenOffersFirstGivesWayToTheScreenOverItAndComesBack
     Find("B").AddComponent<SelectedFirst>();
     Find("D").AddComponent<SelectedFirst>(); // As a screen shown over the first would offer.
 
-    const auto pressed = [&] {
-        input.axes = {0, -1};
-        input.down = {"Vertical"};
-        Step();
-        input.axes = {0, 0};
-        input.down = {};
-        Step(8);
-        return Selected();
-    };
+    const auto pressed = [&] { return PressDown(input, 8); };
     EXPECT_EQ(pressed(), "D");
     Find("D").SetActive(false);
     EXPECT_EQ(pressed(), "B");
@@ -313,15 +316,7 @@ TEST_F(InputModules, WhatAScreenOffersFirstGivesWayToTheScreenOverItAndComesBack
 TEST_F(InputModules, WhatAScreenOffersFirstComesBackHoweverTheScreensOverItCameAndWent) {
     ShowButtons();
     ScriptedInput& input = ScriptInput();
-    const auto pressed = [&] {
-        input.axes = {0, -1};
-        input.down = {"Vertical"};
-        Step();
-        input.axes = {0, 0};
-        input.down = {};
-        Step(8);
-        return Selected();
-    };
+    const auto pressed = [&] { return PressDown(input, 8); };
     Find("B").AddComponent<SelectedFirst>();
     Find("C").AddComponent<SelectedFirst>();
     Find("C").SetActive(false);
@@ -357,15 +352,7 @@ TEST_F(InputModules, AFreshPressPassesOverAScreenThatHasFadedOutButNotYetGone) {
     - {{name: {0} Next, rect: {{position: [0, -100]}}, template: ui/PlainButton}})",
                                name));
     ScriptedInput& input = ScriptInput();
-    const auto pressDown = [&] {
-        input.axes = {0, -1};
-        input.down = {"Vertical"};
-        Step();
-        input.axes = {0, 0};
-        input.down = {};
-        Step();
-        return Selected();
-    };
+    const auto pressDown = [&] { return PressDown(input, 1); };
     Get<Animator>("Settings").SetBool(AnimatorId("isShowing"), true);
     Step(20);
     EventSystem::Current()->SetSelected(&Find("Settings Next"));
