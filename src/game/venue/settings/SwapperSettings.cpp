@@ -4,6 +4,8 @@
 #include "framework/services/localization/Localizer.h"
 #include "game/saving/options/PlayerOptions.h"
 
+#include <optional>
+
 namespace Marovane::VenueFlow {
 
 namespace PlayerOptions = Saving::PlayerOptions;
@@ -37,10 +39,30 @@ std::vector<LanguageCode> Languages() {
     return Localizer::GetAvailableLanguages().ValueOrDefault();
 }
 
-// The display lists at least its current mode, so this never meets an empty list.
+// The display lists at least its current mode, so none of these meets an empty list.
 template<class Value>
 int IndexOrLast(const std::vector<Value>& values, const Value& wanted) {
     return static_cast<int>(std::find(values.begin(), values.end() - 1, wanted) - values.begin());
+}
+
+/// A row of the display's entries offers the stored one too, after them, where the display does not list it.
+template<class Value>
+std::optional<Value> UnlistedStored(const std::vector<Value>& listed, const Value& stored) {
+    return std::ranges::find(listed, stored) == listed.end() ? std::optional(stored) : std::nullopt;
+}
+
+template<class Value>
+std::vector<Value> Offered(std::vector<Value> listed, const std::optional<Value>& own) {
+    if (own)
+        listed.push_back(*own);
+    return listed;
+}
+
+/// What such a row picks at `index`; a pick outside what it offers takes the display's last entry.
+template<class Value>
+Value Picked(const std::vector<Value>& listed, const std::optional<Value>& own, int index) {
+    const std::vector<Value> offered = Offered(listed, own);
+    return index >= 0 && index < std::ssize(offered) ? offered[index] : listed.back();
 }
 
 } // namespace
@@ -65,34 +87,23 @@ void QualitySwapperSetting::OnValueChanged(int index) const {
     Preview();
 }
 
-std::vector<Vec2i> ResolutionSwapperSetting::Resolutions() const {
-    std::vector<Vec2i> sizes = DisplayResolutions();
-    if (ownSize)
-        sizes.push_back(*ownSize);
-    return sizes;
-}
-
 std::vector<Stringable> ResolutionSwapperSetting::GenerateOptions() const {
     const Vec2i stored = StoredResolution();
     const std::vector<Vec2i> listed = DisplayResolutions();
-    ownSize.reset();
-    if (stored.x > 0 && stored.y > 0 && std::ranges::find(listed, stored) == listed.end())
-        ownSize = stored;
+    ownSize = stored.x > 0 && stored.y > 0 ? UnlistedStored(listed, stored) : std::nullopt;
 
     std::vector<Stringable> texts;
-    for (const Vec2i size : Resolutions())
+    for (const Vec2i size : Offered(listed, ownSize))
         texts.emplace_back(ConstString(fmt::format("{}x{}", size.x, size.y)));
     return texts;
 }
 
 int ResolutionSwapperSetting::CalculateCurrentIndex() const {
-    return IndexOrLast(Resolutions(), StoredResolution());
+    return IndexOrLast(Offered(DisplayResolutions(), ownSize), StoredResolution());
 }
 
 void ResolutionSwapperSetting::OnValueChanged(int index) const {
-    const std::vector<Vec2i> sizes = Resolutions();
-    const bool isListed = index >= 0 && index < std::ssize(sizes);
-    const Vec2i size = isListed ? sizes[index] : DisplayResolutions().back();
+    const Vec2i size = Picked(DisplayResolutions(), ownSize, index);
     PlayerOptions::ResolutionWidth().Set(size.x);
     PlayerOptions::ResolutionHeight().Set(size.y);
     Preview();
@@ -103,23 +114,14 @@ void RefreshRateSwapperSetting::Describe(TypeBuilder<RefreshRateSwapperSetting>&
     type.Field("displaysOwn", &RefreshRateSwapperSetting::displaysOwn).Required();
 }
 
-std::vector<int> RefreshRateSwapperSetting::RefreshRates() const {
-    std::vector<int> rates = DisplayRefreshRates();
-    if (ownRate)
-        rates.push_back(*ownRate);
-    return rates;
-}
-
 std::vector<Stringable> RefreshRateSwapperSetting::GenerateOptions() const {
     // 0 is a rate too: it leaves the rate to the display, and is worth keeping where the display lists only its own.
     const int stored = PlayerOptions::RefreshRate().Value();
     const std::vector<int> listed = DisplayRefreshRates();
-    ownRate.reset();
-    if (stored >= 0 && std::ranges::find(listed, stored) == listed.end())
-        ownRate = stored;
+    ownRate = stored >= 0 ? UnlistedStored(listed, stored) : std::nullopt;
 
     std::vector<Stringable> texts;
-    for (const int rate : RefreshRates()) {
+    for (const int rate : Offered(listed, ownRate)) {
         if (rate == 0)
             texts.emplace_back(displaysOwn);
         else
@@ -129,13 +131,11 @@ std::vector<Stringable> RefreshRateSwapperSetting::GenerateOptions() const {
 }
 
 int RefreshRateSwapperSetting::CalculateCurrentIndex() const {
-    return IndexOrLast(RefreshRates(), PlayerOptions::RefreshRate().Value());
+    return IndexOrLast(Offered(DisplayRefreshRates(), ownRate), PlayerOptions::RefreshRate().Value());
 }
 
 void RefreshRateSwapperSetting::OnValueChanged(int index) const {
-    const std::vector<int> rates = RefreshRates();
-    const bool isListed = index >= 0 && index < std::ssize(rates);
-    PlayerOptions::RefreshRate().Set(isListed ? rates[index] : DisplayRefreshRates().back());
+    PlayerOptions::RefreshRate().Set(Picked(DisplayRefreshRates(), ownRate, index));
     Preview();
 }
 

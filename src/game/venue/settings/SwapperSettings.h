@@ -36,8 +36,6 @@ struct ResolutionSwapperSetting final : SwapperSetting {
     void OnValueChanged(int index) const override;
 
 private:
-    std::vector<Vec2i> Resolutions() const;
-
     /// The stored size as the row was filled, when the display lists none like it. It stays on offer while the
     /// player tries the display's sizes, so that the row and the list it picks from stay the same.
     mutable std::optional<Vec2i> ownSize;
@@ -56,8 +54,6 @@ struct RefreshRateSwapperSetting final : SwapperSetting {
     void OnValueChanged(int index) const override;
 
 private:
-    std::vector<int> RefreshRates() const;
-
     /// The stored rate as the row was filled, when the display does not list it; it stays on offer meanwhile.
     mutable std::optional<int> ownRate;
 };
