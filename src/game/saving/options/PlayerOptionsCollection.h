@@ -103,6 +103,12 @@ public:
     /// Replaces the text alone; a new key is Unknown.
     void SetValue(std::string_view key, std::string_view text) { FindOrAdd(key).value = text; }
 
+    /// The option's text, whatever its type; nothing for a missing key.
+    std::optional<std::string_view> TextOf(std::string_view key) const {
+        const OptionEntry* entry = Find(key);
+        return entry ? std::optional<std::string_view>(entry->value) : std::nullopt;
+    }
+
     std::span<const OptionEntry> EnumerateValues() const { return entries; }
 
     /// Copies the texts; the other collection keeps its types.

@@ -13,14 +13,6 @@ namespace Marovane::Saving {
 
 namespace {
 
-std::optional<std::string_view> TextOf(const PlayerOptionsCollection& collection, std::string_view key) {
-    for (const OptionEntry& option : collection.EnumerateValues()) {
-        if (option.key == key)
-            return option.value;
-    }
-    return std::nullopt;
-}
-
 /// What the settings tell the player of a file that could not be replaced. The old file is whole in each case.
 ServiceResultCode WhyNotWritten(std::error_code error) {
     using enum std::errc;
@@ -85,7 +77,7 @@ OperationResult<> SettingsWriter::Save(const PlayerOptionsCollection& collection
 
         const PlayerOptionsCollection* standing = reading ? reading->Standing() : nullptr;
         for (const OptionEntry& option : collection.EnumerateValues()) {
-            if (!standing || TextOf(*standing, option.key) != option.value)
+            if (!standing || standing->TextOf(option.key) != option.value)
                 file->WriteValue(option.key, option.value);
         }
         try {
