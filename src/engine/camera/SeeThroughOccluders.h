@@ -13,17 +13,18 @@ namespace Engine {
 class Renderer;
 class Transform;
 
-/// Beside a CameraBrain: lets the view through what stands between the camera and the live shot's target, where
-/// that is of the given layers, as a tree's crown before the painter, or before any member of a target group. Such a
-/// renderer leaves out up to `share` of its pixels, in a fixed pattern (the `_SeeThrough` of every shader of the
-/// world, as `Lit`, `Unlit`, `Water` and a painting's `Paint/Canvas`, but not of what is drawn over the scene), and
-/// fills in again once the way is clear; its shadow stays whole. So does one whose bounds come within `nearerThan` of the camera, which would otherwise fill a corner
-/// of the view; that one leaves out `nearShare` of its pixels, since a pattern so close to the lens is seen as a large
-/// stippled shape rather than through. With `nearWidest`, what lies flat, wider than a metre and more than twice as wide as it is high, as
-/// a flight of steps, is ground beneath the camera and never fades for being near. What the shot looks at never
-/// fades. The test is the renderer's bounds, so a thin or hollow thing may fade where it would not hide the target.
-/// Only while it is thinned does a renderer pay for the pattern, and a warm frame has the driver meet the variant
-/// that thins it beforehand, for every renderer of those layers, opaque or transparent.
+/// Beside a CameraBrain: lets the view through what stands between the camera and the live shot's target, where that is
+/// of the given layers, as a tree's crown before the painter, or before any member of a target group. Such a renderer
+/// leaves out up to `share` of its pixels, in a fixed pattern (the `_SeeThrough` of every shader of the world, as
+/// `Lit`, `Unlit`, `Water` and a painting's `Paint/Canvas`, but not of what is drawn over the scene), and fills in
+/// again once the way is clear; its shadow stays whole. So does one whose bounds come within `nearerThan` of the
+/// camera, which would otherwise fill a corner of the view; that one leaves out `nearShare` of its pixels, since a
+/// pattern so close to the lens is seen as a large stippled shape rather than through. With `nearWidest`, what lies
+/// flat, wider than a metre and more than twice as wide as it is high, as a flight of steps, is ground beneath the
+/// camera and never fades for being near. What the shot looks at never fades. The test is the renderer's bounds, so a
+/// thin or hollow thing may fade where it would not hide the target. Only while it is thinned does a renderer pay for
+/// the pattern, and a warm frame has the driver meet the variant that thins it beforehand, for every renderer of those
+/// layers, opaque or transparent.
 class SeeThroughOccluders : public Component {
 public:
     LayerMask layers;

@@ -4,23 +4,26 @@
 namespace Engine {
 namespace {
 
-using Queries = InputSystemFixture;
+class Queries : public InputSystemFixture {
+protected:
+    /// Reads the devices' events into a frame, and the queries from it.
+    void Sampled() {
+        Update();
+        queries.Sample();
+    }
+
+    InputQueries queries;
+};
 
 // The arrows steer the UI as two axes, and Enter submits; a key that a tool presses and lets go within one
 // frame counts as a press all the same.
 TEST_F(Queries, TheArrowsAreAxesAndEnterSubmitsEvenWhenTappedWithinOneFrame) {
-    InputQueries queries;
-    const auto sampled = [&] {
-        Update();
-        queries.Sample();
-    };
-
-    sampled();
+    Sampled();
     Fake::KeyDown(SDL_SCANCODE_DOWN);
-    sampled();
+    Sampled();
     EXPECT_EQ(queries.GetAxisRaw("Vertical"), -1.0f);
     EXPECT_TRUE(queries.GetButtonDown("Vertical"));
-    sampled();
+    Sampled();
     EXPECT_EQ(queries.GetAxisRaw("Vertical"), -1.0f) << "held";
     EXPECT_FALSE(queries.GetButtonDown("Vertical")) << "down for one frame alone";
 
@@ -29,13 +32,13 @@ TEST_F(Queries, TheArrowsAreAxesAndEnterSubmitsEvenWhenTappedWithinOneFrame) {
     Fake::KeyUp(SDL_SCANCODE_RIGHT);
     Fake::KeyDown(SDL_SCANCODE_RETURN);
     Fake::KeyUp(SDL_SCANCODE_RETURN);
-    sampled();
+    Sampled();
     EXPECT_EQ(queries.GetAxisRaw("Horizontal"), 1.0f);
     EXPECT_TRUE(queries.GetButtonDown("Horizontal"));
     EXPECT_TRUE(queries.GetButtonDown("Submit"));
     EXPECT_EQ(queries.GetAxisRaw("Vertical"), 0.0f);
 
-    sampled();
+    Sampled();
     EXPECT_EQ(queries.GetAxisRaw("Horizontal"), 0.0f);
     EXPECT_FALSE(queries.GetButtonDown("Submit"));
     EXPECT_FALSE(queries.GetButtonDown("Cancel")) << "Escape is the actions' alone";
@@ -52,13 +55,8 @@ public:
 // leans a little off its line presses one axis alone. While a device that the pad feeds is enabled, the stick and
 // the button are that device's.
 TEST_F(Queries, TheLeftStickIsTheAxesAndTheEastButtonSubmitsUnlessAPointerHoldsThePad) {
-    InputQueries queries;
-    const auto sampled = [&] {
-        Update();
-        queries.Sample();
-    };
     Fake::Controller controller;
-    sampled();
+    Sampled();
 
     struct Lean {
         Vec2 stick;
@@ -80,7 +78,7 @@ TEST_F(Queries, TheLeftStickIsTheAxesAndTheEastButtonSubmitsUnlessAPointerHoldsT
     };
     for (const Lean& lean : leans) {
         controller.SetLeftStick(lean.stick);
-        sampled();
+        Sampled();
         SCOPED_TRACE(testing::Message() << lean.stick.x << ", " << lean.stick.y);
         EXPECT_NEAR(queries.GetAxisRaw("Horizontal"), lean.axes.x, 0.01f);
         EXPECT_NEAR(queries.GetAxisRaw("Vertical"), lean.axes.y, 0.01f);
@@ -92,34 +90,34 @@ TEST_F(Queries, TheLeftStickIsTheAxesAndTheEastButtonSubmitsUnlessAPointerHoldsT
     controller.SetLeftStick({0.0f, 0.0f});
     SDL_PumpEvents();
     controller.SetLeftStick({-0.9f, 0.9f});
-    sampled();
+    Sampled();
     EXPECT_TRUE(queries.GetButtonDown("Horizontal"));
     EXPECT_TRUE(queries.GetButtonDown("Vertical"));
-    sampled();
+    Sampled();
     EXPECT_FALSE(queries.GetButtonDown("Horizontal")) << "held";
 
     controller.SetLeftStick({0.0f, 0.0f});
     controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
-    sampled();
+    Sampled();
     EXPECT_TRUE(queries.GetButtonDown("Submit"));
     controller.SetButton(SDL_CONTROLLER_BUTTON_A, true);
-    sampled();
+    Sampled();
     EXPECT_FALSE(queries.GetButtonDown("Submit")) << "held";
     EXPECT_FALSE(queries.GetButtonDown("Cancel")) << "the south button is the actions' alone";
     controller.SetButton(SDL_CONTROLLER_BUTTON_A, false);
     controller.SetButton(SDL_CONTROLLER_BUTTON_B, false);
-    sampled();
+    Sampled();
 
     input.AddDevice<PadPointer>();
     controller.SetLeftStick({0.9f, 0.0f});
     controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
-    sampled();
+    Sampled();
     EXPECT_EQ(queries.GetAxisRaw("Horizontal"), 0.0f) << "the pointer's";
     EXPECT_FALSE(queries.GetButtonDown("Horizontal"));
     EXPECT_FALSE(queries.GetButtonDown("Submit"));
 
     input.FindDevice<PadPointer>()->SetEnabled(false);
-    sampled();
+    Sampled();
     EXPECT_TRUE(queries.GetButtonDown("Horizontal")) << "given back, still leaning";
     EXPECT_FALSE(queries.GetButtonDown("Submit")) << "pressed while it was the pointer's";
 }
@@ -127,34 +125,29 @@ TEST_F(Queries, TheLeftStickIsTheAxesAndTheEastButtonSubmitsUnlessAPointerHoldsT
 // A hasty player who presses Enter with Escape, or the east button with the south one, is going back: the screen
 // that closes must not also be pressed. Either press alone in the next frame submits again.
 TEST_F(Queries, ASubmitInTheFrameOfAStepBackIsNone) {
-    InputQueries queries;
-    const auto sampled = [&] {
-        Update();
-        queries.Sample();
-    };
     Fake::Controller controller;
-    sampled();
+    Sampled();
 
     Fake::KeyDown(SDL_SCANCODE_ESCAPE);
     Fake::KeyDown(SDL_SCANCODE_RETURN);
-    sampled();
+    Sampled();
     EXPECT_FALSE(queries.GetButtonDown("Submit")) << "with Escape";
     Fake::KeyUp(SDL_SCANCODE_ESCAPE);
     Fake::KeyUp(SDL_SCANCODE_RETURN);
     Fake::KeyDown(SDL_SCANCODE_RETURN);
-    sampled();
+    Sampled();
     EXPECT_TRUE(queries.GetButtonDown("Submit")) << "Enter alone";
     Fake::KeyUp(SDL_SCANCODE_RETURN);
 
     controller.SetButton(SDL_CONTROLLER_BUTTON_A, true);
     controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
-    sampled();
+    Sampled();
     EXPECT_FALSE(queries.GetButtonDown("Submit")) << "with the south button";
     controller.SetButton(SDL_CONTROLLER_BUTTON_A, false);
     controller.SetButton(SDL_CONTROLLER_BUTTON_B, false);
-    sampled();
+    Sampled();
     controller.SetButton(SDL_CONTROLLER_BUTTON_B, true);
-    sampled();
+    Sampled();
     EXPECT_TRUE(queries.GetButtonDown("Submit")) << "the east button alone";
 }
 
