@@ -1,6 +1,7 @@
 #include "CareerStage.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Text.h"
+#include "engine/base/Time.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/TargetGroup.h"
 #include "engine/graphics/Camera.h"
@@ -410,6 +411,24 @@ TEST_F(Sitting, ConfirmingNamesThePaintingAndLeavesAnEaselThatCanBeLeft) {
 
     Inject::Get<IEaselPaintingRunner>()->Begin(Player(), Stand(), PaintingModeId(99));
     EXPECT_EQ(endings, (std::vector{true, false, false}));
+}
+
+TEST_F(Sitting, APaintingIsCreditedWithItsSittingsAndNotTheWalkBetween) {
+    Step(600); // A while in the town before the first sitting.
+    const float firstBegun = Time::Now();
+    Begin(wideCanvas);
+    const ItemId painting = OnEasel();
+    Stroke({CentreOf("Easel"), CentreOf("Easel") + 50.0f});
+    Tap("Leave");
+    const float first = Time::Now() - firstBegun;
+
+    Step(600); // And a while after it.
+    const float secondBegun = Time::Now();
+    Begin();
+    Sign("Two sittings");
+    const float second = Time::Now() - secondBegun;
+
+    EXPECT_NEAR(DataOf(painting).timeSpent, first + second, 0.2f);
 }
 
 TEST_F(Sitting, ConfirmingKeepsANameOfBlanks) {

@@ -70,7 +70,7 @@ struct EaselRunnerConfig::Parts {
     }
 
     FSMStatePtr ConfirmButton() const {
-        return make_shared<ConfirmInteractionPaintingState>(display, data, confirm);
+        return make_shared<ConfirmInteractionPaintingState>(display, data, data, confirm);
     }
 
     FSMStatePtr Pose() const {

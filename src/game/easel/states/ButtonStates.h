@@ -48,19 +48,25 @@ private:
     Delegate<void()> onConfirm;
 };
 
-/// The time spent on a painting counts from the moment that it could be confirmed.
+/// The time spent on a painting counts from the moment that it could be confirmed until the sitting ends, however
+/// it ends, so that a painting made in several sittings is credited with them all.
 class ConfirmInteractionPaintingState final : public ConfirmExitInteractionPaintingState {
 public:
-    ConfirmInteractionPaintingState(IConfirmDisplay& display, IPaintingTimeContext& clock,
-                                    Delegate<void()> onConfirm)
-        : ConfirmExitInteractionPaintingState(display, std::move(onConfirm)), clock(clock) {}
+    ConfirmInteractionPaintingState(IConfirmDisplay& display, const IEaselPainterContext& painter,
+                                    IPaintingTimeContext& clock, Delegate<void()> onConfirm)
+        : ConfirmExitInteractionPaintingState(display, std::move(onConfirm)),
+          painter(painter),
+          clock(clock) {}
 
     void Enter() override {
         clock.RestartClock();
         ConfirmExitInteractionPaintingState::Enter();
     }
 
+    void Exit() override;
+
 private:
+    const IEaselPainterContext& painter;
     IPaintingTimeContext& clock;
 };
 
