@@ -157,6 +157,30 @@ TEST_F(Appraisal, ASingleDotWithoutAStampRecordGetsAVerdictOnEveryCanvas) {
     }
 }
 
+TEST_F(Appraisal, OfACanvasWithoutAStrokeNobodySpeaksOfTheBrushes) {
+    const auto remark = [](const char* name) {
+        return Assets::Load<FeedbackIdDefinition>(fmt::format("gallery/Remarks/{}", name))->Id();
+    };
+    const auto lisandre =
+        std::ranges::find(market->actorArtPreferences, "Lisandre", &ActorArtPreferences::Name);
+    ASSERT_NE(lisandre, market->actorArtPreferences.end());
+
+    const struct {
+        const char* sample;
+        bool isToldOfHardEdges;
+    } cases[] = {{"Blank", false}, {"Scribble", true}};
+    for (const auto& [sample, isToldOfHardEdges] : cases) {
+        SCOPED_TRACE(sample);
+        const ArtEvaluationResult verdict =
+            evaluator->Evaluate((*lisandre)->Actor(), Paint(SamplePaintingNamed(sample)));
+
+        ASSERT_FALSE(verdict.matchesPreferences);
+        EXPECT_EQ(std::ranges::count(verdict.feedbackCandidates, remark("NoSoftBrush")),
+                  isToldOfHardEdges ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(verdict.feedbackCandidates, remark("Plain")), 1);
+    }
+}
+
 TEST_F(Appraisal, AnAnalysisMayBeRestartedAtAnyMoment) {
     const ItemId item = Paint(SamplePaintingNamed("Soft landscape"));
     const std::string first = RowOfMeasures(AwaitAnalysis(item));

@@ -29,6 +29,9 @@ public:
     virtual float GetPaletteEvenness(PaletteBucketId bucket) const = 0;
     virtual float GetBrushContribution(BrushId brush) const = 0;
     virtual float GetBrushContribution(BrushBucketId bucket) const = 0;
+
+    /// False where the record holds no stroke of any brush, so that nothing can be said of the brushes.
+    virtual bool HasStrokes() const = 0;
 };
 
 class IArtworkAnalyser {

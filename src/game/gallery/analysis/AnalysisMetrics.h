@@ -37,6 +37,7 @@ struct AnalysisMetrics {
     KeyOutput<PaletteBucketId> paletteEvenness{1.0f};
     KeyOutput<BrushId> brushContribution{0.0f};
     KeyOutput<BrushBucketId> brushBucketContribution{0.0f};
+    bool hasStrokes = false;
 
     bool operator==(const AnalysisMetrics&) const = default;
 };
@@ -61,6 +62,7 @@ public:
     float GetBrushContribution(BrushBucketId bucket) const override {
         return metrics.brushBucketContribution.Get(bucket);
     }
+    bool HasStrokes() const override { return metrics.hasStrokes; }
 };
 
 } // namespace Marovane::Galleries

@@ -44,6 +44,7 @@ void BrushContributionAnalyserConfig::Analyze(const ArtRawData& rawData, Analysi
         total += weights[brush->Id()];
 
     const bool hasStamps = total > 0.0f && std::isfinite(total);
+    metrics.hasStrokes = hasStamps;
     for (const auto& brush : brushes)
         metrics.brushContribution.Set(brush->Id(), hasStamps ? weights[brush->Id()] / total : 0.0f);
 

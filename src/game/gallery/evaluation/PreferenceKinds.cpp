@@ -24,7 +24,7 @@ void ValueCompareArtPreference::Evaluate(const IArtAnalysis& analysis, CriteriaM
     const Comparison comparison = Compare(GetValueToCompare(analysis));
     result.SubmitScore(comparison.score, weight);
 
-    if (candidates.isLocked && mode == Mode::Min)
+    if ((candidates.isLocked && mode == Mode::Min) || !HasSomethingToJudge(analysis))
         return;
 
     if (comparison.isPraised)

@@ -40,6 +40,10 @@ public:
     /// 0 for a preference that does not name its palette or brush.
     virtual float GetValueToCompare(const IArtAnalysis& analysis) const = 0;
 
+protected:
+    /// Where not, the preference still scores, but neither praises nor blames.
+    virtual bool HasSomethingToJudge(const IArtAnalysis&) const { return true; }
+
 private:
     struct Comparison {
         float score;
@@ -86,6 +90,10 @@ public:
     static void Describe(TypeBuilder<BrushPreference>& type);
 
     float GetValueToCompare(const IArtAnalysis& analysis) const override;
+
+protected:
+    /// A canvas without a stroke has no edges, hard or soft.
+    bool HasSomethingToJudge(const IArtAnalysis& analysis) const override { return analysis.HasStrokes(); }
 };
 
 class BrushBucketPreference final : public ValueCompareArtPreference {
@@ -95,6 +103,10 @@ public:
     static void Describe(TypeBuilder<BrushBucketPreference>& type);
 
     float GetValueToCompare(const IArtAnalysis& analysis) const override;
+
+protected:
+    /// A canvas without a stroke has no edges, hard or soft.
+    bool HasSomethingToJudge(const IArtAnalysis& analysis) const override { return analysis.HasStrokes(); }
 };
 
 class TimeSpentPreference final : public ValueCompareArtPreference {
