@@ -157,16 +157,17 @@ void AudioSystem::Update() {
 
     mixer->Update(deltaTime);
     for (const auto& instance : instances) {
-        if (instance->hasBegun && !instance->event->hushes.empty())
-            mixer->Hush(instance->event->hushes, instance->fadeLevel * instance->fadeLevel);
+        if (!instance->event->hushes.empty())
+            mixer->Hush(instance->event->hushes, instance->HushShare());
     }
     for (const auto& instance : instances)
         instance->Update(deltaTime);
 
     std::erase_if(instances, [](const auto& instance) {
         const bool isReleased = instance.use_count() == 1;
-        return isReleased && (instance->state == PlaybackState::Stopped ||
-                              instance->state == PlaybackState::Sustaining || instance->paused);
+        return isReleased && instance->playedOutFade == 0.0f &&
+               (instance->state == PlaybackState::Stopped || instance->state == PlaybackState::Sustaining ||
+                instance->paused);
     });
 }
 

@@ -85,6 +85,8 @@ void SoundInstance::AttachTo(const Transform& transform) {
 }
 
 void SoundInstance::Update(float deltaTime) {
+    if (!paused)
+        playedOutFade = std::max(0.0f, playedOutFade - deltaTime / std::max(event->fadeOut, shortestFadeOut));
     if (state == PlaybackState::Stopped || paused)
         return;
 
@@ -112,7 +114,7 @@ void SoundInstance::Update(float deltaTime) {
     if (event->sustain && state != PlaybackState::Stopping)
         state = PlaybackState::Sustaining;
     else
-        Finish();
+        PlayOut();
 }
 
 void SoundInstance::BeginLayers() {
@@ -144,10 +146,25 @@ void SoundInstance::AdvanceLayers(float deltaTime) {
     });
 }
 
+// A sound that ends by itself lets go of the bus it hushes as its fade-out would, so that what it hushed comes
+// back rather than cutting in.
+void SoundInstance::PlayOut() {
+    const float fade = fadeLevel;
+    Finish();
+    if (!event->hushes.empty())
+        playedOutFade = fade;
+}
+
 void SoundInstance::Finish() {
     playing.clear();
     hasBegun = false;
     state = PlaybackState::Stopped;
+    playedOutFade = 0.0f;
+}
+
+float SoundInstance::HushShare() const {
+    const float fade = hasBegun ? fadeLevel : playedOutFade;
+    return fade * fade;
 }
 
 bool SoundInstance::IsRendered() const {

@@ -68,7 +68,11 @@ private:
     void BeginLayers();
     void Fade(float deltaTime);
     void AdvanceLayers(float deltaTime);
+    void PlayOut();
     void Finish();
+
+    /// How much of the bus that its event hushes it holds: as much as it is faded in.
+    float HushShare() const;
 
     bool IsRendered() const;
     bool IsFadedByStop(const SoundLayer& layer) const;
@@ -92,6 +96,7 @@ private:
     double timelineSeconds = 0.0;
     double nextStartSeconds = 0.0;
     float fadeLevel = 1.0f;
+    float playedOutFade = 0.0f; ///< What a sound that ended by itself still holds of the bus it hushes.
     float jitteredVolume = 1.0f;
     float jitteredPitch = 1.0f;
     std::pmr::list<PlayingLayer> playing;

@@ -146,6 +146,39 @@ TEST_F(AudioSystemTest, StoppingFadesLoopsButLetsAShortSoundPlayOut) {
     EXPECT_TRUE(released.expired());
 }
 
+TEST_F(AudioSystemTest, AHushingSoundGivesItsBusBackGraduallyWhetherStoppedOrPlayedOut) {
+    LoadBank(R"(
+events:
+  - {path: flourish, bus: master/music, hushes: master/music/town, fadeOut: 1,
+     layers: [{sound: {tones: [{frequency: 600, hold: 0.5, decay: 0.01}]}}]}
+)");
+    const Mixer& mixer = Audio().GetMixer();
+    const auto town = [&mixer] { return mixer.EffectiveVolume("master/music/town"); };
+
+    const struct {
+        const char* name;
+        bool isStopped;
+    } endings[] = {{"stopped halfway", true}, {"played out", false}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        const auto flourish = Play("flourish");
+        Listen(0.25);
+        EXPECT_EQ(town(), 0.0f);
+
+        if (ending.isStopped)
+            flourish->Stop(StopMode::AllowFadeOut);
+        else
+            Listen(0.4);
+        Step(2);
+        EXPECT_THAT(town(), AllOf(Gt(0.0f), Lt(0.3f))) << "the town came back at once";
+        Listen(0.5);
+        EXPECT_THAT(town(), AllOf(Gt(0.3f), Lt(0.9f)));
+        Listen(0.6);
+        EXPECT_EQ(town(), 1.0f);
+        EXPECT_EQ(flourish->State(), PlaybackState::Stopped);
+    }
+}
+
 TEST_F(AudioSystemTest, TheTimelineCanBeMovedPausedAndSustained) {
     LoadBank(testBank);
     const auto steps = Play("steps");
