@@ -12,6 +12,10 @@ namespace {
 
 constexpr float shortestFadeOut = 0.08f;
 
+// A frame that took long, as the first after a scene is put up may on a slow machine, moves a fade on by no more
+// than this, so that the fade is heard after it rather than skipped in one step.
+constexpr float longestFadeStep = 0.1f;
+
 } // namespace
 
 SoundInstance::SoundInstance(std::shared_ptr<const SoundEvent> sharedEvent,
@@ -86,7 +90,8 @@ void SoundInstance::AttachTo(const Transform& transform) {
 
 void SoundInstance::Update(float deltaTime) {
     if (!paused)
-        playedOutFade = std::max(0.0f, playedOutFade - deltaTime / std::max(event->fadeOut, shortestFadeOut));
+        playedOutFade = std::max(0.0f, playedOutFade - std::min(deltaTime, longestFadeStep) /
+                                                           std::max(event->fadeOut, shortestFadeOut));
     if (state == PlaybackState::Stopped || paused)
         return;
 
@@ -129,7 +134,8 @@ void SoundInstance::BeginLayers() {
     }
 }
 
-void SoundInstance::Fade(float deltaTime) {
+void SoundInstance::Fade(float frameSeconds) {
+    const float deltaTime = std::min(frameSeconds, longestFadeStep);
     if (state == PlaybackState::Stopping)
         fadeLevel = std::max(0.0f, fadeLevel - deltaTime / std::max(event->fadeOut, shortestFadeOut));
     else if (fadeLevel < 1.0f)

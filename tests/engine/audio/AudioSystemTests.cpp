@@ -33,6 +33,9 @@ events:
       - when: [{parameter: Kind, min: 1}]
         sound: {tones: [{frequency: 900, hold: 0.5}]}
   - {path: held, sustain: true}
+  - path: swell
+    fadeIn: 1
+    layers: [{sound: {loop: true, length: 2, tones: [{frequency: 200, steady: true}]}}]
 )";
 
 class AudioSystemTest : public AudioTest {
@@ -177,6 +180,32 @@ events:
         EXPECT_EQ(town(), 1.0f);
         EXPECT_EQ(flourish->State(), PlaybackState::Stopped);
     }
+}
+
+TEST_F(AudioSystemTest, AFrameThatTakesLongNeitherCutsOffAFadeOutNorSkipsAFadeIn) {
+    LoadBank(testBank);
+    // As the first frame after a scene is put up may take, on a slow machine.
+    const auto longFrame = [] {
+        Application::RunFrame(1.5);
+        Audio().Capture(1.5);
+    };
+
+    const auto hum = Play("hum");
+    const float full = SettledLoudness();
+    hum->Stop(StopMode::AllowFadeOut);
+    Step();
+    longFrame();
+    EXPECT_EQ(hum->State(), PlaybackState::Stopping);
+    EXPECT_GT(SettledLoudness() / full, 0.4f) << "the fade-out was cut off";
+    Listen(1.2);
+    EXPECT_EQ(hum->State(), PlaybackState::Stopped);
+
+    const auto swell = Play("swell");
+    Step();
+    longFrame();
+    EXPECT_LT(SettledLoudness() / full, 0.4f) << "the fade-in was skipped";
+    Listen(1.2);
+    EXPECT_NEAR(SettledLoudness(), full, 0.01f);
 }
 
 TEST_F(AudioSystemTest, TheTimelineCanBeMovedPausedAndSustained) {
