@@ -120,6 +120,22 @@ TEST_F(SaveFiles, AReadOnlyFolderKeepsTheCareerAndLeavesNothingBehind) {
     ForgetExpectedComplaints();
 }
 
+TEST_F(SaveFiles, AFolderRemovedWhilePlayingIsMadeAgainByTheNextSave) {
+    ASSERT_EQ(Save(older), Success);
+    ASSERT_FALSE(files.RemoveAll(folder));
+
+    EXPECT_EQ(Save(newer), Success);
+    EXPECT_EQ(Load(), newer);
+    EXPECT_EQ(Preview().BestData().slotState, SlotState::Valid);
+
+    // Where it cannot be made again, the save is refused and the log says why.
+    ASSERT_FALSE(files.RemoveAll(folder.parent_path()));
+    ASSERT_FALSE(files.WriteAll(folder.parent_path(), AsBytes("a note where the player's folder was")));
+    EXPECT_NE(Save(older), Success);
+    EXPECT_EQ(log.Take(LogLevel::Error, "Cannot create /home/Saves"), 1);
+    ForgetExpectedComplaints();
+}
+
 TEST_F(SaveFiles, ACareerThatCannotBeReadNeverLooksLikeAnEmptySlot) {
     const int faults = ForEachFault([&](FaultCase& fault) {
         StartSaveFiles();

@@ -25,6 +25,18 @@ DiskSaveFileProvider::DiskSaveFileProvider(const Path& path, int maxSlots)
         LogFailure("create", absolutePath, error);
 }
 
+bool DiskSaveFileProvider::CanPerformRequests() const {
+    // Something else in the folder's place is left to the requests, which say that it is in the way.
+    const auto status = Files().Status(absolutePath);
+    if (!status.IsNotFound())
+        return static_cast<bool>(status);
+
+    const std::error_code error = Files().CreateFolders(absolutePath);
+    if (error)
+        LogFailure("create", absolutePath, error);
+    return !error;
+}
+
 OperationResult<SaveBytesPtr> DiskSaveFileProvider::Read(SaveFileHandle file) const {
     if (!HasSlot(file))
         return OperationResult<SaveBytesPtr>::Fail();

@@ -14,7 +14,9 @@ public:
     DiskSaveFileProvider(const Path& path, int maxSlots);
 
     bool IsServiceEnabled() const override { return true; }
-    bool CanPerformRequests() const override { return Files().Exists(absolutePath); }
+    /// Makes the folder again where it has gone, as when it was removed while the game ran, so that the career in
+    /// play can still be saved; refuses where it cannot be made.
+    bool CanPerformRequests() const override;
     bool HasSlot(SaveFileHandle file) const override { return file.path >= 0 && file.path < maxSlots; }
 
     OperationResult<SaveBytesPtr> Read(SaveFileHandle file) const override;
