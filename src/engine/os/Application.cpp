@@ -10,6 +10,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -36,6 +37,13 @@ struct State {
     bool isQuitRequested = false;
     bool hasRaisedQuitting = false;
 };
+
+/// Set by SIGHUP, and read as the events are handed out.
+volatile std::sig_atomic_t hasHungUp = 0;
+
+void OnHangUp(int) {
+    hasHungUp = 1;
+}
 
 void Change(bool& flag, bool value, const Event<bool>& onChanged) {
     if (std::exchange(flag, value) != value)
@@ -74,6 +82,8 @@ void PumpEvents(State& state) {
             HandleWindowEvent(state, event.window);
         state.onSystemEvent.RaiseGuarded(event);
     }
+    if (hasHungUp)
+        state.isQuitRequested = true;
 }
 
 /// A minimised window has nobody watching it: the game stands still, and the process sleeps until the desktop says
@@ -122,6 +132,17 @@ Event<>& OnQuitting() {
 
 void Quit() {
     Global<State>().isQuitRequested = true;
+}
+
+void QuitOnHangUp() {
+    struct sigaction action{};
+    if (sigaction(SIGHUP, nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
+        return;
+
+    action = {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 bool IsQuitRequested() {

@@ -31,6 +31,10 @@ Event<>& OnQuitting();
 
 /// Asks the loop to end after this frame, as closing the window, SIGINT and SIGTERM do.
 void Quit();
+
+/// Has SIGHUP, which a terminal sends the game that it started as it closes, end the game in order as SIGTERM
+/// does, saving first. One that was started to ignore it, as by nohup, goes on ignoring it.
+void QuitOnHangUp();
 bool IsQuitRequested();
 
 /// Lets work that must not be cut off, such as a save, finish: once OnQuitting has been raised, frames go on

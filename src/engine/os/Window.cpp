@@ -3,6 +3,7 @@
 #include "engine/base/Global.h"
 #include "engine/base/Product.h"
 #include "engine/base/Time.h"
+#include "engine/os/Application.h"
 
 #include <SDL2/SDL.h>
 
@@ -86,6 +87,10 @@ void Open(Kind kind, Vec2i size) {
     state.hasVideo = SDL_InitSubSystem(subsystems) == 0;
     if (!state.hasVideo)
         Fail("There is no display to open a window on");
+
+    // SDL answers SIGINT and SIGTERM only.
+    if (kind == Kind::Desktop)
+        Application::QuitOnHangUp();
 
     RequestContext();
     state.isOffscreen = kind == Kind::Offscreen;
