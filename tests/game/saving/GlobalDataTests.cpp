@@ -107,6 +107,17 @@ TEST_F(GlobalData, OnlyAStoreChangesTheStoredBlackboard) {
     }
 }
 
+TEST_F(GlobalData, AFileCutShortCountsAsDefaultsButIsKeptAside) {
+    LogCapture expectedWarnings;
+    const std::string cut = R"({"meta":1,"lastOpen)";
+    EXPECT_FALSE(Parsed(cut).isHalvoUnlocked);
+    EXPECT_EQ(expectedWarnings.Take(LogLevel::Warning, "kept as meta.json.damaged"), 1);
+
+    ASSERT_TRUE(provider.StoreGlobalData({}).IsValid());
+    EXPECT_EQ(*files.ReadText("/Saves/meta.json.damaged"), cut);
+    EXPECT_EQ(MetaDataObject::Parse(AsBytes(*files.ReadText(metaFile))), MetaDataObject());
+}
+
 TEST_F(GlobalData, AFileThatCannotBeReadIsNotStoredOver) {
     const LogCapture expectedErrors;
     ASSERT_FALSE(files.WriteAll(metaFile, AsBytes(R"({"meta":1})")));

@@ -15,6 +15,16 @@ void LogFailure(std::string_view action, const Path& path, std::error_code error
     Log::Error("Cannot {} {}: {}", action, path.string(), error.message());
 }
 
+/// A file that does not parse counts as all defaults, which the next store writes over it: what it held, such as
+/// the guest's unlocking, is kept beside it for a person to bring back.
+void KeepAside(const Path& path) {
+    const Path aside = path.string() + ".damaged";
+    if (const auto error = Files().Rename(path, aside))
+        Log::Warning("{} cannot be read, nor kept aside: {}", path.string(), error.message());
+    else
+        Log::Warning("{} cannot be read, and was kept as {}", path.string(), aside.filename().string());
+}
+
 } // namespace
 
 DiskSaveFileProvider::DiskSaveFileProvider(const Path& path, int maxSlots)
@@ -131,9 +141,13 @@ Path DiskSaveFileProvider::SlotPath(SaveFileHandle file) const {
 
 void DiskSaveFileProvider::LoadMetadata(WhenMissing whenMissing) {
     const auto text = Files().ReadText(metadataPath);
-    if (text)
-        metadata = MetaDataObject::Parse(AsBytes(*text));
-    else if (!text.IsNotFound())
+    if (text) {
+        metadata = MetaDataObject::TryParse(AsBytes(*text));
+        if (!metadata) {
+            KeepAside(metadataPath);
+            metadata.emplace();
+        }
+    } else if (!text.IsNotFound())
         LogFailure("read", metadataPath, text.Error());
     else if (!metadata || whenMissing == WhenMissing::UseDefaults)
         metadata.emplace();

@@ -36,9 +36,16 @@ std::map<int, std::string> TextsByNumber(const json& document, const char* key) 
 } // namespace
 
 MetaDataObject MetaDataObject::Parse(std::span<const std::uint8_t> text) {
+    return TryParse(text).value_or(MetaDataObject());
+}
+
+std::optional<MetaDataObject> MetaDataObject::TryParse(std::span<const std::uint8_t> text) {
     try {
         const json document = json::parse(text.begin(), text.end());
-        return {
+        if (!document.is_object())
+            return std::nullopt;
+
+        return MetaDataObject{
             .meta = IntegerOrZero(document, "meta"),
             .lastOpenedSlot = IntegerOrZero(document, "lastOpenedSlot"),
             .selectedAvatar = IntegerOrZero(document, "selectedAvatar"),
@@ -46,7 +53,7 @@ MetaDataObject MetaDataObject::Parse(std::span<const std::uint8_t> text) {
             .selectedAvatarMetadata = TextsByNumber(document, "selectedAvatarMetadata"),
         };
     } catch (const std::exception&) {
-        return {};
+        return std::nullopt;
     }
 }
 

@@ -13,6 +13,8 @@ struct MetaDataObject {
 
     /// All defaults for a text that is not such an object.
     static MetaDataObject Parse(std::span<const std::uint8_t> text);
+    /// None for a text that is not such an object.
+    static std::optional<MetaDataObject> TryParse(std::span<const std::uint8_t> text);
     std::string ToJson() const;
 
     /// With a blackboard of its own.
