@@ -69,6 +69,32 @@ TEST_F(Feed, ABidHasItsFullTimeHoweverLongItWaitsOrIsStowed) {
     EXPECT_EQ(bid->Result(), BidQueryResult::Timeout);
 }
 
+// The pause holds the feed: the card under it neither runs out nor moves its bar, and the bid queued behind it
+// waits its turn, however long the pause lasts.
+TEST_F(Feed, WhileTheFeedIsHeldNoBidRunsOut) {
+    const auto bidder = Window();
+    const auto queued = Window();
+    const auto bid = bidder->Bid({});
+    const auto next = queued->Bid({});
+    StepSeconds(15.0);
+    const float progress = ShownBid()->Data().timerProgress;
+
+    {
+        const UI::FeedHold pause;
+        const UI::FeedHold settings;
+        StepSeconds(60.0);
+        EXPECT_TRUE(bid->KeepWaiting());
+        EXPECT_EQ(ShownBid()->Data().timerProgress, progress);
+    }
+    EXPECT_FALSE(UI::FeedHold::IsAny());
+
+    StepSeconds(4.5);
+    EXPECT_TRUE(bid->KeepWaiting());
+    StepSeconds(0.6);
+    EXPECT_EQ(bid->Result(), BidQueryResult::Timeout);
+    EXPECT_TRUE(next->KeepWaiting());
+}
+
 TEST_F(Feed, AWindowIsFreeOnceReleasedWhetherItBidOrNeverGotItsTurn) {
     const auto bidder = Window();
     const auto queued = Window();

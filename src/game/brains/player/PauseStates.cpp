@@ -64,6 +64,7 @@ PauseMenuState::PauseMenuState(IActorMotor& motor, MainCharacterActorBrainData& 
 void PauseMenuState::Enter() {
     fsm->Enable();
     motor.Stop(false);
+    feedHold.emplace();
 
     UI::PauseObjectData& pause = context.pauseUi.Data();
     pause.isShowing = true;
@@ -88,6 +89,7 @@ void PauseMenuState::Exit() {
     fsm->Disable();
     Saving::SettingsConfigurer::Revert();
     Inject::Get<IPlayerInput>()->RemoveTogglePauseListener({this, &PauseMenuState::OnTogglePause});
+    feedHold.reset();
 }
 
 void PauseMenuState::Destroy() {

@@ -4,6 +4,7 @@
 #include "game/contracts/actors/IActorMotor.h"
 #include "game/core/fsm/FSMMachine.h"
 #include "game/menus/vroid/VRoidFSMDisplayConfig.h"
+#include "game/screens/gallery/FeedScreens.h"
 #include "game/screens/walking/PauseUI.h"
 #include "game/screens/walking/TraversalMenuUI.h"
 #include "game/venue/settings/SettingsPages.h"
@@ -37,7 +38,8 @@ public:
     UI::SettingsUI settingsUi;
 };
 
-/// The pause menu and the settings behind it. Leaving the settings, either way, closes both. Game time goes on.
+/// The pause menu and the settings behind it. Leaving the settings, either way, closes both. Game time goes on,
+/// but the bids' cards wait under the pause with their clocks stopped.
 /// Once the player chooses to save and leave, the pause holds until the game has left, or the save has failed.
 class PauseMenuState final : public IFSMState, public Trackable {
 public:
@@ -70,7 +72,8 @@ private:
     IActorMotor& motor;
     MainCharacterActorBrainData& brainData;
     PauseMenuFSMContext context;
-    FSMMachinePtr fsm; ///< The pages of the settings.
+    FSMMachinePtr fsm;                    ///< The pages of the settings.
+    std::optional<UI::FeedHold> feedHold; ///< While the menu is open.
     bool isExiting = false;
 };
 

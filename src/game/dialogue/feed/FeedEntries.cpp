@@ -26,7 +26,7 @@ Routine FeedEntry::Run(std::shared_ptr<FeedEntry> entry) {
         entry->Tick(elapsed);
         do {
             co_await NextFrame{};
-        } while (!entry->isExpired && entry->HasScreen() && entry->card->isStowed);
+        } while (!entry->isExpired && entry->HasScreen() && (entry->card->isStowed || UI::FeedHold::IsAny()));
     }
 }
 

@@ -30,7 +30,7 @@ protected:
     UI::FeedCardData* Card() const { return screen ? card : nullptr; }
     bool HasScreen() const { return screen && screen->HasCanvas(); }
 
-    /// Once a frame while it is in the feed, with the seconds for which it has not been stowed.
+    /// Once a frame while it is in the feed, with the seconds for which it has been neither stowed nor held.
     virtual void Tick(float elapsed) = 0;
 
     bool isExpired = false;

@@ -24,6 +24,10 @@ void Attach(GameObject& card, Transform* parent) {
     rectangle.SetLocalRotation(noRotation);
 }
 
+struct FeedHolds {
+    int count = 0;
+};
+
 } // namespace
 
 PaintingBidUI::PaintingBidUI() : InstantiatableUI(CachableAssets::PaintingBidCanvas, {.isAnchored = true}) {
@@ -42,6 +46,18 @@ FeedFold::FeedFold() {
 FeedFold::~FeedFold() {
     if (PaintingBidUI* feed = PaintingBidUI::Instance(); feed && wasFolded)
         feed->Data().isMinimizedMode = *wasFolded;
+}
+
+FeedHold::FeedHold() {
+    ++Global<FeedHolds>().count;
+}
+
+FeedHold::~FeedHold() {
+    --Global<FeedHolds>().count;
+}
+
+bool FeedHold::IsAny() {
+    return Global<FeedHolds>().count > 0;
 }
 
 void BidUI::Show() {

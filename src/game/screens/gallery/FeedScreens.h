@@ -46,6 +46,18 @@ private:
     std::optional<bool> wasFolded; ///< None when there was no feed.
 };
 
+/// While one is held, as the pause menu does, no card's clock runs: the player cannot see to a card under the
+/// pause, so a bid waits there for them rather than running out. Holds nest.
+class FeedHold {
+public:
+    FeedHold();
+    ~FeedHold();
+    FeedHold(const FeedHold&) = delete;
+    FeedHold& operator=(const FeedHold&) = delete;
+
+    static bool IsAny();
+};
+
 /// What a bid and a comment have in common.
 struct FeedCardData : FlowObject {
     bool FLOW_FIELD(isShowing);
