@@ -1,5 +1,6 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Selectable.h"
 #include "game/core/application/CoroutineHosts.h"
 #include "game/dialogue/feed/FeedWindows.h"
 #include "support/GameStage.h"
@@ -44,6 +45,15 @@ protected:
         return feed->GetCanvas().Owner().GetComponentInChildren<UI::BidCanvas>();
     }
 
+    /// The shown bid's button that sells, which its hotkey presses only while it is interactable.
+    Selectable& Sell() const {
+        return ShownBid()
+            ->Owner()
+            .FindDescendant("Answers")
+            ->FindChild("Accept")
+            ->RequireComponent<Selectable>();
+    }
+
     FeedScreenPtr feed;
 };
 
@@ -69,9 +79,9 @@ TEST_F(Feed, ABidHasItsFullTimeHoweverLongItWaitsOrIsStowed) {
     EXPECT_EQ(bid->Result(), BidQueryResult::Timeout);
 }
 
-// The pause holds the feed: the card under it neither runs out nor moves its bar, and the bid queued behind it
-// waits its turn, however long the pause lasts.
-TEST_F(Feed, WhileTheFeedIsHeldNoBidRunsOut) {
+// The pause holds the feed: the card under it neither runs out nor moves its bar nor takes an answer from the
+// hotkeys, and the bid queued behind it waits its turn, however long the pause lasts.
+TEST_F(Feed, WhileTheFeedIsHeldNoBidRunsOutOrIsAnswered) {
     const auto bidder = Window();
     const auto queued = Window();
     const auto bid = bidder->Bid({});
@@ -85,8 +95,11 @@ TEST_F(Feed, WhileTheFeedIsHeldNoBidRunsOut) {
         StepSeconds(60.0);
         EXPECT_TRUE(bid->KeepWaiting());
         EXPECT_EQ(ShownBid()->Data().timerProgress, progress);
+        EXPECT_FALSE(Sell().IsInteractable());
     }
     EXPECT_FALSE(UI::FeedHold::IsAny());
+    Step(2);
+    EXPECT_TRUE(Sell().IsInteractable());
 
     StepSeconds(4.5);
     EXPECT_TRUE(bid->KeepWaiting());

@@ -16,6 +16,7 @@ void FeedEntry::Instantiate(Transform& parent) {
     isInFeed = true;
     card->isShowing = true;
     card->isMinimized = false;
+    card->isHeld = UI::FeedHold::IsAny(); // A card used again may have last been seen under the pause.
     screen->SetParent(&parent);
     screen->Show();
     Inject::Get<ICoroutineHost>()->StartCoroutine(Run(shared_from_this()));
@@ -26,8 +27,16 @@ Routine FeedEntry::Run(std::shared_ptr<FeedEntry> entry) {
         entry->Tick(elapsed);
         do {
             co_await NextFrame{};
-        } while (!entry->isExpired && entry->HasScreen() && (entry->card->isStowed || UI::FeedHold::IsAny()));
+        } while (entry->StandsStill());
     }
+}
+
+bool FeedEntry::StandsStill() const {
+    if (isExpired || !HasScreen())
+        return false;
+
+    card->isHeld = UI::FeedHold::IsAny();
+    return card->isStowed || card->isHeld;
 }
 
 void FeedEntry::Destroy() {

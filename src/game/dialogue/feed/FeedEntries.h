@@ -37,6 +37,8 @@ protected:
 
 private:
     static Routine Run(std::shared_ptr<FeedEntry> entry);
+    /// Whether its clock stands still this frame. It also tells the card whether the feed is held.
+    bool StandsStill() const;
 
     Handle<UI::ScreenController> screen;
     UI::FeedCardData* card;

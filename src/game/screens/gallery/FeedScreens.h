@@ -62,6 +62,7 @@ public:
 struct FeedCardData : FlowObject {
     bool FLOW_FIELD(isShowing);
     bool FLOW_FIELD(isStowed); ///< Another window has the floor, and the card's clock stands still.
+    bool FLOW_FIELD(isHeld); ///< Under a `FeedHold`: its clock stands still, and its answers take no hotkey.
     bool FLOW_FIELD(isMinimized);
     bool FLOW_FIELD(isPortraitMode);
     bool FLOW_FIELD(acceptHotkeyInput);
