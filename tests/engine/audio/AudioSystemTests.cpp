@@ -237,14 +237,39 @@ TEST_F(AudioSystemTest, WhileTheWindowIsMinimisedEverySoundHoldsWhereItWas) {
     const auto steps = Play("steps");
     Listen(0.1);
 
-    // No frame is stepped meanwhile, but the device goes on.
+    // No frame is stepped meanwhile, but the device goes on. The sound fades out over its first few milliseconds.
     Application::OnPauseChanged().RaiseGuarded(true);
-    EXPECT_EQ(Audio().Capture(1).Peak(), 0.0f);
+    EXPECT_EQ(Excerpt(Audio().Capture(1), 0.01, 1).Peak(), 0.0f);
 
     // The first of the two tones, which had 0.4 s to go, goes on, and the hum that was paused of its own stays so.
     Application::OnPauseChanged().RaiseGuarded(false);
     EXPECT_NEAR(Frequency(Excerpt(Listen(0.3), 0.05, 0.3)), 300, 15);
     EXPECT_TRUE(hum->IsPaused());
+}
+
+TEST_F(AudioSystemTest, TheSoundFadesRatherThanClicksAsTheWindowIsMinimisedAndComesBack) {
+    LoadBank(testBank);
+    Play("swell");
+    Listen(1.2);
+
+    // A cut mid-wave steps far above the tone's own steps; two moments a quarter of its period apart make sure
+    // that one of them is not near a crossing of zero.
+    for (const double lead : {0.0, 0.0012}) {
+        SCOPED_TRACE(lead);
+        Samples heard = Audio().Capture(0.1 + lead);
+        const float steady = LargestStep(heard);
+        const float level = Loudness(heard);
+
+        Application::OnPauseChanged().RaiseGuarded(true);
+        const Samples away = Audio().Capture(0.5);
+        Append(heard, away);
+        Application::OnPauseChanged().RaiseGuarded(false);
+        Append(heard, Listen(0.3));
+
+        EXPECT_EQ(Excerpt(away, 0.01, 0.5).Peak(), 0.0f);
+        EXPECT_LT(LargestStep(heard), 1.25f * steady);
+        EXPECT_NEAR(Loudness(Excerpt(heard, 0.7 + lead, 0.9 + lead)), level, 0.02f * level);
+    }
 }
 
 TEST_F(AudioSystemTest, ASpatialSoundFollowsItsObjectRoundTheListener) {

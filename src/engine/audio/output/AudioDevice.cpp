@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <span>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -19,6 +21,14 @@ constexpr int mostVoices = 128;
 /// Long enough for the mixer to have ramped a voice down to a new gain of 0.
 constexpr float cutSeconds = 0.1f;
 constexpr float longestRingOutSeconds = 1.0f;
+
+/// The mixer moves a voice to a new gain evenly over one update of its own. A loopback device's first update after a
+/// hold is made this long: soon silent, and still too slow a fall to click.
+constexpr double holdFadeSeconds = 0.005;
+
+/// Speakers mix an update in a few tens of milliseconds. One that has stalled is not waited for any longer than
+/// this: its voices are paused as they are.
+constexpr std::chrono::milliseconds longestFadeWait{200};
 
 /// OpenAL's space is right-handed.
 Vec3 ToOpenAl(const Vec3& vector) {
@@ -128,7 +138,10 @@ void AudioDevice::Adjust(Voice voice, const VoiceSettings& settings) {
     const float pan = std::clamp(settings.pan, -1.0f, 1.0f);
     const Vec3 position = ToOpenAl(settings.position.value_or(Vec3(pan, 0.0f, std::sqrt(1.0f - pan * pan))));
 
-    alSourcef(voice, AL_GAIN, settings.gain);
+    if (HeldVoice* held = FindHeld(voice))
+        held->gain = settings.gain;
+    else
+        alSourcef(voice, AL_GAIN, settings.gain);
     alSourcef(voice, AL_PITCH, settings.pitch);
     alSource3f(voice, AL_POSITION, position.x, position.y, position.z);
     alSourcei(voice, AL_SOURCE_RELATIVE, !settings.position);
@@ -141,31 +154,91 @@ void AudioDevice::SetPaused(Voice voice, bool paused) {
     ALint state = 0;
     alGetSourcei(voice, AL_SOURCE_STATE, &state);
 
-    if (paused)
+    if (paused) {
+        // One paused of its own while all are held stays so when they go on.
+        LetGo(voice);
         alSourcePause(voice);
-    else if (state == AL_PAUSED)
+    } else if (state == AL_PAUSED) {
         alSourcePlay(voice);
+    }
 }
 
 void AudioDevice::HoldAll(bool held) {
     if (!held) {
-        for (const Voice voice : std::exchange(heldVoices, {}))
-            SetPaused(voice, false);
+        // Each stood still at a gain of 0, so the mixer brings it up from silence.
+        for (const HeldVoice& voice : std::exchange(heldVoices, {})) {
+            ALint state = 0;
+            alGetSourcei(voice.voice, AL_SOURCE_STATE, &state);
+            if (state == AL_PAUSED)
+                alSourcePlay(voice.voice);
+            alSourcef(voice.voice, AL_GAIN, voice.gain);
+        }
+        isFadingToHold = false;
         return;
     }
 
+    const std::size_t heldBefore = heldVoices.size();
     for (const Voice voice : allVoices) {
         ALint state = 0;
         alGetSourcei(voice, AL_SOURCE_STATE, &state);
-        if (state != AL_PLAYING || std::ranges::count(heldVoices, voice) > 0)
+        if (state != AL_PLAYING || FindHeld(voice))
             continue;
 
-        alSourcePause(voice);
-        heldVoices.push_back(voice);
+        float gain = 0.0f;
+        alGetSourcef(voice, AL_GAIN, &gain);
+        alSourcef(voice, AL_GAIN, 0.0f);
+        heldVoices.push_back({voice, gain});
+    }
+    if (heldVoices.size() == heldBefore)
+        return;
+
+    isFadingToHold = true;
+    if (!connection->isLoopback) {
+        AwaitFadeMixed();
+        PauseFaded();
     }
 }
 
+AudioDevice::HeldVoice* AudioDevice::FindHeld(Voice voice) {
+    const auto held = std::ranges::find(heldVoices, voice, &HeldVoice::voice);
+    return held == heldVoices.end() ? nullptr : &*held;
+}
+
+/// Hands the voice its own gain back, and leaves it out when the held voices go on.
+void AudioDevice::LetGo(Voice voice) {
+    if (HeldVoice* held = FindHeld(voice)) {
+        alSourcef(voice, AL_GAIN, held->gain);
+        std::erase_if(heldVoices, [voice](const HeldVoice& other) { return other.voice == voice; });
+    }
+}
+
+/// A change reaches the mixer as an update begins. The update that is being mixed as the gains are set may not have
+/// it, but the one that begins after it ends does: so this waits for the device's clock to move twice.
+void AudioDevice::AwaitFadeMixed() const {
+    const auto clock = [this] {
+        ALCint64SOFT nanoseconds = 0;
+        alcGetInteger64vSOFT(connection->device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+        return nanoseconds;
+    };
+
+    const auto deadline = std::chrono::steady_clock::now() + longestFadeWait;
+    ALCint64SOFT last = clock();
+    for (int updates = 0; updates < 2 && std::chrono::steady_clock::now() < deadline;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const ALCint64SOFT now = clock();
+        updates += now != std::exchange(last, now);
+    }
+}
+
+void AudioDevice::PauseFaded() {
+    for (const HeldVoice& held : heldVoices)
+        alSourcePause(held.voice);
+    isFadingToHold = false;
+}
+
 void AudioDevice::Cut(Voice voice) {
+    if (HeldVoice* held = FindHeld(voice))
+        held->gain = 0.0f;
     alSourcef(voice, AL_GAIN, 0.0f);
     leavingVoices.push_back({voice, cutSeconds});
 }
@@ -195,6 +268,7 @@ void AudioDevice::Update(float deltaTime) {
             return false;
 
         alSourceStop(leaving.voice);
+        LetGo(leaving.voice);
         idleVoices.push_back(leaving.voice);
         return true;
     });
@@ -202,11 +276,26 @@ void AudioDevice::Update(float deltaTime) {
 
 Samples AudioDevice::Capture(double seconds) {
     Samples samples{.channels = 2, .values = {}};
-    if (connection->isLoopback) {
-        samples.values.resize(Samples::FramesIn(seconds) * 2);
-        alcRenderSamplesSOFT(connection->device, samples.values.data(),
-                             static_cast<ALCsizei>(samples.FrameCount()));
+    if (!connection->isLoopback)
+        return samples;
+
+    samples.values.resize(Samples::FramesIn(seconds) * 2);
+    std::size_t framesDone = 0;
+    const auto render = [&](std::size_t frames) {
+        if (frames == 0)
+            return;
+        alcRenderSamplesSOFT(connection->device, samples.values.data() + framesDone * 2,
+                             static_cast<ALCsizei>(frames));
+        framesDone += frames;
+    };
+
+    // The held voices fade out over an update of their own, and stand still after it.
+    if (isFadingToHold) {
+        render(std::min(Samples::FramesIn(holdFadeSeconds), samples.FrameCount()));
+        if (framesDone > 0)
+            PauseFaded();
     }
+    render(samples.FrameCount() - framesDone);
     return samples;
 }
 

@@ -46,6 +46,9 @@ public:
     void SetPaused(Voice voice, bool paused);
 
     /// Holds every voice that is playing where it is, and lets the same go on again; one paused of its own stays so.
+    /// Either way the level moves over a few milliseconds, since a sound that stops or starts mid-wave clicks: the
+    /// voices fade out before they stand still, and fade back in as they go on. With speakers this waits for the
+    /// fade to be mixed; a loopback device mixes it at the start of the next Capture.
     void HoldAll(bool held);
 
     /// Each takes the voice back: one silences it without a click, the other lets it reach its end.
@@ -64,14 +67,24 @@ private:
         Voice voice;
         float secondsLeft;
     };
+    struct HeldVoice {
+        Voice voice;
+        float gain; ///< What it is brought back to.
+    };
 
     explicit AudioDevice(std::unique_ptr<Connection> connection);
+
+    HeldVoice* FindHeld(Voice voice);
+    void LetGo(Voice voice);
+    void AwaitFadeMixed() const;
+    void PauseFaded();
 
     std::unique_ptr<Connection> connection;
     std::vector<Voice> allVoices;
     std::vector<Voice> idleVoices;
     std::vector<LeavingVoice> leavingVoices;
-    std::vector<Voice> heldVoices;
+    std::vector<HeldVoice> heldVoices;
+    bool isFadingToHold = false; ///< The held voices fade out, and are paused once that has been mixed.
 
     std::mutex buffersMutex;
     std::vector<Buffer> buffers;
