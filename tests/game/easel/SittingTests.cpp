@@ -11,6 +11,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/effects/PostProcessVolume.h"
 #include "engine/os/Application.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/assets/Assets.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,7 @@
 #include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/music/IJukebox.h"
 #include "game/contracts/view/IViewport.h"
+#include "game/dialogue/feed/FeedWindows.h"
 #include "game/easel/bindings/ChoiceBindings.h"
 #include "game/easel/loading/PaintingPocketWatchers.h"
 #include "game/easel/popup/PopupPlacer.h"
@@ -35,6 +37,7 @@
 #include "game/easel/runner/EaselRunnerConfigs.h"
 #include "game/easel/runner/MonoEaselPaintingRunner.h"
 #include "game/easel/screens/PaintingInterfaceMobileUI.h"
+#include "game/easel/screens/PaintingOnScreen.h"
 #include "game/easel/screens/PaintingPanelSpawner.h"
 #include "game/easel/states/PaintingMusicState.h"
 #include "game/items/actors/ActorInventory.h"
@@ -305,6 +308,80 @@ TEST_F(Sitting, OnlyAStrokeOnTheCanvasPaints) {
     const Bitmap picture = Photograph();
     EXPECT_TRUE(MarkNear(picture, Vec2i(centre.x + 450.0f, 120.0f))) << "it came back over the tools";
     EXPECT_FALSE(MarkNear(picture, Vec2i(centre.x + 450.0f, 360.0f)));
+}
+
+// A bid that comes in while the player paints waits folded behind the feed's button in the top left corner, and the
+// painting keeps out of that corner, so that a stroke along its top from its very corner paints all the way.
+TEST_F(Sitting, TheCornerOfTheCanvasIsPaintedBesideTheFeedsFoldedButton) {
+    const auto feed = std::make_shared<UI::PaintingBidUI>();
+    feed->Show();
+    const auto bidder = std::make_shared<Dialogue::BidFeedDialogueInstance>(
+        Assets::Load<Template>("ui/gallery/Bid")->Root().RequireComponent<UI::BidCanvas>(), Scenes::Active(),
+        feed, 600.0f);
+    bidder->Take();
+    bidder->Bid({});
+    Begin(wideCanvas);
+    PickColor(black);
+    Screen().Data().brushSizeSlider.value = 0.008f;
+
+    const Camera* const camera = Camera::Main();
+    const auto onScreen = [camera](const std::array<Vec3, 4>& corners) {
+        Rect area = Rect::FromMinMax(Vec2(camera->WorldToScreenPoint(corners[0])),
+                                     Vec2(camera->WorldToScreenPoint(corners[0])));
+        for (const Vec3& corner : corners) {
+            const Vec2 point(camera->WorldToScreenPoint(corner));
+            area = Rect::FromMinMax(glm::min(area.Min(), point), glm::max(area.Max(), point));
+        }
+        return area;
+    };
+    const auto& button = RectTransform::Require(*feed->GetCanvas().Owner().FindDescendant("Unfold"));
+    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(1920, 720), Vec2i(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Window::Resize(size);
+        Step(40);
+        Screen().Data().onTrash.Raise();
+        Step(3);
+
+        const Bounds box =
+            dynamic_cast<Component&>(*Shown()).Owner().GetComponentInChildren<MeshRenderer>()->WorldBounds();
+        const Vec3 low = box.center - box.extents;
+        const Vec3 high = box.center + box.extents;
+        const Rect painting = onScreen({low, Vec3(low.x, high.y, low.z), Vec3(high.x, low.y, low.z), high});
+        const Rect folded = onScreen(button.WorldCorners());
+        ASSERT_GT(folded.width, 100.0f) << "the button is not shown";
+        EXPECT_GE(folded.Min().x, 0.0f);
+        EXPECT_LE(folded.Max().y, static_cast<float>(size.y)) << "the window cuts the button";
+
+        // The screen's points run up from the bottom, so the painting's top is its largest y.
+        const Vec2 corner(painting.Min().x + 12.0f, painting.Max().y - 12.0f);
+        const Vec2 end(painting.Max().x - 12.0f, corner.y);
+        Stroke({corner, glm::mix(corner, end, 0.5f), end});
+        const Bitmap picture = Photograph();
+        for (const float along : {0.0f, 0.25f, 1.0f})
+            EXPECT_TRUE(MarkNear(picture, Vec2i(glm::mix(corner, end, along)))) << along;
+    }
+    bidder->Release();
+}
+
+// The room is 1000 by 600, and the corner that stays clear 200 by 100.
+TEST(PaintingOnScreen, ThePaintingStandsWhereItLeavesTheCornerClearAndIsLargest) {
+    const struct {
+        Vec2 shape;
+        Rect kept;
+    } cases[] = {
+        {{1200.0f, 500.0f}, Rect::FromMinMax({-500.0f, -300.0f}, {500.0f, 200.0f})}, // almost low enough
+        {{300.0f, 600.0f}, Rect::FromMinMax({-500.0f, -300.0f}, {500.0f, 300.0f})}, // it stands clear already
+        {{1000.0f, 100.0f}, Rect::FromMinMax({-500.0f, -300.0f}, {500.0f, 300.0f})}, // a strip, low enough
+        {{1000.0f, 500.0f}, Rect::FromMinMax({-500.0f, -300.0f}, {500.0f, 200.0f})}, // width limits it: lower
+        {{800.0f, 600.0f}, Rect::FromMinMax({-300.0f, -300.0f}, {500.0f, 300.0f})},  // beside keeps it larger
+    };
+    for (const auto& c : cases) {
+        const Rect kept = PaintingOnScreen::ClearOfCorner({1000.0f, 600.0f}, c.shape, {200.0f, 100.0f});
+        EXPECT_EQ(kept.Min(), c.kept.Min()) << c.shape.x << " x " << c.shape.y;
+        EXPECT_EQ(kept.Max(), c.kept.Max()) << c.shape.x << " x " << c.shape.y;
+    }
+    EXPECT_EQ(PaintingOnScreen::ClearOfCorner({1000.0f, 600.0f}, {400.0f, 300.0f}, {0.0f, 0.0f}).Size(),
+              Vec2(1000.0f, 600.0f));
 }
 
 TEST_F(Sitting, ClosingTheWindowInMidStrokeLosesNothing) {

@@ -26,6 +26,7 @@ void PaintingPanelMobileSpawner::Describe(TypeBuilder<PaintingPanelMobileSpawner
     type.Field("lockedOrientationSprite", &PaintingPanelMobileSpawner::lockedOrientationSprite);
     type.Field("orientationHintButton", &PaintingPanelMobileSpawner::orientationHintButton);
     type.Field("landscapePortraitAnim", &PaintingPanelMobileSpawner::landscapePortraitAnim);
+    type.Field("keepsClearOfTopLeft", &PaintingPanelMobileSpawner::keepsClearOfTopLeft);
 }
 
 void PaintingPanelMobileSpawner::OnCreate() {
@@ -98,7 +99,36 @@ void PaintingPanelMobileSpawner::Refit() {
     if (turntable.Parent() != &GetTransform())
         turntable.Parent()->SetLocalRotation(PaintingOnScreen::Turned(rotIndex) *
                                              glm::inverse(turntable.LocalRotation()));
-    PaintingOnScreen::Fit(*painting, rotIndex % 2 == 0 ? room : Vec2(room.y, room.x));
+    const auto turned = [rotIndex](Vec2 size) { return rotIndex % 2 == 0 ? size : Vec2(size.y, size.x); };
+    const std::optional<Vec2> shape = PaintingOnScreen::Fit(*painting, turned(room));
+    if (!shape)
+        return;
+
+    // The room's own child, which the painting hangs from, moves to the middle of the part of the room it keeps.
+    const Rect kept = PaintingOnScreen::ClearOfCorner(room, turned(*shape), CornerInRoom());
+    PaintingOnScreen::Fit(*painting, turned(kept.Size()));
+    Transform* hanger = canvasContainer.Get();
+    while (hanger->Parent() && hanger->Parent() != &GetTransform())
+        hanger = hanger->Parent();
+    if (auto* rect = dynamic_cast<RectTransform*>(hanger))
+        rect->SetAnchoredPosition(kept.Center());
+}
+
+// The corner's reach into the room, from the room's own top left.
+Vec2 PaintingPanelMobileSpawner::CornerInRoom() const {
+    if (keepsClearOfTopLeft.x <= 0.0f || keepsClearOfTopLeft.y <= 0.0f)
+        return Vec2(0.0f);
+
+    const auto* canvas = Owner().GetComponentInParent<PaintingInterfaceMobileCanvas>(Inactive::Include);
+    if (!canvas)
+        return Vec2(0.0f);
+
+    const auto& screen = RectTransform::Require(canvas->Owner());
+    const auto& self = RectTransform::Require(Owner());
+    const Vec2 roomTopLeft(screen.InverseTransformPoint(self.WorldCorners()[1]));
+    const Rect area = screen.LocalRect();
+    const Vec2 offset(roomTopLeft.x - area.Min().x, area.Max().y - roomTopLeft.y);
+    return keepsClearOfTopLeft - offset;
 }
 
 PaintingInterfaceMobileObjectData& PaintingPanelMobileSpawner::Data() const {

@@ -29,6 +29,10 @@ public:
     Handle<GameObject> lockedOrientationSprite; ///< The same, for one that turns freely.
     Handle<Selectable> orientationHintButton;
     Handle<Animator> landscapePortraitAnim; ///< Told "omniDir".
+    /// How far from the screen's top left corner, in points, the painting leaves room: a bid that waits while the
+    /// player paints folds behind the feed's button there. The painting moves down or aside of it, where it would
+    /// otherwise reach it.
+    Vec2 keepsClearOfTopLeft{0.0f};
 
     static void Describe(TypeBuilder<PaintingPanelMobileSpawner>& type);
 
@@ -41,6 +45,7 @@ public:
 private:
     void OnCreate() override;
     void Refit();
+    Vec2 CornerInRoom() const;
     int KeptRotIndex() const;
     PaintingInterfaceMobileObjectData& Data() const;
 
