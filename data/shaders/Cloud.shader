@@ -1,5 +1,6 @@
 // Takes the colour of the light, but neither its direction nor the haze, so that a cloud stays soft and bright.
 
+#pragma property _Opacity float 1
 #include "SeeThrough.glsl"
 #include "Lighting.glsl"
 
@@ -13,7 +14,9 @@ void main() {
 }
 
 #pragma fragment
+uniform float _Opacity;
+
 void main() {
     DiscardSeenThrough();
-    outColor = vec4(color, 1.0);
+    outColor = vec4(color, _Opacity);
 }

@@ -3,6 +3,7 @@
 
 #pragma property _BaseColor color #6FB3C0
 #pragma property _RippleScale float 1
+#pragma property _Opacity float 1
 // Thinned as Lit is where it stands before the view's subject, as a fountain's basin does.
 #include "SeeThrough.glsl"
 #include "Lighting.glsl"
@@ -24,6 +25,7 @@ void main() {
 
 #pragma fragment
 uniform float _RippleScale;
+uniform float _Opacity;
 uniform sampler2D _ReflectionTex;
 uniform mat4 _ReflectionMatrix;
 uniform float _ReflectionShown;
@@ -64,5 +66,5 @@ void main() {
     vec4 reflection = texture(_ReflectionTex, onProbe);
     color = mix(color, reflection.rgb * (0.85 + 0.1 * height), slant * _ReflectionShown * 0.45);
     color += light * smoothstep(0.55, 0.7, height) * detail * 0.3;
-    outColor = vec4(mix(color, _HazeColor, HazeAt(position) * 0.7), 1.0);
+    outColor = vec4(mix(color, _HazeColor, HazeAt(position) * 0.7), _Opacity);
 }

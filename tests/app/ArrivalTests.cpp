@@ -35,35 +35,40 @@ protected:
 };
 
 // Whatever of the town the follow camera may see through, stone, water or spray, was drawn thinned in the warm frame
-// behind the curtains: the first time that the painter stands behind it costs the player no stall.
+// behind the curtains, and whatever the lens may fade was drawn fading: the first time that the painter stands behind
+// it, or a talk's camera comes to rest in it, costs the player no stall.
 TEST_F(Arrival, EverythingThatTheCameraMaySeeThroughWasMetBehindTheCurtains) {
     StepUntilTheCurtainsOpen();
     Window::SkipDrawing(false);
     Step(2);
 
-    std::vector<Renderer*> seenThrough;
+    std::vector<std::pair<Renderer*, const char*>> given;
     for (GameObject* root : Scenes::Roots()) {
         for (const auto* occluders : root->GetComponentsInChildren<SeeThroughOccluders>()) {
             for (Renderer* renderer : Renderer::All()) {
                 if (occluders->layers.Contains(renderer->Owner().Layer()))
-                    seenThrough.push_back(renderer);
+                    given.emplace_back(renderer, occluders->FadesWhole() ? "_Faded" : "_SeeThrough");
             }
         }
     }
-    ASSERT_FALSE(seenThrough.empty());
+    ASSERT_TRUE(
+        std::ranges::any_of(given, [](const auto& each) { return each.second == std::string("_Faded"); }));
+    ASSERT_TRUE(std::ranges::any_of(
+        given, [](const auto& each) { return each.second == std::string("_SeeThrough"); }));
 
     const std::vector<std::string> compiled = CompiledWhile([&] {
-        for (Renderer* renderer : seenThrough)
-            renderer->Properties().SetFloat("_SeeThrough", 0.6f);
+        for (const auto& [renderer, value] : given)
+            renderer->Properties().SetFloat(value, 0.6f);
         Step();
     });
     EXPECT_THAT(compiled, IsEmpty());
     Window::SkipDrawing(true);
 }
 
-// Whatever of the town the camera may fade is drawn with a shader that can thin it, a poster's photograph as well as
-// its board and a wall's painting as well as the wall: else it would stay where the rest has faded away, as a pale
-// band by the lens. Only what is drawn over the scene, as a person's name, is read rather than seen through.
+// Whatever of the town the camera may see through is drawn with a shader that can thin it, a poster's photograph as
+// well as its board, and whatever the lens may fade with one that fades by its opacity, a wall's painting as well as
+// the wall: else it would stay where the rest has faded away, as a pale band by the lens. Only what is drawn over the
+// scene, as a person's name, is read rather than seen through.
 TEST_F(Arrival, WhateverTheCameraMayFadeCanBeThinned) {
     StepUntilTheCurtainsOpen();
 
@@ -81,9 +86,13 @@ TEST_F(Arrival, WhateverTheCameraMayFadeCanBeThinned) {
                     if (source.queue >= RenderQueue::Overlay)
                         continue;
                     ++checked;
-                    if (std::ranges::none_of(source.switchingFloats, [](const auto& each) {
-                            return each.id == PropertyId("_SeeThrough");
-                        }))
+                    const bool fades =
+                        occluders->FadesWhole()
+                            ? source.defaults.HasProperty("_Opacity")
+                            : std::ranges::any_of(source.switchingFloats, [](const auto& each) {
+                                  return each.id == PropertyId("_SeeThrough");
+                              });
+                    if (!fades)
                         unthinned.insert(source.files.front() + " on " + renderer->Owner().FullPath());
                 }
             }

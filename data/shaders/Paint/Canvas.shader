@@ -8,6 +8,8 @@
 #pragma property _Linen color #F7F1E5
 // A wallpaper has a pattern for its ground, and shows the paint over it only with the keyword.
 #pragma property _Pattern texture white HAS_PATTERN
+// Below 1 where it fades with what it hangs on, as by a camera's lens.
+#pragma property _Opacity float 1
 #pragma keywords _RENDERPAINTMAPS
 // A painting on a wall or a stall's table is thinned with what it hangs on, leaving out the same pixels.
 #include "SeeThrough.glsl"
@@ -61,6 +63,7 @@ uniform sampler2D _PaintRGBA;
 uniform sampler2D _PaintFW;
 uniform sampler2D _Pattern;
 uniform vec3 _Linen;
+uniform float _Opacity;
 
 const float FullSizeTexels = 1024.0;
 const float Relief = 2.6;
@@ -125,5 +128,5 @@ void main() {
 #else
     vec3 light = inShade + fromSun;
 #endif
-    outColor = vec4(mix((albedo * modelling + sheen) * light, haze.rgb, haze.a), 1.0);
+    outColor = vec4(mix((albedo * modelling + sheen) * light, haze.rgb, haze.a), _Opacity);
 }

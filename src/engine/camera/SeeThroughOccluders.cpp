@@ -11,6 +11,11 @@ namespace Engine {
 namespace {
 
 const PropertyId seeThroughId("_SeeThrough");
+const PropertyId fadedId("_Faded");
+
+bool IsWholeOrNone(float share) {
+    return share <= 0.0f || share >= 1.0f;
+}
 
 /// The live shot's target: what it looks at, or else what it follows.
 const Transform* TargetOf(const CameraBrain* brain) {
@@ -51,16 +56,28 @@ void SeeThroughOccluders::OnDisable() {
     Clear();
 }
 
+bool SeeThroughOccluders::FadesWhole() const {
+    return IsWholeOrNone(share) && IsWholeOrNone(nearShare < 0.0f ? share : nearShare);
+}
+
 // A share switches its renderer to a variant of its shader of its own, which a warm frame meets beforehand: the
-// near share's, for one that only fades what comes to the lens.
+// near share's, for one that only fades what comes to the lens. One that fades only whole needs none, since it
+// fades its renderers as a figure fades through a doorway, which every opaque thing is met as.
 void SeeThroughOccluders::Expect() {
-    const float warmed = std::max(share, nearShare);
+    const float warmed = FadesWhole() ? 0.0f : std::max(share, nearShare);
     if (expected && expected->first == layers && expected->second == warmed)
         return;
 
-    PropertyBlock values;
-    values.SetFloat(seeThroughId, warmed);
-    WarmUp::ExpectValues(this, layers, std::move(values));
+    // What was thinned one way starts again whole, rather than keep a value that is no longer given.
+    if (expected)
+        Clear();
+    if (warmed > 0.0f) {
+        PropertyBlock values;
+        values.SetFloat(seeThroughId, warmed);
+        WarmUp::ExpectValues(this, layers, std::move(values));
+    } else {
+        WarmUp::ForgetValues(this);
+    }
     expected.emplace(layers, warmed);
 }
 
@@ -118,6 +135,7 @@ void SeeThroughOccluders::Update() {
             owed(*renderer) > 0.0f)
             faded.push_back({renderer, 0.0f});
     }
+    const PropertyId given = FadesWhole() ? fadedId : seeThroughId;
     for (Faded& entry : faded) {
         // Towards the share that it is owed now, all the way in `seconds` from where it stood when that changed.
         const float goal = entry.renderer->IsActiveAndEnabled() ? owed(*entry.renderer) : 0.0f;
@@ -131,17 +149,19 @@ void SeeThroughOccluders::Update() {
         if (std::abs(entry.share - goal) < 1e-4f) // What the steps' rounding leaves.
             entry.share = goal;
         if (entry.share > 0.0f)
-            entry.renderer->Properties().SetFloat(seeThroughId, entry.share);
+            entry.renderer->Properties().SetFloat(given, entry.share);
         else
-            entry.renderer->Properties().Remove(seeThroughId);
+            entry.renderer->Properties().Remove(given);
     }
     std::erase_if(faded, [](const Faded& entry) { return entry.share <= 0.0f; });
 }
 
 void SeeThroughOccluders::Clear() {
     for (Faded& entry : faded) {
-        if (entry.renderer)
+        if (entry.renderer) {
             entry.renderer->Properties().Remove(seeThroughId);
+            entry.renderer->Properties().Remove(fadedId);
+        }
     }
     faded.clear();
 }

@@ -24,7 +24,9 @@ class Transform;
 /// camera and never fades for being near. What the shot looks at never fades. The test is the renderer's bounds, so a
 /// thin or hollow thing may fade where it would not hide the target. Only while it is thinned does a renderer pay for
 /// the pattern, and a warm frame has the driver meet the variant that thins it beforehand, for every renderer of those
-/// layers, opaque or transparent.
+/// layers, opaque or transparent. Where every share is whole (0 or 1), as at a lens that fades whatever comes to it, a
+/// renderer is faded instead (`_Faded`, as a figure fades, with its shadow whole), so no variant is needed, and one
+/// that has faded all the way is not drawn at all.
 class SeeThroughOccluders : public Component {
 public:
     LayerMask layers;
@@ -40,6 +42,9 @@ public:
 
     /// The share that it has given the renderer now: 0 for one that it leaves whole.
     float ShareOf(const Renderer& renderer) const;
+
+    /// Whether every share that it gives is 0 or 1, so that it fades its renderers rather than thin them.
+    bool FadesWhole() const;
 
 protected:
     void OnEnable() override;

@@ -62,7 +62,8 @@ public:
     std::shared_ptr<Material> OwnMaterial(int slot = 0);
     std::vector<std::shared_ptr<Material>> OwnMaterials();
 
-    /// Values that win over the materials', for all slots or for one. `_Opacity` below 1 fades the renderer.
+    /// Values that win over the materials', for all slots or for one. `_Opacity` below 1 fades the renderer, and
+    /// `_Faded` above 0 fades it for the cameras alone, its shadow whole.
     PropertyBlock& Properties() { return properties; }
     const PropertyBlock& Properties() const { return properties; }
     PropertyBlock& SlotProperties(int slot);

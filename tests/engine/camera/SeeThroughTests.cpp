@@ -63,6 +63,21 @@ children:
         }
         return static_cast<float>(through) / static_cast<float>(all);
     }
+
+    /// The darkest and the brightest red about the middle of the screen: far apart where a pattern leaves pixels
+    /// out, close where a thing fades.
+    static std::pair<int, int> RedsAboutTheMiddle() {
+        const Bitmap picture = Graphics::Screenshot();
+        const Vec2i middle = picture.Size() / 2;
+        std::pair<int, int> reds{255, 0};
+        for (int y = middle.y - 8; y < middle.y + 8; ++y) {
+            for (int x = middle.x - 8; x < middle.x + 8; ++x) {
+                reds.first = std::min<int>(reds.first, picture.At(x, y).r);
+                reds.second = std::max<int>(reds.second, picture.At(x, y).r);
+            }
+        }
+        return reds;
+    }
 };
 
 TEST_F(SeeingThrough, AWarmFrameMeetsTheVariantThatThinsWhatStandsBeforeTheWalker) {
@@ -134,6 +149,52 @@ TEST_F(SeeingThrough, TheLensFadesPassersByButNeverWhatTheShotWatches) {
     Step(20);
     const auto& seeThrough = eye->RequireComponent<SeeThroughOccluders>();
     EXPECT_NEAR(seeThrough.ShareOf(beforeOne), 0.6f, 1e-4f);
+}
+
+// A lens that fades only whole fades what comes to it as a figure fades, evenly and with its shadow, so no variant of
+// its own is met for it nor drawn: the first frame that fades compiles nothing, and what has faded away is not drawn.
+// What is thinned while it fades by its own opacity is drawn fainter in place of its pattern, for the same reason.
+TEST_F(SeeingThrough, WhatFadesWholeOrFadesWhileThinnedIsDrawnFainterWithNoVariantOfItsOwn) {
+    constexpr int peopleLayer = 9;
+    auto& lens = eye->AddComponent<SeeThroughOccluders>();
+    lens.layers = LayerMask::Only(peopleLayer);
+    lens.share = 0.0f;
+    lens.seconds = 0.5f;
+    lens.nearerThan = 2.5f;
+    lens.nearShare = 1.0f;
+    EXPECT_TRUE(lens.FadesWhole());
+    EXPECT_FALSE(eye->RequireComponent<SeeThroughOccluders>().FadesWhole()) << "it thins to 0.6";
+
+    MeshRenderer& passerBy = AddCard({5, 0, -8.5f}, peopleLayer);
+    Step();
+    WarmUp::RequestScenes();
+    Step();
+
+    Shader::SetLogsCompilation(true);
+    passerBy.GetTransform().SetLocalPosition({0, 0, -8.5f});
+    StepSeconds(0.25);
+    const auto [darkest, brightest] = RedsAboutTheMiddle();
+    EXPECT_GT(darkest, 40) << "no pixel left out";
+    EXPECT_LT(brightest, 230) << "none drawn whole";
+    EXPECT_LT(brightest - darkest, 24) << "evenly faint";
+    EXPECT_EQ(passerBy.Properties().GetFloat("_SeeThrough"), 0.0f);
+    StepSeconds(0.5);
+    EXPECT_EQ(passerBy.Properties().GetFloat("_Faded"), 1.0f);
+    EXPECT_FLOAT_EQ(ShareSeenThrough(), 1.0f) << "faded away";
+    EXPECT_EQ(log.Take(LogLevel::Info, "Compiling"), 0);
+    Shader::SetLogsCompilation(false);
+
+    passerBy.GetTransform().SetLocalPosition({5, 0, -8.5f});
+    StepSeconds(1.0);
+    EXPECT_TRUE(passerBy.Properties().IsEmpty()) << "whole again, with nothing of its own";
+
+    MeshRenderer& tree = AddCard({0, 0, -5}, seenThroughLayer);
+    tree.Properties().SetFloat("_Opacity", 0.5f);
+    StepSeconds(1.0);
+    EXPECT_GT(tree.Properties().GetFloat("_SeeThrough"), 0.5f) << "thinned before the walker";
+    const auto [faintest, fullest] = RedsAboutTheMiddle();
+    EXPECT_GT(faintest, 20);
+    EXPECT_LT(fullest - faintest, 24) << "faint in place of a pattern";
 }
 
 // Whatever the shader and however its material is drawn, opaque, cut out or blended over what lies behind, the

@@ -89,8 +89,14 @@ float DrawList::OpacityOf(const DrawItem& item) {
     return 1;
 }
 
+float DrawList::SeenOpacityOf(const DrawItem& item) {
+    static const PropertyId fadedId = "_Faded";
+
+    return OpacityOf(item) * (1.0f - item.renderer->Properties().GetFloat(fadedId));
+}
+
 void DrawList::Add(DrawItem item, const PieceView& view) {
-    const float opacity = OpacityOf(item);
+    const float opacity = SeenOpacityOf(item);
     if (opacity <= 0)
         return;
 

@@ -56,6 +56,9 @@ struct DrawList {
     /// 1 when nothing has set it.
     static float OpacityOf(const DrawItem& item);
 
+    /// Its opacity as a camera sees it, less the renderer's `_Faded` share, which leaves its shadow as it is.
+    static float SeenOpacityOf(const DrawItem& item);
+
     /// The index runs that an opaque item draws in place of its whole slot: the pieces of its mesh (Mesh::Pieces)
     /// that are in view and, where its material hides back faces, do not all face away. Empty for the whole slot.
     std::span<const SubMesh> RunsOf(const DrawItem& item) const {

@@ -187,15 +187,16 @@ void ForwardRenderer::DrawWorld(const RenderContext& context) {
     RunFeatures(RenderPassEvent::AfterSky, context);
 
     DrawFading(drawList.fading);
-    // Whatever is opaque may fade one day, as a figure through a doorway does, and be given other values. What is
+    // Whatever is opaque may fade one day, as a figure through a doorway does, and be given other values, which
+    // are drawn as what is whole is: a thinned thing that fades is drawn fainter instead (SeenValues). What is
     // transparent, as a fountain's spray, is given them too, and is drawn only with its own blend.
     if (WarmUp::IsWarming()) {
         DrawFading(drawList.opaque);
-        DrawWithExpectedValues(drawList.opaque, {KeepsState, WritesDepthOnly, BlendsOver});
-        DrawWithExpectedValues(drawList.fading, {KeepsState, WritesDepthOnly, BlendsOver});
-        DrawWithExpectedValues(drawList.transparent, {KeepsState});
+        DrawWithExpectedValues(drawList.opaque);
+        DrawWithExpectedValues(drawList.fading);
+        DrawWithExpectedValues(drawList.transparent);
     }
-    DrawItems(drawList.transparent);
+    DrawTransparent(drawList.transparent);
     RunFeatures(RenderPassEvent::AfterTransparents, context);
 }
 
@@ -224,7 +225,7 @@ void ForwardRenderer::DrawInterface(const RenderContext& context, LayerMask laye
     device.Clear(true, false, Vec4(0));
     DrawItems(drawList.opaque);
     DrawFading(drawList.fading);
-    DrawItems(drawList.transparent);
+    DrawTransparent(drawList.transparent);
 }
 
 void ForwardRenderer::RunFeatures(RenderPassEvent event, const RenderContext& context) {
@@ -281,14 +282,48 @@ void ForwardRenderer::DrawItems(std::span<const DrawItem> items) {
 
 void ForwardRenderer::DrawFading(std::span<const DrawItem> items) {
     // Depth first, so that only the nearest surface blends: a fading figure must not show its insides.
-    for (const DrawItem& item : items)
-        DrawItemWith(item, WritesDepthOnly);
-    for (const DrawItem& item : items)
-        DrawItemWith(item, BlendsOver);
+    for (const DrawItem& item : items) {
+        if (const std::optional<const PropertyBlock*> values = SeenValues(item))
+            DrawItemWith(item, WritesDepthOnly, *values);
+    }
+    for (const DrawItem& item : items) {
+        if (const std::optional<const PropertyBlock*> values = SeenValues(item))
+            DrawItemWith(item, BlendsOver, *values);
+    }
 }
 
-void ForwardRenderer::DrawWithExpectedValues(std::span<const DrawItem> items,
-                                             std::initializer_list<void (*)(RenderState&)> states) {
+void ForwardRenderer::DrawTransparent(std::span<const DrawItem> items) {
+    for (const DrawItem& item : items) {
+        if (const std::optional<const PropertyBlock*> values = SeenValues(item))
+            DrawItemWith(item, KeepsState, *values);
+    }
+}
+
+// A warm frame meets a thinned variant only in the state of what is drawn whole, since each further state of a
+// variant is another program that the driver compiles and keeps. So what is thinned while it fades is drawn with
+// its fading variant, fainter by the share that it leaves out, which is as much of it seen. What a camera fades
+// (`_Faded`) is drawn as fading as well, or, where it is transparent, with its opacity lowered.
+std::optional<const PropertyBlock*> ForwardRenderer::SeenValues(const DrawItem& item) {
+    static const PropertyId seeThroughId("_SeeThrough");
+    static const PropertyId fadedId("_Faded");
+    static const PropertyId opacityId("_Opacity");
+
+    const PropertyBlock& own = item.renderer->Properties();
+    const bool isOpaque = !item.material->IsTransparent();
+    const float share = isOpaque ? own.GetFloat(seeThroughId) : 0.0f;
+    if (share <= 0.0f && own.GetFloat(fadedId) <= 0.0f)
+        return nullptr;
+    const float opacity = DrawList::SeenOpacityOf(item) * (1.0f - share);
+    if (opacity <= 0.0f)
+        return std::nullopt;
+    seenValues = own;
+    if (isOpaque)
+        seenValues.Remove(seeThroughId);
+    seenValues.SetFloat(opacityId, opacity);
+    return &seenValues;
+}
+
+void ForwardRenderer::DrawWithExpectedValues(std::span<const DrawItem> items) {
     for (const DrawItem& item : items) {
         const PropertyBlock* expected = WarmUp::ExpectedValuesOf(*item.renderer);
         if (!expected)
@@ -297,8 +332,7 @@ void ForwardRenderer::DrawWithExpectedValues(std::span<const DrawItem> items,
         // As the giver will give them: into the renderer's own values.
         expectedValues = item.renderer->Properties();
         expectedValues.Merge(*expected);
-        for (void (*adjust)(RenderState&) : states)
-            DrawItemWith(item, adjust, &expectedValues);
+        DrawItemWith(item, KeepsState, &expectedValues);
     }
 }
 

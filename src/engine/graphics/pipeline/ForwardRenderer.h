@@ -6,7 +6,7 @@
 #include "engine/graphics/pipeline/PostProcessor.h"
 #include "engine/graphics/pipeline/SunShadows.h"
 
-#include <initializer_list>
+#include <optional>
 
 namespace Engine {
 
@@ -35,10 +35,13 @@ private:
     void DrawAgain(const RenderObjectsFeature& feature);
     void DrawItems(std::span<const DrawItem> items);
     void DrawFading(std::span<const DrawItem> items);
-    /// For a warm frame: the items that may be given values later (WarmUp::ExpectValues), drawn with them in each
-    /// of the states that they may be drawn with: as they are drawn now and, for what is opaque, as fading.
-    void DrawWithExpectedValues(std::span<const DrawItem> items,
-                                std::initializer_list<void (*)(RenderState&)> states);
+    void DrawTransparent(std::span<const DrawItem> items);
+    /// The values that a fading or transparent item is drawn with in place of its renderer's: null for its own,
+    /// and none where nothing of it is left to see.
+    std::optional<const PropertyBlock*> SeenValues(const DrawItem& item);
+    /// For a warm frame: the items that may be given values later (WarmUp::ExpectValues), drawn with them as what
+    /// is whole is drawn, opaque or transparent.
+    void DrawWithExpectedValues(std::span<const DrawItem> items);
 
     /// Draws every pass of the item's material, each with its state as `adjust` leaves it, and with
     /// `rendererValues` in place of the renderer's own where they are given.
@@ -57,6 +60,7 @@ private:
     VolumeStack volumes;
     CommandBuffer featureCommands{"Render feature"};
     PropertyBlock expectedValues;
+    PropertyBlock seenValues;
     bool isRendering = false;
 };
 
