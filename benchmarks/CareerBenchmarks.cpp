@@ -182,6 +182,14 @@ bool IsSeeingThrough() {
     });
 }
 
+/// Whether the camera fades anything now, as whatever comes to its lens.
+bool IsFadingAnything() {
+    static const PropertyId fadedId("_Faded");
+    return std::ranges::any_of(Renderer::All(), [](const Renderer* renderer) {
+        return renderer->Properties().GetFloat(fadedId) > 0.0f;
+    });
+}
+
 /// Holds a finger on the ground ahead, to one side for two seconds and then to the other, as a player walks.
 class Walker {
 public:
@@ -204,6 +212,7 @@ public:
             stillShadowMaps += Graphics::Statistics().stillShadowMaps;
             passPixels += static_cast<double>(Graphics::Statistics().passPixels);
             seenThroughFrames += IsSeeingThrough() ? 1 : 0;
+            fadingFrames += IsFadingAnything() ? 1 : 0;
 
             const Vec3 position = FindActor(1).Position();
             metres += glm::distance(position, std::exchange(last, position));
@@ -216,6 +225,7 @@ public:
     int stillShadowMaps = 0;
     double passPixels = 0;
     int seenThroughFrames = 0; ///< In which something was thinned for the camera to see through.
+    int fadingFrames = 0;      ///< In which something was faded, as at the lens.
 
     int Frames() const { return frame; }
 
@@ -284,6 +294,7 @@ void TownWalk(benchmark::State& state) {
     state.counters["still_shadow_maps"] = walker.stillShadowMaps;
     state.counters["pass_pixels_a_frame"] = walker.passPixels / walker.Frames();
     state.counters["seen_through_frames"] = walker.seenThroughFrames;
+    state.counters["fading_frames"] = walker.fadingFrames;
     state.counters["resident_mb"] = MemoryFigure("VmRSS:");
     state.counters["peak_resident_mb"] = MemoryFigure("VmHWM:");
     state.counters["memory_ratio"] = MemoryFigure("VmRSS:") / 600.0;
