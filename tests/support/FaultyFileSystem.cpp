@@ -45,7 +45,7 @@ auto FaultyFileSystem::Attempt(Operation operation) -> decltype(operation()) {
     const bool isDue = operationsUntilFault > 0 && --operationsUntilFault == 0;
     hasFaulted = hasFaulted || isDue;
     if (isDue || (hasFaulted && fault == Fault::FromThenOn))
-        return std::make_error_code(std::errc::io_error);
+        return std::make_error_code(faultError);
 
     return operation();
 }
@@ -125,10 +125,11 @@ private:
 
 FaultyFileSystem::FaultyFileSystem() : root(std::make_shared<Node>(true)) {}
 
-void FaultyFileSystem::FailOperation(int n, Fault newFault) {
+void FaultyFileSystem::FailOperation(int n, Fault newFault, std::errc error) {
     const std::scoped_lock lock(mutex);
     operationsUntilFault = n;
     fault = newFault;
+    faultError = error;
     hasFaulted = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <ostream>
+#include <system_error>
 
 namespace Marovane {
 
@@ -26,8 +27,9 @@ class FaultyFileSystem final : public FileSystem {
 public:
     FaultyFileSystem();
 
-    /// Fails the nth operation from now, counted from 1. A write that fails still leaves half of its bytes.
-    void FailOperation(int n, Fault fault);
+    /// Fails the nth operation from now, counted from 1, with `error`. A write that fails still leaves half of
+    /// its bytes.
+    void FailOperation(int n, Fault fault, std::errc error = std::errc::io_error);
     bool HasFaulted() const;
 
     /// From now on, until a restart, whatever would change the disk fails as on a read-only file system.
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<Node> root;
     int operationsUntilFault = 0;
     Fault fault = Fault::Once;
+    std::errc faultError = std::errc::io_error;
     bool hasFaulted = false;
     bool isReadOnly = false;
 };

@@ -9,6 +9,7 @@
 #include "game/menus/history/PreviewRenderer.h"
 #include "game/widgets/items/ItemGridFlowComponent.h"
 #include "game/widgets/items/ItemPicture.h"
+#include "support/RefusingFileSystem.h"
 #include "support/Repainting.h"
 #include "support/Sketch.h"
 
@@ -195,7 +196,39 @@ TEST_F(ArtBook, SaysSoWhenThePictureCannotBeWritten) {
     Save();
     EXPECT_TRUE(book.savingFailed);
     EXPECT_FALSE(book.savingSucceeded);
+    EXPECT_EQ(book.savingFailure, static_cast<int>(UI::WriteFailure::Blocked));
     EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr("Unable to write to disk")));
+}
+
+// The book says why the file system refused the picture, in the same words for the same refusal as a save.
+TEST_F(ArtBook, SaysWhyThePictureCannotBeWritten) {
+    using enum UI::WriteFailure;
+    const struct {
+        std::errc error;
+        UI::WriteFailure failure;
+    } cases[] = {
+        {std::errc::no_space_on_device, DiskFull},
+        {std::errc::read_only_file_system, FolderClosed},
+        {std::errc::permission_denied, FolderClosed},
+        {std::errc::io_error, NotSaved},
+    };
+    Paint("Lake");
+    ReplayFirst();
+    for (const auto& c : cases) {
+        const std::string cause = std::make_error_code(c.error).message();
+        SCOPED_TRACE(cause);
+        {
+            RefusingFileSystem refusing(Files(), RefusingFileSystem::Refusal::Making, c.error);
+            ScopedFileSystem scope(refusing);
+            Save();
+        }
+        EXPECT_TRUE(book.savingFailed);
+        EXPECT_EQ(book.savingFailure, static_cast<int>(c.failure));
+        EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr(cause)));
+    }
+
+    Save();
+    EXPECT_TRUE(book.savingSucceeded) << "a refusal stays only as long as the disk refuses";
 }
 
 TEST_F(ArtBook, APictureThatCannotBeReadOrStoredIsReportedAsUnsaved) {

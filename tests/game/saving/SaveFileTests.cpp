@@ -110,7 +110,7 @@ TEST_F(SaveFiles, AFailedSaveClearsUpAfterItself) {
 TEST_F(SaveFiles, AReadOnlyFolderKeepsTheCareerAndLeavesNothingBehind) {
     ASSERT_EQ(Save(older), Success);
     files.MakeReadOnly();
-    EXPECT_EQ(Save(newer), IOFailure);
+    EXPECT_EQ(Save(newer), AccessDenied);
     EXPECT_EQ(log.Take(LogLevel::Error, "Read-only file system"), 1);
     EXPECT_THAT(log.Take(LogLevel::Warning), IsEmpty());
 
@@ -118,6 +118,44 @@ TEST_F(SaveFiles, AReadOnlyFolderKeepsTheCareerAndLeavesNothingBehind) {
     EXPECT_EQ(Load(), older);
     EXPECT_THAT(TemporaryFiles(), IsEmpty());
     ForgetExpectedComplaints();
+}
+
+// Whichever step of the writing the file system refuses, the failure says why, for the player to be told, and
+// the slot keeps one whole career.
+TEST_F(SaveFiles, ARefusedSaveSaysWhy) {
+    const struct {
+        std::errc error;
+        ServiceResultCode code;
+    } cases[] = {
+        {std::errc::no_space_on_device, DiskFull},    {std::errc::read_only_file_system, AccessDenied},
+        {std::errc::permission_denied, AccessDenied}, {std::errc::is_a_directory, Blocked},
+        {std::errc::not_a_directory, Blocked},        {std::errc::io_error, IOFailure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::make_error_code(c.error).message());
+        StartSaveFiles();
+        ASSERT_EQ(Save(older), Success);
+
+        int failures = 0;
+        for (int operation = 1;; ++operation) {
+            files.FailOperation(operation, Fault::Once, c.error);
+            const ServiceResultCode code = Save(operation % 2 ? newer : older);
+            const bool hasFaulted = files.HasFaulted();
+            files.Restart();
+            if (!hasFaulted)
+                break;
+
+            // The first is the look at the folder, which refuses the save as one closed to the game.
+            if (code != Success) {
+                ++failures;
+                EXPECT_EQ(code, operation == 1 ? AccessDenied : c.code) << "operation " << operation;
+            }
+            const std::optional<Career> loaded = Load();
+            EXPECT_TRUE(loaded == older || loaded == newer) << "operation " << operation;
+        }
+        EXPECT_GT(failures, 2);
+        ForgetExpectedComplaints();
+    }
 }
 
 TEST_F(SaveFiles, AFolderRemovedWhilePlayingIsMadeAgainByTheNextSave) {

@@ -29,18 +29,20 @@ std::string FreeName(IFileProvider& store) {
     }
 }
 
-/// Leaves no half of a file behind.
-bool WriteNew(IFileProvider& store, std::span<const std::uint8_t> png) {
+/// Leaves no half of a file behind. A failure says why, as the store tells it.
+ServiceResultCode WriteNew(IFileProvider& store, std::span<const std::uint8_t> png) {
     const std::string name = FreeName(store);
     const FileStreamResult file = store.GetStream(name, FileMode::CreateNew);
     if (!file.IsValid())
-        return false;
+        return file.ResultCode();
 
     const std::error_code error = FileProviderExtensions::WriteAndClose(*file.Data(), png);
-    if (error)
-        store.Delete(name);
+    if (!error)
+        return ServiceResultCode::Success;
 
-    return !error;
+    Log::Error("Cannot write {}: {}", name, error.message());
+    store.Delete(name);
+    return WhyNotWritten(error);
 }
 
 } // namespace
@@ -63,13 +65,16 @@ Routine FileGalleryProvider::Save(RequestResultPtr<> result, std::shared_ptr<con
     while (!encoding.IsDone())
         co_await NextFrame{};
 
-    bool isWritten = false;
-    Log::Guard([&] { isWritten = !encoding.Result().empty() && WriteNew(*openStore(), encoding.Result()); });
+    ServiceResultCode written = ServiceResultCode::Failure;
+    Log::Guard([&] {
+        if (!encoding.Result().empty())
+            written = WriteNew(*openStore(), encoding.Result());
+    });
 
-    if (isWritten)
+    if (written == ServiceResultCode::Success)
         result->Finish();
     else
-        result->Fail("Unable to write to disk", ServiceResultCode::Failure);
+        result->Fail("Unable to write to disk", written);
 }
 
 } // namespace Tolvex::Platform

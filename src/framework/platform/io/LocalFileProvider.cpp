@@ -12,13 +12,14 @@ using enum ServiceResultCode;
 
 namespace {
 
-ServiceResultCode CodeFor(std::error_code error, const Path& path) {
+/// A file that could not be opened for writing says why, for the player to be told.
+ServiceResultCode CodeFor(std::error_code error, const Path& path, bool isWriting = false) {
     if (error == std::errc::no_such_file_or_directory)
         return FileNotFound;
 
     if (error != std::errc::file_exists)
         Log::Error("Cannot use {}: {}", path.string(), error.message());
-    return IOFailure;
+    return isWriting ? WhyNotWritten(error) : IOFailure;
 }
 
 Path WithoutFinalSlash(const Path& path) {
@@ -71,13 +72,14 @@ FileStreamResult LocalFileProvider::GetStream(std::string_view path, FileMode mo
     if (!file)
         return FileStreamResult::Fail(InvalidParameter);
 
+    const bool isWriting = mode != FileMode::Open;
     if (const auto error = Files().CreateFolders(file->parent_path()))
-        return FileStreamResult::Fail(CodeFor(error, file->parent_path()));
+        return FileStreamResult::Fail(CodeFor(error, file->parent_path(), isWriting));
 
     const FileAccess access = mode == FileMode::Append ? FileAccess::Write : FileAccess::ReadWrite;
     auto stream = Files().Open(*file, mode == FileMode::Truncate ? FileMode::Create : mode, access);
     if (!stream)
-        return FileStreamResult::Fail(CodeFor(stream.Error(), *file));
+        return FileStreamResult::Fail(CodeFor(stream.Error(), *file, isWriting));
 
     return std::move(*stream);
 }

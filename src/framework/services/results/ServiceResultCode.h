@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 namespace Tolvex::Services {
 
@@ -125,6 +126,11 @@ enum class ServiceResultCode : std::int32_t {
 
 /// The code's name, or its decimal digits when it has none.
 std::string ToString(ServiceResultCode code);
+
+/// Why the file system refused to write a file, as the player is told it: DiskFull; AccessDenied where the
+/// folder takes no writes, as a read-only disk or one closed to the game; Blocked where something stands in the
+/// way, as a file where a folder should be or a folder where the file goes; and IOFailure for anything else.
+ServiceResultCode WhyNotWritten(std::error_code error);
 
 } // namespace Tolvex::Services
 

@@ -41,6 +41,8 @@ void ShowHistoryPreviewFSMState::Update(float) {
     screen.savingIsDisabled = false;
     screen.savingSucceeded = hasEnded && latestSave->Result().IsValid();
     screen.savingFailed = hasEnded && !latestSave->Result().IsValid();
+    if (screen.savingFailed)
+        screen.savingFailure = static_cast<int>(UI::WriteFailureOf(latestSave->Result().ResultCode()));
 }
 
 void ShowHistoryPreviewFSMState::DrawNextStamps() {

@@ -42,7 +42,7 @@ OperationResult<> AtomicFileStream::BeginWrite() {
     auto file = Files().Open(temporary.Name(), FileMode::CreateNew, FileAccess::Write);
     if (!file) {
         Log::Error("Cannot create {}: {}", temporary.Name().string(), file.Error().message());
-        return ServiceResultCode::IOFailure;
+        return WhyNotWritten(file.Error());
     }
 
     outputStream = std::move(*file);

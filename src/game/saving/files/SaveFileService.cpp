@@ -3,6 +3,9 @@
 #include "game/saving/Marshaller.h"
 #include "game/saving/WorkerRequest.h"
 
+#include <optional>
+#include <system_error>
+
 namespace Marovane::Saving {
 
 using enum ServiceResultCode;
@@ -13,6 +16,20 @@ namespace {
 /// Blocked where something stands in its way.
 bool IsFolderUnusable(ServiceResultCode code) {
     return code == AccessDenied || code == Blocked;
+}
+
+/// Runs a step of writing a slot on a worker. Where the file system refuses it, the refusal is the answer, for
+/// the player to be told why; anything else that it throws fails the request.
+template<typename Step>
+AsyncRequestPtr<std::optional<std::system_error>> RunWritingStep(Step step) {
+    return RunOnWorker([step = std::move(step)]() -> std::optional<std::system_error> {
+        try {
+            step();
+            return std::nullopt;
+        } catch (const std::system_error& refusal) {
+            return refusal;
+        }
+    });
 }
 
 } // namespace
@@ -119,7 +136,7 @@ Routine SaveFileService::WriteSlot(ServiceOperationPtr<> operation, SaveFileHand
     }
 
     LogInfo("Copy Data");
-    const auto copy = RunOnWorker([stream = opened.Data(), save] { stream->Write(*save); });
+    const auto copy = RunWritingStep([stream = opened.Data(), save] { stream->Write(*save); });
     co_await copy;
 
     LogInfo("Copy Data Complete");
@@ -128,13 +145,20 @@ Routine SaveFileService::WriteSlot(ServiceOperationPtr<> operation, SaveFileHand
         operation->Fail(Failure);
         co_return;
     }
+    if (const auto& refusal = copy->Result()->Data()) {
+        LogError(fmt::format("Task to load save file '{}' faulted: {}", file.path, refusal->what()));
+        operation->Fail(WhyNotWritten(refusal->code()));
+        co_return;
+    }
 
-    const auto commit = RunOnWorker([stream = opened.Data()] { stream->Commit(); });
+    const auto commit = RunWritingStep([stream = opened.Data()] { stream->Commit(); });
     co_await commit;
 
-    if (!commit->IsSuccess()) {
-        LogError(commit->ResultMessage(), IOFailure);
-        operation->Fail(IOFailure);
+    const auto& refusal = commit->IsSuccess() ? commit->Result()->Data() : std::nullopt;
+    if (!commit->IsSuccess() || refusal) {
+        const ServiceResultCode why = refusal ? WhyNotWritten(refusal->code()) : IOFailure;
+        LogError(refusal ? refusal->what() : commit->ResultMessage(), why);
+        operation->Fail(why);
         co_return;
     }
 

@@ -27,7 +27,8 @@ public:
 
     /// Writes the checksum into `save`, which nobody may touch meanwhile, and replaces the slot. After
     /// Success the career survives a power cut; after a failure the slot holds the old one or the new one,
-    /// whole. Saving no bytes empties the slot and keeps what it held as a backup.
+    /// whole. Saving no bytes empties the slot and keeps what it held as a backup. Where the file system refused
+    /// the writing, the failure says why, as WhyNotWritten tells it: DiskFull, AccessDenied or Blocked.
     AsyncOperationPtr<> Save(SaveFileHandle file, SaveBytesPtr save);
 
     /// Empties the slot, leaving the backups alone. Success means for good. After a failure the slot may still

@@ -5,31 +5,10 @@
 #include "framework/core/io/Ini.h"
 #include "framework/services/settings/SettingsUtilities.h"
 
-#include <cerrno>
 #include <optional>
 #include <system_error>
 
 namespace Marovane::Saving {
-
-namespace {
-
-/// What the settings tell the player of a file that could not be replaced. The old file is whole in each case.
-ServiceResultCode WhyNotWritten(std::error_code error) {
-    using enum std::errc;
-
-    if (error == no_space_on_device || error.value() == EDQUOT || error == file_too_large)
-        return ServiceResultCode::DiskFull;
-    // The new file is made beside the old one, so these come from the folder.
-    if (error == permission_denied || error == read_only_file_system)
-        return ServiceResultCode::AccessDenied;
-    // And these from the old file, which is then renamed over.
-    if (error == operation_not_permitted || error == device_or_resource_busy || error == is_a_directory ||
-        error == directory_not_empty || error == text_file_busy)
-        return ServiceResultCode::Blocked;
-    return ServiceResultCode::IOFailure;
-}
-
-} // namespace
 
 void PrefsMirror::Describe(TypeBuilder<PrefsMirror>& type) {
     type.Field("key", &PrefsMirror::key);

@@ -5,6 +5,7 @@
 #include "game/screens/InstantiatableUI.h"
 #include "game/screens/records/ControlData.h"
 #include "game/screens/records/InventoryItemUIData.h"
+#include "game/screens/records/WriteFailureData.h"
 
 namespace Marovane::UI {
 
@@ -33,6 +34,7 @@ struct ArtBookObjectData : FlowObject {
     bool FLOW_FIELD(savingIsDisabled);
     bool FLOW_FIELD(savingSucceeded);
     bool FLOW_FIELD(savingFailed);
+    int FLOW_FIELD(savingFailure); ///< Why, as a WriteFailure: the note that it shows.
     Event<> FLOW_FIELD(onExportImage);
     Event<> FLOW_FIELD(triggerShowSaveImage); ///< Raised by the owner.
 };

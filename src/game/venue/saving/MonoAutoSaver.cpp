@@ -22,6 +22,7 @@ Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperati
 
     if (!save->KeepWaiting() && !save->Result().IsValid()) {
         indicator->Data().hasFailed = true;
+        indicator->Data().failure = static_cast<int>(UI::WriteFailureOf(save->Result().ResultCode()));
         co_await WaitSeconds{timeToReadFailure};
     }
 
