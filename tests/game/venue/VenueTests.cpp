@@ -264,6 +264,29 @@ TEST_F(Venues, TheAutosavesNoteGivesUpOnASaveThatNeverEnds) {
     EXPECT_TRUE(StepUntil([&] { return !indicator(); }, 60 * 5));
 }
 
+// An autosave under way when the player saves and leaves: the newer note takes the corner, rather than lie
+// over the other.
+TEST_F(Venues, OneSavingNoteShowsAtATime) {
+    const auto showing = [] {
+        return std::ranges::count_if(Scenes::FindComponents<UI::SavingFeedbackCanvas>(),
+                                     [](const auto* note) { return note->Data().isShowing; });
+    };
+    const auto earlier = std::make_shared<Tolvex::Services::ServiceOperation<>>();
+    const auto later = std::make_shared<Tolvex::Services::ServiceOperation<>>();
+    ShowSavingFeedback(earlier);
+    StepSeconds(0.5);
+    ShowSavingFeedback(later);
+    StepSeconds(0.5);
+    EXPECT_EQ(showing(), 1);
+
+    earlier->Fail(ServiceResultCode::DiskFull);
+    later->Fail(ServiceResultCode::DiskFull);
+    StepSeconds(3.0);
+    EXPECT_EQ(showing(), 1);
+    EXPECT_TRUE(
+        StepUntil([&] { return Scenes::FindComponents<UI::SavingFeedbackCanvas>().empty(); }, 60 * 15));
+}
+
 TEST_F(Venues, TheAutosaverWaitsForQuietAndOwnsUpToAFailure) {
     ASSERT_EQ(Await(Venue::NewGame({0})), Success);
     const auto autoSaver = Inject::Get<IAutoSaver>();
@@ -287,6 +310,9 @@ TEST_F(Venues, TheAutosaverWaitsForQuietAndOwnsUpToAFailure) {
     ASSERT_TRUE(StepUntil([&] { return indicator() != nullptr; }, 120));
     const GameObject& failure = *indicator()->Owner().FindChild("Failed/Note");
     EXPECT_TRUE(StepUntil([&] { return failure.IsActiveInHierarchy(); }, 200));
+    EXPECT_TRUE(failure.FindChild("Blocked")->IsActiveInHierarchy())
+        << "the note did not say what is in the way";
+    EXPECT_FALSE(failure.FindChild("Not Saved")->IsActiveInHierarchy());
     EXPECT_TRUE(StepUntil([&] { return !indicator(); }));
     log.Take(LogLevel::Error);
 }

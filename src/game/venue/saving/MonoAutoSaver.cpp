@@ -34,7 +34,14 @@ Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperati
 } // namespace
 
 void ShowSavingFeedback(AsyncOperationPtr<> save, float longestWait) {
+    // The notes share a corner: an earlier one fades as the next comes, and its save goes on. Saves are written in
+    // turn, so the newer note also waits for the earlier save.
+    static std::weak_ptr<UI::SavingFeedbackUI> latest;
+    if (const auto earlier = latest.lock())
+        earlier->Data().isShowing = false;
+
     const auto indicator = std::make_shared<UI::SavingFeedbackUI>();
+    latest = indicator;
     indicator->DontDestroyOnLoad();
     indicator->Data().isShowing = true;
     indicator->Show();
