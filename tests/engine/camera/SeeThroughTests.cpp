@@ -37,6 +37,17 @@ children:
     GameObject* eye = nullptr; ///< With the brain and its occluder.
     GameObject* scene = nullptr;
 
+    /// A second occluder on the eye that fades only what comes within 2.5 of the lens, wholly, as a town camera's.
+    SeeThroughOccluders& AddLens(int layer, float seconds) const {
+        auto& lens = eye->AddComponent<SeeThroughOccluders>();
+        lens.layers = LayerMask::Only(layer);
+        lens.share = 0.0f;
+        lens.seconds = seconds;
+        lens.nearerThan = 2.5f;
+        lens.nearShare = 1.0f;
+        return lens;
+    }
+
     /// A bright square facing the camera.
     static MeshRenderer& AddCard(Vec3 position, int layer, bool hasVertexLamps = false) {
         const auto material = Material::Create("Lit");
@@ -112,12 +123,7 @@ TEST_F(SeeingThrough, AWarmFrameMeetsTheVariantThatThinsWhatStandsBeforeTheWalke
 // middle, as a stall's table beside the painter.
 TEST_F(SeeingThrough, TheLensFadesPassersByButNeverWhatTheShotWatches) {
     constexpr int peopleLayer = 9;
-    auto& lens = eye->AddComponent<SeeThroughOccluders>();
-    lens.layers = LayerMask::Only(peopleLayer);
-    lens.share = 0.0f;
-    lens.seconds = 0.1f;
-    lens.nearerThan = 2.5f;
-    lens.nearShare = 1.0f;
+    auto& lens = AddLens(peopleLayer, 0.1f);
     lens.nearWidest = 6.0f;
 
     GameObject& walker = *scene->FindChild("Walker");
@@ -156,12 +162,7 @@ TEST_F(SeeingThrough, TheLensFadesPassersByButNeverWhatTheShotWatches) {
 // What is thinned while it fades by its own opacity is drawn fainter in place of its pattern, for the same reason.
 TEST_F(SeeingThrough, WhatFadesWholeOrFadesWhileThinnedIsDrawnFainterWithNoVariantOfItsOwn) {
     constexpr int peopleLayer = 9;
-    auto& lens = eye->AddComponent<SeeThroughOccluders>();
-    lens.layers = LayerMask::Only(peopleLayer);
-    lens.share = 0.0f;
-    lens.seconds = 0.5f;
-    lens.nearerThan = 2.5f;
-    lens.nearShare = 1.0f;
+    auto& lens = AddLens(peopleLayer, 0.5f);
     EXPECT_TRUE(lens.FadesWhole());
     EXPECT_FALSE(eye->RequireComponent<SeeThroughOccluders>().FadesWhole()) << "it thins to 0.6";
 
