@@ -190,12 +190,14 @@ protected:
             DataOf(item).Material()->GetRead(TextureIdConsts::TextureIdPaintOutputRGBA));
     }
 
-    /// The middle of whatever is dark near a point, in pixels.
+    /// The middle of whatever is dark near a point, in pixels; only the picture's own are looked at.
     static std::optional<Vec2> MarkNear(const Bitmap& picture, Vec2i point) {
+        const Vec2i low = glm::max(point - 16, Vec2i(0));
+        const Vec2i high = glm::min(point + 16, picture.Size() - 1);
         Vec2 sum(0.0f);
         float count = 0.0f;
-        for (int y = point.y - 16; y <= point.y + 16; ++y) {
-            for (int x = point.x - 16; x <= point.x + 16; ++x) {
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) {
                 if (picture.At(x, y).g < 215) {
                     sum += Vec2(x, y) + 0.5f;
                     ++count;
@@ -342,11 +344,19 @@ TEST_F(Sitting, TheCornerOfTheCanvasIsPaintedBesideTheFeedsFoldedButton) {
         Screen().Data().onTrash.Raise();
         Step(3);
 
-        const Bounds box =
-            dynamic_cast<Component&>(*Shown()).Owner().GetComponentInChildren<MeshRenderer>()->WorldBounds();
+        // The canvas's face, through its middle.
+        const auto* canvas =
+            dynamic_cast<Component&>(*Shown()).Owner().GetComponentInChildren<MeshRenderer>();
+        const Bounds box = canvas->LocalBounds();
         const Vec3 low = box.center - box.extents;
         const Vec3 high = box.center + box.extents;
-        const Rect painting = onScreen({low, Vec3(low.x, high.y, low.z), Vec3(high.x, low.y, low.z), high});
+        const Transform& placed = canvas->GetTransform();
+        const Rect painting = onScreen({placed.TransformPoint({low.x, low.y, box.center.z}),
+                                        placed.TransformPoint({low.x, high.y, box.center.z}),
+                                        placed.TransformPoint({high.x, low.y, box.center.z}),
+                                        placed.TransformPoint({high.x, high.y, box.center.z})});
+        ASSERT_TRUE(painting.Min().x >= 0.0f && painting.Max().y <= static_cast<float>(size.y))
+            << "cut by the window";
         const Rect folded = onScreen(button.WorldCorners());
         ASSERT_GT(folded.width, 100.0f) << "the button is not shown";
         EXPECT_GE(folded.Min().x, 0.0f);
