@@ -24,6 +24,7 @@
 #include "game/contracts/interaction/IInteractable.h"
 #include "game/contracts/items/IInventoryDictionary.h"
 #include "game/contracts/items/IItemDatabase.h"
+#include "game/contracts/items/ItemEntryBase.h"
 #include "game/contracts/music/IJukebox.h"
 #include "game/contracts/view/IViewport.h"
 #include "game/dialogue/feed/FeedWindows.h"
@@ -721,6 +722,27 @@ TEST_F(Sitting, TheShoulderButtonsPushTheSizeAlongItsSlider) {
 }
 
 // The light follows the gamepad's choice of colour, and leaves it for the brushes' sheet, which covers the colours.
+TEST_F(Sitting, ALongCareersPurseIsReadBesideAWholeDoneAndBack) {
+    GiveItems(Player(), Assets::Load<ItemEntryBase>("items/Tokens/Money")->Reference(), 99'999);
+    Begin(wideCanvas);
+    const auto sizeOf = [](std::string_view name) {
+        return RectTransform::Require(*Screen().Owner().FindDescendant(name)).LocalRect().Size();
+    };
+    auto& money = Screen().Owner().FindDescendant("Money")->RequireComponent<Label>();
+    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(1024, 768)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        Window::Resize(size);
+        Step(120); // The sum counts up to what the purse holds.
+        EXPECT_NE(money.PlainText().find("100049"), std::string::npos) << money.PlainText();
+        EXPECT_GE(money.FontSize(), 18.0f) << "the sum was squeezed to be small";
+        // In the screen's own units, as wide as their words and icons make them.
+        EXPECT_GE(sizeOf("Done").x, 119.5f);
+        EXPECT_GE(sizeOf("Leave").x, 55.5f);
+        EXPECT_NEAR(sizeOf("Done").y, sizeOf("Leave").y, 0.5f)
+            << "Done and the back button no longer stand as a pair";
+    }
+}
+
 TEST_F(Sitting, TheSpotlightLeavesTheColourThatTheBrushesSheetCovers) {
     Begin(wideCanvas);
     const Light& light = *Screen().Owner().FindDescendant("Lamp")->GetComponent<Light>();
