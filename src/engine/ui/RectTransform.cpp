@@ -180,6 +180,11 @@ float RectTransform::WithinLimits(RectAxis axis, float length) const {
     return axis == horizontalAxis ? Clamp(length, minWidth, maxWidth) : Clamp(length, minHeight, maxHeight);
 }
 
+void RectTransform::SetMaxWidth(float value) {
+    maxWidth = value;
+    MarkLayoutDirty();
+}
+
 void RectTransform::Place(const Rect& area) {
     anchorMin = anchorMax = {0.0f, 1.0f};
     sizeDelta = area.Size();

@@ -83,6 +83,8 @@ public:
     float PreferredWidth();
     float PreferredHeight(float width);
     float WithinLimits(RectAxis axis, float length) const;
+    float MaxWidth() const { return maxWidth; }
+    void SetMaxWidth(float value);
 
     /// For whoever arranges it: takes that area of the parent's local space, and asks for no new layout.
     void Place(const Rect& area);

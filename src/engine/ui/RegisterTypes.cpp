@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GiveWayToScreens.h"
+#include "engine/ui/HoldsItsPlace.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/StaysClearOfOthers.h"
 #include "engine/ui/StaysOverBubbles.h"
@@ -77,6 +78,9 @@ void RegisterUiTypes(TypeRegistry& registry) {
     registry.Add<GiveWayToScreens>();
     registry.Add<StaysClearOfOthers>();
     registry.Add<StaysOverBubbles>();
+    registry.Add<HoldsItsPlace>();
+    registry.Add<LetsTapsThrough>();
+    registry.Add<KeepsClearOfScreens>();
     registry.Add<Selectable>();
     registry.Add<SelectedFirst>();
     registry.Add<Button>();

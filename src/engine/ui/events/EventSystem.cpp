@@ -2,6 +2,7 @@
 
 #include "engine/graphics/EnabledList.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HoldsItsPlace.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/events/InputModule.h"
 #include "engine/ui/events/Raycaster.h"
@@ -24,6 +25,7 @@ void EventSystem::RaycastAll(const PointerEventData& pointer, std::vector<Raycas
         const int rank = canvas ? canvas->StackingRank() : 0;
         return std::tuple(hit.sortingLayer, hit.sortingOrder, rank, hit.depth, -hit.distance, -hit.index);
     });
+    LetsTapsThrough::PassOver(results);
 }
 
 void EventSystem::SetSelected(GameObject* object) {

@@ -1,6 +1,8 @@
 #include "game/easel/screens/PaintingPanelMobileSpawner.h"
 
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HoldsItsPlace.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Selectable.h"
 #include "game/contracts/items/IItemDatabase.h"
@@ -26,7 +28,7 @@ void PaintingPanelMobileSpawner::Describe(TypeBuilder<PaintingPanelMobileSpawner
     type.Field("lockedOrientationSprite", &PaintingPanelMobileSpawner::lockedOrientationSprite);
     type.Field("orientationHintButton", &PaintingPanelMobileSpawner::orientationHintButton);
     type.Field("landscapePortraitAnim", &PaintingPanelMobileSpawner::landscapePortraitAnim);
-    type.Field("keepsClearOfTopLeft", &PaintingPanelMobileSpawner::keepsClearOfTopLeft);
+    type.Field("gapToScreens", &PaintingPanelMobileSpawner::gapToScreens).Range(0.0f, 1000.0f);
 }
 
 void PaintingPanelMobileSpawner::OnCreate() {
@@ -88,10 +90,12 @@ void PaintingPanelMobileSpawner::Refit() {
 
     const Vec2 room = RectTransform::Require(Owner()).Size();
     const int displayIndex = Data().rotIndex;
-    if (room == fittedRoom && displayIndex == fittedDisplayIndex)
+    const Vec2 corner = CornerInRoom();
+    if (room == fittedRoom && displayIndex == fittedDisplayIndex && corner == fittedCorner)
         return;
 
     fittedRoom = room;
+    fittedCorner = corner;
     fittedDisplayIndex = displayIndex;
     const int rotIndex = KeptRotIndex();
     // The window's turn is left out where the turntable hangs from the panel itself.
@@ -105,7 +109,7 @@ void PaintingPanelMobileSpawner::Refit() {
         return;
 
     // The room's own child, which the painting hangs from, moves to the middle of the part of the room it keeps.
-    const Rect kept = PaintingOnScreen::ClearOfCorner(room, turned(*shape), CornerInRoom());
+    const Rect kept = PaintingOnScreen::ClearOfCorner(room, turned(*shape), corner);
     PaintingOnScreen::Fit(*painting, turned(kept.Size()));
     Transform* hanger = canvasContainer.Get();
     while (hanger->Parent() && hanger->Parent() != &GetTransform())
@@ -114,21 +118,38 @@ void PaintingPanelMobileSpawner::Refit() {
         rect->SetAnchoredPosition(kept.Center());
 }
 
-// The corner's reach into the room, from the room's own top left.
+// The reach into the room, from its own top left, of the places that other screens hold at that corner.
 Vec2 PaintingPanelMobileSpawner::CornerInRoom() const {
-    if (keepsClearOfTopLeft.x <= 0.0f || keepsClearOfTopLeft.y <= 0.0f)
-        return Vec2(0.0f);
-
-    const auto* canvas = Owner().GetComponentInParent<PaintingInterfaceMobileCanvas>(Inactive::Include);
+    const Canvas* canvas = Canvas::Of(Owner());
     if (!canvas)
         return Vec2(0.0f);
 
-    const auto& screen = RectTransform::Require(canvas->Owner());
+    static std::vector<HoldsItsPlace::Place>
+        held; // Kept from frame to frame, so that a frame allocates nothing.
+    held.clear();
+    HoldsItsPlace::Gather(canvas, held);
+
     const auto& self = RectTransform::Require(Owner());
-    const Vec2 roomTopLeft(screen.InverseTransformPoint(self.WorldCorners()[1]));
-    const Rect area = screen.LocalRect();
-    const Vec2 offset(roomTopLeft.x - area.Min().x, area.Max().y - roomTopLeft.y);
-    return keepsClearOfTopLeft - offset;
+    const Rect room = self.LocalRect();
+    const Camera* camera = canvas->EventCamera();
+    Vec2 corner(0.0f);
+    for (const HoldsItsPlace::Place& place : held) {
+        // Only a place held whether it shows or not: a painting that made room for each card as it showed would
+        // move under the brush.
+        if (!place.holdsWhileHidden)
+            continue;
+        const auto one = self.ScreenToLocalPoint(place.area.Min(), camera);
+        const auto other = self.ScreenToLocalPoint(place.area.Max(), camera);
+        if (!one || !other)
+            continue;
+        const Rect area = Rect::FromMinMax(glm::min(*one, *other), glm::max(*one, *other));
+        // Only one whose middle lies in the room's top left quarter stands at that corner.
+        if (!area.Overlaps(room) || area.Center().x > room.Center().x || area.Center().y < room.Center().y)
+            continue;
+        corner =
+            glm::max(corner, Vec2(area.Max().x - room.Min().x, room.Max().y - area.Min().y) + gapToScreens);
+    }
+    return corner;
 }
 
 PaintingInterfaceMobileObjectData& PaintingPanelMobileSpawner::Data() const {

@@ -29,10 +29,10 @@ public:
     Handle<GameObject> lockedOrientationSprite; ///< The same, for one that turns freely.
     Handle<Selectable> orientationHintButton;
     Handle<Animator> landscapePortraitAnim; ///< Told "omniDir".
-    /// How far from the screen's top left corner, in points, the painting leaves room: a bid that waits while the
-    /// player paints folds behind the feed's button there. The painting moves down or aside of it, where it would
-    /// otherwise reach it.
-    Vec2 keepsClearOfTopLeft{0.0f};
+    /// In points, kept between the painting and a place that another screen holds at the room's top left corner,
+    /// as the feed's button, behind which a bid that comes in while the player paints waits folded. The painting
+    /// moves down or aside of that place, where it would otherwise reach it.
+    float gapToScreens = 8.0f;
 
     static void Describe(TypeBuilder<PaintingPanelMobileSpawner>& type);
 
@@ -55,6 +55,7 @@ private:
 
     // What the painting was last fitted to.
     Vec2 fittedRoom{0.0f};
+    Vec2 fittedCorner{0.0f};
     std::optional<int> fittedDisplayIndex; ///< Turning the display changes the painting's turn.
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/ui/UiElement.h"
+#include "engine/ui/events/EventData.h"
+
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+class Canvas;
+
+/// For a card or a control of a screen whose place other screens make room for. They learn where it stands on the
+/// display through `Gather` and keep clear of it there, as `KeepsClearOfScreens` does or a screen's own layout,
+/// and a tap that lands on it passes through a backdrop with `LetsTapsThrough` of a screen above, to it.
+///
+/// Its place is held while it shows: while it is enabled and no `CanvasGroup` of its object or above it is faded out
+/// whole. One that `holdsWhileHidden` holds it while it is enabled, faded or not, so that nobody moves when it fades
+/// in, as a button that may show at any moment while the player paints.
+class HoldsItsPlace final : public UiElement {
+public:
+    bool holdsWhileHidden = false;
+
+    struct Place {
+        Rect area;                      ///< In the window's pixels, from its bottom left corner.
+        const Canvas* canvas = nullptr; ///< Of its screen.
+        bool isShown = false;
+        bool holdsWhileHidden = false;
+    };
+
+    /// Adds the places that are held on screens other than `asking`'s (none for every screen).
+    static void Gather(const Canvas* asking, std::vector<Place>& places);
+
+    /// Whether `object`, or a rectangle above it, holds its place and shows.
+    static bool IsShownAt(const GameObject& object);
+
+    static void Describe(TypeBuilder<HoldsItsPlace>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsShown() const;
+};
+
+/// For a backdrop of a screen, such as the veil round a card that closes it when tapped: a tap on it that lands on a
+/// control of a screen below, which holds its place there, goes to that control instead, as a tap on the feed's
+/// folded button unfolds the feed and leaves the bag open.
+class LetsTapsThrough final : public UiElement {
+public:
+    static void Describe(TypeBuilder<LetsTapsThrough>& type);
+
+    /// Takes out of hits, topmost first, those on a backdrop with one of these that lies over a control of another
+    /// screen which holds its place and shows.
+    static void PassOver(std::vector<RaycastResult>& hits);
+};
+
+/// For a rectangle of a screen, such as a note in a corner, that should not stand on a card or a control of
+/// another screen that holds its place: where it would, it narrows to the room beside that place, keeping the side
+/// at its pivot where it is, and its content takes more lines. Where even `minWidth` would not keep it clear, it
+/// stands as it would by itself. It keeps its size where nothing is in the way.
+class KeepsClearOfScreens final : public UiElement {
+public:
+    float gap = 8.0f;       ///< In its own units, kept between it and the place.
+    float minWidth = 96.0f; ///< In its own units: as narrow as it goes.
+
+    static void Describe(TypeBuilder<KeepsClearOfScreens>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateUpdate() override;
+
+    float authoredMaxWidth = 0.0f;
+};
+
+} // namespace Engine
