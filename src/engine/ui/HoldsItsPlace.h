@@ -28,7 +28,7 @@ public:
         bool holdsWhileHidden = false;
     };
 
-    /// Adds the places that are held on screens other than `asking`'s (none for every screen).
+    /// Adds the places that are held on screens other than `asking`'s, or on every screen, given none.
     static void Gather(const Canvas* asking, std::vector<Place>& places);
 
     /// Whether `object`, or a rectangle above it, holds its place and shows.

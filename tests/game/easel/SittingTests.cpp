@@ -337,9 +337,19 @@ TEST_F(Sitting, TheCornerOfTheCanvasIsPaintedBesideTheFeedsFoldedButton) {
         }
         return area;
     };
-    const auto& button = RectTransform::Require(*feed->GetCanvas().Owner().FindDescendant("Unfold"));
-    for (const Vec2i size : {Vec2i(1280, 720), Vec2i(720, 1280), Vec2i(1920, 720), Vec2i(1024, 768)}) {
-        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+    auto& button = RectTransform::Require(*feed->GetCanvas().Owner().FindDescendant("Unfold"));
+    const Vec2 authored = button.Size();
+    // A larger button, as a longer name or a larger portrait would make it, is left its corner too.
+    const struct {
+        Vec2i size;
+        Vec2 button;
+    } cases[] = {
+        {{1280, 720}, authored}, {{720, 1280}, authored},         {{1920, 720}, authored},
+        {{1024, 768}, authored}, {{1280, 720}, {280.0f, 120.0f}}, {{720, 1280}, {280.0f, 120.0f}},
+    };
+    for (const auto& [size, buttonSize] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {}, a button of {} x {}", size.x, size.y, buttonSize.x, buttonSize.y));
+        button.SetSize(buttonSize);
         Window::Resize(size);
         Step(40);
         Screen().Data().onTrash.Raise();
@@ -362,6 +372,7 @@ TEST_F(Sitting, TheCornerOfTheCanvasIsPaintedBesideTheFeedsFoldedButton) {
         ASSERT_GT(folded.width, 100.0f) << "the button is not shown";
         EXPECT_GE(folded.Min().x, 0.0f);
         EXPECT_LE(folded.Max().y, static_cast<float>(size.y)) << "the window cuts the button";
+        EXPECT_FALSE(painting.Overlaps(folded)) << "the button stands on the canvas";
 
         // The screen's points run up from the bottom, so the painting's top is its largest y.
         const Vec2 corner(painting.Min().x + 12.0f, painting.Max().y - 12.0f);
