@@ -19,6 +19,9 @@ namespace {
 /// The blink by which the player sees that one blank canvas has taken the place of another.
 constexpr float SwitchSeconds = 0.1f;
 
+/// In points: as much as the corner that the painting leaves clear may move and the painting stays where it is.
+constexpr float CornerTolerance = 0.5f;
+
 } // namespace
 
 void PaintingPanelMobileSpawner::Describe(TypeBuilder<PaintingPanelMobileSpawner>& type) {
@@ -90,8 +93,13 @@ void PaintingPanelMobileSpawner::Refit() {
 
     const Vec2 room = RectTransform::Require(Owner()).Size();
     const int displayIndex = Data().rotIndex;
-    const Vec2 corner = CornerInRoom();
-    if (room == fittedRoom && displayIndex == fittedDisplayIndex && corner == fittedCorner)
+    // The screens hang before a camera that sways, so the corner is measured afresh in each frame, and a change of
+    // less than a point is none.
+    const Vec2 measured = CornerInRoom();
+    const bool isCornerKept =
+        glm::all(glm::lessThan(glm::abs(measured - fittedCorner), Vec2(CornerTolerance)));
+    const Vec2 corner = isCornerKept ? fittedCorner : measured;
+    if (room == fittedRoom && displayIndex == fittedDisplayIndex && isCornerKept)
         return;
 
     fittedRoom = room;
