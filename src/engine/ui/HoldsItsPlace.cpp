@@ -130,9 +130,6 @@ void KeepsClearOfScreens::OnLateUpdate() {
     if (!canvas)
         return;
 
-    // Kept from frame to frame, so that a frame allocates nothing.
-    static std::vector<HoldsItsPlace::Place> held;
-    static std::vector<Rect> places;
     held.clear();
     HoldsItsPlace::Gather(canvas, held);
 

@@ -72,6 +72,9 @@ private:
     void OnLateUpdate() override;
 
     float authoredMaxWidth = 0.0f;
+    // Kept from frame to frame, so that a frame allocates nothing.
+    std::vector<HoldsItsPlace::Place> held;
+    std::vector<Rect> places;
 };
 
 } // namespace Engine

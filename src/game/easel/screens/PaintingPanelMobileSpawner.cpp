@@ -132,8 +132,6 @@ Vec2 PaintingPanelMobileSpawner::CornerInRoom() const {
     if (!canvas)
         return Vec2(0.0f);
 
-    static std::vector<HoldsItsPlace::Place>
-        held; // Kept from frame to frame, so that a frame allocates nothing.
     held.clear();
     HoldsItsPlace::Gather(canvas, held);
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Routine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/HoldsItsPlace.h"
 #include "game/contracts/objects/IParentable.h"
 #include "game/contracts/ui/IPanelOrientation.h"
 
@@ -56,6 +57,8 @@ private:
     // What the painting was last fitted to.
     Vec2 fittedRoom{0.0f};
     Vec2 fittedCorner{0.0f};
+    mutable std::vector<HoldsItsPlace::Place>
+        held;                              ///< Kept from frame to frame, so that a frame allocates nothing.
     std::optional<int> fittedDisplayIndex; ///< Turning the display changes the painting's turn.
 };
 
