@@ -67,7 +67,7 @@ void Mixer::Update(float deltaTime) {
     for (auto& entry : buses)
         entry.second.hush = 0.0f;
 
-    transitionSecondsLeft = std::max(0.0f, transitionSecondsLeft - deltaTime);
+    transitionSecondsLeft = std::max(0.0f, transitionSecondsLeft - std::min(deltaTime, longestFadeStep));
     globalParameters.Seek(deltaTime);
 }
 

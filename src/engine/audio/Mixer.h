@@ -17,6 +17,10 @@ public:
 /// Whatever takes a bus or a snapshot throws UnknownSoundError when there is none of that name.
 class Mixer {
 public:
+    /// A frame that took long, as the first after a scene is put up may on a slow machine, moves a fade on by no
+    /// more than this, so that the fade is heard after it rather than skipped in one step.
+    static constexpr float longestFadeStep = 0.1f;
+
     void Add(std::shared_ptr<const SoundBank> bank);
     bool HasBus(std::string_view path) const { return buses.contains(path); }
 
@@ -27,7 +31,8 @@ public:
     /// With the snapshot's factor and those of all the buses that it plays through.
     float EffectiveVolume(std::string_view path) const;
 
-    /// Moves evenly from the present mix. Buses that the snapshot does not list return to a factor of 1.
+    /// Moves evenly from the present mix, a long frame at a time by no more than longestFadeStep. Buses that the
+    /// snapshot does not list return to a factor of 1.
     void TransitionTo(std::string_view snapshot, float seconds);
 
     ParameterSet& GlobalParameters() { return globalParameters; }

@@ -11,10 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr float shortestFadeOut = 0.08f;
-
-// A frame that took long, as the first after a scene is put up may on a slow machine, moves a fade on by no more
-// than this, so that the fade is heard after it rather than skipped in one step.
-constexpr float longestFadeStep = 0.1f;
+constexpr float longestFadeStep = Mixer::longestFadeStep;
 
 } // namespace
 

@@ -182,7 +182,7 @@ events:
     }
 }
 
-TEST_F(AudioSystemTest, AFrameThatTakesLongNeitherCutsOffAFadeOutNorSkipsAFadeIn) {
+TEST_F(AudioSystemTest, AFrameThatTakesLongNeitherCutsOffAFadeOutNorSkipsAFadeInOrAMoveToAnotherMix) {
     LoadBank(testBank);
     // As the first frame after a scene is put up may take, on a slow machine.
     const auto longFrame = [] {
@@ -206,6 +206,15 @@ TEST_F(AudioSystemTest, AFrameThatTakesLongNeitherCutsOffAFadeOutNorSkipsAFadeIn
     EXPECT_LT(SettledLoudness() / full, 0.4f) << "the fade-in was skipped";
     Listen(1.2);
     EXPECT_NEAR(SettledLoudness(), full, 0.01f);
+
+    LoadBank("snapshots: [{name: Hush, buses: [{path: master/effects, volume: 0}]}]");
+    Mixer& mixer = Audio().GetMixer();
+    mixer.TransitionTo("Hush", 1);
+    Step();
+    longFrame();
+    EXPECT_GT(mixer.EffectiveVolume("master/effects"), 0.8f) << "the move to another mix was skipped";
+    Listen(1);
+    EXPECT_EQ(mixer.EffectiveVolume("master/effects"), 0.0f);
 }
 
 TEST_F(AudioSystemTest, TheTimelineCanBeMovedPausedAndSustained) {
