@@ -4,6 +4,8 @@
 #include "engine/os/Application.h"
 #include "support/AudioTest.h"
 
+#include <fmt/ranges.h>
+
 namespace Engine {
 namespace {
 
@@ -99,6 +101,44 @@ TEST_F(AudioSystemTest, BusesAndSnapshotsMultiplyDownToSilence) {
     mixer.SetBusVolume("master", 0);
     EXPECT_EQ(SettledLoudness(), 0.0f);
     EXPECT_THROW(mixer.SetBusVolume("master/kazoo", 1), UnknownSoundError);
+}
+
+TEST_F(AudioSystemTest, SoundsStartedTogetherTakeRenderingsOfTheirOwn) {
+    LoadBank(R"(
+events:
+  - path: rustle
+    layers: [{sound: {variations: 4, tones: [{wave: Noise, hold: 0.2, decay: 0.01}]}}]
+)");
+    // Two plays of one rendering are heard alike, sample for sample.
+    const auto unlike = [](const Samples& one, const Samples& other) {
+        Samples difference = one;
+        for (std::size_t i = 0; i < difference.values.size(); ++i)
+            difference.values[i] -= other.values[i];
+        return Loudness(difference) / Loudness(one);
+    };
+    std::vector<Samples> plays;
+    for (int play = 0; play < 9; ++play) {
+        Play("rustle");
+        plays.push_back(Listen(0.3));
+    }
+    for (std::size_t play = 2; play < plays.size(); ++play) {
+        for (const std::size_t earlier : {play - 2, play - 1})
+            EXPECT_GT(unlike(plays[play], plays[earlier]), 0.5f) << "plays " << earlier << " and " << play;
+    }
+
+    // As the pigeons on the pier take off together: each flaps in a time of its own.
+    std::vector<double> onsets;
+    for (int bird = 0; bird < 3; ++bird) {
+        Play("ambience/wings");
+        const Samples heard = Listen(0.8);
+        const auto first = std::ranges::find_if(
+            heard.values, [&](float value) { return std::abs(value) > 0.05f * heard.Peak(); });
+        onsets.push_back(static_cast<double>(first - heard.values.begin()) / heard.channels / sampleRate);
+    }
+    std::ranges::sort(onsets);
+    SCOPED_TRACE(fmt::format("first flaps at {}", fmt::join(onsets, " ")));
+    EXPECT_GT(onsets[1] - onsets[0], 0.01);
+    EXPECT_GT(onsets[2] - onsets[1], 0.01);
 }
 
 TEST_F(AudioSystemTest, ParametersChooseLayersAndBendThemAtTheirSeekSpeed) {

@@ -3,8 +3,32 @@
 #include "engine/audio/output/SoundStage.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Engine {
+namespace {
+
+// Plays that come close together, as a flock's taking off or a crowd's claps, each take a rendering of their own: one
+// at random of those that none of the latest plays took, as many of them as half the variations.
+int TakeVariation(RenderedSound& sound, Random& dice) {
+    const int count = static_cast<int>(sound.variations.size());
+    const auto resting = std::span(sound.lastPlayed).first(std::min(count / 2, sound.lastPlayedCount));
+
+    const auto isResting = [&resting](int variation) {
+        return std::ranges::find(resting, variation) != resting.end();
+    };
+    int variation = 0;
+    for (int skipped = dice.Range(0, count - static_cast<int>(resting.size()));
+         isResting(variation) || skipped-- > 0;)
+        ++variation;
+
+    std::shift_right(sound.lastPlayed.begin(), sound.lastPlayed.end(), 1);
+    sound.lastPlayed.front() = static_cast<std::uint8_t>(variation);
+    sound.lastPlayedCount = std::min(sound.lastPlayedCount + 1, static_cast<int>(sound.lastPlayed.size()));
+    return variation;
+}
+
+} // namespace
 
 Playback::Playback(std::shared_ptr<SoundStage> stage, RenderedSound& sound, bool loop, double fromSeconds)
     : stage(std::move(stage)),
@@ -50,8 +74,8 @@ void Playback::Begin(VoiceSettings settings) {
     if (loop || position > 0.0)
         settings.gain = 0.0f;
 
-    const int variation = stage->Dice().Range(0, static_cast<int>(sound.variations.size()));
-    voice = stage->Device()->Play(sound.variations[variation], loop, position, settings);
+    voice = stage->Device()->Play(sound.variations[TakeVariation(sound, stage->Dice())], loop, position,
+                                  settings);
 }
 
 void Playback::SetPaused(bool paused) {

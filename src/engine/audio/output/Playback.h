@@ -27,7 +27,7 @@ private:
     AudioDevice* DeviceIfHeard() const;
 
     std::shared_ptr<SoundStage> stage;
-    const RenderedSound& sound;
+    RenderedSound& sound; ///< Remembers which variations its plays took.
     bool loop;
     double position;
     bool hasBegun = false;

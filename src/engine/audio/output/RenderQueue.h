@@ -3,6 +3,7 @@
 #include "engine/audio/output/AudioDevice.h"
 #include "engine/audio/synthesis/SoundRecipe.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -17,6 +18,10 @@ struct RenderedSound {
 
     std::atomic<bool> ready = false;
     std::vector<AudioDevice::Buffer> variations; ///< Not to be read before; empty if it stays silent.
+
+    /// The variations that the latest plays took, the latest first. Main thread only.
+    std::array<std::uint8_t, 8> lastPlayed{};
+    int lastPlayedCount = 0;
 };
 
 /// Renders sounds one after another on a thread of its own. The job system is no place for them: the

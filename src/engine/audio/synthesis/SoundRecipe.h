@@ -17,7 +17,7 @@ struct SoundRecipe {
     bool loop = false;
     float length = 0.0f; ///< In seconds; 0 takes it from the tones or the score.
     float peak = 0.5f;   ///< The rendering is scaled so that this is its loudest value.
-    int variations = 1;  ///< Renderings with different noise and scatter; each play takes one.
+    int variations = 1; ///< Renderings with different noise and scatter; a play takes one the latest did not.
 
     bool IsScore() const { return !score.parts.empty(); }
 
