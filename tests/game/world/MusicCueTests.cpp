@@ -219,6 +219,7 @@ TEST_F(TownMusic, TheEndOfTheStoryPlaysTheClosingThemeOnceOverTheTown) {
     AudioSystem::Get().Capture(0.1);
     Inject::Get<IQuestTracker>()->SetQuestState(review, done);
     Samples heard;
+    std::optional<double> themeEnd, stateEnd;
     for (int frame = 0; frame < static_cast<int>(42.5 / frameSeconds); ++frame) {
         Step();
         Listening::Append(heard, AudioSystem::Get().Capture(frameSeconds));
@@ -226,7 +227,17 @@ TEST_F(TownMusic, TheEndOfTheStoryPlaysTheClosingThemeOnceOverTheTown) {
             EXPECT_EQ(jukebox->CurrentEventState(), "Track");
             EXPECT_EQ(TownVolume(), 0.0f) << "the town's music went on under the closing theme";
         }
+        const double seconds = (frame + 1) * frameSeconds;
+        const std::vector<std::string> audible = AudioSystem::Get().AudibleEvents();
+        if (!themeEnd && frame > 120 && std::ranges::find(audible, "music/finale") == audible.end())
+            themeEnd = seconds;
+        if (!stateEnd && frame > 120 && jukebox->CurrentEventState() != "Track")
+            stateEnd = seconds;
     }
+    ASSERT_TRUE(themeEnd && stateEnd);
+    // Whatever takes over from the theme, the easel's music or the town's, comes as the theme ends, not seconds later.
+    EXPECT_THAT(*stateEnd - *themeEnd, testing::AllOf(testing::Ge(0.0), testing::Lt(1.0)))
+        << "the theme ended at " << *themeEnd;
     for (double second = 1.0; second < 34.0; second += 1.0)
         EXPECT_GT(Listening::Loudness(Listening::Excerpt(heard, second, second + 1)), 0.005f)
             << "a gap at " << second;
