@@ -1,7 +1,11 @@
 #include "ConversationStage.h"
+#include "engine/base/Time.h"
 #include "game/contracts/emotion/IActorEmotionalStates.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/conversation/quests/QuestEntry.h"
+#include "game/presentation/steps/CharacterAnimationEventBroadcaster.h"
+
+#include <fmt/ranges.h>
 
 #include <map>
 
@@ -10,8 +14,10 @@ namespace {
 
 using testing::AllOf;
 using testing::ContainsRegex;
+using testing::Gt;
 using testing::HasSubstr;
 using testing::Not;
+using testing::SizeIs;
 
 using Greetings = ConversationStage;
 
@@ -224,11 +230,21 @@ TEST_F(TownTalk, TheTownApplaudsTheReview) {
     SpawnYaml(R"(components:
   - !MonoQuestTracker {defaultQuestState: quests/States/Unstarted, stateProgressionOrder: [quests/States/Unstarted]}
 children: [{template: items/Providers}])");
-    const IActor& ottavia = Place("townspeople/Ottavia", {0, 0, -3});
+    const Actors::ActorEntity& ottavia = Place("townspeople/Ottavia", {0, 0, -3});
+    const Actors::ActorEntity& tobbin = Place("townspeople/Tobbin", {2, 0, -3});
     BeginCareer();
     const auto mood = [](const IActor& actor) {
         return Inject::Get<IActorEmotionalStates>()->GetActorEmotion(actor.Id()).id;
     };
+    // The frames in which each claps.
+    std::vector<int> claps[2];
+    for (const int i : {0, 1}) {
+        auto& events = (i == 0 ? ottavia : tobbin)
+                           .Owner()
+                           .Child(0)
+                           .RequireComponent<Presentation::CharacterAnimationEventBroadcaster>();
+        events.onClap.Add(&events, [&claps, i](Vec3) { claps[i].push_back(Time::FrameCount()); });
+    }
 
     tracker->StartConversation(nullptr, *Assets::Load<IConversationConfig>("kinds/Talk"), *player, *pia,
                                {Assets::Load<ScriptGraph>("quests/Review/Script"), "review"});
@@ -236,6 +252,14 @@ children: [{template: items/Providers}])");
     EXPECT_NE(mood(*pia), EmotionIdConsts::EmotionVernissageClap);
     StepSeconds(3.5);
     EXPECT_NE(mood(ottavia), EmotionIdConsts::EmotionVernissageClap);
+
+    // Each in a time of their own, not as one.
+    std::vector<int> together;
+    std::ranges::set_intersection(claps[0], claps[1], std::back_inserter(together));
+    EXPECT_THAT(claps[0], SizeIs(Gt(5)));
+    EXPECT_THAT(claps[1], SizeIs(Gt(5)));
+    EXPECT_LE(together.size(), 1u) << fmt::format("{} and {}", fmt::join(claps[0], " "),
+                                                  fmt::join(claps[1], " "));
 }
 
 } // namespace
