@@ -5,6 +5,8 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace Engine {
@@ -12,6 +14,12 @@ namespace {
 
 constexpr float shortestFadeOut = 0.08f;
 constexpr float longestFadeStep = Mixer::longestFadeStep;
+
+/// A fade goes round a quarter of a circle, so that a sound fading out as another fades in, the day's music as the
+/// night's comes, or a bus as a sound that hushes it, keep between them the power of either alone.
+float FadeGain(float level) {
+    return std::sin(std::numbers::pi_v<float> / 2.0f * level);
+}
 
 } // namespace
 
@@ -167,7 +175,7 @@ void SoundInstance::Finish() {
 
 float SoundInstance::HushShare() const {
     const float fade = hasBegun ? fadeLevel : playedOutFade;
-    return fade * fade;
+    return 1.0f - FadeGain(1.0f - fade);
 }
 
 bool SoundInstance::IsRendered() const {
@@ -197,9 +205,8 @@ VoiceSettings SoundInstance::SettingsFor(const SoundLayer& layer) const {
         .maxDistance = event->maxDistance,
     };
 
-    // Squared, a fade sounds even; straight, it seems to hang and then drop.
     if (state != PlaybackState::Stopping || IsFadedByStop(layer))
-        settings.gain *= fadeLevel * fadeLevel;
+        settings.gain *= FadeGain(fadeLevel);
 
     for (const SoundModulation& modulation : layer.volumeBy)
         settings.gain *= std::max(0.0f, modulation.curve.Evaluate(ValueOf(modulation.parameter)));

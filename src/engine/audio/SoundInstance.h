@@ -71,7 +71,7 @@ private:
     void PlayOut();
     void Finish();
 
-    /// How much of the bus that its event hushes it holds: as much as it is faded in.
+    /// How much of the bus that its event hushes it holds: the more, the further it is faded in.
     float HushShare() const;
 
     bool IsRendered() const;

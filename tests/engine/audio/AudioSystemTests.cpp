@@ -167,7 +167,7 @@ TEST_F(AudioSystemTest, StoppingFadesLoopsButLetsAShortSoundPlayOut) {
 
     hum->Stop(StopMode::AllowFadeOut);
     Listen(0.4);
-    EXPECT_THAT(SettledLoudness() / full, AllOf(Gt(0.1f), Lt(0.6f)));
+    EXPECT_THAT(SettledLoudness() / full, AllOf(Gt(0.3f), Lt(0.8f)));
     EXPECT_EQ(hum->State(), PlaybackState::Stopping);
 
     hum->Start();
@@ -219,6 +219,43 @@ events:
         Listen(0.6);
         EXPECT_EQ(town(), 1.0f);
         EXPECT_EQ(flourish->State(), PlaybackState::Stopped);
+    }
+}
+
+TEST_F(AudioSystemTest, ACrossfadeKeepsItsLevelThroughout) {
+    LoadBank(R"(
+events:
+  - {path: day, bus: master/music/town, fadeOut: 1,
+     layers: [{sound: {loop: true, length: 2, tones: [{frequency: 300, steady: true}]}}]}
+  - {path: night, bus: master/music, fadeIn: 1, fadeOut: 1,
+     layers: [{sound: {loop: true, length: 2, tones: [{frequency: 500, steady: true}]}}]}
+  - {path: shop, bus: master/music, hushes: master/music/town, fadeIn: 1,
+     layers: [{sound: {loop: true, length: 2, tones: [{frequency: 500, steady: true}]}}]}
+)");
+    const struct {
+        const char* name;
+        const char* coming;
+        bool stopsTheOther;
+    } crossfades[] = {{"as the day's music gives way to the night's", "night", true},
+                      {"as a sound hushes the bus of another", "shop", false}};
+    for (const auto& crossfade : crossfades) {
+        SCOPED_TRACE(crossfade.name);
+        const auto going = Play("day");
+        const float full = SettledLoudness();
+        AwaitRendering(crossfade.coming);
+        const auto coming = Audio().CreateInstance(crossfade.coming);
+        coming->Start();
+        if (crossfade.stopsTheOther)
+            going->Stop(StopMode::AllowFadeOut);
+
+        const Samples heard = Listen(1.2);
+        for (double from = 0.0; from < 1.2; from += 0.1) {
+            EXPECT_THAT(Loudness(Excerpt(heard, from, from + 0.1)) / full, AllOf(Gt(0.84f), Lt(1.19f)))
+                << "at " << from << " s";
+        }
+        going->Stop(StopMode::Immediate);
+        coming->Stop(StopMode::Immediate);
+        Listen(0.1);
     }
 }
 
