@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -34,22 +35,33 @@ FolderLock::FolderLock(const Path& folder) : file(folder / lockName) {
         return;
     }
 
+    // The folder itself is locked, since the lock file can be removed while the game runs, and a copy started
+    // then would lock a new file of the same name. Where the folder cannot be locked at all, the file still holds.
+    folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor >= 0 && flock(folderDescriptor, LOCK_EX | LOCK_NB) != 0) {
+        const bool isTaken = errno == EWOULDBLOCK;
+        close(folderDescriptor);
+        folderDescriptor = -1;
+        if (isTaken) {
+            KeepOut(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+            return;
+        }
+    }
+
     // Not handed to any program this one might start, which would hold the folder after it.
     descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         reason = std::strerror(errno);
+        Release();
         return;
     }
 
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) {
-            outcome = Outcome::Taken;
-            holder = ReadHolder(descriptor);
-        } else {
+        if (errno == EWOULDBLOCK)
+            KeepOut(std::exchange(descriptor, -1));
+        else
             reason = std::strerror(errno);
-        }
-        close(descriptor);
-        descriptor = -1;
+        Release();
         return;
     }
 
@@ -62,8 +74,21 @@ FolderLock::FolderLock(const Path& folder) : file(folder / lockName) {
 }
 
 FolderLock::~FolderLock() {
-    if (descriptor >= 0)
-        close(descriptor);
+    Release();
+}
+
+void FolderLock::KeepOut(int lockFile) {
+    outcome = Outcome::Taken;
+    if (lockFile >= 0) {
+        holder = ReadHolder(lockFile);
+        close(lockFile);
+    }
+}
+
+void FolderLock::Release() {
+    for (int* held : {&descriptor, &folderDescriptor})
+        if (*held >= 0)
+            close(std::exchange(*held, -1));
 }
 
 } // namespace Engine

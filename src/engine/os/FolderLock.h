@@ -7,9 +7,10 @@
 
 namespace Engine {
 
-/// Keeps one process at a time on a folder: an advisory lock on a file in it, held while this object lives. The
-/// system lets the lock go however the process ends, so a copy that crashed locks nobody out; the file it leaves
-/// is taken over by the next copy.
+/// Keeps one process at a time on a folder: advisory locks on the folder and on a file in it, held while this object
+/// lives. The system lets them go however the process ends, so a copy that crashed locks nobody out; the file it
+/// leaves is taken over by the next copy. Removing the file while the holder runs lets nobody in: the folder's own
+/// lock still holds.
 class FolderLock {
 public:
     enum class Outcome {
@@ -36,8 +37,13 @@ public:
     const std::string& Reason() const { return reason; }
 
 private:
+    /// Takes the holder's id from the lock file, when there is one open, and closes it.
+    void KeepOut(int lockFile);
+    void Release();
+
     Path file;
     int descriptor = -1;
+    int folderDescriptor = -1;
     Outcome outcome = Outcome::Unusable;
     std::optional<long> holder;
     std::string reason;

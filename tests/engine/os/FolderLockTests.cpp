@@ -37,6 +37,23 @@ TEST(FolderLock, OneHolderAtATimeNamedToTheOthersAndFreedWhenItGoes) {
     EXPECT_EQ(FolderLock(saves).Result(), Outcome::Held);
 }
 
+TEST(FolderLock, RemovingTheLockFileLetsNobodyIn) {
+    TemporaryFolder folder;
+    const Path saves = folder.path / "saves";
+    const FolderLock first(saves);
+    ASSERT_EQ(first.Result(), Outcome::Held) << first.Reason();
+    ASSERT_TRUE(std::filesystem::remove(first.File()));
+
+    // Neither this process again nor another one, which would otherwise lock a new file of the same name.
+    EXPECT_EQ(FolderLock(saves).Result(), Outcome::Taken);
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(FolderLock(saves).Result() == Outcome::Taken ? 0 : 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
 TEST(FolderLock, AFolderThatCannotBeMadeKeepsNobodyOut) {
     TemporaryFolder folder;
     std::ofstream(folder.path / "plain") << "not a folder";
