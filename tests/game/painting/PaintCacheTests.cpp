@@ -286,6 +286,32 @@ TEST_F(PaintCache, AFileReadBackIsWrittenAgainOnlyOnceItsPaintingHasChanged) {
     EXPECT_TRUE(StepUntil([&] { return Files().Exists(lakeFile); }, 60));
 }
 
+TEST_F(PaintCache, ADeletedCareerLeavesNoFolderAndANewOneOnItsSlotIsCachedAgain) {
+    Start();
+    const auto stream = Glaze(Color::red);
+    Load(Lake, stream);
+    Await(Cache::ReleaseContext());
+    Cache::SwitchContext({1});
+    Load(Hill, stream);
+    Await(Cache::ReleaseContext());
+    ASSERT_TRUE(Files().Exists(lakeFile));
+
+    // The career in slot 0 is deleted: its folder goes with its files, and slot 1's stays whole.
+    EXPECT_TRUE(Cache::ClearCacheForContext({0}).IsValid());
+    EXPECT_FALSE(Files().Exists(root / "0"));
+    EXPECT_EQ(Files().Entries(root / "1")->size(), 1u);
+
+    // A new career begun on slot 0 clears it again, finding nothing, and is cached there afresh.
+    EXPECT_EQ(Cache::ClearCacheForContext({0}).ResultCode(), ServiceResultCode::FileNotFound);
+    Cache::SwitchContext({0});
+    Misses();
+    Load(Lake, stream);
+    EXPECT_EQ(Misses(), 1);
+    Await(Cache::ReleaseContext());
+    EXPECT_TRUE(Files().Exists(lakeFile));
+    EXPECT_EQ(log.Take(LogLevel::Warning, "writing to cache"), 0);
+}
+
 TEST_F(PaintCache, AThumbnailComesFromTheFullTierAndFollowsItsEdits) {
     Start();
     const PaintMaterialPtr material = Load(Lake, Glaze(Color::red));

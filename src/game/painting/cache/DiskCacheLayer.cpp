@@ -45,6 +45,10 @@ OperationResult<> DiskCacheLayer::ClearForContext(SaveFileHandle slot) {
 
     for (const std::string& file : listing.Data())
         fileProvider->Delete(file);
+
+    // The folder goes too, once it is empty, so that a deleted career leaves nothing on the player's disk. One that
+    // still holds a write on its way stays, and the next write into a folder that is gone makes it again.
+    std::ignore = Files().Remove(OnDisk(folder));
     return fallback->ClearForContext(slot);
 }
 
