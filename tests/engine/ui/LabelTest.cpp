@@ -100,6 +100,40 @@ TEST_F(Labels, FallbacksSupplyWhatTheFontLacks) {
     EXPECT_FALSE(label.GetFont()->HasGlyph(U'ж'));
 }
 
+TEST_F(Labels, TheFiguresOfANumberStandEvenlyApart) {
+    // At 100 points a unit of the label is a pixel of a glyph rasterized at 100 pixels to the em.
+    Label& label = Show("[900, 200]", "fontSize: 100, bold: true, wraps: false");
+    const auto gapsOf = [&](const std::string& text) {
+        label.SetText(text);
+        const TextLayout& layout = label.Layout();
+        std::vector<float> gaps;
+        float right = 0.0f;
+        for (const ShapedGlyph& glyph : layout.Glyphs()) {
+            const GlyphCoverage ink = glyph.face->Rasterize(glyph.index, 100);
+            const float left =
+                layout.Characters()[glyph.character].origin.x + glyph.offset.x * 100.0f + ink.bearing.x;
+            if (glyph.character > 0)
+                gaps.push_back(left - right);
+            right = left + ink.image.width;
+        }
+        return gaps;
+    };
+
+    // A sum of a long career, in which the 4 once stood off on its own, and every pair of figures.
+    const float even = gapsOf("00")[0];
+    for (const std::string& number : {"100154", "1000049", "0123456789", "9876543210", "4445114"}) {
+        for (const float gap : gapsOf(number))
+            EXPECT_NEAR(gap, even, 1.5f) << number;
+    }
+
+    // Beside a letter a figure keeps the room that the font gives it.
+    label.SetText("4");
+    const float alone = label.Layout().Glyphs()[0].advance;
+    label.SetText("a4b");
+    EXPECT_EQ(label.Layout().Glyphs()[1].advance, alone);
+    EXPECT_EQ(label.Layout().Glyphs()[1].offset.x, 0.0f);
+}
+
 TEST_F(Labels, FindsTheLinkUnderAPoint) {
     Label& label = Show("[300, 100]", R"(text: 'Read <link="https://example.org/a b">this</link>')");
     const auto linkAt = [&](int character) {

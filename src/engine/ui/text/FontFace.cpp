@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <span>
 
 #include FT_FREETYPE_H
 
@@ -33,6 +34,10 @@ std::vector<std::filesystem::path> FontFolders() {
     if (const char* home = std::getenv("HOME"))
         folders.push_back(std::filesystem::path(home) / ".local/share/fonts");
     return folders;
+}
+
+bool IsFigure(char32_t character) {
+    return character >= U'0' && character <= U'9';
 }
 
 std::string Locate(const std::string& fileName) {
@@ -117,6 +122,35 @@ void FontFace::Shape(std::u32string_view text, int begin, int end, std::vector<S
                           .character = static_cast<int>(infos[i].cluster),
                           .offset = {ToEms(positions[i].x_offset), ToEms(positions[i].y_offset)},
                           .advance = ToEms(positions[i].x_advance)});
+    }
+    SpaceFigures(text, begin, end, std::span(glyphs).last(count));
+}
+
+void FontFace::SpaceFigures(std::u32string_view text, int begin, int end,
+                            std::span<ShapedGlyph> glyphs) const {
+    hb_font_t* font = handles->shaper;
+    hb_codepoint_t zero = 0;
+    hb_glyph_extents_t ink{};
+    if (!hb_font_get_nominal_glyph(font, U'0', &zero) || !hb_font_get_glyph_extents(font, zero, &ink))
+        return;
+    const long bearing = (hb_font_get_glyph_h_advance(font, zero) - ink.width) / 2;
+
+    const auto isFigureAt = [&](int index) { return index >= begin && index < end && IsFigure(text[index]); };
+    for (ShapedGlyph& glyph : glyphs) {
+        hb_codepoint_t nominal = 0;
+        const int at = glyph.character;
+        if (!isFigureAt(at) || !hb_font_get_nominal_glyph(font, text[at], &nominal) ||
+            nominal != glyph.index || !hb_font_get_glyph_extents(font, glyph.index, &ink))
+            continue;
+
+        if (isFigureAt(at - 1)) {
+            const float excess = ToEms(ink.x_bearing - bearing);
+            glyph.offset.x -= excess;
+            glyph.advance -= excess;
+        }
+        if (isFigureAt(at + 1))
+            glyph.advance -=
+                ToEms(hb_font_get_glyph_h_advance(font, glyph.index) - ink.x_bearing - ink.width - bearing);
     }
 }
 

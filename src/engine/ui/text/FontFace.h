@@ -4,6 +4,7 @@
 #include "engine/ui/text/DistanceField.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,8 @@ public:
     float Descent() const;
 
     /// Appends the glyphs of text[begin, end), left to right and without ligatures, so that a caret or a
-    /// typewriter can stop at every letter.
+    /// typewriter can stop at every letter. The figures of a number stand as far apart as the font's 0 stands
+    /// from its neighbours, whatever room the font gives each one.
     void Shape(std::u32string_view text, int begin, int end, std::vector<ShapedGlyph>& glyphs) const;
 
     GlyphCoverage Rasterize(std::uint32_t glyph, int pixelsPerEm) const;
@@ -52,6 +54,10 @@ private:
     explicit FontFace(std::unique_ptr<Handles> handles);
 
     static std::unique_ptr<FontFace> Open(const std::string& path);
+
+    /// Proportional figures may leave a wide gap beside one of them (the text font's 4 stands off a 5 by twice
+    /// what a 0 does), so that a sum reads as two numbers: between two figures, each keeps the 0's side bearing.
+    void SpaceFigures(std::u32string_view text, int begin, int end, std::span<ShapedGlyph> glyphs) const;
     float ToEms(long fontUnits) const;
 
     std::unique_ptr<Handles> handles;
