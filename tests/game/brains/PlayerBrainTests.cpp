@@ -482,6 +482,24 @@ TEST_F(PlayerBrain, AnExitWaitsForASaleRunsOnceAndMayFail) {
     EXPECT_TRUE(IsFree());
 }
 
+TEST_F(PlayerBrain, ALeavingHoldsTheAutosaveBackUntilItHasFailed) {
+    Begin();
+    const int blockers = town.autosaveBlockers;
+    std::optional<UnsettledSale> sale(std::in_place);
+    PressEscape();
+    PauseMenu().onExitGameClick.Raise();
+    Step(5);
+    EXPECT_EQ(town.autosaveBlockers, blockers + 1)
+        << "an autosave that fell due would put its note in the place of the leaving's reason";
+
+    // There is no venue here, so the save fails; the autosave's countdown begins again from here.
+    sale.reset();
+    Step(5);
+    EXPECT_EQ(log.Take(LogLevel::Error, "Failed To SaveGame before QuitToMenu"), 1);
+    EXPECT_TRUE(PauseMenu().isShowing);
+    EXPECT_EQ(town.autosaveBlockers, blockers);
+}
+
 TEST_F(PlayerBrain, ALeavingCutShortTakesItsNoteAway) {
     Begin();
     const UnsettledSale sale;

@@ -2,6 +2,7 @@
 
 #include "game/contracts/gallery/UnsettledSale.h"
 #include "game/contracts/input/IPlayerInput.h"
+#include "game/contracts/saving/IAutoSaver.h"
 #include "game/contracts/venue/LeavingCareer.h"
 #include "game/core/application/ICoroutineHost.h"
 #include "game/core/fsm/StockStates.h"
@@ -23,6 +24,19 @@ struct EndsWithItsRoutine {
     ~EndsWithItsRoutine() {
         if (operation->KeepWaiting())
             operation->Fail(Tolvex::Services::ServiceResultCode::Cancelled);
+    }
+};
+
+/// Holds the autosave back while the leaving lasts, whose own save stands for it: an autosave that fell due would
+/// put "Saving…" in the place of the reason why the leaving's save failed. The countdown begins again as it ends.
+struct HoldsAutosaves {
+    HoldsAutosaves() { Inject::Get<IAutoSaver>()->PushBlocker(); }
+    HoldsAutosaves(const HoldsAutosaves&) = delete;
+    HoldsAutosaves& operator=(const HoldsAutosaves&) = delete;
+
+    ~HoldsAutosaves() {
+        if (Inject::IsDeclared<IAutoSaver>())
+            Inject::Get<IAutoSaver>()->PopBlocker();
     }
 };
 
@@ -170,6 +184,7 @@ void PauseMenuState::OnExitFailed() {
 
 Routine PauseMenuState::SaveAndQuit(Handle<PauseMenuState> state) {
     const LeavingCareer leavingCareer;
+    const HoldsAutosaves holdsAutosaves;
 
     // A sale that has been paid for and not yet settled holds the save back, for up to a quarter of a minute, and
     // the player can neither walk nor have the pause back meanwhile: the note says from the first what the game
