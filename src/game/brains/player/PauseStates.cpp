@@ -27,19 +27,6 @@ struct EndsWithItsRoutine {
     }
 };
 
-/// Holds the autosave back while the leaving lasts, whose own save stands for it: an autosave that fell due would
-/// put "Saving…" in the place of the reason why the leaving's save failed. The countdown begins again as it ends.
-struct HoldsAutosaves {
-    HoldsAutosaves() { Inject::Get<IAutoSaver>()->PushBlocker(); }
-    HoldsAutosaves(const HoldsAutosaves&) = delete;
-    HoldsAutosaves& operator=(const HoldsAutosaves&) = delete;
-
-    ~HoldsAutosaves() {
-        if (Inject::IsDeclared<IAutoSaver>())
-            Inject::Get<IAutoSaver>()->PopBlocker();
-    }
-};
-
 } // namespace
 
 void PlayerCanPauseState::Enter() {
@@ -184,7 +171,9 @@ void PauseMenuState::OnExitFailed() {
 
 Routine PauseMenuState::SaveAndQuit(Handle<PauseMenuState> state) {
     const LeavingCareer leavingCareer;
-    const HoldsAutosaves holdsAutosaves;
+    // The leaving's own save stands for the autosave, which would put "Saving…" in the place of the reason why the
+    // leaving's save failed; its countdown begins again once the leaving has ended.
+    const AutosaveHold autosaves;
 
     // A sale that has been paid for and not yet settled holds the save back, for up to a quarter of a minute, and
     // the player can neither walk nor have the pause back meanwhile: the note says from the first what the game

@@ -1,8 +1,18 @@
 #include "game/contracts/saving/IAutoSaver.h"
 
 #include "engine/base/Log.h"
+#include "game/core/injection/Inject.h"
 
 namespace Marovane {
+
+AutosaveHold::AutosaveHold() {
+    Inject::Get<IAutoSaver>()->PushBlocker();
+}
+
+AutosaveHold::~AutosaveHold() {
+    if (Inject::IsDeclared<IAutoSaver>())
+        Inject::Get<IAutoSaver>()->PopBlocker();
+}
 
 void AutoSaverAlias::PushBlocker() {
     ++blockers;

@@ -16,6 +16,15 @@ public:
     virtual void ClearBlockers() = 0;
 };
 
+/// Keeps the game from saving by itself while it lives, wherever the autosaver is by then.
+class AutosaveHold {
+public:
+    AutosaveHold();
+    AutosaveHold(const AutosaveHold&) = delete;
+    AutosaveHold& operator=(const AutosaveHold&) = delete;
+    ~AutosaveHold();
+};
+
 class DefaultAutoSaver : public IAutoSaver {
 public:
     void PushBlocker() override {}

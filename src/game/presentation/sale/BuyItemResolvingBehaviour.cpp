@@ -26,17 +26,9 @@ float SecondsToPay(int amount) {
 }
 
 /// Keeps the game from being saved while it lives.
-class SaveHold {
-public:
-    SaveHold() { Inject::Get<IAutoSaver>()->PushBlocker(); }
-
-    ~SaveHold() {
-        if (Inject::IsDeclared<IAutoSaver>())
-            Inject::Get<IAutoSaver>()->PopBlocker();
-    }
-
-private:
+struct SaveHold {
     UnsettledSale unsettled;
+    AutosaveHold autosaves;
 };
 
 struct TakeListener : Trackable {
