@@ -39,7 +39,7 @@ float Mixer::EffectiveVolume(std::string_view path) const {
     const Bus& bus = BusAt(path);
     const std::size_t slash = path.rfind('/');
     const float onward = slash == path.npos ? 1.0f : EffectiveVolume(path.substr(0, slash));
-    return bus.volume * SnapshotFactor(bus) * (1.0f - bus.hush) * onward;
+    return bus.volume * SnapshotFactor(bus) * std::sqrt(1.0f - bus.hush) * onward;
 }
 
 void Mixer::TransitionTo(std::string_view name, float seconds) {
@@ -60,7 +60,7 @@ void Mixer::TransitionTo(std::string_view name, float seconds) {
 
 void Mixer::Hush(std::string_view path, float share) {
     if (const auto bus = buses.find(path); bus != buses.end())
-        bus->second.hush = std::max(bus->second.hush, share);
+        bus->second.hush = std::min(1.0f, bus->second.hush + std::clamp(share, 0.0f, 1.0f));
 }
 
 void Mixer::Update(float deltaTime) {

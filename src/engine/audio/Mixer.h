@@ -37,7 +37,9 @@ public:
 
     ParameterSet& GlobalParameters() { return globalParameters; }
 
-    /// Takes a share of a bus away until the next Update. Of several, the largest counts.
+    /// Takes a share of a bus's power away until the next Update, so that it is heard at the square root of what
+    /// is left. Several add up, to the whole at most: as one sound that hushes the bus hands over to another, the
+    /// bus is given back only what the two of them leave between them, rather than what the louder leaves alone.
     void Hush(std::string_view path, float share);
 
     void Update(float deltaTime);
@@ -47,7 +49,7 @@ private:
         float volume = 1.0f;
         float previousFactor = 1.0f;
         float factor = 1.0f;
-        float hush = 0.0f;
+        float hush = 0.0f; ///< The share of its power that is taken away, up to 1.
     };
 
     const Bus& BusAt(std::string_view path) const;

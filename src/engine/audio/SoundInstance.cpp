@@ -174,8 +174,9 @@ void SoundInstance::Finish() {
 }
 
 float SoundInstance::HushShare() const {
-    const float fade = hasBegun ? fadeLevel : playedOutFade;
-    return 1.0f - FadeGain(1.0f - fade);
+    // The power of the sound as it fades, which the bus gives up to it: alone, the bus follows the fade backwards.
+    const float gain = FadeGain(hasBegun ? fadeLevel : playedOutFade);
+    return gain * gain;
 }
 
 bool SoundInstance::IsRendered() const {

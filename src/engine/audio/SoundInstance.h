@@ -71,7 +71,7 @@ private:
     void PlayOut();
     void Finish();
 
-    /// How much of the bus that its event hushes it holds: the more, the further it is faded in.
+    /// The share of the power of the bus that its event hushes that it holds: the more, the further it is faded in.
     float HushShare() const;
 
     bool IsRendered() const;

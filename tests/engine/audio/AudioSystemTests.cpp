@@ -259,6 +259,59 @@ events:
     }
 }
 
+// As the shop's music hands over to the easel's, or the closing theme ends into it, the town's music stays down:
+// neither sound holds the town's bus alone midway, but the two together do.
+TEST_F(AudioSystemTest, TheTownsMusicStaysHushedAsOneSoundThatHushesItHandsOverToAnother) {
+    LoadBank(R"(
+events:
+  - {path: town, bus: master/music/town,
+     layers: [{sound: {loop: true, length: 2, tones: [{frequency: 300, steady: true}]}}]}
+  - {path: shop, bus: master/effects, hushes: master/music/town, fadeIn: 1.5, fadeOut: 2,
+     layers: [{sound: {loop: true, length: 2, tones: [{frequency: 500, steady: true}]}}]}
+  - {path: finale, bus: master/effects, hushes: master/music/town, fadeOut: 3,
+     layers: [{sound: {tones: [{frequency: 600, hold: 2.5, decay: 0.01}]}}]}
+  - {path: easel, bus: master/effects, hushes: master/music/town, fadeIn: 1.5, fadeOut: 2,
+     layers: [{sound: {loop: true, length: 2, tones: [{frequency: 700, steady: true}]}}]}
+)");
+    // Only the town's music reaches the device, so that what is heard is how far it is hushed.
+    Audio().GetMixer().SetBusVolume("master/effects", 0.0f);
+    const auto town = Play("town");
+    const float full = SettledLoudness();
+    AwaitRendering("easel");
+
+    const struct {
+        const char* name;
+        const char* going;
+        bool playsOut;
+    } handovers[] = {{"as the shop's music is stopped", "shop", false},
+                     {"as the closing theme ends by itself", "finale", true}};
+    for (const auto& handover : handovers) {
+        SCOPED_TRACE(handover.name);
+        const auto going = Play(handover.going);
+        Listen(2);
+        EXPECT_LT(SettledLoudness() / full, 0.01f);
+
+        if (handover.playsOut) {
+            while (going->State() != PlaybackState::Stopped)
+                Listen(frameSeconds);
+        } else {
+            going->Stop(StopMode::AllowFadeOut);
+        }
+        const auto coming = Audio().CreateInstance("easel");
+        coming->Start();
+
+        const Samples heard = Listen(2.5);
+        for (double from = 0.0; from < 2.5; from += 0.1) {
+            EXPECT_LT(Loudness(Excerpt(heard, from, from + 0.1)) / full, 0.1f)
+                << "the town's music came back at " << from << " s";
+        }
+        coming->Stop(StopMode::AllowFadeOut);
+        Listen(2.2);
+        EXPECT_NEAR(SettledLoudness() / full, 1.0f, 0.01f) << "the town's music was not given back";
+    }
+    town->Stop(StopMode::Immediate);
+}
+
 TEST_F(AudioSystemTest, AFrameThatTakesLongNeitherCutsOffAFadeOutNorSkipsAFadeInOrAMoveToAnotherMix) {
     LoadBank(testBank);
     // As the first frame after a scene is put up may take, on a slow machine.
