@@ -8,6 +8,7 @@
 #include "game/world/music/MusicCues.h"
 #include "support/AudioTest.h"
 
+#include <functional>
 #include <set>
 
 namespace Marovane::World {
@@ -250,6 +251,57 @@ TEST_F(TownMusic, TheEndOfTheStoryPlaysTheClosingThemeOnceOverTheTown) {
     jukebox = &Assets::Load<Template>("town/Atmosphere")->Instantiate().RequireComponent<MonoJukebox>();
     Step(10);
     EXPECT_EQ(jukebox->CurrentEventState(), "Default") << "a loaded career heard the end again";
+}
+
+// The shop's music, or the closing theme, handing over to the easel's keeps the town's music down between them. The
+// theme ends by itself a little before its state, which is held for whole seconds, and gives back a little of the
+// town's music along its fade-out until the easel's takes over.
+TEST_F(TownMusic, TheTownsMusicStaysDownAsTheShopOrTheClosingThemeHandsOverToTheEasel) {
+    constexpr JukeboxStateId shop(4);
+    constexpr QuestId review(7);
+    constexpr QuestState active(3), done(5);
+    for (const char* path : {"music/shop", "music/easel", "music/finale"})
+        AudioTest::AwaitRendering(path);
+    BeginCareer();
+    Inject::Get<IQuestTracker>()->SetQuestState(review, active);
+    IJukebox& music = *Inject::Get<IJukebox>();
+
+    const struct {
+        const char* name;
+        std::function<void()> begin;
+        double secondsBefore;
+        std::function<void()> handOver;
+        float highestTown;
+    } handovers[] = {
+        {"from the shop", [&] { music.SetState(shop, true); }, 4.0,
+         [&] {
+             music.SetState(shop, false);
+             music.SetState(painting, true);
+         },
+         0.05f},
+        {"from the closing theme",
+         [&] {
+             music.SetState(painting, false);
+             Inject::Get<IQuestTracker>()->SetQuestState(review, done);
+         },
+         36.0, [&] { music.SetState(painting, true); }, 0.35f},
+    };
+    for (const auto& handover : handovers) {
+        SCOPED_TRACE(handover.name);
+        handover.begin();
+        Step(static_cast<int>(handover.secondsBefore / frameSeconds));
+        EXPECT_EQ(TownVolume(), 0.0f);
+        handover.handOver();
+
+        float highest = 0.0f;
+        for (int frame = 0; frame < static_cast<int>(4.0 / frameSeconds); ++frame) {
+            Step();
+            highest = std::max(highest, TownVolume());
+        }
+        EXPECT_LT(highest, handover.highestTown) << "the town's music came back for a breath";
+        EXPECT_EQ(jukebox->CurrentEventState(), "Painting");
+        EXPECT_EQ(TownVolume(), 0.0f);
+    }
 }
 
 // Up by the islet's bench the town's music steps back, for the player only, and comes forward again after; and
