@@ -1,4 +1,5 @@
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/controls/Selectable.h"
 #include "game/core/application/CoroutineHosts.h"
@@ -180,24 +181,40 @@ TEST_F(Feed, InTheMinimizedModeABidArrivesFolded) {
     EXPECT_FALSE(ShownBid()->Data().isMinimized);
 }
 
-// The bag's chooser and the transfer menu fold a bid that is up while they are open; the painter's own fold, held
-// from before, outlasts them.
+// The bag's chooser, the transfer menu and the art book fold a bid that is up while they are open; the painter's own
+// fold, held from before, outlasts them. Meanwhile the card, if the player unfolds it, stands over the screen, and
+// the feed with its button stays under it.
 TEST_F(Feed, AScreenOverTheTownFoldsTheBidAndLeavesTheFeedAsItFoundIt) {
+    const Canvas& feedCanvas = feed->GetCanvas().Owner().RequireComponent<Canvas>();
+    const int feedOrder = feedCanvas.sortingOrder;
+    const GameObject& screen = SpawnYaml("{rect: Fill, components: [!Canvas {sortingOrder: 30}]}");
+    const GameObject& lower = SpawnYaml("{rect: Fill, components: [!Canvas {sortingOrder: 5}]}");
+    const auto cardOrder = [&] { return ShownBid()->Owner().RequireComponent<Canvas>().sortingOrder; };
+
     for (const bool wasFolded : {false, true}) {
         const auto window = Window();
         feed->Data().isMinimizedMode = wasFolded;
         window->Bid({});
         Step(2);
         ASSERT_EQ(ShownBid()->Data().isMinimized, wasFolded);
+        EXPECT_EQ(cardOrder(), feedOrder + 1);
 
-        auto fold = std::make_optional<UI::FeedFold>();
+        auto fold = std::make_optional<UI::FeedFold>(screen);
         Step(2);
         EXPECT_TRUE(ShownBid()->Data().isMinimized) << wasFolded;
+        EXPECT_GT(cardOrder(), 30);
+        EXPECT_EQ(feedCanvas.sortingOrder, feedOrder);
+        {
+            const UI::FeedFold underneath(lower); // A screen under the feed lowers no card.
+            EXPECT_GT(cardOrder(), 30);
+        }
+        EXPECT_GT(cardOrder(), 30);
 
         fold.reset();
         Step(2);
         EXPECT_EQ(ShownBid()->Data().isMinimized, wasFolded);
         EXPECT_EQ(feed->Data().isMinimizedMode, wasFolded);
+        EXPECT_EQ(cardOrder(), feedOrder + 1);
         window->Release();
         Step(60);
     }

@@ -40,7 +40,9 @@ InventoryDialogYieldInstruction::InventoryDialogYieldInstruction(std::vector<Ite
     ui->Data().onClose.Add(this, &InventoryDialogYieldInstruction::Abort);
     ui->Data().onConfirm.Add(this, &InventoryDialogYieldInstruction::Confirm);
 
-    feedFold.emplace(); // A bid would stand over the bag's header, and its buttons be cut off by the tiles.
+    feedFold.emplace(
+        ui->GetCanvas()
+            .Owner()); // A bid would stand over the bag's header, and its buttons be cut off by the tiles.
     ui->Show();
     refreshing = Routines::Start(*this, KeepRefreshed());
 }

@@ -83,7 +83,7 @@ HistoryMenuRunner::HistoryMenuRunner(const HistoryMenuMode& mode, UI::ArtBookUI&
     auto builder = FSMMachine::Build();
     const auto showScreen = std::make_shared<ActionState>(
         [this, &ui] {
-            feedFold.emplace();
+            feedFold.emplace(ui.GetCanvas().Owner());
             ui.Show();
         },
         [this, &ui] {

@@ -22,7 +22,7 @@ public:
         screen.carriedName = menu.mode.carriedName;
         screen.stashName = menu.mode.stashName;
         screen.showOverflowInstructionText = menu.mode.showOverflowInstructionText;
-        feedFold.emplace(); // The two lists stand where a bid's card would.
+        feedFold.emplace(menu.ui.GetCanvas().Owner()); // The two lists stand where a bid's card would.
         menu.ui.Show();
     }
 

@@ -33,17 +33,20 @@ public:
 };
 
 /// While one is held, the feed's bids wait folded behind its small button, as they do while the player paints, so
-/// that a card that comes in does not stand over a screen opened in the town. The feed is left as it was once the
-/// hold goes.
+/// that a card that comes in does not stand over a screen opened in the town. A card that the player unfolds there
+/// stands over that screen, whose veil lets the tap on the button through. The feed is left as it was once the hold
+/// goes.
 class FeedFold {
 public:
-    FeedFold();
+    /// For the screen on `screen`'s canvas, or above it.
+    explicit FeedFold(const GameObject& screen);
     ~FeedFold();
     FeedFold(const FeedFold&) = delete;
     FeedFold& operator=(const FeedFold&) = delete;
 
 private:
-    std::optional<bool> wasFolded; ///< None when there was no feed.
+    std::optional<bool> wasFolded;    ///< None when there was no feed.
+    std::optional<int> wasCardsOrder; ///< Of the holds before this one.
 };
 
 /// While one is held, as the pause menu does, no card's clock runs: the player cannot see to a card under the
