@@ -40,9 +40,8 @@ InventoryDialogYieldInstruction::InventoryDialogYieldInstruction(std::vector<Ite
     ui->Data().onClose.Add(this, &InventoryDialogYieldInstruction::Abort);
     ui->Data().onConfirm.Add(this, &InventoryDialogYieldInstruction::Confirm);
 
-    feedFold.emplace(
-        ui->GetCanvas()
-            .Owner()); // A bid would stand over the bag's header, and its buttons be cut off by the tiles.
+    // A bid would stand over the bag's header, and its buttons be cut off by the tiles.
+    feedFold.emplace(ui->GetCanvas().Owner());
     ui->Show();
     refreshing = Routines::Start(*this, KeepRefreshed());
 }
