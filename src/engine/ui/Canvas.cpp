@@ -170,8 +170,12 @@ RenderMode Canvas::EffectiveMode() const {
 
 void Canvas::FitToScreen() {
     RectTransform& rect = GetRect();
-    if (Outer() || mode == RenderMode::World)
+    if (Outer())
         return;
+    if (mode == RenderMode::World) {
+        KeepItsSmallestSize();
+        return;
+    }
 
     if (IsOverlay()) {
         rect.SetLossyScale(Vec3(Cover(Window::SafeArea().Size())));
@@ -183,6 +187,36 @@ void Canvas::FitToScreen() {
     } else if (const Camera* camera = EventCamera()) {
         FitToCamera(*camera);
     }
+}
+
+void Canvas::KeepItsSmallestSize() {
+    if (smallestPoint <= 0.0f || mode != RenderMode::World || Outer())
+        return;
+    RectTransform& rect = GetRect();
+    if (givenScale == Vec3(0.0f))
+        givenScale = rect.LocalScale();
+    const Camera* camera = EventCamera();
+    if (!camera || givenScale.y <= 0.0f)
+        return;
+
+    // A point at its given scale, upright on the display however it is turned, as a line of its words stands.
+    const float parentScale = rect.Parent() ? rect.Parent()->LossyScale().y : 1.0f;
+    const Vec3 place = rect.Position();
+    const Vec3 point = camera->GetTransform().Up() * (parentScale * givenScale.y);
+    const Vec3 low = camera->WorldToScreenPoint(place);
+    const Vec3 high = camera->WorldToScreenPoint(place + point);
+    float grows = 1.0f;
+    if (low.z > 0.0f && high.z > 0.0f) {
+        const float pixels = glm::length(Vec2(high) - Vec2(low));
+        // As the screens are scaled: by the display's shorter side, its width where it stands upright.
+        const float side = float(std::max(glm::min(camera->PixelSize().x, camera->PixelSize().y), 1));
+        const float shown = pixels * 720.0f / side;
+        if (shown > 1e-6f)
+            grows = std::max(smallestPoint / shown, 1.0f);
+    }
+    const Vec3 scale = givenScale * grows;
+    if (rect.LocalScale() != scale)
+        rect.SetLocalScale(scale);
 }
 
 void Canvas::FitToCamera(const Camera& camera) {
@@ -242,6 +276,7 @@ void Canvas::Describe(TypeBuilder<Canvas>& type) {
     type.Field("planeDistance", &Canvas::planeDistance);
     type.Field("worldCamera", &Canvas::worldCamera);
     type.Field("takesInput", &Canvas::takesInput);
+    type.Field("smallestPoint", &Canvas::smallestPoint).Range(0.0f, 100.0f);
 }
 
 } // namespace Engine

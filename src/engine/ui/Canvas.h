@@ -20,7 +20,8 @@ enum class RenderMode {
 /// another follows that one's mode and has a sorting order of its own.
 ///
 /// In every mode but World it scales itself so that it is at least `referenceSize` points large, whatever the
-/// window; an upright window turns that size upright.
+/// window; an upright window turns that size upright. In World, given a `smallestPoint`, it grows as it stands
+/// further from its camera, so that its words still read there, and nearer it keeps the scale that it was given.
 class Canvas final : public Renderer {
 public:
     Canvas();
@@ -52,6 +53,11 @@ public:
 
     /// Pixels a point for an overlay; for the others, units of the parent a point.
     float ScaleFactor() const { return GetTransform().LocalScale().y; }
+
+    /// In World, with a `smallestPoint`: scales it for where it stands from its camera now, as each frame does
+    /// before it is drawn. Whoever measures it on the display earlier in the frame, as the speech bubbles' layout
+    /// does, brings it up to date first.
+    void KeepItsSmallestSize();
 
     /// Whether any of the graphic could be seen at the latest update.
     bool Shows(const Graphic& graphic) const { return IsActiveAndEnabled() && batcher.Shows(graphic); }
@@ -98,6 +104,11 @@ private:
     float planeDistance = 5.0f;
     Handle<Camera> worldCamera;
     bool takesInput = true; ///< It gives itself a GraphicRaycaster.
+    /// In World: the fewest pixels that one of its points takes on a display whose shorter side is 720, or 0 for
+    /// no least size.
+    float smallestPoint = 0.0f;
+    /// In World, with a `smallestPoint`: the scale that it was given, at which it is drawn near; 0 until known.
+    Vec3 givenScale{0.0f};
 
     CanvasBatcher batcher;
     std::unique_ptr<Mesh> warmMesh;

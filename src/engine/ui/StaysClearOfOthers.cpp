@@ -243,6 +243,9 @@ void StaysClearOfOthers::LayOutAll() {
                footprint.high.y - footprint.low.y <= tallestBroughtIn;
     };
     for (StaysClearOfOthers* element : Shown()) {
+        // A far one takes the size that its words read at before it is measured, not the size of the last frame.
+        if (Canvas* canvas = Canvas::Of(element->Owner()))
+            canvas->KeepItsSmallestSize();
         const auto footprint = element->Measure(Vec2(0.0f));
         element->isPlaceInView = footprint ? isToBeShown(*footprint) : element->IsItsPlaceInView();
         if (footprint && element->isPlaceInView) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/pipeline/WarmUp.h"
+#include "engine/os/Window.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/StaysClearOfOthers.h"
 #include "engine/ui/controls/Button.h"
@@ -304,6 +305,59 @@ children:
     Find("Low").Destroy();
     StepSeconds(0.5);
     EXPECT_EQ(Get<StaysClearOfOthers>("HighBody").Offset(), Vec2(0.0f));
+}
+
+// A rectangle in the world with a least size on the display, as a speech bubble: far off it grows until one of its
+// points takes that many pixels of a display 720 high, its picture with it, and two that then would cover one
+// another are laid out by that size; near, or come near again, it keeps the scale that it was given.
+TEST_F(Canvases, AFarWorldRectangleGrowsToItsSmallestSizeAndANearOneKeepsItsOwn) {
+    SpawnYaml(R"(
+components: [!Camera {fieldOfView: 60, clear: Color, backgroundColor: white}]
+children:
+  - name: Near
+    position: [-1.5, 0, 5]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false, smallestPoint: 0.5}]
+    children: [{name: NearBody, rect: Fill, components: [!Panel {color: FF0000}]}]
+  - name: Far
+    position: [20, 0, 100]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false, smallestPoint: 0.5}]
+    children: [{name: FarBody, rect: Fill, components: [!Panel {color: 0000FF}, !StaysClearOfOthers {}]}]
+  - name: Above
+    position: [20, 3, 100]
+    rect: {size: [200, 100]}
+    scale: 0.01
+    components: [!Canvas {mode: World, takesInput: false, smallestPoint: 0.5}]
+    children: [{name: AboveBody, rect: Fill, components: [!Panel {color: 0000FF}, !StaysClearOfOthers {}]}])");
+
+    Step();
+    // At 5, the view is 5.77 high and a point 1.25 pixels; at 100 it is 115.5 high, and a point of 0.01 would
+    // take 0.062 pixels.
+    EXPECT_FLOAT_EQ(Find("Near").GetTransform().LocalScale().y, 0.01f);
+    EXPECT_NEAR(Find("Far").GetTransform().LocalScale().y, 0.0802f, 1e-3f);
+    EXPECT_NEAR(Find("Above").GetTransform().LocalScale().y, 0.0802f, 1e-3f);
+    // 50 pixels high, the other's middle 18.7 above its own: it rises by 31.3 pixels and the gap of 5.8, in its
+    // own units of half a pixel.
+    EXPECT_EQ(Get<StaysClearOfOthers>("FarBody").Offset(), Vec2(0.0f));
+    EXPECT_NEAR(Get<StaysClearOfOthers>("AboveBody").Offset().y, 74.1f, 1.5f);
+    const Bitmap picture = Photograph();
+    EXPECT_TRUE(IsNear(picture.At(805, 360), blue)) << "100 pixels wide about 765, not 12";
+    EXPECT_TRUE(IsNear(picture.At(560, 360), red)) << "the near one as large as it was given";
+
+    Find("Far").GetTransform().SetPosition({1.5f, -1.0f, 10.0f});
+    Step();
+    EXPECT_FLOAT_EQ(Find("Far").GetTransform().LocalScale().y, 0.01f)
+        << "a point of it takes 0.62 pixels at 10";
+
+    // Upright, the display's width counts, as it does for the screens: at 100, 1280 pixels show 115.5 high, and a
+    // point of 0.01 takes 0.11 of them.
+    Window::Resize({720, 1280});
+    Find("Far").GetTransform().SetPosition({0.0f, 0.0f, 100.0f});
+    Step(3);
+    EXPECT_NEAR(Find("Far").GetTransform().LocalScale().y, 0.0451f, 1e-3f);
 }
 
 // A bubble in the town faces the eye only roughly: it is turned towards whoever the speaker talks to, and stands
