@@ -12,6 +12,15 @@ namespace {
 
 using Outcome = FolderLock::Outcome;
 
+// Whether another process, forked for it, is kept out of the folder; its exit status says what it found.
+bool KeepsOutAnotherProcess(const Path& saves) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(FolderLock(saves).Result() == Outcome::Taken ? 0 : 1);
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(FolderLock, OneHolderAtATimeNamedToTheOthersAndFreedWhenItGoes) {
     TemporaryFolder folder;
     const Path saves = folder.path / "not" / "made" / "yet";
@@ -23,13 +32,7 @@ TEST(FolderLock, OneHolderAtATimeNamedToTheOthersAndFreedWhenItGoes) {
         EXPECT_EQ(second.Result(), Outcome::Taken);
         EXPECT_EQ(second.Holder(), getpid());
 
-        // Another process is kept out the same way; its exit status says what it found.
-        const pid_t child = fork();
-        if (child == 0)
-            _exit(FolderLock(saves).Result() == Outcome::Taken ? 0 : 1);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(KeepsOutAnotherProcess(saves));
     }
 
     // The file stays behind, as after a crash, and holds nobody out.
@@ -46,12 +49,7 @@ TEST(FolderLock, RemovingTheLockFileLetsNobodyIn) {
 
     // Neither this process again nor another one, which would otherwise lock a new file of the same name.
     EXPECT_EQ(FolderLock(saves).Result(), Outcome::Taken);
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(FolderLock(saves).Result() == Outcome::Taken ? 0 : 1);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(KeepsOutAnotherProcess(saves));
 }
 
 TEST(FolderLock, AFolderThatCannotBeMadeKeepsNobodyOut) {
