@@ -1,3 +1,4 @@
+#include "engine/camera/FixedAim.h"
 #include "engine/camera/SeeThroughOccluders.h"
 #include "engine/camera/Transposer.h"
 #include "engine/graphics/Camera.h"
@@ -5,6 +6,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
@@ -42,15 +44,18 @@ protected:
                glm::distance(path.corners.back(), goal) < 0.3f;
     }
 
-    /// Where the follow camera stands above the painter at that spot of the ground: lower by the water.
+    /// Where the follow camera stands above the painter at that spot of the ground: lower by the water, higher by
+    /// the south wall.
     static Vec3 FollowOffsetAt(Vec3 ground) {
         const GameObject& rig = Authored("town/FollowCamera/Rig");
-        const auto& byTheWater = rig.RequireComponent<World::TraversalTransposeRegionModifier>();
-        for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
-            const Vec3 away = glm::abs(ground - region->origin);
-            if (region->region == byTheWater.region && away.x <= region->size.x / 2 &&
-                away.z <= region->size.z / 2)
-                return byTheWater.overrideFollowSettings.followOffset;
+        for (const auto* modifier : rig.GetComponents<World::TraversalTransposeRegionModifier>()) {
+            for (const auto* region :
+                 Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
+                const Vec3 away = glm::abs(ground - region->origin);
+                if (region->region == modifier->region && away.x <= region->size.x / 2 &&
+                    away.z <= region->size.z / 2)
+                    return modifier->overrideFollowSettings.followOffset;
+            }
         }
         return rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
     }
@@ -283,6 +288,49 @@ TEST_F(Town, WhatStandsFreeOnTheSquareIsSeenThroughWhereItHidesThePainter) {
     }
     for (const auto& [thing, sights] : seenThroughAt)
         EXPECT_GT(sights, 0) << thing << " was not found before the painter";
+}
+
+// Beyond the square's south wall lie the lavender beds, and whoever walks along the wall has them just south of
+// their feet: from the height of the square's camera, which looks down at a fixed angle, they would fill the lower
+// third of the picture. By the wall the camera stands higher over them, so that what lies beyond the wall is a strip
+// at the bottom and the painter and the square fill the rest, their head still well inside the picture.
+TEST_F(Town, TheLavenderBeyondTheSouthWallIsAStripBelowThePainterWalkingAlongIt) {
+    const GameObject& rig = Authored("town/FollowCamera/Rig");
+    const Quat aim = rig.RequireComponent<FixedAim>().rotation;
+    const float fieldOfView =
+        Authored("town/Cameras").FindDescendant("MainCamera")->RequireComponent<Camera>().fieldOfView;
+    const auto& wall =
+        Authored("town/scenery/Gardens").FindChild("SouthWall")->RequireComponent<BoxCollider>();
+    const float top = wall.Center().y + wall.Size().y / 2;
+    const float face = wall.Center().z + wall.Size().z / 2; // Its north face, toward the square.
+
+    // How far down the picture a point stands, from 0 at its top to 1 at its bottom.
+    const auto down = [&](Vec3 eye, Vec3 point) {
+        const Vec3 seen = glm::inverse(aim) * (point - eye);
+        return 0.5f - 0.5f * seen.y / seen.z / std::tan(glm::radians(fieldOfView) / 2);
+    };
+
+    // The carter's hut stands against the wall where careers begin, and in its yard the camera stays below it.
+    const float hut =
+        Authored("town/Places").FindDescendant("Spots")->FindChild("Start")->GetTransform().Position().x;
+    int sampled = 0;
+    for (float x = -28; x < 32; x += 0.5f) {
+        for (float z = face; z < face + 1.2f; z += 0.1f) {
+            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.05f);
+            if (!ground || std::abs(ground->x - hut) < 2.5f)
+                continue;
+            ++sampled;
+            const Vec3 eye = *ground + FollowOffsetAt(*ground);
+            const float beyond =
+                1 - down(eye, {ground->x, top, face}); // The wall's top edge and all below it.
+            EXPECT_LT(beyond, 0.2f) << "the wall and the lavender fill " << beyond << " of the picture at "
+                                    << ground->x << ", " << ground->z;
+            const float head = down(eye, *ground + Vec3(0, 1.6f, 0));
+            EXPECT_LT(head, 0.8f) << "the painter's head is at " << head << " of the picture at " << ground->x
+                                  << ", " << ground->z;
+        }
+    }
+    EXPECT_GT(sampled, 100) << "nobody walks along the south wall";
 }
 
 // Corvin walks out to the pier's end, in the mornings once the painter has been on the pier and every evening, while
