@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/text/Label.h"
 #include "framework/services/startup/ServiceBuilder.h"
+#include "game/contracts/world/RegionId.h"
 #include "game/conversation/quests/MonoQuestActivator.h"
 #include "game/gallery/evaluation/ArtEvaluatorConfig.h"
 #include "game/widgets/bindings/SaveSlotFlowComponent.h"
@@ -13,6 +14,7 @@
 #include "support/GameStage.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Marovane {
 namespace {
@@ -26,6 +28,22 @@ TEST_F(Data, EveryAssetLoads) {
     EXPECT_THAT(keys, testing::Contains("_Initializables"));
     for (const std::string& key : keys)
         Log::Guard([&] { Assets::Load<Asset>(key); });
+}
+
+// A region is known by its number wherever an actor enters it: two regions of one number are one region, and a
+// camera that changes its height in one changed it in the other as well.
+TEST_F(Data, EveryRegionHasANumberOfItsOwn) {
+    StageTheGame();
+
+    std::map<std::uint32_t, std::string> regions;
+    for (const std::string& key : Assets::AllKeys()) {
+        const auto region = std::dynamic_pointer_cast<const RegionEntry>(Assets::Load<Asset>(key));
+        if (!region)
+            continue;
+        const auto [named, isNew] = regions.emplace(region->id, key);
+        EXPECT_TRUE(isNew) << key << " has the number " << region->id << " of " << named->second;
+    }
+    EXPECT_GT(regions.size(), 10u);
 }
 
 // A template's override of a control must name the control's own kind: another kind is a second control on the
