@@ -1,5 +1,6 @@
 #include "game/venue/saving/MonoAutoSaver.h"
 
+#include "engine/base/Global.h"
 #include "engine/base/Random.h"
 #include "game/contracts/quests/IQuestTracker.h"
 #include "game/screens/notices/SavingFeedbackUI.h"
@@ -8,6 +9,11 @@
 namespace Marovane::VenueFlow {
 
 namespace {
+
+/// The saving note shown last, which the next one takes the corner from.
+struct LatestSavingNote {
+    std::weak_ptr<UI::SavingFeedbackUI> indicator;
+};
 
 /// In game time, as every delay of the career is.
 Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperationPtr<> save,
@@ -36,7 +42,7 @@ Routine FollowSave(std::shared_ptr<UI::SavingFeedbackUI> indicator, AsyncOperati
 void ShowSavingFeedback(AsyncOperationPtr<> save, float longestWait) {
     // The notes share a corner: an earlier one fades as the next comes, and its save goes on. Saves are written in
     // turn, so the newer note also waits for the earlier save.
-    static std::weak_ptr<UI::SavingFeedbackUI> latest;
+    std::weak_ptr<UI::SavingFeedbackUI>& latest = Global<LatestSavingNote>().indicator;
     if (const auto earlier = latest.lock())
         earlier->Data().isShowing = false;
 
