@@ -17,10 +17,13 @@ int TakeVariation(RenderedSound& sound, Random& dice) {
     const auto isResting = [&resting](int variation) {
         return std::ranges::find(resting, variation) != resting.end();
     };
+    // The n-th of those that are not resting, n at random.
     int variation = 0;
-    for (int skipped = dice.Range(0, count - static_cast<int>(resting.size()));
-         isResting(variation) || skipped-- > 0;)
-        ++variation;
+    for (int left = dice.Range(0, count - static_cast<int>(resting.size())); isResting(variation) || left > 0;
+         ++variation) {
+        if (!isResting(variation))
+            --left;
+    }
 
     std::shift_right(sound.lastPlayed.begin(), sound.lastPlayed.end(), 1);
     sound.lastPlayed.front() = static_cast<std::uint8_t>(variation);
