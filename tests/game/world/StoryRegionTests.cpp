@@ -3,6 +3,7 @@
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/conversation/IActorConversationTracker.h"
 #include "game/contracts/quests/IQuestTracker.h"
+#include "game/contracts/world/IActorHome.h"
 #include "game/contracts/world/IActorHomeTracker.h"
 #include "game/items/actors/ActorInventory.h"
 #include "game/world/regions/StoryRegionTriggers.h"
@@ -256,6 +257,38 @@ components:
     islet.SetActive(false);
     EXPECT_EQ(clock.holds, 0)
         << "switched off with her still there, it reports no leave, but lets go all the same";
+}
+
+// Corvin keeps the bench while the painter is out on Mossback, and is asked to row them home with the boat's
+// fade: he goes back to the pier's end only once they have left the islet behind it, or he would be seen stepping
+// off towards the jetty before the boat takes him.
+TEST_F(StoryRegions, CorvinKeepsTheBenchUntilThePainterHasLeftTheIslet) {
+    SpawnYaml("{template: town/Mossback/Islet, position: [-22, 0, -43.6]}"); // The islet on the yard.
+    auto& painter = Place("Player", {-8, 0, -9.5});
+    Place("townspeople/Corvin", {8, 0, -9.5});
+    BeginCareer();
+    SetTrip("Active");
+
+    Put(painter, {0, 0, -4});
+    EXPECT_EQ(Inject::Get<IQuestTracker>()->GetQuestState(Trip()), State("Ready"));
+    const std::size_t onTheBench = registrar.homes.size();
+    ASSERT_GT(onTheBench, 0u);
+    const auto corvin = Person("Corvin");
+    const auto bench = Assets::Load<HomeDefinition>("town/Homes/MossbackBench")->Id();
+    EXPECT_TRUE(std::ranges::all_of(registrar.homes, [&](const auto& home) {
+        return home == std::pair(corvin, bench);
+    })) << "landing, he goes ahead to the bench for every hour";
+
+    SetTrip("Done"); // As the talk ends that asks him to row home.
+    Step(framesForRegions);
+    EXPECT_EQ(registrar.homes.size(), onTheBench) << "his homes wait for the painter to leave";
+
+    Put(painter, {-8, 0, -9.5});
+    const auto pier = Assets::Load<HomeDefinition>("town/Homes/PierEnd")->Id();
+    const std::vector after(registrar.homes.begin() + std::ptrdiff_t(onTheBench), registrar.homes.end());
+    EXPECT_EQ(after, std::vector(3, std::pair(corvin, pier))) << "the morning, the evening and the night";
+    log.Take(LogLevel::Error,
+             "The screen 'SplashScreenCanvas' could not be made"); // The yard has no screens.
 }
 
 TEST_F(StoryRegions, TheStudioCallToActionComesOnceAFrameAfterTheLeave) {
