@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/ui/StaysClearOfOthers.h"
@@ -323,6 +324,51 @@ TEST_F(Looks, TwoNamesSideBySideReadApartOrOneAboveTheOther) {
             EXPECT_GE(std::max(zenobia.x - pia.Max().x, pia.x - zenobia.Max().x), 0.5f * line);
         else
             EXPECT_GE(zenobia.y - pia.Max().y, 0.25f * line) << "clear of the other, outlines and all";
+    }
+}
+
+// A name far off grows so that it still reads, as a speech bubble's line does, and is laid out at the size that it is
+// drawn from its first frame: two far names side by side read apart at once. A near one keeps the size it was given.
+TEST_F(Looks, AFarNameGrowsToReadAndIsLaidOutAtThatSize) {
+    const Camera& eye =
+        SpawnYaml("{tag: MainCamera, position: [0, 1.8, -12], components: [!Camera {}, !MainViewport {}]}")
+            .RequireComponent<Camera>();
+    Transform& near = SpawnYaml("position: [-1, 0, -4]").GetTransform();
+    Transform& baker = SpawnYaml("position: [0, 0, 60]").GetTransform();
+    Transform& critic = SpawnYaml("position: [2, 0, 60]").GetTransform();
+    BeginCareer();
+    const auto names = Inject::Get<IActorHoverName>();
+    const auto nearName = names->GetTemporary();
+    const auto bakerName = names->GetTemporary();
+    const auto criticName = names->GetTemporary();
+    nearName->SetFocus(&near, true, "Ottavia", 1.5f);
+    bakerName->SetFocus(&baker, true, "Pia", 1.5f);
+    criticName->SetFocus(&critic, true, "Zenobia", 1.5f);
+    Step();
+
+    // Pixels a point, as the screens count them, on a display whose shorter side is 720.
+    const auto pixelsAPoint = [&](std::string_view name) {
+        for (Renderer* renderer : Renderer::All()) {
+            const auto* label = renderer->Owner().GetComponent<Label>();
+            if (!label || !label->IsEnabled() || label->Text() != name)
+                continue;
+            const Vec3 place = label->GetTransform().Position();
+            const Vec3 point = eye.GetTransform().Up() * label->GetTransform().LossyScale().y;
+            const float pixels = glm::distance(Vec2(eye.WorldToScreenPoint(place + point)),
+                                               Vec2(eye.WorldToScreenPoint(place)));
+            return pixels * 720.0f / float(std::min(eye.PixelSize().x, eye.PixelSize().y));
+        }
+        return 0.0f;
+    };
+    const Rect pia = DrawnName("Pia");
+    const Rect zenobia = DrawnName("Zenobia");
+    EXPECT_FALSE(pia.Overlaps(zenobia)) << "side by side at " << pia.x << " and " << zenobia.x;
+    EXPECT_NEAR(pixelsAPoint("Pia"), 0.333f, 0.002f);
+    EXPECT_GT(pixelsAPoint("Ottavia"), 0.5f);
+    for (Renderer* renderer : Renderer::All()) {
+        const auto* label = renderer->Owner().GetComponent<Label>();
+        if (label && label->Text() == "Ottavia")
+            EXPECT_EQ(label->GetTransform().LossyScale(), Vec3(0.011f)) << "a near name keeps its given size";
     }
 }
 

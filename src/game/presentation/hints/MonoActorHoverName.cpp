@@ -4,6 +4,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/StaysClearOfOthers.h"
 #include "engine/ui/layout/ClearOfEachOther.h"
 #include "engine/ui/text/Label.h"
@@ -76,6 +77,13 @@ std::optional<HoverName::Footprint> HoverName::Measure(const IViewport& viewport
                         .rotation = LookRotation(Normalized(focus - viewport.Position()))};
     if (glm::dot(footprint.position - viewport.Position(), viewport.Direction()) <= 0.0f)
         return footprint;
+
+    // A far one grows so that it still reads: it is measured at the size that it is drawn where it will stand, not
+    // at the last frame's, which may have been another person's place.
+    if (Canvas* canvas = Canvas::Of(title->Owner())) {
+        transform->SetPosition(footprint.position + (isRiseKnown ? shownRise : Vec3(0.0f)));
+        canvas->KeepItsSmallestSize();
+    }
 
     // The text's own size, not its rectangle's, which is wider than any name, and the outline drawn around it.
     const float scale = title->GetTransform().LossyScale().x;
