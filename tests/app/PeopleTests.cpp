@@ -2,6 +2,8 @@
 #include "engine/base/Text.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/MovingBatch.h"
 #include "support/EngineTest.h"
 #include "support/GameStage.h"
@@ -90,6 +92,69 @@ TEST_F(People, TheyLeanIntoEveryChangeOfSpeedAndHeight) {
     EXPECT_GT(lean(0.0f, 3.0f), upright + 5.0f) << "up a step";
     EXPECT_LT(lean(0.0f, -3.0f), upright - 3.0f) << "down a step";
     EXPECT_NEAR(lean(0.0f, 0.0f), upright, 0.01f);
+}
+
+class Holding : public EngineTest {
+protected:
+    Holding() { StageTheGame(); }
+};
+
+TEST_F(Holding, WhatIsInTheHandStaysOutOfTheHeadWhateverTheyDo) {
+    // Each way of standing, walking, feeling and gesturing, any of which may tilt the head or lift the shoulder of
+    // the hand that holds something.
+    const std::vector<std::string> doings = {"",
+                                             "speed: 0.35",
+                                             "speed: 1",
+                                             "speed: 1, isSad: 1",
+                                             "longIdle: 1",
+                                             "inConversation: 1",
+                                             "happy: 1",
+                                             "sad: 1",
+                                             "confused: 1",
+                                             "inLove: 1",
+                                             "shocked: 1",
+                                             "angry: 1",
+                                             "hopeful: 1",
+                                             "suspicious: 1",
+                                             "impatient: 1",
+                                             "indifferent: 1",
+                                             "clapping: 1",
+                                             "talking: 1",
+                                             "isWaving: 1",
+                                             "evaluating: 1",
+                                             "impressed: 1",
+                                             "unimpressed: 1",
+                                             "pitty: 1",
+                                             "declined: 1",
+                                             "accepted: 1, throwingMoney: 1"};
+
+    for (const char* who : {"Ottavia", "Pia", "Corvin", "Brunna", "Lisandre", "Emeric", "Zenobia"}) {
+        for (const std::string& doing : doings) {
+            SCOPED_TRACE(fmt::format("{} {{{}}}", who, doing));
+            GameObject& figure = SpawnYaml(fmt::format(
+                "template: people/figures/{}\ncomponents: [!Animator {{startValues: {{carries: 1, {}}}}}]",
+                who, doing));
+            Transform* head = figure.GetComponent<Animator>()->BoneTransform(HumanBone::Head);
+            const GameObject* hand = figure.FindDescendant("hand.L");
+            ASSERT_NE(hand, nullptr);
+            const MeshRenderer* held = hand->GetComponent<MeshRenderer>();
+            ASSERT_TRUE(held && held->SharedMesh());
+
+            // The head of people/models/Body, an ellipsoid about the middle of the head.
+            float closest = 2.0f;
+            for (int frame = 0; frame < 210; ++frame) {
+                Step();
+                for (const Vec3& point : held->SharedMesh()->Positions()) {
+                    const Vec3 inHead =
+                        head->InverseTransformPoint(hand->GetTransform().TransformPoint(point));
+                    closest = std::min(closest,
+                                       glm::length((inHead - Vec3{0, 0.34f, 0}) / Vec3{0.43f, 0.38f, 0.4f}));
+                }
+            }
+            EXPECT_GE(closest, 1.0f) << "held through the head, in shares of its radius";
+            figure.DestroyNow();
+        }
+    }
 }
 
 /// A townsperson walking across the distance at which it is drawn from coarser parts, seen as the town's camera
