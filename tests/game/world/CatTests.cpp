@@ -279,6 +279,45 @@ TEST_F(CatComesBack, BiscottoBoltsStaysAwayAndComesBackToTheStudioStepAndIsNever
     }
 }
 
+TEST_F(CatComesBack, BiscottoBoundsOffWithItsPawsKeepingToTheGround) {
+    SetQuest("quests/Pennants/Quest", "Offered");
+    const GameObject& scene = PutUpTown();
+    const GameObject& cat = *scene.FindChild("Biscotto");
+    std::vector<const Transform*> legs;
+    for (const char* name : {"leg.FL", "leg.FR", "leg.BL", "leg.BR"}) {
+        const GameObject* leg = cat.FindDescendant(name);
+        ASSERT_NE(leg, nullptr) << name;
+        legs.push_back(&leg->GetTransform());
+    }
+    Activate();
+    Put(*player, {4.5, 0, 4});
+
+    // Frame by frame, how far the paw on the ground goes along it, against how far the cat goes.
+    const auto paw = [](const Transform* leg) { return leg->TransformPoint({0, -0.22f, 0}); };
+    const auto lowest = [&] {
+        return *std::ranges::min_element(legs, {}, [&](const Transform* leg) { return paw(leg).y; });
+    };
+    float ran = 0;
+    float slid = 0;
+    Vec3 was = cat.GetTransform().Position();
+    const Transform* planted = lowest();
+    Vec3 pawWas = paw(planted);
+    while (cat.IsActiveSelf() && CatState() == StateOf("Active")) {
+        Step();
+        const Vec3 at = cat.GetTransform().Position();
+        const float step = glm::distance(Vec3{at.x, 0, at.z}, Vec3{was.x, 0, was.z});
+        if (step > 0.6f * 4.5f * frameSeconds && lowest() == planted && paw(planted).y < at.y + 0.03f) {
+            ran += step;
+            slid += glm::length(Vec2{paw(planted).x - pawWas.x, paw(planted).z - pawWas.z});
+        }
+        was = at;
+        planted = lowest();
+        pawWas = paw(planted);
+    }
+    ASSERT_GT(ran, 2.0f) << "it ran off along the walk";
+    EXPECT_LT(slid / ran, 0.3f) << "its paws skate over the ground";
+}
+
 // Whatever part of the day it comes back in, it comes back to the studio: in the sun by day, by the door
 // otherwise. A return that runs past the day's end, and a continue, which always begins in the morning, ask for
 // the home of a part of the day for which the setter set none.
