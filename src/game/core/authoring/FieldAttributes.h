@@ -11,7 +11,8 @@
 
 namespace Marovane {
 
-// Annotations on authored fields, for the tools that edit and check data. The game itself ignores them.
+// Annotations on authored fields. Those that say how a field is edited or searched are for the tools that edit data,
+// and the game ignores them; loading holds data to the validators below them.
 
 /// The referenced object must implement an interface.
 struct RequireInterfaceAttribute {
