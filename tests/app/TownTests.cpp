@@ -1,6 +1,9 @@
+#include "engine/camera/CameraCollider.h"
+#include "engine/camera/CameraState.h"
 #include "engine/camera/FixedAim.h"
 #include "engine/camera/SeeThroughOccluders.h"
 #include "engine/camera/Transposer.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -58,6 +61,19 @@ protected:
             }
         }
         return rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
+    }
+
+    /// Whether the camera's see-through fades it away whole once the lens comes close to it.
+    static bool FadesAtTheLens(const Renderer& renderer) {
+        const Vec3 size = renderer.WorldBounds().Size();
+        const float across = std::max(size.x, size.z);
+        const bool liesFlat = across > 1.0f && size.y * 2.0f < across;
+        return std::ranges::any_of(
+            Authored("town/Cameras").GetComponentsInChildren<SeeThroughOccluders>(), [&](const auto* fade) {
+                return fade->nearerThan > 0.0f && fade->nearShare != 0.0f &&
+                       fade->layers.Contains(renderer.Owner().Layer()) &&
+                       (fade->nearWidest <= 0.0f || (across <= fade->nearWidest && !liesFlat));
+            });
     }
 
     /// How many of the six sights from the eye to a painter standing there (boots, smock and face, each a little
@@ -128,6 +144,100 @@ TEST_F(Town, HasNoIslandsAndTheFollowCameraStaysOutOfItsWalls) {
         }
     }
     EXPECT_GT(points, 1000);
+}
+
+// Wherever the painter walks, the camera that shows them there stands clear of the town: the follow camera at its
+// height for that part of the town, kept out of the walls as the game keeps it, and the pier's lower camera out over
+// the water. Its eye is inside no collider and no mesh, and nothing it looks at, in a wide window or an upright one,
+// comes nearer than its near plane, where it would be cut open.
+TEST_F(Town, TheCameraStandsClearOfTheTownAtEveryWalkableSpot) {
+    const GameObject& rig = Authored("town/FollowCamera/Rig");
+    const Quat aim = rig.RequireComponent<FixedAim>().rotation;
+    const GameObject& pier = *Authored("town/People").FindChild("PierView")->FindChild("PierCamera");
+    const Vec3 overThePier = pier.RequireComponent<Transposer>().followOffset;
+    const Quat pierAim = pier.GetTransform().LocalRotation();
+    const auto& lens = Authored("town/Cameras").FindDescendant("MainCamera")->RequireComponent<Camera>();
+    const auto& authored = rig.RequireComponent<CameraCollider>();
+
+    GameObject& painter = SpawnYaml("{children: [{name: Lens, components: [!VirtualCamera {lookAt: ..}]}]}");
+    auto& kept = painter.Child(0).AddComponent<CameraCollider>();
+    kept.obstacles = authored.obstacles;
+    kept.trackedOffset = authored.trackedOffset;
+    kept.radius = authored.radius;
+    kept.minimumDistance = authored.minimumDistance;
+    Step();
+
+    // What fades away at the lens may hold it.
+    std::vector<MeshTarget> meshes;
+    for (Renderer* renderer : Renderer::All()) {
+        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+        if (mesh && mesh->SharedMesh() && renderer->IsActiveAndEnabled() && !FadesAtTheLens(*renderer))
+            meshes.emplace_back(*mesh);
+    }
+    const auto isOverThePier = [&](Vec3 ground) {
+        for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
+            const Vec3 away = glm::abs(ground - region->origin);
+            if (region->region == Assets::Load<RegionEntry>("town/Regions/Pier") &&
+                away.x <= region->size.x / 2 && away.z <= region->size.z / 2)
+                return true;
+        }
+        return false;
+    };
+    // Across a wide window's view, and up and down an upright one's, which keeps the wide frame.
+    const float across = std::tan(glm::radians(lens.fieldOfView) / 2) * 16 / 9;
+    const float upAndDown = across * 16 / 9;
+
+    int pierSpots = 0;
+    for (float x = -40; x < 40; x += 0.5f) {
+        for (float z = -12; z < 30; z += 0.5f) {
+            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.6f); // The jetty too, up its steps.
+            if (!ground)
+                continue;
+            Vec3 eye;
+            Quat looking;
+            if (isOverThePier(*ground)) {
+                ++pierSpots;
+                eye = *ground + overThePier;
+                looking = pierAim;
+            } else {
+                painter.GetTransform().SetPosition(*ground);
+                CameraState state;
+                state.rawPosition = *ground + FollowOffsetAt(*ground);
+                kept.MutateCameraState(state, 60.0f);
+                eye = state.FinalPosition();
+                looking = aim;
+            }
+            const auto at = fmt::format("at {:.2f}, {:.2f}, eye {:.2f}, {:.2f}, {:.2f}", ground->x, ground->z,
+                                        eye.x, eye.y, eye.z);
+
+            std::array<Collider*, 4> inside{};
+            if (Physics::OverlapSphere(eye, lens.nearClip, inside, Physics::allLayers,
+                                       Physics::Triggers::Ignore) > 0)
+                ADD_FAILURE() << inside[0]->Owner().FullPath() << " holds the camera " << at;
+            for (MeshTarget& mesh : meshes) {
+                if (glm::distance(mesh.WorldBounds().ClosestPoint(eye), eye) > 2 * lens.nearClip)
+                    continue;
+                bool isCut = false;
+                for (float u = -across; u <= across && !isCut; u += across / 4) {
+                    for (float v = -upAndDown; v <= upAndDown && !isCut; v += upAndDown / 6) {
+                        const Vec3 sight = Vec3(u, v, 1);
+                        isCut = mesh.Cast({eye, looking * glm::normalize(sight)},
+                                          lens.nearClip * glm::length(sight))
+                                    .has_value();
+                    }
+                }
+                // From inside a closed mesh, every way in from outside meets its faces before the eye.
+                int closed = 0;
+                for (const Vec3 way :
+                     {Axis::right, -Axis::right, Axis::up, -Axis::up, Axis::forward, -Axis::forward})
+                    closed += mesh.Cast({eye + way * 40.0f, -way}, 40.0f).has_value();
+                EXPECT_FALSE(isCut) << mesh.Renderer().Owner().FullPath() << " is cut by the near plane "
+                                    << at;
+                EXPECT_LT(closed, 6) << mesh.Renderer().Owner().FullPath() << " holds the camera " << at;
+            }
+        }
+    }
+    EXPECT_GT(pierSpots, 20) << "the pier's camera was never tried";
 }
 
 // The follow camera always looks north, and a lamp is thin, so nothing makes it stand aside: a lamp's lantern must
@@ -506,21 +616,6 @@ TEST_F(Town, TheCartersHutIsSeenThroughWhereItHidesAStallBesideItsYard) {
 // square's wall or behind a passer-by's hat, sees it fade away whole; the ground, which every low camera comes near,
 // never does.
 TEST_F(Town, WhatTheLensComesToFadesButNeverTheGround) {
-    std::vector<const SeeThroughOccluders*> fades;
-    for (const auto* each : Authored("town/Cameras").GetComponentsInChildren<SeeThroughOccluders>()) {
-        if (each->nearerThan > 0.0f && each->nearShare != 0.0f)
-            fades.push_back(each);
-    }
-    const auto fadesAtTheLens = [&](const Renderer& renderer) {
-        const Vec3 size = renderer.WorldBounds().Size();
-        return std::ranges::any_of(fades, [&](const SeeThroughOccluders* fade) {
-            const float across = std::max(size.x, size.z);
-            const bool liesFlat = across > 1.0f && size.y * 2.0f < across;
-            return fade->layers.Contains(renderer.Owner().Layer()) &&
-                   (fade->nearWidest <= 0.0f || (across <= fade->nearWidest && !liesFlat));
-        });
-    };
-
     GameObject& wall = SpawnYaml("{template: town/Mural/Wall}");
     GameObject& brunna = SpawnYaml("{template: people/townspeople/Brunna}");
     Step();
@@ -529,7 +624,7 @@ TEST_F(Town, WhatTheLensComesToFadesButNeverTheGround) {
         ASSERT_TRUE(thing);
         for (const auto* renderer : thing->GetComponentsInChildren<Renderer>()) {
             ++things;
-            EXPECT_TRUE(fadesAtTheLens(*renderer)) << renderer->Owner().Name() << " of " << thing->Name();
+            EXPECT_TRUE(FadesAtTheLens(*renderer)) << renderer->Owner().Name() << " of " << thing->Name();
         }
     }
     EXPECT_GE(things, 3);
@@ -540,7 +635,7 @@ TEST_F(Town, WhatTheLensComesToFadesButNeverTheGround) {
         for (const GameObject* at = &renderer->Owner(); at; at = at->Parent()) {
             if (at->Name() == ground && at->Parent() && !at->Parent()->Parent()) {
                 ++patches;
-                EXPECT_FALSE(fadesAtTheLens(*renderer))
+                EXPECT_FALSE(FadesAtTheLens(*renderer))
                     << renderer->Owner().Name() << ", " << renderer->WorldBounds().Size().y << " high";
             }
         }
