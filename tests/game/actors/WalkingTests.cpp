@@ -234,6 +234,52 @@ TEST_F(Walking, SteeringKeepsToTheNewestSpeedLimitAndToTheMesh) {
     EXPECT_NEAR(player.Position().x, 9.6f, 0.3f);
 }
 
+// Steered across open ground at full speed, frame by frame: how far each foot goes over the ground from the frame
+// it comes down to the frame it lifts, against how far the walker went. A foot is down while it goes back against
+// the body. The painter, at nearly twice a townsperson's speed, takes longer, quicker steps in the same walk.
+TEST_F(Walking, FeetKeepToTheGroundAtFullSpeed) {
+    const struct {
+        const char* who;
+        float most;
+    } walkers[] = {{"Player", 0.12f}, {"townspeople/Pia", 0.25f}, {"townspeople/Tobbin", 0.25f}};
+    for (const auto& [who, most] : walkers) {
+        ActorEntity& walker = std::string_view(who) == "Player" ? player : Place(who, {-8, 0, 6});
+        walker.Motor().Teleport({-8, 0, 6}, noRotation, true);
+        Animator& animator = *walker.Owner().GetComponentInChildren<Animator>();
+        const Transform* feet[] = {animator.BoneTransform(HumanBone::LeftFoot),
+                                   animator.BoneTransform(HumanBone::RightFoot)};
+        const auto sole = [&](int i) { return feet[i]->TransformPoint({0, -0.11f, 0.04f}); };
+        walker.Motor().SetDirection(Axis::right);
+        StepSeconds(1.5);
+
+        float went = 0;
+        float slid = 0;
+        Vec3 was[] = {sole(0), sole(1)};
+        int planted = -1;
+        Vec3 down{0.0f};
+        for (int frame = 0; frame < 150; ++frame) {
+            const Vec3 body = walker.Position();
+            Step();
+            const Vec3 moved = walker.Position() - body;
+            went += glm::length(moved);
+            const auto back = [&](int i) { return glm::dot(moved - (sole(i) - was[i]), Normalized(moved)); };
+            const int now = back(0) > back(1) ? 0 : 1;
+            if (now != planted) {
+                if (planted >= 0)
+                    slid += glm::length(Vec2{was[planted].x - down.x, was[planted].z - down.z});
+                planted = now;
+                down = was[now];
+            }
+            was[0] = sole(0);
+            was[1] = sole(1);
+        }
+        ASSERT_GT(went, 2.0f) << who;
+        EXPECT_LT(slid / went, most) << who << " skates over the ground";
+        if (&walker != &player)
+            walker.Owner().DestroyNow();
+    }
+}
+
 TEST_F(Walking, ASteadyFrameAllocatesNothing) {
     const auto walk = player.SendMessage(MoveToPointMessage{.destination = {-9, 0, -9}});
     StepSeconds(1.0);
