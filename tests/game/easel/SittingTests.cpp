@@ -911,6 +911,46 @@ TEST_F(Sitting, APlacementThatFindsNoSpotStartsNoConversation) {
     EXPECT_TRUE(conversations.IsInConversation(Player().Id())) << "it asks for a painting once it stands";
 }
 
+// The painter walks up to Ottavia from each side and sets the easel down: it never stands on her, and the painter
+// stands at it to paint, clear of her too. Where nobody stands, it goes where it was asked.
+TEST_F(Sitting, ThePortableEaselIsNeverSetDownOnSomebody) {
+    auto& placing =
+        *dynamic_cast<Component&>(Player()).Owner().GetComponentInChildren<PlaceItemResolverBehaviour>();
+    auto& popup = dynamic_cast<Component&>(*Inject::Get<IActorDictionary>()->FindActor(ActorId(52)));
+    auto& placer = *popup.Owner().GetComponentInParent<PopupPlacer>();
+    const PopupObjectId easel = Assets::Load<PopupObjectDefinition>("easel/Popups/Easel")->Id();
+    const IActor* ottavia = nullptr;
+    for (const IActor* actor : Inject::Get<IActorDictionary>()->GetIterator())
+        if (dynamic_cast<const Component&>(*actor).Owner().Name() == "Ottavia")
+            ottavia = actor;
+    ASSERT_NE(ottavia, nullptr);
+    const auto apart = [](Vec3 a, Vec3 b) { return glm::length(Vec2{a.x - b.x, a.z - b.z}); };
+
+    const PopupPlacement open = placer.QueryProposedPlacement(easel, {3.0f, 0.0f, -3.0f}, noRotation);
+    ASSERT_TRUE(open);
+    EXPECT_LT(apart(open.position, {3.0f, 0.0f, -3.0f}), 0.05f) << "moved where nobody stands";
+
+    for (const float facing : {0.0f, 50.0f, 140.0f, 230.0f, 310.0f}) {
+        SCOPED_TRACE(fmt::format("facing {} degrees", facing));
+        const Vec3 her = ottavia->Position();
+        const Quat turn = FromEuler({0.0f, facing, 0.0f});
+        Player().GetModules().motor->Teleport(her - turn * Vec3{0.0f, 0.0f, 0.85f}, turn, true);
+        Step(3);
+
+        const auto reply = placing.Resolve({easel});
+        for (int frame = 0; frame < 600 && !reply->IsDone(); ++frame)
+            Step();
+        ASSERT_TRUE(reply->IsDone());
+        ASSERT_TRUE(placer.IsShowing(easel));
+        const Vec3 stands = placer.GetPlacement(easel).position;
+        EXPECT_GE(apart(stands, ottavia->Position()), 0.8f) << "set down on her";
+        EXPECT_GE(apart(Player().Position(), ottavia->Position()), 0.8f) << "painting from inside her";
+        EXPECT_LT(apart(Player().Position(), stands), 1.3f) << "the painter stands away from the easel";
+        placer.Hide(easel);
+        Step(3);
+    }
+}
+
 TEST_F(Sitting, TheBrushIsHeardWhileItMoves) {
     Launch([](SaveFileHandle slot) { return VenueFlow::Venue::NewGame(slot); }, AudioOutput::Loopback);
     AudioSystem& audio = AudioSystem::Get();

@@ -1,5 +1,6 @@
 #include "game/easel/popup/PopupFurniture.h"
 
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/scene/data/TypeBuilder.h"
@@ -21,6 +22,24 @@ std::optional<Vec3> SnapToNavMesh(Vec3 centre, Vec3 usersPlace, float range) {
     const std::optional<Vec3> onMesh = Navigation::SamplePosition(centre, range);
     const std::optional<Vec3> user = Navigation::SamplePosition(usersPlace, range);
     return onMesh && user ? std::optional(*onMesh + *user - usersPlace) : std::nullopt;
+}
+
+/// Somebody who stands in the way of a piece, and how much room they take.
+struct Bystander {
+    Vec3 place;
+    float room = 0.0f;
+};
+
+/// Everybody who walks the mesh but the painter, who sets the piece down.
+std::vector<Bystander> Bystanders() {
+    std::vector<Bystander> bystanders;
+    for (const IActor* actor : Inject::Get<IActorDictionary>()->GetIterator()) {
+        const auto* component = dynamic_cast<const Component*>(actor);
+        const NavMeshAgent* agent = component ? component->Owner().GetComponent<NavMeshAgent>() : nullptr;
+        if (agent && agent->IsActiveAndEnabled() && !actor->HasTag("Player"))
+            bystanders.push_back({actor->Position(), agent->radius});
+    }
+    return bystanders;
 }
 
 } // namespace
@@ -80,7 +99,7 @@ PopupPlacement PopupFurniture::FindSpot(Vec3 position, Quat rotation, const Sear
     const float radius = Radius();
     const bool isOtherOut = otherInteractPoint && otherInteractPoint->Owner().IsActiveInHierarchy();
     if (!isOtherOut || glm::distance(*spot, otherInteractPoint->Position()) >= radius + Elbowroom)
-        return {true, *spot, rotation};
+        return {true, KeepClearOfBystanders(*spot, rotation, snap), rotation};
 
     // It would stand where the other piece is used from: try beside that, then before it.
     const Transform& other = *otherInteractPoint->Parent();
@@ -93,7 +112,39 @@ PopupPlacement PopupFurniture::FindSpot(Vec3 position, Quat rotation, const Sear
             break;
     }
 
-    return {true, *spot, rotation};
+    return {true, KeepClearOfBystanders(*spot, rotation, snap), rotation};
+}
+
+Vec3 PopupFurniture::KeepClearOfBystanders(Vec3 spot, Quat rotation,
+                                           const std::function<std::optional<Vec3>(Vec3)>& snap) const {
+    // Measured from the middle of what it stands on, which is not always under its origin.
+    const auto& obstacle = *Owner().GetComponentInChildren<NavMeshObstacle>(Inactive::Include);
+    const Vec3 middle = rotation * obstacle.center;
+    const std::vector<Bystander> bystanders = Bystanders();
+    const auto inTheWay = [&](Vec3 at) {
+        return std::ranges::find_if(bystanders, [&](const Bystander& bystander) {
+            const Vec3 apart = bystander.place - (at + middle);
+            return glm::length(Vec2{apart.x, apart.z}) < obstacle.radius + bystander.room + Elbowroom;
+        });
+    };
+
+    const auto standing = inTheWay(spot);
+    if (standing == bystanders.end())
+        return spot;
+
+    // It would stand on somebody: try before them, on the side of the painter who sets it down, then beside them.
+    const Bystander bystander = *standing;
+    const auto level = [](Vec3 axis) { return Normalized(Vec3{axis.x, 0.0f, axis.z}); };
+    const Vec3 forward = level(rotation * Axis::forward);
+    const Vec3 right = level(rotation * Axis::right);
+    for (const Vec3 side : {-forward, -right, right}) {
+        const Vec3 at =
+            bystander.place + (obstacle.radius + bystander.room + 1.5f * Elbowroom) * side - middle;
+        const Vec3 candidate = snap(at).value_or(at);
+        if (inTheWay(candidate) == bystanders.end())
+            return candidate;
+    }
+    return spot;
 }
 
 PopupPlacement PopupEaselPlacement::QueryPlacement(Vec3 position, Quat rotation) const {

@@ -4,9 +4,13 @@
 #include "game/contracts/items/ItemEntryBase.h"
 #include "game/easel/popup/PopupPlacer.h"
 
+#include <functional>
+#include <optional>
+
 namespace Marovane::Easel {
 
-/// What the portable easel and table share: each stands where it can be reached, and clear of the other.
+/// What the portable easel and table share: each stands where it can be reached, clear of the other and of
+/// anybody standing there.
 /// It needs a NavMeshObstacle on or below its object.
 class PopupFurniture : public PopupObjectBehaviour {
 public:
@@ -31,6 +35,9 @@ protected:
     PopupPlacement FindSpot(Vec3 position, Quat rotation, const Search& search) const;
 
 private:
+    /// Moves a spot off anybody who stands on it, to a place beside them that `snap` puts on the mesh.
+    Vec3 KeepClearOfBystanders(Vec3 spot, Quat rotation,
+                               const std::function<std::optional<Vec3>(Vec3)>& snap) const;
     void SetStanding(bool isStanding);
     float Radius() const;
 
