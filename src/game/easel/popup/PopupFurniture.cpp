@@ -140,9 +140,10 @@ Vec3 PopupFurniture::KeepClearOfBystanders(Vec3 spot, Quat rotation,
     for (const Vec3 side : {-forward, -right, right}) {
         const Vec3 at =
             bystander.place + (obstacle.radius + bystander.room + 1.5f * Elbowroom) * side - middle;
-        const Vec3 candidate = snap(at).value_or(at);
-        if (inTheWay(candidate) == bystanders.end())
-            return candidate;
+        // Only where the painter can walk to it: a spot off the ground would stand it in the lake or a wall.
+        const std::optional<Vec3> candidate = snap(at);
+        if (candidate && inTheWay(*candidate) == bystanders.end())
+            return *candidate;
     }
     return spot;
 }
