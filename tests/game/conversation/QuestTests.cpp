@@ -161,6 +161,34 @@ activationRules:
     EXPECT_EQ(quests->GetQuestState(errand), offered);
 }
 
+// A career saved after Ottavia had heard of the first sale but before she sent the painter to Tobbin is sent on
+// at the next turn of its story; one who has been there already, or has sold nothing yet, is not.
+TEST_F(Quests, ACareerSavedBetweenTheFirstSaleAndTheShopGoesOnToTheShop) {
+    const QuestId sale = Assets::Load<QuestEntry>("quests/FirstSale/Quest")->Id();
+    const QuestId supplies = Assets::Load<QuestEntry>("quests/Supplies/Quest")->Id();
+    BeginCareer();
+    quests->SetQuestState(sale, done);
+    Reload();
+    GameObject::Create("Activator")
+        .AddComponent<MonoQuestActivator>()
+        .Initialize({AssetReference<QuestEntry>("quests/Supplies/Quest")}, offered);
+    Step(3);
+    EXPECT_EQ(quests->GetQuestState(supplies), unstarted);
+
+    quests->SetQuestState(errand, active);
+    Step();
+    EXPECT_EQ(quests->GetQuestState(supplies), active);
+
+    quests->SetQuestState(supplies, done);
+    Step();
+    EXPECT_EQ(quests->GetQuestState(supplies), done);
+
+    quests->SetQuestState(sale, active);
+    quests->SetQuestState(supplies, unstarted);
+    Step();
+    EXPECT_EQ(quests->GetQuestState(supplies), unstarted);
+}
+
 TEST_F(Quests, APatronOffersOneCommissionAtATimeEvenWhenAskedBeforeLoading) {
     const std::string rules = R"(
 activationRules:
