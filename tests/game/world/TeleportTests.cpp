@@ -1,4 +1,5 @@
 #include "WorldStage.h"
+#include "engine/os/Application.h"
 #include "engine/os/Window.h"
 #include "engine/scene/Scenes.h"
 #include "framework/services/cache/AddressableCache.h"
@@ -124,6 +125,31 @@ TEST_F(Journeys, TheFlourishBlocksAutosavesForTwelveSecondsAndAnswersHalfASecond
     EXPECT_FALSE(reply->IsDone());
     StepSeconds(0.5);
     EXPECT_TRUE(reply->IsDone());
+}
+
+// A game closed in the first seconds of a trip, before the screen is black, saves once more in the next frame:
+// by then the boat has set the player and the companion down, the companion in the new home, and the flourish
+// its traveller, as their trips would have.
+TEST_F(Journeys, TheGameQuittingLandsTheBoatBeforeTheLastSave) {
+    SetTrip("quests/States/Done");
+    static_cast<void>(Boat().Resolve(BoatTeleportToMessage{across, noRotation}));
+    StepSeconds(1.0);
+    ASSERT_GT(glm::distance(player->Position(), across), 3.0f);
+
+    Application::FinishQuitting();
+    EXPECT_LT(glm::distance(player->Position(), across), 0.05f);
+    EXPECT_LT(glm::distance(corvin->Position(), across + Vec3(0.5f, 0.0f, 0.5f)), 0.05f);
+    EXPECT_EQ(keepers.homes.size(), 1u);
+}
+
+TEST_F(Journeys, TheGameQuittingLandsTheFlourishBeforeTheLastSave) {
+    static_cast<void>(Flourish().Resolve(MarovaneTeleportToMessage{across, noRotation}));
+    StepSeconds(1.0);
+    ASSERT_GT(glm::distance(player->Position(), across), 3.0f);
+
+    Application::FinishQuitting();
+    EXPECT_LT(glm::distance(player->Position(), across), 0.05f);
+    log.Take(LogLevel::Info, "GOT THE MESSAGE");
 }
 
 // However a trip is cut short, autosaving goes on, nothing is left on screen and whoever waits goes on waiting

@@ -1,5 +1,6 @@
 #include "game/world/teleports/TeleportResolvers.h"
 
+#include "engine/os/Application.h"
 #include "game/contracts/actors/IActorDictionary.h"
 #include "game/contracts/actors/IActorMotor.h"
 #include "game/contracts/gallery/IPopupGallery.h"
@@ -91,6 +92,16 @@ void BoatTeleportResolverBehaviour::OnCreate() {
     actor = Owner().GetComponentInParent<IActor>();
 }
 
+void BoatTeleportResolverBehaviour::OnEnable() {
+    Application::OnQuitting().Add(this, &BoatTeleportResolverBehaviour::LandAtOnce);
+}
+
+// A trip that its scene has stopped is over: it moves nobody any more.
+void BoatTeleportResolverBehaviour::OnDisable() {
+    Application::OnQuitting().Remove(this, &BoatTeleportResolverBehaviour::LandAtOnce);
+    crossing.reset();
+}
+
 WaitablePtr<TeleportToReplyData>
 BoatTeleportResolverBehaviour::Resolve(const BoatTeleportToMessage& message) {
     auto reply = std::make_shared<MessageReply<Reply>>(MessageReplyCancelMode::Disabled);
@@ -109,26 +120,21 @@ bool BoatTeleportResolverBehaviour::IsCompanionComing() const {
 
 // The reply and the message are copied into the routine, which may outlive the call that started it.
 Routine BoatTeleportResolverBehaviour::Travel(BoatTeleportToMessage message, MessageReplyPtr<Reply> reply) {
+    crossing = Crossing{.message = message};
     Transit transit(reply, actor);
     transit.Fade(SecondsToBlack, opaqueBlack);
     co_await WaitSeconds{2.1f};
 
-    if (actor)
-        Teleport(*actor, message.targetPosition, message.targetRotation);
+    CarryActor();
     co_await WaitSeconds{4.0f};
 
     transit.FadeLogo(SecondsOfLogo, opaqueWhite);
-    IActor* companion = FindCompanion();
-    if (companion && IsCompanionComing()) {
-        Teleport(*companion, message.targetPosition + companionBeside, message.targetRotation);
-        if (dayPhase && newHome)
-            Inject::Get<IDayPhaseHomeSetter>()->SetHomeForActorAtPhase(dayPhase->Id(), companion->Id(),
-                                                                       newHome->Id());
-    }
+    BringCompanion();
+    crossing.reset();
     co_await WaitSeconds{6.0f};
 
     transit.FadeLogo(SecondsOfLogo, Color::clear);
-    if ((companion = FindCompanion())) {
+    if (IActor* companion = FindCompanion()) {
         if (const auto motor = companion->GetModules().motor)
             motor->SetTarget(message.targetPosition + companionStrollsTo);
     }
@@ -142,8 +148,53 @@ Routine BoatTeleportResolverBehaviour::Travel(BoatTeleportToMessage message, Mes
     co_await WaitSeconds{7.5f};
 }
 
+void BoatTeleportResolverBehaviour::CarryActor() {
+    if (!crossing || std::exchange(crossing->isActorOver, true))
+        return;
+
+    if (actor)
+        Teleport(*actor, crossing->message.targetPosition, crossing->message.targetRotation);
+}
+
+void BoatTeleportResolverBehaviour::BringCompanion() {
+    if (!crossing || std::exchange(crossing->isCompanionOver, true))
+        return;
+
+    IActor* companion = FindCompanion();
+    if (!companion || !IsCompanionComing())
+        return;
+
+    Teleport(*companion, crossing->message.targetPosition + companionBeside,
+             crossing->message.targetRotation);
+    if (dayPhase && newHome)
+        Inject::Get<IDayPhaseHomeSetter>()->SetHomeForActorAtPhase(dayPhase->Id(), companion->Id(),
+                                                                   newHome->Id());
+}
+
+// The last save comes in the next frame: the story has already sent the travellers, and the save must find them
+// there rather than at the old shore, from where no talk would take them on.
+void BoatTeleportResolverBehaviour::LandAtOnce() {
+    CarryActor();
+    BringCompanion();
+    crossing.reset();
+}
+
 void MarovaneTeleportResolverBehaviour::OnCreate() {
     actor = Owner().GetComponentInParent<IActor>();
+}
+
+void MarovaneTeleportResolverBehaviour::OnEnable() {
+    Application::OnQuitting().Add(this, &MarovaneTeleportResolverBehaviour::CarryActor);
+}
+
+void MarovaneTeleportResolverBehaviour::OnDisable() {
+    Application::OnQuitting().Remove(this, &MarovaneTeleportResolverBehaviour::CarryActor);
+    crossing.reset();
+}
+
+void MarovaneTeleportResolverBehaviour::CarryActor() {
+    if (const auto carried = std::exchange(crossing, std::nullopt); carried && actor)
+        Teleport(*actor, carried->targetPosition, carried->targetRotation);
 }
 
 WaitablePtr<TeleportToReplyData>
@@ -167,13 +218,13 @@ void MarovaneTeleportResolverBehaviour::PackUpPopups() const {
 
 Routine MarovaneTeleportResolverBehaviour::Travel(MarovaneTeleportToMessage message,
                                                   MessageReplyPtr<Reply> reply) {
+    crossing = message;
     Transit transit(reply, actor);
     PackUpPopups();
     transit.Fade(SecondsToBlack, opaqueBlack);
     co_await WaitSeconds{2.1f};
 
-    if (actor)
-        Teleport(*actor, message.targetPosition, message.targetRotation);
+    CarryActor();
     co_await WaitSeconds{10.0f};
 
     transit.LetAutosavesGoOn();
