@@ -508,6 +508,54 @@ TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
     }
 }
 
+// Whoever waits at home beside a lamp stands clear of the line along which the follow camera looks past them, or
+// its post would rise straight out of their hat, and its lantern sit on it, whenever the painter comes by below.
+TEST_F(Town, NoLampRisesOutOfTheHatOfAnyoneAtHome) {
+    std::vector<MeshTarget> lamps;
+    for (Renderer* renderer : Renderer::All()) {
+        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+        if (mesh && mesh->SharedMesh() && renderer->Owner().Name().ends_with("Lamp"))
+            lamps.emplace_back(*mesh);
+    }
+    ASSERT_GE(lamps.size(), 7u);
+
+    int beside = 0; // Homes with a lamp within reach.
+    for (const auto* home : Authored("town/Places").GetComponentsInChildren<World::Home>()) {
+        if (home->Owner().Name().starts_with("Cat"))
+            continue; // Biscotto's ears are far below any lantern.
+        const Vec3 feet = home->GetTransform().Position();
+        const Vec3 hat = feet + Vec3(0, 2.1f, 0); // The crown of the tallest, Emeric's stovepipe.
+        beside += std::ranges::any_of(lamps, [&](const MeshTarget& lamp) {
+            return glm::distance(lamp.WorldBounds().center, feet + Vec3(0, 2, 0)) < 2.5f;
+        });
+
+        // From wherever a painter below them stands in sight of them.
+        int views = 0;
+        std::map<std::string, int> risesFor;
+        for (float across = -8; across <= 8; across += 0.35f) {
+            for (float ahead = -12; ahead <= 2; ahead += 0.35f) {
+                const auto ground = Navigation::SamplePosition(feet + Vec3(across, 0, ahead), 0.2f);
+                if (!ground || glm::distance(*ground, feet) < 1.0f)
+                    continue;
+                ++views;
+                const Vec3 eye = *ground + FollowOffsetAt(*ground);
+                const float toHat = glm::distance(eye, hat);
+                const Ray sight{eye, (hat - eye) / toHat};
+                for (MeshTarget& lamp : lamps) {
+                    const auto met = lamp.Cast(sight, toHat + 2.5f);
+                    risesFor[lamp.Renderer().Owner().Name()] += met && *met > toHat;
+                }
+            }
+        }
+        ASSERT_GT(views, 100) << home->Owner().Name();
+        for (const auto& [lamp, count] : risesFor)
+            EXPECT_LE(count, views / 100)
+                << lamp << " rises out of the hat of whoever waits at " << home->Owner().Name() << " in "
+                << count << " of " << views << " sights of them";
+    }
+    EXPECT_GE(beside, 2) << "nobody waits by a lamp: the sights meet none";
+}
+
 // A visitor to the stall walks from the place where they waited to a spot before the painting, on that side of it,
 // and bids from there. The painter stands at the seller's place before the table, which turns with them as far as
 // it may, and the stall's camera looks north from behind the visitors: no waiting place may lead anyone to stand
