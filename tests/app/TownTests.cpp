@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/camera/CameraCollider.h"
 #include "engine/camera/CameraState.h"
 #include "engine/camera/FixedAim.h"
@@ -723,6 +724,47 @@ TEST_F(Town, NobodyWalksIntoTheStudioPastThePainter) {
                                     << " in which a buyer hides half the painter";
     }
     EXPECT_EQ(waits, 6);
+}
+
+// The studio's room camera looks in over the yard, past the flagpole that goes up beside the door once the studio is
+// the painter's. Neither the pole nor its flag may stand before anyone waiting in the room, nor before the painter
+// there, or it would cut through a hat or a parasol for as long as they wait.
+TEST_F(Town, TheStudioFlagStandsBeforeNobodyInTheRoom) {
+    GameObject& studio = SpawnYaml("{template: studio/Interior}");
+    GameObject& changes = SpawnYaml("{template: quests/TownChanges}");
+    GameObject* flag = changes.FindDescendant("Studio Flag");
+    ASSERT_TRUE(flag);
+    flag->RequireComponent<Animator>().SetBool("hoistFlag", true);
+    StepSeconds(5);
+
+    std::vector<MeshTarget> parts; // The pole and the flag at its top.
+    for (const auto* renderer : flag->GetComponentsInChildren<MeshRenderer>())
+        parts.emplace_back(*renderer);
+    ASSERT_EQ(parts.size(), 2u);
+    ASSERT_GT(parts[1].WorldBounds().Min().y, 3.0f) << "the flag is not up";
+
+    const Vec3 eye = Authored("town/Scenery").FindDescendant("RoomCamera")->GetTransform().Position();
+    std::vector<Vec3> standing{
+        Authored("town/Places").FindDescendant("Spots")->FindChild("Studio")->GetTransform().Position()};
+    for (const auto* waiting : studio.GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>())
+        standing.push_back(waiting->GetTransform().Position());
+    ASSERT_EQ(standing.size(), 7u);
+
+    // Lisandre's parasol and Brunna's hat reach out half a stride either side.
+    for (const Vec3 feet : standing) {
+        int cut = 0;
+        for (float height = 0.3f; height < 2.2f; height += 0.3f) {
+            for (float across = -0.5f; across <= 0.5f; across += 0.125f) {
+                const Vec3 point = feet + Vec3(across, height, 0);
+                const float distance = glm::distance(eye, point);
+                const Ray sight{eye, (point - eye) / distance};
+                cut += std::ranges::any_of(
+                    parts, [&](MeshTarget& part) { return part.Cast(sight, distance).has_value(); });
+            }
+        }
+        EXPECT_EQ(cut, 0) << "the flagpole cuts " << cut << " sights of whoever stands at " << feet.x << ", "
+                          << feet.z;
+    }
 }
 
 // The shadows of what is marked static are drawn once and kept: one of them that moves has them all drawn again.
