@@ -525,7 +525,7 @@ TEST_F(Town, NoLampRisesOutOfTheHatOfAnyoneAtHome) {
         if (home->Owner().Name().starts_with("Cat"))
             continue; // Biscotto's ears are far below any lantern.
         const Vec3 feet = home->GetTransform().Position();
-        const Vec3 hat = feet + Vec3(0, 2.1f, 0); // The crown of the tallest, Emeric's stovepipe.
+        const Vec3 hat = feet + Vec3(0, 2.1f, 0); // Over the head: a post seen there rises on out of any hat.
         beside += std::ranges::any_of(lamps, [&](const MeshTarget& lamp) {
             return glm::distance(lamp.WorldBounds().center, feet + Vec3(0, 2, 0)) < 2.5f;
         });
@@ -622,6 +622,31 @@ TEST_F(Town, NobodyWhoVisitsTheStallStandsBeforeItsSeller) {
         }
     }
     EXPECT_EQ(waits, 5 * 8);
+}
+
+// Neighbouring waiting places are where two visitors stand and chat, side by side. A figure's head is 0.86 wide and
+// its hair or hat more, so two of them closer than that stand with their heads through each other.
+TEST_F(Town, NoTwoVisitorsWaitHeadToHead) {
+    constexpr float apart = 1.1f; // Two heads with their hair, and a hand's breadth between.
+    const auto places = [](const char* gallery) {
+        std::vector<Vec3> at;
+        GameObject& root = Authored(gallery);
+        for (const auto* each : root.GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>())
+            at.push_back(each->GetTransform().Position());
+        for (const auto* each : root.GetComponentsInChildren<Galleries::PopupGalleryIdlePoint>())
+            at.push_back(each->GetTransform().Position());
+        return at;
+    };
+    for (const char* gallery : {"gallery/Corner", "studio/Interior", "easel/PopupGallery"}) {
+        SCOPED_TRACE(gallery);
+        const std::vector<Vec3> at = places(gallery);
+        EXPECT_GE(at.size(), 6u);
+        for (std::size_t one = 0; one < at.size(); ++one) {
+            for (std::size_t other = one + 1; other < at.size(); ++other)
+                EXPECT_GE(glm::distance(at[one], at[other]), apart)
+                    << at[one].x << ", " << at[one].z << " and " << at[other].x << ", " << at[other].z;
+        }
+    }
 }
 
 // The carter's hut floats up only for the painter in its yard. A painter who sets up the stall just outside it may
@@ -754,6 +779,39 @@ TEST_F(Town, NobodyWalksIntoTheStudioPastThePainter) {
         });
         EXPECT_LT(hiddenFor, 0.25f) << "metres of the way in to " << to.x << ", " << to.z
                                     << " in which a buyer hides half the painter";
+    }
+    EXPECT_EQ(waits, 6);
+}
+
+// The room camera looks in over the yard at the studio's two tables, the painter between them. Whoever waits in the
+// room stands beside or behind a table as the camera sees it, never before one, where their hat would hide the
+// painting on show for as long as they wait.
+TEST_F(Town, NobodyWhoWaitsInTheStudioHidesATable) {
+    GameObject& studio = SpawnYaml("{template: studio/Interior}");
+    StepSeconds(1);
+    const Vec3 eye = Authored("town/Scenery").FindDescendant("RoomCamera")->GetTransform().Position();
+
+    const Vec3 person{0.9f, 2.75f, 0.7f}; // Emeric's stovepipe and Zenobia's plumes stand tallest.
+    int waits = 0;
+    for (const auto* waiting : studio.GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>()) {
+        ++waits;
+        const Vec3 feet = waiting->GetTransform().Position();
+        const Bounds body = Bounds::FromMinMax(feet - Vec3(person.x / 2, 0, person.z / 2),
+                                               feet + Vec3(person.x / 2, person.y, person.z / 2));
+        for (const char* name : {"WestTable", "EastTable"}) {
+            const Vec3 table = studio.FindDescendant(name)->GetTransform().Position();
+            int hidden = 0; // Of nine points over the painting on its ledge.
+            for (const float height : {1.0f, 1.3f, 1.6f}) {
+                for (const float across : {-0.4f, 0.0f, 0.4f}) {
+                    const Vec3 point = table + Vec3(across, height, -0.12f);
+                    const float distance = glm::distance(eye, point);
+                    const auto entry = body.Entry({eye, (point - eye) / distance});
+                    hidden += entry && *entry < distance;
+                }
+            }
+            EXPECT_EQ(hidden, 0) << "whoever waits at " << feet.x << ", " << feet.z << " hides " << hidden
+                                 << " of nine points of the painting on the " << name;
+        }
     }
     EXPECT_EQ(waits, 6);
 }
