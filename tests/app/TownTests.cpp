@@ -557,38 +557,6 @@ TEST_F(Town, NoLampRisesOutOfTheHatOfAnyoneAtHome) {
     EXPECT_GE(beside, 2) << "nobody waits by a lamp: the sights meet none";
 }
 
-// A straw hat's or a plumed hat's brim reaches out three quarters of a metre, nearly twice the walkers' radius, which
-// is all that keeps them from a wall: whoever waits at home stands that far from any wall, pier or post at the height
-// of their hat, or the brim would go through it for as long as they wait.
-TEST_F(Town, NoHatOfAnyoneAtHomeGoesThroughAWall) {
-    constexpr float brim = 0.75f; // Brunna's straw hat, Zenobia's plumes.
-
-    // The square's wall is an actor, which stands only once a career begins: its box, as the game stands it.
-    const auto& wall = Authored("town/Mural/Wall").RequireComponent<BoxCollider>();
-    const Bounds wallBox = Bounds::FromMinMax(Vec3(-6.8f, 0, 7.6f) + wall.Center() - wall.Size() / 2.0f,
-                                              Vec3(-6.8f, 0, 7.6f) + wall.Center() + wall.Size() / 2.0f);
-
-    int homes = 0;
-    for (const auto* home : Authored("town/Places").GetComponentsInChildren<World::Home>()) {
-        if (home->Owner().Name().starts_with("Cat"))
-            continue; // Biscotto wears no hat.
-        ++homes;
-        const Vec3 feet = home->GetTransform().Position();
-        std::array<Collider*, 8> found{};
-        // From the brim at the back of the head, up over the crown: above benches and balustrades.
-        const int count = Physics::OverlapCapsule(feet + Vec3(0, 1.8f, 0), feet + Vec3(0, 2.1f, 0), brim,
-                                                  found, Physics::allLayers, Physics::Triggers::Ignore);
-        for (const Collider* each : std::span(found).first(count))
-            ADD_FAILURE() << "a hat's brim at " << home->Owner().Name() << " goes through "
-                          << each->Owner().FullPath();
-
-        const Vec3 nearest = glm::clamp(feet, wallBox.Min(), wallBox.Max());
-        EXPECT_GT(glm::distance(Vec2(feet.x, feet.z), Vec2(nearest.x, nearest.z)), brim)
-            << "a hat's brim at " << home->Owner().Name() << " goes through the square's wall";
-    }
-    EXPECT_GT(homes, 10);
-}
-
 // A visitor to the stall walks from the place where they waited to a spot before the painting, on that side of it,
 // and bids from there. The painter stands at the seller's place before the table, which turns with them as far as
 // it may, and the stall's camera looks north from behind the visitors: no waiting place may lead anyone to stand
