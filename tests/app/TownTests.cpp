@@ -26,6 +26,7 @@
 #include "support/GameStage.h"
 #include "support/MeshTarget.h"
 
+#include <limits>
 #include <map>
 
 namespace Marovane {
@@ -48,21 +49,29 @@ protected:
                glm::distance(path.corners.back(), goal) < 0.3f;
     }
 
-    /// Where the follow camera stands above the painter at that spot of the ground: lower by the water, higher by
-    /// the south wall.
-    static Vec3 FollowOffsetAt(Vec3 ground) {
+    /// How the follow camera follows the painter at that spot of the ground: lower by the water, higher by the south
+    /// wall. Where regions lie one inside another, the innermost was entered last, and its settings hold.
+    static World::FollowSettings FollowSettingsAt(Vec3 ground) {
         const GameObject& rig = Authored("town/FollowCamera/Rig");
+        World::FollowSettings settings = rig.RequireComponent<World::TraversalTranspose>().followSettings;
+        float smallest = std::numeric_limits<float>::infinity();
         for (const auto* modifier : rig.GetComponents<World::TraversalTransposeRegionModifier>()) {
             for (const auto* region :
                  Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
                 const Vec3 away = glm::abs(ground - region->origin);
+                const float area = region->size.x * region->size.z;
                 if (region->region == modifier->region && away.x <= region->size.x / 2 &&
-                    away.z <= region->size.z / 2)
-                    return modifier->overrideFollowSettings.followOffset;
+                    away.z <= region->size.z / 2 && area < smallest) {
+                    settings = modifier->overrideFollowSettings;
+                    smallest = area;
+                }
             }
         }
-        return rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
+        return settings;
     }
+
+    /// Where the follow camera stands above the painter at that spot of the ground.
+    static Vec3 FollowOffsetAt(Vec3 ground) { return FollowSettingsAt(ground).followOffset; }
 
     /// Whether the camera's see-through fades it away whole once the lens comes close to it.
     static bool FadesAtTheLens(const Renderer& renderer) {
@@ -442,6 +451,105 @@ TEST_F(Town, TheLavenderBeyondTheSouthWallIsAStripBelowThePainterWalkingAlongIt)
         }
     }
     EXPECT_GT(sampled, 100) << "nobody walks along the south wall";
+}
+
+// At the lakeside walk's east end the blossom tree stands between the camera and the painter, and the gallery loggia
+// and the house beside it stand just east of the walk. However the camera leads whoever walks there, nothing that stays
+// whole at the lens comes near it, nor does the loggia or the house pull it in among their beams: and wherever the
+// tree's crown stands before the painter, at rest, it is far enough off to be seen through rather than fade away whole,
+// with the painter's head well inside the picture, wide or upright.
+TEST_F(Town, AtTheLakesideWalksEastEndTheCameraSeesThroughTheBlossomTreeFromClearOfTheLoggia) {
+    const GameObject& rig = Authored("town/FollowCamera/Rig");
+    const Quat aim = rig.RequireComponent<FixedAim>().rotation;
+    const auto& lens = Authored("town/Cameras").FindDescendant("MainCamera")->RequireComponent<Camera>();
+    const auto& authored = rig.RequireComponent<CameraCollider>();
+    GameObject& painter = SpawnYaml("{children: [{name: Lens, components: [!VirtualCamera {lookAt: ..}]}]}");
+    auto& kept = painter.Child(0).AddComponent<CameraCollider>();
+    kept.obstacles = authored.obstacles;
+    kept.trackedOffset = authored.trackedOffset;
+    kept.radius = authored.radius;
+    kept.minimumDistance = authored.minimumDistance;
+    Step();
+
+    const Renderer* tree = nullptr;
+    std::vector<MeshTarget> whole; // What stays whole at the lens.
+    for (Renderer* renderer : Renderer::All()) {
+        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+        if (!mesh || !mesh->SharedMesh() || !renderer->IsActiveAndEnabled())
+            continue;
+        if (renderer->Owner().Name() == "BlossomTree" &&
+            renderer->Owner().Parent()->Parent()->Name() == "Square")
+            tree = renderer;
+        if (!FadesAtTheLens(*renderer))
+            whole.emplace_back(*mesh);
+    }
+    ASSERT_TRUE(tree);
+    float fadesWithin = 0; // How near the lens the tree's bounds come before it fades away whole.
+    for (const auto* fade : Authored("town/Cameras").GetComponentsInChildren<SeeThroughOccluders>())
+        if (fade->layers.Contains(tree->Owner().Layer()))
+            fadesWithin = std::max(fadesWithin, fade->nearerThan);
+    ASSERT_GT(fadesWithin, 0.0f);
+    constexpr float clear = 2.5f; // Of the lens, for what stays whole.
+
+    const float tangent = std::tan(glm::radians(lens.fieldOfView) / 2);
+    const float across = tangent * 16 / 9;
+    const float upAndDown = across * 16 / 9; // An upright window keeps the wide frame.
+    int behindTheTree = 0;
+    for (float x = 2; x < 12; x += 0.25f) {
+        for (float z = 10.5f; z < 17; z += 0.25f) {
+            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.1f);
+            if (!ground)
+                continue;
+            painter.GetTransform().SetPosition(*ground);
+            const World::FollowSettings follow = FollowSettingsAt(*ground);
+            for (const float leadX : {follow.predictionXMin, 0.0f, follow.predictionXMax}) {
+                for (const float leadZ : {follow.predictionZMin, 0.0f, follow.predictionZMax}) {
+                    CameraState state;
+                    state.rawPosition = *ground + follow.followOffset + Vec3(leadX, 0, leadZ);
+                    kept.MutateCameraState(state, 60.0f);
+                    const Vec3 eye = state.FinalPosition();
+                    const auto at =
+                        fmt::format("with the painter at {:.2f}, {:.2f}, led by {}, {}, eye {:.2f}, "
+                                    "{:.2f}, {:.2f}",
+                                    ground->x, ground->z, leadX, leadZ, eye.x, eye.y, eye.z);
+                    EXPECT_LT(glm::distance(eye, state.rawPosition), 0.05f)
+                        << "the camera is pulled in " << at;
+
+                    for (MeshTarget& mesh : whole) {
+                        if (glm::distance(mesh.WorldBounds().ClosestPoint(eye), eye) > clear)
+                            continue;
+                        std::optional<float> nearest;
+                        for (float u = -across; u <= across; u += across / 6) {
+                            for (float v = -upAndDown; v <= upAndDown; v += upAndDown / 8) {
+                                const auto hit = mesh.Cast({eye, aim * glm::normalize(Vec3(u, v, 1))}, clear);
+                                if (hit && (!nearest || *hit < *nearest))
+                                    nearest = hit;
+                            }
+                        }
+                        EXPECT_FALSE(nearest) << mesh.Renderer().Owner().FullPath() << " stands "
+                                              << nearest.value_or(0) << " from the lens " << at;
+                    }
+                    if (leadX != 0 || leadZ != 0)
+                        continue;
+
+                    const Vec3 head = *ground + Vec3(0, 1.6f, 0);
+                    const Vec3 seen = glm::inverse(aim) * (head - eye);
+                    EXPECT_LT(std::abs(seen.x / seen.z), across * 0.6f)
+                        << "the painter's head is at the side " << at;
+                    EXPECT_LT(std::abs(seen.y / seen.z), tangent * 0.6f)
+                        << "the painter's head is near the top or the bottom " << at;
+                    const float distance = glm::distance(eye, head);
+                    const auto entry = tree->WorldBounds().Entry({eye, (head - eye) / distance});
+                    if (!entry || *entry > distance)
+                        continue;
+                    ++behindTheTree;
+                    EXPECT_GT(glm::distance(tree->WorldBounds().ClosestPoint(eye), eye), fadesWithin)
+                        << "the blossom tree before the painter fades away whole " << at;
+                }
+            }
+        }
+    }
+    EXPECT_GT(behindTheTree, 20) << "the painter was never behind the blossom tree";
 }
 
 // Corvin walks out to the pier's end, in the mornings once the painter has been on the pier and every evening, while
