@@ -25,6 +25,7 @@ components:
   - !MainViewport
   - !MonoActorRegionTracker
   - !CubeRegion {region: town/Regions/Square, origin: [-8, 0, 0], size: [4, 1, 40], isStaticRegion: true}
+  - !CubeRegion {region: town/Regions/Lakeside, origin: [-8, 0, 6], size: [4, 1, 4], isStaticRegion: true}
 )");
         player = &Place("townspeople/Pia", {-8, 0, -8});
         BeginCareer();
@@ -44,6 +45,9 @@ virtualCameraPrefab: !Template
     - !TraversalTransposeRegionModifier
       region: town/Regions/Square
       overrideFollowSettings: {followOffset: [0, 3, -4]}
+    - !TraversalTransposeRegionModifier # Inside the other, so entered after it.
+      region: town/Regions/Lakeside
+      overrideFollowSettings: {followOffset: [0, 4, -6]}
 )")
                               ->Create({}, noRotation);
         controller->Follow(*player);
@@ -80,6 +84,24 @@ TEST_F(Cameras, TheFollowCameraTakesARegionsSettingsAndLeadsAWalk) {
     player->Motor().SetTarget({8, 0, 8});
     StepSeconds(2);
     EXPECT_THAT(Offset(), IsNear(Vec3(0, 5, -7)));
+}
+
+// A region inside another is entered after it, and its settings hold there; walking out of it again, the camera
+// takes the outer region's back, not its own.
+TEST_F(Cameras, TheFollowCameraTakesTheInnerOfTwoRegionsAndFallsBackToTheOuter) {
+    Step(framesForRegions);
+    const auto controller = MakeFollowCamera();
+    StepSeconds(1);
+    ASSERT_THAT(Offset(), IsNear(Vec3(0, 3, -4)));
+
+    for (const float z : {-2.0f, 6.0f, 1.0f, 6.0f, -8.0f}) {
+        Put(*player, {-8, 0, z});
+        StepSeconds(1);
+        EXPECT_THAT(Offset(), IsNear(z == 6.0f ? Vec3(0, 4, -6) : Vec3(0, 3, -4))) << "at z = " << z;
+    }
+    Put(*player, {8, 0, -8});
+    StepSeconds(1);
+    EXPECT_THAT(Offset(), IsNear(Vec3(0, 5, -9))) << "out of both";
 }
 
 TEST_F(Cameras, TheConversationCameraKeepsOffTheSpeakersLineAndLooksAtThem) {
