@@ -49,6 +49,21 @@ protected:
                glm::distance(path.corners.back(), goal) < 0.3f;
     }
 
+    /// A camera on a painter of its own, kept out of the walls as the follow camera's rig keeps it: move the painter
+    /// and hand it a camera's state to see where the game would put that camera.
+    CameraCollider& CameraKeptOutOfWalls() {
+        const auto& authored = Authored("town/FollowCamera/Rig").RequireComponent<CameraCollider>();
+        GameObject& painter =
+            SpawnYaml("{children: [{name: Lens, components: [!VirtualCamera {lookAt: ..}]}]}");
+        auto& kept = painter.Child(0).AddComponent<CameraCollider>();
+        kept.obstacles = authored.obstacles;
+        kept.trackedOffset = authored.trackedOffset;
+        kept.radius = authored.radius;
+        kept.minimumDistance = authored.minimumDistance;
+        Step();
+        return kept;
+    }
+
     /// How the follow camera follows the painter at that spot of the ground: lower by the water, higher by the south
     /// wall. Where regions lie one inside another, the innermost was entered last, and its settings hold.
     static World::FollowSettings FollowSettingsAt(Vec3 ground) {
@@ -167,15 +182,8 @@ TEST_F(Town, TheCameraStandsClearOfTheTownAtEveryWalkableSpot) {
     const Vec3 overThePier = pier.RequireComponent<Transposer>().followOffset;
     const Quat pierAim = pier.GetTransform().LocalRotation();
     const auto& lens = Authored("town/Cameras").FindDescendant("MainCamera")->RequireComponent<Camera>();
-    const auto& authored = rig.RequireComponent<CameraCollider>();
-
-    GameObject& painter = SpawnYaml("{children: [{name: Lens, components: [!VirtualCamera {lookAt: ..}]}]}");
-    auto& kept = painter.Child(0).AddComponent<CameraCollider>();
-    kept.obstacles = authored.obstacles;
-    kept.trackedOffset = authored.trackedOffset;
-    kept.radius = authored.radius;
-    kept.minimumDistance = authored.minimumDistance;
-    Step();
+    CameraCollider& kept = CameraKeptOutOfWalls();
+    GameObject& painter = *kept.Owner().Parent();
 
     // What fades away at the lens may hold it.
     std::vector<MeshTarget> meshes;
@@ -462,14 +470,8 @@ TEST_F(Town, AtTheLakesideWalksEastEndTheCameraSeesThroughTheBlossomTreeFromClea
     const GameObject& rig = Authored("town/FollowCamera/Rig");
     const Quat aim = rig.RequireComponent<FixedAim>().rotation;
     const auto& lens = Authored("town/Cameras").FindDescendant("MainCamera")->RequireComponent<Camera>();
-    const auto& authored = rig.RequireComponent<CameraCollider>();
-    GameObject& painter = SpawnYaml("{children: [{name: Lens, components: [!VirtualCamera {lookAt: ..}]}]}");
-    auto& kept = painter.Child(0).AddComponent<CameraCollider>();
-    kept.obstacles = authored.obstacles;
-    kept.trackedOffset = authored.trackedOffset;
-    kept.radius = authored.radius;
-    kept.minimumDistance = authored.minimumDistance;
-    Step();
+    CameraCollider& kept = CameraKeptOutOfWalls();
+    GameObject& painter = *kept.Owner().Parent();
 
     const Renderer* tree = nullptr;
     std::vector<MeshTarget> whole; // What stays whole at the lens.
