@@ -64,6 +64,17 @@ protected:
         return kept;
     }
 
+    /// The town's lamps, to cast sights at.
+    static std::vector<MeshTarget> Lamps() {
+        std::vector<MeshTarget> lamps;
+        for (Renderer* renderer : Renderer::All()) {
+            const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+            if (mesh && mesh->SharedMesh() && renderer->Owner().Name().ends_with("Lamp"))
+                lamps.emplace_back(*mesh);
+        }
+        return lamps;
+    }
+
     /// How the follow camera follows the painter at that spot of the ground: lower by the water, higher by the south
     /// wall. Where regions lie one inside another, the innermost was entered last, and its settings hold.
     static World::FollowSettings FollowSettingsAt(Vec3 ground) {
@@ -261,12 +272,7 @@ TEST_F(Town, TheCameraStandsClearOfTheTownAtEveryWalkableSpot) {
 // The follow camera always looks north, and a lamp is thin, so nothing makes it stand aside: a lamp's lantern must
 // never be where the camera looks at the head of someone walking behind it.
 TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
-    std::vector<MeshTarget> lamps;
-    for (Renderer* renderer : Renderer::All()) {
-        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        if (mesh && mesh->SharedMesh() && renderer->Owner().Name().ends_with("Lamp"))
-            lamps.emplace_back(*mesh);
-    }
+    std::vector<MeshTarget> lamps = Lamps();
     ASSERT_GE(lamps.size(), 7u);
 
     int slivers = 0;
@@ -622,12 +628,7 @@ TEST_F(Town, NobodyAtHomeHidesThePainterWalkingBy) {
 // Whoever waits at home beside a lamp stands clear of the line along which the follow camera looks past them, or
 // its post would rise straight out of their hat, and its lantern sit on it, whenever the painter comes by below.
 TEST_F(Town, NoLampRisesOutOfTheHatOfAnyoneAtHome) {
-    std::vector<MeshTarget> lamps;
-    for (Renderer* renderer : Renderer::All()) {
-        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        if (mesh && mesh->SharedMesh() && renderer->Owner().Name().ends_with("Lamp"))
-            lamps.emplace_back(*mesh);
-    }
+    std::vector<MeshTarget> lamps = Lamps();
     ASSERT_GE(lamps.size(), 7u);
 
     int beside = 0; // Homes with a lamp within reach.
