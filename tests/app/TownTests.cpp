@@ -64,6 +64,19 @@ protected:
         return kept;
     }
 
+    /// The walkable ground found within `reach` of each point of a grid over x and z, from `from` to short of `to`
+    /// and `step` apart, row by row of x.
+    static std::vector<Vec3> GroundOnGrid(Vec2 from, Vec2 to, Vec2 step, float reach) {
+        std::vector<Vec3> ground;
+        for (float x = from.x; x < to.x; x += step.x) {
+            for (float z = from.y; z < to.y; z += step.y) {
+                if (const auto found = Navigation::SamplePosition({x, 0, z}, reach))
+                    ground.push_back(*found);
+            }
+        }
+        return ground;
+    }
+
     /// The town's lamps, to cast sights at.
     static std::vector<MeshTarget> Lamps() {
         std::vector<MeshTarget> lamps;
@@ -167,17 +180,11 @@ TEST_F(Town, HasNoIslandsAndTheFollowCameraStaysOutOfItsWalls) {
     const auto& rig = Authored("town/FollowCamera/Rig").RequireComponent<World::TraversalTranspose>();
 
     int points = 0;
-    for (float x = -40; x < 40; x += 0.7f) {
-        for (float z = -12; z < 30; z += 0.7f) {
-            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.3f);
-            if (!ground)
-                continue;
-
-            ++points;
-            EXPECT_TRUE(CanWalkTo(*ground)) << x << ", " << z;
-            const Vec3 eye = *ground + rig.BaseFollowOffset();
-            EXPECT_FALSE(Physics::Raycast({eye, -Axis::up}, eye.y - 4.5f)) << x << ", " << z;
-        }
+    for (const Vec3 ground : GroundOnGrid({-40, -12}, {40, 30}, Vec2(0.7f), 0.3f)) {
+        ++points;
+        EXPECT_TRUE(CanWalkTo(ground)) << ground.x << ", " << ground.z;
+        const Vec3 eye = ground + rig.BaseFollowOffset();
+        EXPECT_FALSE(Physics::Raycast({eye, -Axis::up}, eye.y - 4.5f)) << ground.x << ", " << ground.z;
     }
     EXPECT_GT(points, 1000);
 }
@@ -217,53 +224,48 @@ TEST_F(Town, TheCameraStandsClearOfTheTownAtEveryWalkableSpot) {
     const float upAndDown = across * 16 / 9;
 
     int pierSpots = 0;
-    for (float x = -40; x < 40; x += 0.5f) {
-        for (float z = -12; z < 30; z += 0.5f) {
-            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.6f); // The jetty too, up its steps.
-            if (!ground)
-                continue;
-            Vec3 eye;
-            Quat looking;
-            if (isOverThePier(*ground)) {
-                ++pierSpots;
-                eye = *ground + overThePier;
-                looking = pierAim;
-            } else {
-                painter.GetTransform().SetPosition(*ground);
-                CameraState state;
-                state.rawPosition = *ground + FollowOffsetAt(*ground);
-                kept.MutateCameraState(state, 60.0f);
-                eye = state.FinalPosition();
-                looking = aim;
-            }
-            const auto at = fmt::format("at {:.2f}, {:.2f}, eye {:.2f}, {:.2f}, {:.2f}", ground->x, ground->z,
-                                        eye.x, eye.y, eye.z);
+    for (const Vec3 ground :
+         GroundOnGrid({-40, -12}, {40, 30}, Vec2(0.5f), 0.6f)) { // The jetty too, up its steps.
+        Vec3 eye;
+        Quat looking;
+        if (isOverThePier(ground)) {
+            ++pierSpots;
+            eye = ground + overThePier;
+            looking = pierAim;
+        } else {
+            painter.GetTransform().SetPosition(ground);
+            CameraState state;
+            state.rawPosition = ground + FollowOffsetAt(ground);
+            kept.MutateCameraState(state, 60.0f);
+            eye = state.FinalPosition();
+            looking = aim;
+        }
+        const auto at = fmt::format("at {:.2f}, {:.2f}, eye {:.2f}, {:.2f}, {:.2f}", ground.x, ground.z,
+                                    eye.x, eye.y, eye.z);
 
-            std::array<Collider*, 4> inside{};
-            if (Physics::OverlapSphere(eye, lens.nearClip, inside, Physics::allLayers,
-                                       Physics::Triggers::Ignore) > 0)
-                ADD_FAILURE() << inside[0]->Owner().FullPath() << " holds the camera " << at;
-            for (MeshTarget& mesh : meshes) {
-                if (glm::distance(mesh.WorldBounds().ClosestPoint(eye), eye) > 2 * lens.nearClip)
-                    continue;
-                bool isCut = false;
-                for (float u = -across; u <= across && !isCut; u += across / 4) {
-                    for (float v = -upAndDown; v <= upAndDown && !isCut; v += upAndDown / 6) {
-                        const Vec3 sight = Vec3(u, v, 1);
-                        isCut = mesh.Cast({eye, looking * glm::normalize(sight)},
-                                          lens.nearClip * glm::length(sight))
-                                    .has_value();
-                    }
+        std::array<Collider*, 4> inside{};
+        if (Physics::OverlapSphere(eye, lens.nearClip, inside, Physics::allLayers,
+                                   Physics::Triggers::Ignore) > 0)
+            ADD_FAILURE() << inside[0]->Owner().FullPath() << " holds the camera " << at;
+        for (MeshTarget& mesh : meshes) {
+            if (glm::distance(mesh.WorldBounds().ClosestPoint(eye), eye) > 2 * lens.nearClip)
+                continue;
+            bool isCut = false;
+            for (float u = -across; u <= across && !isCut; u += across / 4) {
+                for (float v = -upAndDown; v <= upAndDown && !isCut; v += upAndDown / 6) {
+                    const Vec3 sight = Vec3(u, v, 1);
+                    isCut =
+                        mesh.Cast({eye, looking * glm::normalize(sight)}, lens.nearClip * glm::length(sight))
+                            .has_value();
                 }
-                // From inside a closed mesh, every way in from outside meets its faces before the eye.
-                int closed = 0;
-                for (const Vec3 way :
-                     {Axis::right, -Axis::right, Axis::up, -Axis::up, Axis::forward, -Axis::forward})
-                    closed += mesh.Cast({eye + way * 40.0f, -way}, 40.0f).has_value();
-                EXPECT_FALSE(isCut) << mesh.Renderer().Owner().FullPath() << " is cut by the near plane "
-                                    << at;
-                EXPECT_LT(closed, 6) << mesh.Renderer().Owner().FullPath() << " holds the camera " << at;
             }
+            // From inside a closed mesh, every way in from outside meets its faces before the eye.
+            int closed = 0;
+            for (const Vec3 way :
+                 {Axis::right, -Axis::right, Axis::up, -Axis::up, Axis::forward, -Axis::forward})
+                closed += mesh.Cast({eye + way * 40.0f, -way}, 40.0f).has_value();
+            EXPECT_FALSE(isCut) << mesh.Renderer().Owner().FullPath() << " is cut by the near plane " << at;
+            EXPECT_LT(closed, 6) << mesh.Renderer().Owner().FullPath() << " holds the camera " << at;
         }
     }
     EXPECT_GT(pierSpots, 20) << "the pier's camera was never tried";
@@ -277,26 +279,20 @@ TEST_F(Town, NoLampHidesThePainterFromTheFollowCamera) {
 
     int slivers = 0;
 
-    for (float x = -40; x < 40; x += 0.35f) {
-        for (float z = -12; z < 30; z += 0.35f) {
-            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.2f);
-            if (!ground)
-                continue;
-
-            const Vec3 eye = *ground + FollowOffsetAt(*ground);
-            for (MeshTarget& lamp : lamps) {
-                const auto covers = [&](float across) {
-                    const Vec3 head = *ground + Vec3(across, 1.6f, 0);
-                    const float distance = glm::distance(eye, head);
-                    return lamp.Cast({eye, (head - eye) / distance}, distance).has_value();
-                };
-                // The pole before one's nose is a sliver; the lantern hides the whole face.
-                const bool isBeforeTheNose = covers(0);
-                slivers += isBeforeTheNose;
-                if (isBeforeTheNose && covers(-0.2f) && covers(0.2f))
-                    ADD_FAILURE() << lamp.Renderer().Owner().Name() << " hides the painter at " << ground->x
-                                  << ", " << ground->z;
-            }
+    for (const Vec3 ground : GroundOnGrid({-40, -12}, {40, 30}, Vec2(0.35f), 0.2f)) {
+        const Vec3 eye = ground + FollowOffsetAt(ground);
+        for (MeshTarget& lamp : lamps) {
+            const auto covers = [&](float across) {
+                const Vec3 head = ground + Vec3(across, 1.6f, 0);
+                const float distance = glm::distance(eye, head);
+                return lamp.Cast({eye, (head - eye) / distance}, distance).has_value();
+            };
+            // The pole before one's nose is a sliver; the lantern hides the whole face.
+            const bool isBeforeTheNose = covers(0);
+            slivers += isBeforeTheNose;
+            if (isBeforeTheNose && covers(-0.2f) && covers(0.2f))
+                ADD_FAILURE() << lamp.Renderer().Owner().Name() << " hides the painter at " << ground.x
+                              << ", " << ground.z;
         }
     }
     EXPECT_GT(slivers, 0) << "no lamp stood before the painter's nose anywhere: the rays meet nothing";
@@ -347,25 +343,21 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
     }
 
     int seenThroughAt = 0;
-    for (float x = -40; x < 40; x += 0.5f) {
-        for (float z = -12; z < 30; z += 0.5f) {
-            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.6f); // The jetty too, up its steps.
-            if (!ground)
-                continue;
+    for (const Vec3 ground :
+         GroundOnGrid({-40, -12}, {40, 30}, Vec2(0.5f), 0.6f)) { // The jetty too, up its steps.
 
-            const Vec3 eye = *ground + FollowOffsetAt(*ground);
-            const Vec3 head = *ground + Vec3(0, 1.6f, 0);
-            const float distance = glm::distance(eye, head);
-            const Ray sight{eye, (head - eye) / distance};
-            for (MeshTarget& each : hung) {
-                if (!each.Cast(sight, distance))
-                    continue;
-                if (each.Renderer().Owner().Layer() == seenThrough)
-                    ++seenThroughAt;
-                else
-                    ADD_FAILURE() << each.Renderer().SharedMesh()->Name() << " hides the painter at "
-                                  << ground->x << ", " << ground->z;
-            }
+        const Vec3 eye = ground + FollowOffsetAt(ground);
+        const Vec3 head = ground + Vec3(0, 1.6f, 0);
+        const float distance = glm::distance(eye, head);
+        const Ray sight{eye, (head - eye) / distance};
+        for (MeshTarget& each : hung) {
+            if (!each.Cast(sight, distance))
+                continue;
+            if (each.Renderer().Owner().Layer() == seenThrough)
+                ++seenThroughAt;
+            else
+                ADD_FAILURE() << each.Renderer().SharedMesh()->Name() << " hides the painter at " << ground.x
+                              << ", " << ground.z;
         }
     }
     EXPECT_GT(seenThroughAt, 0) << "nothing hung over the walks was found before the painter";
@@ -400,24 +392,18 @@ TEST_F(Town, WhatStandsFreeOnTheSquareIsSeenThroughWhereItHidesThePainter) {
         seenThroughAt[thing] = 0;
     }
 
-    for (float x = -12; x < 8; x += 0.35f) {
-        for (float z = -3; z < 14; z += 0.35f) {
-            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.2f);
-            if (!ground)
+    for (const Vec3 ground : GroundOnGrid({-12, -3}, {8, 14}, Vec2(0.35f), 0.2f)) {
+        const Vec3 eye = ground + FollowOffsetAt(ground);
+        for (Part& part : parts) {
+            const int hidden = SightsCut(eye, ground, [&](const Ray& sight, float distance) {
+                return part.target.Cast(sight, distance).has_value();
+            });
+            if (hidden < 3)
                 continue;
-            const Vec3 eye = *ground + FollowOffsetAt(*ground);
-            for (Part& part : parts) {
-                const int hidden = SightsCut(eye, *ground, [&](const Ray& sight, float distance) {
-                    return part.target.Cast(sight, distance).has_value();
-                });
-                if (hidden < 3)
-                    continue;
-                if (part.isSeenThrough)
-                    ++seenThroughAt[part.thing];
-                else
-                    ADD_FAILURE() << part.name << " hides half the painter at " << ground->x << ", "
-                                  << ground->z;
-            }
+            if (part.isSeenThrough)
+                ++seenThroughAt[part.thing];
+            else
+                ADD_FAILURE() << part.name << " hides half the painter at " << ground.x << ", " << ground.z;
         }
     }
     for (const auto& [thing, sights] : seenThroughAt)
@@ -448,21 +434,17 @@ TEST_F(Town, TheLavenderBeyondTheSouthWallIsAStripBelowThePainterWalkingAlongIt)
     const float hut =
         Authored("town/Places").FindDescendant("Spots")->FindChild("Start")->GetTransform().Position().x;
     int sampled = 0;
-    for (float x = -28; x < 32; x += 0.5f) {
-        for (float z = face; z < face + 1.2f; z += 0.1f) {
-            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.05f);
-            if (!ground || std::abs(ground->x - hut) < 2.5f)
-                continue;
-            ++sampled;
-            const Vec3 eye = *ground + FollowOffsetAt(*ground);
-            const float beyond =
-                1 - down(eye, {ground->x, top, face}); // The wall's top edge and all below it.
-            EXPECT_LT(beyond, 0.2f) << "the wall and the lavender fill " << beyond << " of the picture at "
-                                    << ground->x << ", " << ground->z;
-            const float head = down(eye, *ground + Vec3(0, 1.6f, 0));
-            EXPECT_LT(head, 0.8f) << "the painter's head is at " << head << " of the picture at " << ground->x
-                                  << ", " << ground->z;
-        }
+    for (const Vec3 ground : GroundOnGrid({-28, face}, {32, face + 1.2f}, {0.5f, 0.1f}, 0.05f)) {
+        if (std::abs(ground.x - hut) < 2.5f)
+            continue;
+        ++sampled;
+        const Vec3 eye = ground + FollowOffsetAt(ground);
+        const float beyond = 1 - down(eye, {ground.x, top, face}); // The wall's top edge and all below it.
+        EXPECT_LT(beyond, 0.2f) << "the wall and the lavender fill " << beyond << " of the picture at "
+                                << ground.x << ", " << ground.z;
+        const float head = down(eye, ground + Vec3(0, 1.6f, 0));
+        EXPECT_LT(head, 0.8f) << "the painter's head is at " << head << " of the picture at " << ground.x
+                              << ", " << ground.z;
     }
     EXPECT_GT(sampled, 100) << "nobody walks along the south wall";
 }
@@ -503,57 +485,50 @@ TEST_F(Town, AtTheLakesideWalksEastEndTheCameraSeesThroughTheBlossomTreeFromClea
     const float across = tangent * 16 / 9;
     const float upAndDown = across * 16 / 9; // An upright window keeps the wide frame.
     int behindTheTree = 0;
-    for (float x = 2; x < 12; x += 0.25f) {
-        for (float z = 10.5f; z < 17; z += 0.25f) {
-            const auto ground = Navigation::SamplePosition({x, 0, z}, 0.1f);
-            if (!ground)
-                continue;
-            painter.GetTransform().SetPosition(*ground);
-            const World::FollowSettings follow = FollowSettingsAt(*ground);
-            for (const float leadX : {follow.predictionXMin, 0.0f, follow.predictionXMax}) {
-                for (const float leadZ : {follow.predictionZMin, 0.0f, follow.predictionZMax}) {
-                    CameraState state;
-                    state.rawPosition = *ground + follow.followOffset + Vec3(leadX, 0, leadZ);
-                    kept.MutateCameraState(state, 60.0f);
-                    const Vec3 eye = state.FinalPosition();
-                    const auto at =
-                        fmt::format("with the painter at {:.2f}, {:.2f}, led by {}, {}, eye {:.2f}, "
-                                    "{:.2f}, {:.2f}",
-                                    ground->x, ground->z, leadX, leadZ, eye.x, eye.y, eye.z);
-                    EXPECT_LT(glm::distance(eye, state.rawPosition), 0.05f)
-                        << "the camera is pulled in " << at;
+    for (const Vec3 ground : GroundOnGrid({2, 10.5f}, {12, 17}, Vec2(0.25f), 0.1f)) {
+        painter.GetTransform().SetPosition(ground);
+        const World::FollowSettings follow = FollowSettingsAt(ground);
+        for (const float leadX : {follow.predictionXMin, 0.0f, follow.predictionXMax}) {
+            for (const float leadZ : {follow.predictionZMin, 0.0f, follow.predictionZMax}) {
+                CameraState state;
+                state.rawPosition = ground + follow.followOffset + Vec3(leadX, 0, leadZ);
+                kept.MutateCameraState(state, 60.0f);
+                const Vec3 eye = state.FinalPosition();
+                const auto at = fmt::format("with the painter at {:.2f}, {:.2f}, led by {}, {}, eye {:.2f}, "
+                                            "{:.2f}, {:.2f}",
+                                            ground.x, ground.z, leadX, leadZ, eye.x, eye.y, eye.z);
+                EXPECT_LT(glm::distance(eye, state.rawPosition), 0.05f) << "the camera is pulled in " << at;
 
-                    for (MeshTarget& mesh : whole) {
-                        if (glm::distance(mesh.WorldBounds().ClosestPoint(eye), eye) > clear)
-                            continue;
-                        std::optional<float> nearest;
-                        for (float u = -across; u <= across; u += across / 6) {
-                            for (float v = -upAndDown; v <= upAndDown; v += upAndDown / 8) {
-                                const auto hit = mesh.Cast({eye, aim * glm::normalize(Vec3(u, v, 1))}, clear);
-                                if (hit && (!nearest || *hit < *nearest))
-                                    nearest = hit;
-                            }
+                for (MeshTarget& mesh : whole) {
+                    if (glm::distance(mesh.WorldBounds().ClosestPoint(eye), eye) > clear)
+                        continue;
+                    std::optional<float> nearest;
+                    for (float u = -across; u <= across; u += across / 6) {
+                        for (float v = -upAndDown; v <= upAndDown; v += upAndDown / 8) {
+                            const auto hit = mesh.Cast({eye, aim * glm::normalize(Vec3(u, v, 1))}, clear);
+                            if (hit && (!nearest || *hit < *nearest))
+                                nearest = hit;
                         }
-                        EXPECT_FALSE(nearest) << mesh.Renderer().Owner().FullPath() << " stands "
-                                              << nearest.value_or(0) << " from the lens " << at;
                     }
-                    if (leadX != 0 || leadZ != 0)
-                        continue;
-
-                    const Vec3 head = *ground + Vec3(0, 1.6f, 0);
-                    const Vec3 seen = glm::inverse(aim) * (head - eye);
-                    EXPECT_LT(std::abs(seen.x / seen.z), across * 0.6f)
-                        << "the painter's head is at the side " << at;
-                    EXPECT_LT(std::abs(seen.y / seen.z), tangent * 0.6f)
-                        << "the painter's head is near the top or the bottom " << at;
-                    const float distance = glm::distance(eye, head);
-                    const auto entry = tree->WorldBounds().Entry({eye, (head - eye) / distance});
-                    if (!entry || *entry > distance)
-                        continue;
-                    ++behindTheTree;
-                    EXPECT_GT(glm::distance(tree->WorldBounds().ClosestPoint(eye), eye), fadesWithin)
-                        << "the blossom tree before the painter fades away whole " << at;
+                    EXPECT_FALSE(nearest) << mesh.Renderer().Owner().FullPath() << " stands "
+                                          << nearest.value_or(0) << " from the lens " << at;
                 }
+                if (leadX != 0 || leadZ != 0)
+                    continue;
+
+                const Vec3 head = ground + Vec3(0, 1.6f, 0);
+                const Vec3 seen = glm::inverse(aim) * (head - eye);
+                EXPECT_LT(std::abs(seen.x / seen.z), across * 0.6f)
+                    << "the painter's head is at the side " << at;
+                EXPECT_LT(std::abs(seen.y / seen.z), tangent * 0.6f)
+                    << "the painter's head is near the top or the bottom " << at;
+                const float distance = glm::distance(eye, head);
+                const auto entry = tree->WorldBounds().Entry({eye, (head - eye) / distance});
+                if (!entry || *entry > distance)
+                    continue;
+                ++behindTheTree;
+                EXPECT_GT(glm::distance(tree->WorldBounds().ClosestPoint(eye), eye), fadesWithin)
+                    << "the blossom tree before the painter fades away whole " << at;
             }
         }
     }
