@@ -125,6 +125,17 @@ protected:
             });
     }
 
+    /// The meshes drawn now that the camera's see-through leaves whole however near the lens comes to them.
+    static std::vector<MeshTarget> WhatStaysWholeAtTheLens() {
+        std::vector<MeshTarget> whole;
+        for (Renderer* renderer : Renderer::All()) {
+            const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+            if (mesh && mesh->SharedMesh() && renderer->IsActiveAndEnabled() && !FadesAtTheLens(*renderer))
+                whole.emplace_back(*mesh);
+        }
+        return whole;
+    }
+
     /// How many of the six sights from the eye to a painter standing there (boots, smock and face, each a little
     /// either side) `cuts(sight, distance)` says are cut short: three or more hide half of them.
     template<class Cuts>
@@ -204,12 +215,7 @@ TEST_F(Town, TheCameraStandsClearOfTheTownAtEveryWalkableSpot) {
     GameObject& painter = *kept.Owner().Parent();
 
     // What fades away at the lens may hold it.
-    std::vector<MeshTarget> meshes;
-    for (Renderer* renderer : Renderer::All()) {
-        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        if (mesh && mesh->SharedMesh() && renderer->IsActiveAndEnabled() && !FadesAtTheLens(*renderer))
-            meshes.emplace_back(*mesh);
-    }
+    std::vector<MeshTarget> meshes = WhatStaysWholeAtTheLens();
     const auto isOverThePier = [&](Vec3 ground) {
         for (const auto* region : Authored("town/Places").GetComponentsInChildren<Loitering::CubeRegion>()) {
             const Vec3 away = glm::abs(ground - region->origin);
@@ -461,19 +467,14 @@ TEST_F(Town, AtTheLakesideWalksEastEndTheCameraSeesThroughTheBlossomTreeFromClea
     CameraCollider& kept = CameraKeptOutOfWalls();
     GameObject& painter = *kept.Owner().Parent();
 
-    const Renderer* tree = nullptr;
-    std::vector<MeshTarget> whole; // What stays whole at the lens.
-    for (Renderer* renderer : Renderer::All()) {
-        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        if (!mesh || !mesh->SharedMesh() || !renderer->IsActiveAndEnabled())
-            continue;
-        if (renderer->Owner().Name() == "BlossomTree" &&
-            renderer->Owner().Parent()->Parent()->Name() == "Square")
-            tree = renderer;
-        if (!FadesAtTheLens(*renderer))
-            whole.emplace_back(*mesh);
-    }
-    ASSERT_TRUE(tree);
+    std::vector<MeshTarget> whole = WhatStaysWholeAtTheLens();
+    const auto drawn = Renderer::All();
+    const auto found = std::ranges::find_if(drawn, [](const Renderer* renderer) {
+        return renderer->IsActiveAndEnabled() && renderer->Owner().Name() == "BlossomTree" &&
+               renderer->Owner().Parent()->Parent()->Name() == "Square";
+    });
+    ASSERT_NE(found, drawn.end());
+    const Renderer* tree = *found;
     float fadesWithin = 0; // How near the lens the tree's bounds come before it fades away whole.
     for (const auto* fade : Authored("town/Cameras").GetComponentsInChildren<SeeThroughOccluders>())
         if (fade->layers.Contains(tree->Owner().Layer()))
