@@ -15,6 +15,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/actors/ActorEntity.h"
 #include "game/conversation/triggers/ConversationTriggers.h"
 #include "game/easel/rendering/FancyFogRenderer.h"
 #include "game/gallery/spots/IdlePoints.h"
@@ -558,6 +559,83 @@ TEST_F(Town, CorvinWalksUpThePierBesideThePainterWhoStandsAtItsEnd) {
         return SightsCutBy(feet, corvin, eye, painter) >= 3;
     });
     EXPECT_LT(hiddenFor, 0.5f) << "metres of Corvin's way up the pier in which he hides half the painter";
+}
+
+// A talk turns its camera off the line through both speakers, to the side that the follow camera came from. Beside
+// the studio's west wall that side may lie behind the wall, or in the room: the camera must still stand where it sees
+// both of them whole, from clear of their heads, with nothing between.
+TEST_F(Town, ATalkBesideTheStudiosWallIsSeenFromClearOfTheWall) {
+    const GameObject& people = Authored("town/People");
+    const GameObject& rig = Authored("town/FollowCamera/Rig");
+    const Vec3 behind = rig.RequireComponent<World::TraversalTranspose>().BaseFollowOffset();
+    const Quat aim = rig.RequireComponent<FixedAim>().rotation;
+    const float upAndDown = std::tan(
+        glm::radians(
+            Authored("town/Cameras").FindDescendant("MainCamera")->RequireComponent<Camera>().fieldOfView) /
+        2);
+    // Where it stands, as still as the scenery.
+    const auto stand = [&](const char* who, Vec3 at) -> Actors::ActorEntity& {
+        GameObject& body = Instantiate(*people.FindChild(who), {.position = at, .active = false});
+        auto& actor = body.RequireComponent<Actors::ActorEntity>();
+        actor.brainConfig = nullptr;
+        actor.motorConfig = nullptr;
+        body.SetActive(true);
+        return actor;
+    };
+
+    // The studio's west wall runs from z = 3 to 10 just east of x = 23; the walk beside it is 0.6 from it.
+    const struct {
+        const char* name;
+        Vec3 painter;
+        Vec3 partner;
+        float lead; ///< How far east of the painter the follow camera stood.
+    } cases[] = {
+        {"along the wall, the camera coming from the wall's side", {22.4f, 0, 5}, {22.4f, 0, 6.6f}, 1},
+        {"along the wall, the camera coming from the open side", {22.4f, 0, 5}, {22.4f, 0, 6.6f}, -1},
+        {"along the wall, the partner south", {22.4f, 0, 7}, {22.4f, 0, 5.4f}, 0.5f},
+        {"with the back to the wall", {22.4f, 0, 7}, {20.8f, 0, 7}, 0},
+        {"facing the wall's south end", {21, 0, 3.6f}, {22.4f, 0, 4.2f}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Actors::ActorEntity& painter = stand("Player", c.painter);
+        Actors::ActorEntity& corvin = stand("Corvin", c.partner);
+        auto& talk = painter.Owner().FindChild("TalkCamera")->RequireComponent<VirtualCamera>();
+        Step();
+        painter.onConversationStart.Raise(&corvin);
+        talk.ForceCameraPosition(c.painter + behind + Vec3(c.lead, 0, 0), aim);
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            talk.UpdateState(static_cast<float>(frameSeconds));
+        }
+        const Vec3 eye = talk.State().FinalPosition();
+        const Quat looking = talk.State().FinalOrientation();
+        const auto at = fmt::format("eye {:.2f}, {:.2f}, {:.2f}", eye.x, eye.y, eye.z);
+
+        std::array<Collider*, 4> inside{};
+        if (Physics::OverlapSphere(eye, 0.3f, inside, Physics::allLayers, Physics::Triggers::Ignore) > 0)
+            ADD_FAILURE() << inside[0]->Owner().FullPath() << " holds the camera, " << at;
+        for (const Vec3 feet : {c.painter, c.partner}) {
+            for (const float height : {0.2f, 1.6f}) {
+                const Vec3 point = feet + Vec3(0, height, 0);
+                const float distance = glm::distance(eye, point);
+                EXPECT_GT(distance, 2.0f) << "the lens is at someone's head, " << at;
+                const auto cut = Physics::Raycast({point, (eye - point) / distance}, distance,
+                                                  Physics::defaultRaycastLayers, Physics::Triggers::Ignore);
+                if (cut)
+                    ADD_FAILURE() << cut->collider->Owner().FullPath() << " stands before " << point.x << ", "
+                                  << point.y << ", " << point.z << ", " << at;
+                // On a wide window.
+                const Vec3 seen = glm::inverse(looking) * (point - eye);
+                EXPECT_GT(seen.z, 0.0f) << at;
+                EXPECT_LT(std::abs(seen.x / seen.z), upAndDown * 16 / 9) << "out of the picture, " << at;
+                EXPECT_LT(std::abs(seen.y / seen.z), upAndDown) << "out of the picture, " << at;
+            }
+        }
+        painter.onConversationStop.Raise(&corvin);
+        painter.Owner().Destroy();
+        corvin.Owner().Destroy();
+    }
 }
 
 // Whoever stands at home by a narrow way stands where a painter going by passes in front of them, never behind their
