@@ -21,6 +21,7 @@
 #include "game/gallery/spots/IdlePoints.h"
 #include "game/world/cameras/TraversalTranspose.h"
 #include "game/world/homes/Home.h"
+#include "game/world/props/LiftHouses.h"
 #include "game/world/props/ScenePostProcessing.h"
 #include "game/world/regions/RegionShapes.h"
 #include "support/EngineTest.h"
@@ -87,6 +88,22 @@ protected:
                 lamps.emplace_back(*mesh);
         }
         return lamps;
+    }
+
+    /// Whether someone standing there is in any of the box regions on or below the object.
+    static bool IsInside(GameObject& regions, Vec3 ground) {
+        struct Spot final : Loitering::ITrackable {
+            Vec3 at;
+            ActorId Id() const override { return ActorId::Invalid(); }
+            Vec3 Position() const override { return at; }
+            Vec3 LastPosition() const override { return at; }
+            float Radius() const override { return 0.0f; }
+            void Update() override {}
+        };
+        Spot spot;
+        spot.at = ground;
+        return std::ranges::any_of(regions.GetComponentsInChildren<Loitering::CubeRegion>(),
+                                   [&](const auto* part) { return part->Contains(spot, false); });
     }
 
     /// How the follow camera follows the painter at that spot of the ground: lower by the water, higher by the south
@@ -437,14 +454,15 @@ TEST_F(Town, TheLavenderBeyondTheSouthWallIsAStripBelowThePainterWalkingAlongIt)
         return 0.5f - 0.5f * seen.y / seen.z / std::tan(glm::radians(fieldOfView) / 2);
     };
 
-    // The carter's hut stands against the wall where careers begin, and in its yard the camera stays below it.
+    // Past the carter's hut, which stands against the wall where careers begin, too: where the camera dipped for a
+    // few steps, the lavender rose up the picture and sank again.
     const float hut =
         Authored("town/Places").FindDescendant("Spots")->FindChild("Start")->GetTransform().Position().x;
     int sampled = 0;
+    int pastTheHut = 0;
     for (const Vec3 ground : GroundOnGrid({-28, face}, {32, face + 1.2f}, {0.5f, 0.1f}, 0.05f)) {
-        if (std::abs(ground.x - hut) < 2.5f)
-            continue;
         ++sampled;
+        pastTheHut += std::abs(ground.x - hut) < 2;
         const Vec3 eye = ground + FollowOffsetAt(ground);
         const float beyond = 1 - down(eye, {ground.x, top, face}); // The wall's top edge and all below it.
         EXPECT_LT(beyond, 0.2f) << "the wall and the lavender fill " << beyond << " of the picture at "
@@ -454,6 +472,47 @@ TEST_F(Town, TheLavenderBeyondTheSouthWallIsAStripBelowThePainterWalkingAlongIt)
                               << ", " << ground.z;
     }
     EXPECT_GT(sampled, 100) << "nobody walks along the south wall";
+    EXPECT_GT(pastTheHut, 10) << "nobody walks along the wall past the hut";
+}
+
+// The carter's hut floats out of the picture while the painter is in its yard, and it stays out however the camera
+// follows them there: from over the square or higher along the wall, led either way by their walk, on a tall phone
+// held upright too, whose lens is the tallest, and with the hut swaying as it hangs.
+TEST_F(Town, TheFloatingHutIsAboveThePictureWhereverThePainterIsInItsYard) {
+    GameObject& arrival = SpawnYaml("{template: venue/Arrival}");
+    Step();
+    const GameObject& hut = *arrival.FindChild("Hut");
+    const Bounds ground = hut.GetComponentInChildren<MeshRenderer>()->WorldBounds();
+    const float lift = hut.RequireComponent<World::SpecialLiftHouseIntro>().liftheight;
+    const Bounds floating{ground.center + Vec3(0, lift, 0), ground.extents + Vec3(0.3f)}; // Its sway too.
+    const GameObject& rig = Authored("town/FollowCamera/Rig");
+    const Quat aim = rig.RequireComponent<FixedAim>().rotation;
+    const auto& walking = rig.RequireComponent<World::TraversalTranspose>().followSettings;
+    const float fieldOfView =
+        Authored("town/Cameras").FindDescendant("MainCamera")->RequireComponent<Camera>().fieldOfView;
+    const float upright = 9.0f / 19.5f;
+    const float overTheTop = std::tan(glm::radians(fieldOfView) / 2) * 16 / 9 / upright;
+
+    int sampled = 0;
+    for (const Vec3 feet : GroundOnGrid({-7, -7}, {8, 11}, Vec2(0.5f), 0.2f)) {
+        if (!IsInside(arrival, feet))
+            continue;
+        ++sampled;
+        for (const Vec3 offset : {walking.followOffset, FollowOffsetAt(feet)}) {
+            for (const float lead : {walking.predictionZMin, 0.0f, walking.predictionZMax}) {
+                const Vec3 eye = feet + offset + aim * Vec3(0, 0, lead);
+                for (const Vec3 corner : {floating.Min(), floating.Min() + Vec3(floating.Size().x, 0, 0),
+                                          floating.Min() + Vec3(0, 0, floating.Size().z),
+                                          floating.Min() + Vec3(floating.Size().x, 0, floating.Size().z)}) {
+                    const Vec3 seen = glm::inverse(aim) * (corner - eye);
+                    EXPECT_TRUE(seen.z <= 0 || seen.y / seen.z > overTheTop)
+                        << "the hut shows at the top of the picture of a painter at " << feet.x << ", "
+                        << feet.z;
+                }
+            }
+        }
+    }
+    EXPECT_GT(sampled, 100);
 }
 
 // At the lakeside walk's east end the blossom tree stands between the camera and the painter, and the gallery loggia
@@ -798,20 +857,7 @@ TEST_F(Town, TheCartersHutIsSeenThroughWhereItHidesAStallBesideItsYard) {
                             ->RequireComponent<Transposer>()
                             .followOffset;
 
-    struct Spot final : Loitering::ITrackable {
-        Vec3 at;
-        ActorId Id() const override { return ActorId::Invalid(); }
-        Vec3 Position() const override { return at; }
-        Vec3 LastPosition() const override { return at; }
-        float Radius() const override { return 0.0f; }
-        void Update() override {}
-    };
-    const auto yard = arrival.GetComponentsInChildren<Loitering::CubeRegion>();
-    const auto inYard = [&](Vec3 ground) {
-        Spot spot;
-        spot.at = ground;
-        return std::ranges::any_of(yard, [&](const auto* part) { return part->Contains(spot, false); });
-    };
+    const auto inYard = [&](Vec3 ground) { return IsInside(arrival, ground); };
 
     // The stall's camera follows the middle of the painter and what they set up beside them, from the walk's
     // offset or, for a spread-out stall, as far again further back, so that it looks past the hut at a slant.
