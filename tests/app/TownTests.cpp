@@ -697,6 +697,50 @@ TEST_F(Town, ATalkBesideTheStudiosWallIsSeenFromClearOfTheWall) {
     }
 }
 
+// Corvin's way up the pier begins at his home on the lakeside walk, just before the pier's camera, which stands low
+// over the walk looking at the painter at the pier's end: for some metres the bottom of its picture cuts him off at
+// the chest, and his cap and oar, near the lens, fill it. There he must have faded away, as whoever comes to a lens
+// does.
+TEST_F(Town, CorvinDoesNotFillTheBottomOfThePiersPictureOnHisWayUpIt) {
+    const GameObject& places = Authored("town/Places");
+    const Vec3 from = places.FindDescendant("Corvin's")->GetTransform().Position();
+    const Vec3 to = places.FindDescendant("PierEndSpot")->GetTransform().Position();
+    const Vec3 painter = places.FindDescendant("Spots")->FindChild("PierEnd")->GetTransform().Position();
+    const GameObject& pier = *Authored("town/People").FindDescendant("PierCamera");
+    const Vec3 eye = painter + pier.RequireComponent<Transposer>().followOffset;
+    const Quat looking = pier.GetTransform().LocalRotation();
+    // As far from the lens as the brain's see-through fades people away whole, or as the shot has it reach.
+    float reach = 0;
+    for (const auto* fade : Authored("town/Cameras").GetComponentsInChildren<SeeThroughOccluders>()) {
+        if (fade->layers.Contains(Layers::Find("Actor")) && fade->nearShare == 1)
+            reach = std::max(reach, fade->nearerThan);
+    }
+    if (reach > 0)
+        reach = std::max(reach, pier.RequireComponent<VirtualCamera>().fadesWithin);
+    const float upAndDown = std::tan(
+        glm::radians(
+            Authored("town/Cameras").FindDescendant("MainCamera")->RequireComponent<Camera>().fieldOfView) /
+        2);
+
+    NavPath path;
+    ASSERT_TRUE(Navigation::CalculatePath(from, to, ~0u, path));
+    // Broad, in a sailor's cap, with his oar over his shoulder; on a wide window.
+    const Vec3 corvin{0.9f, 2.2f, 0.7f};
+    const auto isInView = [&](Vec3 point) {
+        const Vec3 seen = glm::inverse(looking) * (point - eye);
+        return seen.z > 0 && std::abs(seen.y / seen.z) < upAndDown &&
+               std::abs(seen.x / seen.z) < upAndDown * 16 / 9;
+    };
+    const float cutFor = MetresAlong(path, [&](Vec3 feet) {
+        const Bounds body = Bounds::FromMinMax(feet - Vec3(corvin.x / 2, 0, corvin.z / 2),
+                                               feet + Vec3(corvin.x / 2, corvin.y, corvin.z / 2));
+        const bool isCut = isInView(feet + Vec3(0, corvin.y, 0)) && !isInView(feet);
+        return isCut && glm::distance(body.ClosestPoint(eye), eye) >= reach;
+    });
+    EXPECT_LT(cutFor, 0.2f) << "metres of Corvin's way in which the pier's picture cuts him off at the "
+                               "chest, and he has not faded";
+}
+
 // Whoever stands at home by a narrow way stands where a painter going by passes in front of them, never behind their
 // back: the follow camera looks north, so someone on the south side of such a way hides everyone who takes it. The
 // square is open ground, but its ways round the fountain, from the start and the west spot to the lakeside walk, are

@@ -85,8 +85,11 @@ void SeeThroughOccluders::Update() {
     Expect();
     std::erase_if(faded, [](const Faded& entry) { return !entry.renderer; });
 
-    const Transform* target = TargetOf(Owner().GetComponent<CameraBrain>());
+    const CameraBrain* brain = Owner().GetComponent<CameraBrain>();
+    const Transform* target = TargetOf(brain);
     const Vec3 eye = GetTransform().Position();
+    const VirtualCamera* live = brain ? brain->LiveCamera() : nullptr;
+    const float near = nearerThan > 0.0f && live ? std::max(nearerThan, live->fadesWithin) : nearerThan;
 
     // A group is looked at for all its members, as a stall's easel and table beside the painter: what stands before
     // any one of them is in the way, though the middle of the group be clear.
@@ -126,8 +129,8 @@ void SeeThroughOccluders::Update() {
         const float across = std::max(size.x, size.z);
         const bool liesFlat = across > 1.0f && size.y * 2.0f < across;
         const bool isSmall = nearWidest <= 0.0f || (across <= nearWidest && !liesFlat);
-        return isSmall && glm::distance(bounds.ClosestPoint(eye), eye) < nearerThan ? std::max(hiding, close)
-                                                                                    : hiding;
+        return isSmall && glm::distance(bounds.ClosestPoint(eye), eye) < near ? std::max(hiding, close)
+                                                                              : hiding;
     };
 
     for (Renderer* renderer : Renderer::All()) {

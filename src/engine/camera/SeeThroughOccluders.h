@@ -33,7 +33,7 @@ public:
     Vec3 trackedOffset{0.0f}; ///< From the target, in world axes.
     float share = 0.6f;       ///< Of the pixels left out, once faded.
     float seconds = 0.3f;     ///< To fade all the way, either way.
-    float nearerThan = 0.0f;  ///< Of the camera; 0 for none.
+    float nearerThan = 0.0f;  ///< Of the camera, or the live shot's `fadesWithin` where further; 0 for none.
     float nearShare = -1.0f;  ///< Of the pixels left out of one that close, once faded; below 0, `share`.
     /// Across, of the widest that fades near the camera, as a wall but not a lawn; 0 for any.
     float nearWidest = 0.0f;

@@ -14,6 +14,7 @@ void VirtualCamera::Describe(TypeBuilder<VirtualCamera>& type) {
     type.Field("fieldOfView", &VirtualCamera::fieldOfView).Range(1.0f, 179.0f);
     type.Field("keepsWideFrame", &VirtualCamera::keepsWideFrame);
     type.Field("inheritsPosition", &VirtualCamera::inheritsPosition);
+    type.Field("fadesWithin", &VirtualCamera::fadesWithin);
 }
 
 namespace {

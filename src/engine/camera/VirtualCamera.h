@@ -23,6 +23,11 @@ public:
     /// On going live, begins from wherever the view is.
     bool inheritsPosition = false;
 
+    /// While it is live, a see-through on the brain that fades what comes near the lens fades it this far from the
+    /// lens, where it would reach less far: for a low shot that people walk up to its target through, who would fill
+    /// the bottom of the picture. 0 leaves the see-through as it is.
+    float fadesWithin = 0.0f;
+
     static void Describe(TypeBuilder<VirtualCamera>& type);
 
     /// The enabled ones, in the order in which they were enabled.

@@ -157,6 +157,29 @@ TEST_F(SeeingThrough, TheLensFadesPassersByButNeverWhatTheShotWatches) {
     EXPECT_NEAR(seeThrough.ShareOf(beforeOne), 0.6f, 1e-4f);
 }
 
+// A low shot may have the lens fade further from it while it is live, as the pier's, which people walk up to the
+// painter through; what lies beyond that, and what the shot watches, stays whole, and the next shot fades no further
+// than the lens does.
+TEST_F(SeeingThrough, ALiveShotMayHaveTheLensFadeFurther) {
+    constexpr int peopleLayer = 9;
+    auto& lens = AddLens(peopleLayer, 0.1f);
+    auto& shot = scene->Child(1).RequireComponent<VirtualCamera>();
+    MeshRenderer& walkingUp = AddCard({0.5f, 0, -6}, peopleLayer);
+    MeshRenderer& further = AddCard({0.5f, 0, -4.5f}, peopleLayer);
+    Step(20);
+    ASSERT_EQ(lens.ShareOf(walkingUp), 0.0f) << "4 from the lens";
+
+    shot.fadesWithin = 5;
+    Step(20);
+    EXPECT_EQ(lens.ShareOf(walkingUp), 1.0f);
+    EXPECT_EQ(lens.ShareOf(further), 0.0f) << "5.5 from the lens";
+
+    GameObject& next = SpawnYaml("{position: [0, 0, -10], components: [!VirtualCamera {priority: 20}]}");
+    Step(20);
+    EXPECT_EQ(lens.ShareOf(walkingUp), 0.0f) << "once the next shot is live";
+    next.Destroy();
+}
+
 // A lens that fades only whole fades what comes to it as a figure fades, evenly and with its shadow, so no variant of
 // its own is met for it nor drawn: the first frame that fades compiles nothing, and what has faded away is not drawn.
 // What is thinned while it fades by its own opacity is drawn fainter in place of its pattern, for the same reason.
