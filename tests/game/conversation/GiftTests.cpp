@@ -1,4 +1,6 @@
 #include "ConversationStage.h"
+#include "game/contracts/gallery/IArtEvaluator.h"
+#include "game/contracts/items/IItemDatabase.h"
 #include "game/contracts/items/ItemEntryBase.h"
 #include "game/contracts/quests/IFameTracker.h"
 #include "game/contracts/quests/IQuestTracker.h"
@@ -6,15 +8,22 @@
 #include "game/conversation/RegisterStoryTypes.h"
 #include "game/conversation/quests/QuestEntry.h"
 #include "game/items/actors/ActorInventory.h"
+#include "game/screens/items/InventoryUI.h"
 
 namespace Marovane::Conversations {
 namespace {
 
-/// The story's own scripts, told by Pia to the painter, with the quests, the fame and the purse of the game.
+/// The story's own scripts, told by Pia to the painter, with the quests, the fame, the purse and the bag of the game.
+/// Whoever judges a painting likes it.
 class Gifts : public ConversationStage {
 protected:
+    struct Admirer : Provided<IArtEvaluator, DefaultArtEvaluator> {
+        QuestArtEvaluationResult Evaluate(QuestId, ItemId) override { return {true, true, {}}; }
+    };
+
     Gifts() {
         RegisterStoryTypes(Types());
+        Build(*LoadYaml<ServiceModule>("!AddressableCacheServiceModule {useSyncLoadAsFallback: true}"));
         SpawnYaml(R"(
 components:
   - !MonoQuestTracker
@@ -34,16 +43,38 @@ children: [{template: items/Providers}]
                                    *Assets::Load<IConversationConfig>("kinds/Talk"), *player, *pia, trigger);
     }
 
+    /// A finished painting in the painter's bag.
+    ItemId Paint() const {
+        const auto items = Inject::Get<IItemDatabase>();
+        PaintingData painting =
+            items->GetPaintingData(items->GeneratePainting(Item("items/Canvases/Landscape")));
+        painting.SetTemplateOnly(false);
+        painting.ApplyChanges();
+        Items::ActorInventory::GiveItems(*player, painting.Reference(), 1);
+        return painting.Reference();
+    }
+
+    /// Chooses the first painting of the bag, once it is open.
+    static bool ChooseFromTheBag() {
+        const auto bag = UI::InventoryUI::GetCached();
+        if (!bag->IsShowing() || bag->Data().items.empty())
+            return false;
+        bag->Data().onConfirm.Raise();
+        return true;
+    }
+
+    static ItemId Item(const std::string& name) { return Assets::Load<ItemEntryBase>(name)->Reference(); }
     static QuestId Quest(const std::string& name) { return Assets::Load<QuestEntry>(name)->Id(); }
     static QuestState State(const std::string& name) { return Assets::Load<QuestStateConfig>(name)->State(); }
 
+    Admirer admirer;
     InjectReference<IQuestTracker> quests;
     InjectReference<IFameTracker> fame;
 };
 
 // The last save of a closed window holds the career as it stands at the end of a frame. Whatever frame that is,
-// what the story hands over is in it together with the step of the story that it belongs to and the fame that
-// comes with it, or none of them is; and at the end all of them are, once.
+// what the story hands over is in it together with the step of the story that it belongs to, the fame that comes
+// with it and the painting that it pays for, or none of them is; and at the end all of them are, once.
 TEST_F(Gifts, WhateverFrameTheWindowClosesInAGiftIsSavedWithItsStepOfTheStory) {
     const struct {
         const char* script;
@@ -54,7 +85,14 @@ TEST_F(Gifts, WhateverFrameTheWindowClosesInAGiftIsSavedWithItsStepOfTheStory) {
         const char* gift;
         int count;
         bool isFamed;
+        bool paysForAPainting = false;
     } cases[] = {
+        {"quests/Commissions/Script", "piaJudge", "quests/Commissions/Pia", "quests/States/Active",
+         "quests/States/Done", "items/Tokens/Money", 70, true, true},
+        {"quests/Commissions/Script", "corvinJudge", "quests/Commissions/Corvin", "quests/States/Active",
+         "quests/States/Done", "items/Tokens/Money", 70, true, true},
+        {"quests/Nocturne/Script", "deliver", "quests/Nocturne/Quest", "quests/States/Active",
+         "quests/States/Done", "items/Tokens/Money", 80, true, true},
         {"quests/FirstSale/Script", "intro", "quests/FirstSale/Quest", "quests/States/Offered",
          "quests/States/Active", "items/Canvases/Landscape", 3, false},
         {"quests/FirstSale/Script", "reward", "quests/FirstSale/Quest", "quests/States/Ready",
@@ -70,20 +108,24 @@ TEST_F(Gifts, WhateverFrameTheWindowClosesInAGiftIsSavedWithItsStepOfTheStory) {
         SCOPED_TRACE(fmt::format("{} {}", c.script, c.event));
         const QuestId quest = Quest(c.quest);
         const QuestState after = State(c.after);
-        const ItemId gift = Assets::Load<ItemEntryBase>(c.gift)->Reference();
+        const ItemId gift = Item(c.gift);
         const int heldBefore = Items::ActorInventory::CountItems(*player, gift);
         const float fameBefore = fame->GetCurrentLevelOfFame(pia->Id());
+        const std::optional<ItemId> painting = c.paysForAPainting ? std::optional(Paint()) : std::nullopt;
         quests->SetQuestState(quest, State(c.before));
 
         Tell(c.script, c.event);
         std::vector<int> brokenFrames;
         int frames = 0;
-        for (; frames < 3000 && tracker->IsInConversation(player->Id()); ++frames) {
+        for (bool isChosen = !painting; frames < 3000 && tracker->IsInConversation(player->Id()); ++frames) {
             Step();
+            isChosen = isChosen || ChooseFromTheBag();
             const int given = Items::ActorInventory::CountItems(*player, gift) - heldBefore;
             const bool isFamed = fame->GetCurrentLevelOfFame(pia->Id()) > fameBefore;
+            const bool isHandedOver = painting && Items::ActorInventory::CountItems(*player, *painting) == 0;
             const bool isOn = quests->HasQuestStateBeenAchieved(quest, after);
-            if ((given != 0 && given != c.count) || (given > 0) != isOn || (c.isFamed && isFamed != isOn))
+            if ((given != 0 && given != c.count) || (given > 0) != isOn || (c.isFamed && isFamed != isOn) ||
+                (painting && isHandedOver != isOn))
                 brokenFrames.push_back(frames);
         }
         EXPECT_THAT(brokenFrames, testing::IsEmpty()) << "a save in these frames holds a part of the step";
@@ -114,7 +156,7 @@ TEST_F(Gifts, ACareerSavedWithAGiftButNotItsStepTakesTheStepAndKeepsTheOneGift) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
         const QuestId quest = Quest(c.quest);
-        const ItemId gift = Assets::Load<ItemEntryBase>(c.gift)->Reference();
+        const ItemId gift = Item(c.gift);
         quests->SetQuestState(quest, State(c.before));
         Items::ActorInventory::GiveItems(*player, gift, 1);
         const float fameBefore = fame->GetCurrentLevelOfFame(pia->Id());
