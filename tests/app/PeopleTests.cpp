@@ -8,8 +8,10 @@
 #include "support/EngineTest.h"
 #include "support/GameStage.h"
 
+#include <array>
 #include <cmath>
 #include <fstream>
+#include <map>
 
 namespace Marovane {
 namespace {
@@ -97,11 +99,68 @@ TEST_F(People, TheyLeanIntoEveryChangeOfSpeedAndHeight) {
 class Holding : public EngineTest {
 protected:
     Holding() { StageTheGame(); }
+
+    static constexpr std::array holders = {"Ottavia",  "Pia",    "Corvin", "Brunna",
+                                           "Lisandre", "Emeric", "Zenobia"};
+
+    /// One who holds something, started with the values of the controller's parameters.
+    GameObject& Spawn(const char* who, std::string_view values) {
+        return SpawnYaml(fmt::format(
+            "template: people/figures/{}\ncomponents: [!Animator {{startValues: {{{}}}}}]", who, values));
+    }
+};
+
+/// What a figure's torso fills, measured from the mesh of its `spine` part: at each height, the ellipse that
+/// reaches as far out to the sides and to the front and back as the mesh does there, between the heights of its
+/// rings.
+class Torso {
+public:
+    explicit Torso(const GameObject& spine) : spine(spine.GetTransform()) {
+        for (const Vec3& point : spine.GetComponent<MeshRenderer>()->SharedMesh()->Positions()) {
+            // Only points about the side or the front of the middle count for that reach, so that a strap or a
+            // scarf's tail on the back does not widen the whole torso.
+            if (std::abs(point.z) < 0.6f * std::abs(point.x))
+                Widen(sides, point.y, std::abs(point.x));
+            if (std::abs(point.x) < 0.6f * std::abs(point.z))
+                Widen(fronts, point.y, std::abs(point.z));
+        }
+    }
+
+    /// How far out of the torso a point of the world is, in shares of the ellipse at its height.
+    float Outside(Vec3 world) const {
+        const Vec3 point = spine.InverseTransformPoint(world);
+        const Vec2 reach{ReachAt(sides, point.y), ReachAt(fronts, point.y)};
+        if (reach.x <= 0.0f || reach.y <= 0.0f)
+            return 2.0f;
+        return glm::length(Vec2{point.x, point.z} / reach);
+    }
+
+private:
+    using Reaches = std::map<float, float>;
+
+    static void Widen(Reaches& reaches, float height, float reach) {
+        float& widest = reaches[std::round(height * 1000.0f) / 1000.0f];
+        widest = std::max(widest, reach);
+    }
+
+    /// Nothing above the highest ring or below the lowest.
+    static float ReachAt(const Reaches& reaches, float height) {
+        const auto above = reaches.lower_bound(height);
+        if (above == reaches.end() || above == reaches.begin())
+            return above != reaches.end() && above->first == height ? above->second : 0.0f;
+        const auto below = std::prev(above);
+        const float share = (height - below->first) / (above->first - below->first);
+        return below->second + share * (above->second - below->second);
+    }
+
+    const Transform& spine;
+    Reaches sides;
+    Reaches fronts;
 };
 
 TEST_F(Holding, WhatIsInTheHandStaysOutOfTheHeadWhateverTheyDo) {
     // Each way of standing, walking, feeling and gesturing, any of which may tilt the head or lift the shoulder of
-    // the hand that holds something.
+    // the hand that holds something, or bring that hand in before the body.
     const std::vector<std::string> doings = {"",
                                              "speed: 0.35",
                                              "speed: 1",
@@ -128,32 +187,75 @@ TEST_F(Holding, WhatIsInTheHandStaysOutOfTheHeadWhateverTheyDo) {
                                              "declined: 1",
                                              "accepted: 1, throwingMoney: 1"};
 
-    for (const char* who : {"Ottavia", "Pia", "Corvin", "Brunna", "Lisandre", "Emeric", "Zenobia"}) {
+    for (const char* who : holders) {
         for (const std::string& doing : doings) {
             SCOPED_TRACE(fmt::format("{} {{{}}}", who, doing));
-            GameObject& figure = SpawnYaml(fmt::format(
-                "template: people/figures/{}\ncomponents: [!Animator {{startValues: {{carries: 1, {}}}}}]",
-                who, doing));
+            GameObject& figure = Spawn(who, "carries: 1, " + doing);
             Transform* head = figure.GetComponent<Animator>()->BoneTransform(HumanBone::Head);
             const GameObject* hand = figure.FindDescendant("hand.L");
             ASSERT_NE(hand, nullptr);
             const MeshRenderer* held = hand->GetComponent<MeshRenderer>();
             ASSERT_TRUE(held && held->SharedMesh());
+            const Torso torso(*figure.FindDescendant("spine"));
 
             // The head of people/models/Body, an ellipsoid about the middle of the head.
             float closest = 2.0f;
+            float closestToBody = 2.0f;
             for (int frame = 0; frame < 210; ++frame) {
                 Step();
                 for (const Vec3& point : held->SharedMesh()->Positions()) {
-                    const Vec3 inHead =
-                        head->InverseTransformPoint(hand->GetTransform().TransformPoint(point));
+                    const Vec3 world = hand->GetTransform().TransformPoint(point);
+                    const Vec3 inHead = head->InverseTransformPoint(world);
                     closest = std::min(closest,
                                        glm::length((inHead - Vec3{0, 0.34f, 0}) / Vec3{0.43f, 0.38f, 0.4f}));
+                    closestToBody = std::min(closestToBody, torso.Outside(world));
                 }
             }
             EXPECT_GE(closest, 1.0f) << "held through the head, in shares of its radius";
+            EXPECT_GE(closestToBody, 0.9f) << "held through the body, in shares of its reach";
             figure.DestroyNow();
         }
+    }
+}
+
+TEST_F(Holding, TheHoldingArmJoinsAClapAndAPayment) {
+    // How near the hands come in a clap, and how high the left one throws coins, in the figure's own units.
+    const auto clap = [&](const char* who, bool carries) {
+        GameObject& figure = Spawn(who, fmt::format("carries: {:d}, clapping: 1", carries));
+        const Transform& body = figure.GetTransform();
+        const Transform& left = figure.FindDescendant("hand.L")->GetTransform();
+        const Transform& right = figure.FindDescendant("hand.R")->GetTransform();
+        StepSeconds(0.5);
+        float nearest = 2.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            nearest = std::min(nearest, glm::distance(body.InverseTransformPoint(left.Position()),
+                                                      body.InverseTransformPoint(right.Position())));
+        }
+        figure.DestroyNow();
+        return nearest;
+    };
+    const auto pay = [&](const char* who, bool carries) {
+        GameObject& figure = Spawn(who, fmt::format("carries: {:d}, accepted: 1, throwingMoney: 1", carries));
+        const Transform& hand = figure.FindDescendant("hand.L")->GetTransform();
+        float lowest = 2.0f;
+        float highest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            const float height = figure.GetTransform().InverseTransformPoint(hand.Position()).y;
+            lowest = std::min(lowest, height);
+            highest = std::max(highest, height);
+        }
+        figure.DestroyNow();
+        return highest - lowest;
+    };
+
+    // Each against the same figure with empty hands. Those whose arms are set wide apart clap with their hands a
+    // little apart either way.
+    for (const char* who : holders) {
+        SCOPED_TRACE(who);
+        EXPECT_LT(clap(who, true), clap(who, false) + 0.02f) << "the holding hand stays out of the clap";
+        EXPECT_GT(pay(who, true), 0.6f * pay(who, false)) << "the holding hand throws no coins";
     }
 }
 
