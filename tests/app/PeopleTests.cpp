@@ -218,6 +218,31 @@ TEST_F(Holding, WhatIsInTheHandStaysOutOfTheHeadWhateverTheyDo) {
     }
 }
 
+TEST_F(Holding, TheOldPaintersCaneTouchesTheGroundAtRest) {
+    for (const char* doing : {"carries: 1", "carries: 1, inConversation: 1", "carries: 1, longIdle: 1"}) {
+        SCOPED_TRACE(doing);
+        GameObject& figure = Spawn("Ottavia", doing);
+        const GameObject& hand = *figure.FindDescendant("hand.L");
+        const Mesh& cane = *hand.GetComponent<MeshRenderer>()->SharedMesh();
+
+        // The height of its tip in each frame of a whole breath, once the pose has settled.
+        StepSeconds(1);
+        float lowest = 2.0f;
+        float highest = -2.0f;
+        for (int frame = 0; frame < 204; ++frame) {
+            Step();
+            float tip = 2.0f;
+            for (const Vec3& point : cane.Positions())
+                tip = std::min(tip, hand.GetTransform().TransformPoint(point).y);
+            lowest = std::min(lowest, tip);
+            highest = std::max(highest, tip);
+        }
+        EXPECT_NEAR(lowest, 0.0f, 0.005f) << "stands off the ground, or in it";
+        EXPECT_LT(highest, 0.02f) << "a breath lifts it off the ground";
+        figure.DestroyNow();
+    }
+}
+
 TEST_F(Holding, TheHoldingArmJoinsAClapAndAPayment) {
     // How near the hands come in a clap, and how high the left one throws coins, in the figure's own units.
     const auto clap = [&](const char* who, bool carries) {
