@@ -284,6 +284,32 @@ TEST_F(Holding, TheHoldingArmJoinsAClapAndAPayment) {
     }
 }
 
+TEST_F(Holding, ThePainterAtWorkOnTheTitleHoldsTheBrushToTheStudy) {
+    GameObject& work = SpawnYaml("template: menu/PainterAtWork");
+    const GameObject* brush = work.FindDescendant("Brush");
+    ASSERT_NE(brush, nullptr) << "paints with an empty hand";
+    const Mesh& bristles = *brush->GetComponent<MeshRenderer>()->SharedMesh();
+    const Transform& study = work.FindDescendant("Study")->GetTransform();
+
+    // In the study's own space its face lies at z 0, 1.48 by 1.1 about the middle, and is seen from below z 0.
+    // Sampled over a whole breath, which moves the hand.
+    StepSeconds(1);
+    float nearest = 2.0f;
+    float deepest = 0.0f;
+    for (int frame = 0; frame < 204; ++frame) {
+        Step();
+        for (const Vec3& point : bristles.Positions()) {
+            const Vec3 onStudy = study.InverseTransformPoint(brush->GetTransform().TransformPoint(point));
+            if (std::abs(onStudy.x) > 0.74f || std::abs(onStudy.y) > 0.55f)
+                continue;
+            nearest = std::min(nearest, std::abs(onStudy.z));
+            deepest = std::max(deepest, onStudy.z);
+        }
+    }
+    EXPECT_LT(nearest, 0.03f) << "the brush does not reach the study";
+    EXPECT_LT(deepest, 0.03f) << "the brush goes through the study";
+}
+
 /// A townsperson walking across the distance at which it is drawn from coarser parts, seen as the town's camera
 /// sees it, at the size of the game's window.
 class FarFigure : public EngineTest {
