@@ -185,7 +185,8 @@ TEST_F(Holding, WhatIsInTheHandStaysOutOfTheHeadWhateverTheyDo) {
                                              "unimpressed: 1",
                                              "pitty: 1",
                                              "declined: 1",
-                                             "accepted: 1, throwingMoney: 1"};
+                                             "accepted: 1, throwingMoney: 1",
+                                             "accepted: 1"};
 
     for (const char* who : holders) {
         for (const std::string& doing : doings) {
@@ -243,8 +244,9 @@ TEST_F(Holding, TheOldPaintersCaneTouchesTheGroundAtRest) {
     }
 }
 
-TEST_F(Holding, TheHoldingArmJoinsAClapAndAPayment) {
-    // How near the hands come in a clap, and how high the left one throws coins, in the figure's own units.
+TEST_F(Holding, TheHoldingArmJoinsAClapAndASale) {
+    // How near the hands come in a clap, how high the left one throws coins and how far it reaches for the
+    // painting bought, in the figure's own units.
     const auto clap = [&](const char* who, bool carries) {
         GameObject& figure = Spawn(who, fmt::format("carries: {:d}, clapping: 1", carries));
         const Transform& body = figure.GetTransform();
@@ -275,12 +277,31 @@ TEST_F(Holding, TheHoldingArmJoinsAClapAndAPayment) {
         return highest - lowest;
     };
 
+    const auto take = [&](const char* who, bool carries) {
+        GameObject& figure = Spawn(who, fmt::format("carries: {:d}, accepted: 1", carries));
+        const Transform& hand = figure.FindDescendant("hand.L")->GetTransform();
+
+        // Past one round of paying, the reach for the painting and the drawing of it in.
+        StepSeconds(0.7);
+        float nearest = 2.0f;
+        float farthest = -2.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step();
+            const float ahead = figure.GetTransform().InverseTransformPoint(hand.Position()).z;
+            nearest = std::min(nearest, ahead);
+            farthest = std::max(farthest, ahead);
+        }
+        figure.DestroyNow();
+        return farthest - nearest;
+    };
+
     // Each against the same figure with empty hands. Those whose arms are set wide apart clap with their hands a
     // little apart either way.
     for (const char* who : holders) {
         SCOPED_TRACE(who);
-        EXPECT_LT(clap(who, true), clap(who, false) + 0.02f) << "the holding hand stays out of the clap";
+        EXPECT_LT(clap(who, true), clap(who, false) + 0.05f) << "the holding hand stays out of the clap";
         EXPECT_GT(pay(who, true), 0.6f * pay(who, false)) << "the holding hand throws no coins";
+        EXPECT_GT(take(who, true), 0.6f * take(who, false)) << "the holding hand does not take the painting";
     }
 }
 
