@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace Marovane {
@@ -245,63 +246,55 @@ TEST_F(Holding, TheOldPaintersCaneTouchesTheGroundAtRest) {
 }
 
 TEST_F(Holding, TheHoldingArmJoinsAClapAndASale) {
-    // How near the hands come in a clap, how high the left one throws coins and how far it reaches for the
-    // painting bought, in the figure's own units.
-    const auto clap = [&](const char* who, bool carries) {
-        GameObject& figure = Spawn(who, fmt::format("carries: {:d}, clapping: 1", carries));
-        const Transform& body = figure.GetTransform();
-        const Transform& left = figure.FindDescendant("hand.L")->GetTransform();
-        const Transform& right = figure.FindDescendant("hand.R")->GetTransform();
-        StepSeconds(0.5);
-        float nearest = 2.0f;
-        for (int frame = 0; frame < 60; ++frame) {
-            Step();
-            nearest = std::min(nearest, glm::distance(body.InverseTransformPoint(left.Position()),
-                                                      body.InverseTransformPoint(right.Position())));
-        }
-        figure.DestroyNow();
-        return nearest;
+    // The least and the most of a measure over a second, once they have settled into what they do.
+    struct Span {
+        float least = 2.0f;
+        float most = -2.0f;
     };
-    const auto pay = [&](const char* who, bool carries) {
-        GameObject& figure = Spawn(who, fmt::format("carries: {:d}, accepted: 1, throwingMoney: 1", carries));
-        const Transform& hand = figure.FindDescendant("hand.L")->GetTransform();
-        float lowest = 2.0f;
-        float highest = 0.0f;
+    const auto sample = [&](const char* who, bool carries, std::string_view doing, double settle,
+                            const std::function<float(const GameObject&)>& measure) {
+        GameObject& figure = Spawn(who, fmt::format("carries: {:d}, {}", carries, doing));
+        StepSeconds(settle);
+        Span span;
         for (int frame = 0; frame < 60; ++frame) {
             Step();
-            const float height = figure.GetTransform().InverseTransformPoint(hand.Position()).y;
-            lowest = std::min(lowest, height);
-            highest = std::max(highest, height);
+            span.least = std::min(span.least, measure(figure));
+            span.most = std::max(span.most, measure(figure));
         }
         figure.DestroyNow();
-        return highest - lowest;
+        return span;
     };
 
-    const auto take = [&](const char* who, bool carries) {
-        GameObject& figure = Spawn(who, fmt::format("carries: {:d}, accepted: 1", carries));
-        const Transform& hand = figure.FindDescendant("hand.L")->GetTransform();
-
-        // Past one round of paying, the reach for the painting and the drawing of it in.
-        StepSeconds(0.7);
-        float nearest = 2.0f;
-        float farthest = -2.0f;
-        for (int frame = 0; frame < 60; ++frame) {
-            Step();
-            const float ahead = figure.GetTransform().InverseTransformPoint(hand.Position()).z;
-            nearest = std::min(nearest, ahead);
-            farthest = std::max(farthest, ahead);
-        }
-        figure.DestroyNow();
-        return farthest - nearest;
+    // In the figure's own units.
+    const auto hand = [](const GameObject& figure, const char* name) {
+        return figure.GetTransform().InverseTransformPoint(
+            figure.FindDescendant(name)->GetTransform().Position());
     };
+    const auto apart = [&](const GameObject& figure) {
+        return glm::distance(hand(figure, "hand.L"), hand(figure, "hand.R"));
+    };
+    const auto height = [&](const GameObject& figure) { return hand(figure, "hand.L").y; };
+    const auto ahead = [&](const GameObject& figure) { return hand(figure, "hand.L").z; };
 
     // Each against the same figure with empty hands. Those whose arms are set wide apart clap with their hands a
     // little apart either way.
     for (const char* who : holders) {
         SCOPED_TRACE(who);
-        EXPECT_LT(clap(who, true), clap(who, false) + 0.05f) << "the holding hand stays out of the clap";
-        EXPECT_GT(pay(who, true), 0.6f * pay(who, false)) << "the holding hand throws no coins";
-        EXPECT_GT(take(who, true), 0.6f * take(who, false)) << "the holding hand does not take the painting";
+        const auto clap = [&](bool carries) { return sample(who, carries, "clapping: 1", 0.5, apart).least; };
+        EXPECT_LT(clap(true), clap(false) + 0.05f) << "the holding hand stays out of the clap";
+
+        const auto pay = [&](bool carries) {
+            const Span span = sample(who, carries, "accepted: 1, throwingMoney: 1", 0.0, height);
+            return span.most - span.least;
+        };
+        EXPECT_GT(pay(true), 0.6f * pay(false)) << "the holding hand throws no coins";
+
+        // Past one round of paying, the reach for the painting and the drawing of it in.
+        const auto take = [&](bool carries) {
+            const Span span = sample(who, carries, "accepted: 1", 0.7, ahead);
+            return span.most - span.least;
+        };
+        EXPECT_GT(take(true), 0.6f * take(false)) << "the holding hand does not take the painting";
     }
 }
 
