@@ -23,6 +23,7 @@ void Material::Describe(TypeBuilder<Material>& type) {
 }
 
 void Material::OnLoaded() {
+    MarkWritten();
     if (shader)
         Merge(shader->Source().defaults);
 
@@ -63,6 +64,24 @@ void Material::CopyPropertiesFrom(const Material& other) {
     enabledKeywords = other.enabledKeywords;
     queue = other.queue;
     overrideTags = other.overrideTags;
+    MarkWritten();
+}
+
+bool Material::IsAlike(const Material& other) const {
+    if (this == &other)
+        return true;
+    if (shader != other.shader || Queue() != other.Queue())
+        return false;
+    // A version is given by a write, and copied with the values: one copied and left alone holds the same.
+    if (Version() == other.Version())
+        return true;
+
+    const auto sameKeywords = [&] {
+        return enabledKeywords.size() == other.enabledKeywords.size() &&
+               std::ranges::all_of(enabledKeywords,
+                                   [&](PropertyId keyword) { return other.IsKeywordEnabled(keyword); });
+    };
+    return sameKeywords() && overrideTags == other.overrideTags && HoldsTheSame(other);
 }
 
 std::string_view Material::GetTag(std::string_view tag) const {
@@ -72,6 +91,7 @@ std::string_view Material::GetTag(std::string_view tag) const {
 }
 
 void Material::SetOverrideTag(std::string_view tag, std::string_view value) {
+    MarkWritten();
     overrideTags.insert_or_assign(std::string{tag}, std::string{value});
 }
 
@@ -82,6 +102,7 @@ std::string Material::ShaderName() const {
 }
 
 void Material::SetKeyword(PropertyId keyword, bool isEnabled) {
+    MarkWritten();
     std::erase(enabledKeywords, keyword);
     if (isEnabled)
         enabledKeywords.push_back(keyword);
@@ -89,6 +110,11 @@ void Material::SetKeyword(PropertyId keyword, bool isEnabled) {
 
 bool Material::IsKeywordEnabled(PropertyId keyword) const {
     return std::ranges::find(enabledKeywords, keyword) != enabledKeywords.end();
+}
+
+void Material::SetQueue(int value) {
+    MarkWritten();
+    queue = value;
 }
 
 int Material::Queue() const {

@@ -27,6 +27,11 @@ public:
     /// Replaces every property and keyword, the queue and the tags; the shader stays.
     void CopyPropertiesFrom(const Material& other);
 
+    /// Whether the two draw the same: one shader, with the same keywords, queue, tags and values. A renderer's
+    /// own copy (Renderer::OwnMaterial) is alike its original until one of them is written. Cheap for a copy
+    /// that nobody wrote, and for materials whose shaders or numbers of values differ.
+    bool IsAlike(const Material& other) const;
+
     const Ref<Shader>& GetShader() const { return shader; }
 
     void SetKeyword(PropertyId keyword, bool isEnabled);
@@ -34,7 +39,7 @@ public:
 
     /// The shader's, unless the material has its own.
     int Queue() const;
-    void SetQueue(int value) { queue = value; }
+    void SetQueue(int value);
     bool IsTransparent() const { return Queue() > RenderQueue::LastOpaque; }
 
     /// Tags that a pass would otherwise answer, as "RenderType". Empty when neither has one.

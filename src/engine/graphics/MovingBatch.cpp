@@ -10,17 +10,6 @@
 namespace Engine {
 namespace {
 
-/// What parts must have in common to be drawn as one.
-struct BatchKey {
-    Ref<Material> material;
-    int layer;
-    std::uint32_t renderingLayerMask;
-    bool castsShadows;
-    bool receivesShadows;
-
-    bool operator==(const BatchKey&) const = default;
-};
-
 bool CanBeBatched(const MeshRenderer& renderer) {
     // Only a plain renderer draws its shared mesh as it stands.
     if (typeid(renderer) != typeid(MeshRenderer) || renderer.isStatic || renderer.IsBatched() ||
@@ -39,11 +28,28 @@ bool CanBeBatched(const MeshRenderer& renderer) {
     return true;
 }
 
+std::uint64_t VersionOf(const Ref<Material>& material) {
+    return material ? material->Version() : 0;
+}
+
+std::vector<std::uint64_t> VersionsOf(const std::vector<Ref<Material>>& materials) {
+    std::vector<std::uint64_t> versions;
+    for (const Ref<Material>& material : materials)
+        versions.push_back(VersionOf(material));
+    return versions;
+}
+
 bool IsShown(const MeshRenderer& renderer) {
     return renderer.IsEnabled() && renderer.Owner().IsActiveInHierarchy();
 }
 
 } // namespace
+
+bool MovingBatch::Key::IsAlike(const Key& other) const {
+    return layer == other.layer && renderingLayerMask == other.renderingLayerMask &&
+           castsShadows == other.castsShadows && receivesShadows == other.receivesShadows &&
+           material->IsAlike(*other.material);
+}
 
 bool MovingBatch::IsBatch(const Renderer& renderer) {
     const GameObject* above = renderer.Owner().Parent();
@@ -81,7 +87,7 @@ void MovingBatch::Build() {
     Release();
     isBuilt = true;
 
-    std::vector<BatchKey> keys;
+    std::vector<Key> keys;
     std::vector<MeshData> meshes;
     std::vector<MeshData> shadowMeshes;
     const auto isApart = [this](const MeshRenderer* renderer) {
@@ -97,6 +103,7 @@ void MovingBatch::Build() {
         const std::size_t index = parts.size();
         const Mesh& mesh = *renderer->SharedMesh();
         parts.push_back({renderer, &mesh, mesh.Version(), renderer->SharedMaterials()});
+        parts.back().materialVersions = VersionsOf(parts.back().materials);
 
         const Mat4 intoBatch = GetTransform().WorldToLocal() * renderer->GetTransform().LocalToWorld();
         for (int slot = 0; slot < mesh.SubMeshCount(); ++slot) {
@@ -104,9 +111,9 @@ void MovingBatch::Build() {
             if (!material)
                 continue;
 
-            const BatchKey key{material, renderer->Owner().Layer(), renderer->renderingLayerMask,
-                               renderer->castsShadows, renderer->receivesShadows};
-            auto found = std::ranges::find(keys, key);
+            const Key key{material, renderer->Owner().Layer(), renderer->renderingLayerMask,
+                          renderer->castsShadows, renderer->receivesShadows};
+            auto found = std::ranges::find_if(keys, [&](const Key& other) { return other.IsAlike(key); });
             if (found == keys.end()) {
                 keys.push_back(key);
                 meshes.emplace_back();
@@ -132,6 +139,7 @@ void MovingBatch::Build() {
 
             auto& renderer = object.AddComponent<MeshRenderer>();
             Batch& batch = batches[b];
+            batch.key = keys[b];
             batch.drawn.mesh = std::make_shared<Mesh>(std::move(meshes[b]));
             batch.shadow.mesh = Mesh::MakeShadowStandIn(batch.drawn.mesh->Data(), std::move(shadowMeshes[b]));
             if (batch.shadow.mesh)
@@ -176,6 +184,30 @@ bool MovingBatch::HasChanged(const Part& part) const {
            renderer.HasOwnValues();
 }
 
+bool MovingBatch::HasMaterialsWritten() {
+    bool isWritten = false;
+    for (Part& part : parts) {
+        for (std::size_t slot = 0; slot < part.materials.size(); ++slot) {
+            const std::uint64_t version = VersionOf(part.materials[slot]);
+            isWritten = std::exchange(part.materialVersions[slot], version) != version || isWritten;
+        }
+    }
+    return isWritten;
+}
+
+bool MovingBatch::IsStillGroupedAlike() const {
+    for (auto batch = batches.begin(); batch != batches.end(); ++batch) {
+        const bool isEachAlike = std::ranges::all_of(batch->drawn.spans, [&](const Span& span) {
+            return batch->key.material->IsAlike(*parts[span.part].materials[span.slot]);
+        });
+        const bool isAnotherAlike = std::any_of(
+            batch + 1, batches.end(), [&](const Batch& other) { return batch->key.IsAlike(other.key); });
+        if (!isEachAlike || isAnotherAlike)
+            return false;
+    }
+    return true;
+}
+
 void MovingBatch::Follow() {
     // Its vertices are wanted only where they are drawn. Whether it shows at all is a thing that may be asked.
     if (!Graphics::DrawsThisFrame())
@@ -192,6 +224,9 @@ void MovingBatch::Follow() {
             hasChanged = true;
         }
     }
+    // The glow of the parts' copies of a material, written alike in every frame, leaves their batches as they are.
+    if (!hasChanged && HasMaterialsWritten())
+        hasChanged = !IsStillGroupedAlike();
     if (hasChanged)
         Build();
 

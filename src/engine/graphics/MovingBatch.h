@@ -13,6 +13,12 @@ namespace Engine {
 /// stay apart. A batch that casts shadows has a stand-in made of its parts' own stand-ins (Mesh::ShadowStandIn),
 /// which follows them likewise.
 ///
+/// Materials that are alike (Material::IsAlike), as the parts' own copies of one are until written, share a
+/// mesh, drawn with the first part's. Before a frame is drawn in which any of them has been written, the batch
+/// is built again if one is no longer alike the others of its mesh, or has become alike those of another: the
+/// parts whose copies glow alike stay one draw, and one that glows alone is drawn apart until it is alike the
+/// others again.
+///
 /// Beyond `farFrom`, the batch draws a mesh made of its parts' far stand-ins (Mesh::FarStandIn) instead, made
 /// when first needed, which follows the parts while the main camera sees them so far; its shadow stays the same.
 class MovingBatch : public Component {
@@ -44,11 +50,23 @@ protected:
     void OnDisable() override;
 
 private:
+    /// What parts must have in common to be drawn as one.
+    struct Key {
+        Ref<Material> material; ///< The first part's; the others' are alike.
+        int layer = 0;
+        std::uint32_t renderingLayerMask = 0;
+        bool castsShadows = false;
+        bool receivesShadows = false;
+
+        bool IsAlike(const Key& other) const;
+    };
+
     struct Part {
         Handle<MeshRenderer> renderer;
         const Mesh* mesh = nullptr;
         std::uint64_t meshVersion = 0;
         std::vector<Ref<Material>> materials;
+        std::vector<std::uint64_t> materialVersions; ///< As the batch last saw them.
         std::uint32_t placedAt = 0; ///< The transform's version when its vertices were placed; 0 for never.
         bool wasShown = true;       ///< So that a part hidden from the start is left out in the first frame.
         bool isDue = false;         ///< Its vertices are placed again in this frame.
@@ -78,6 +96,7 @@ private:
     };
 
     struct Batch {
+        Key key;
         Placed drawn;
         Placed far; ///< Without a mesh until it is first needed, and where the parts have no far stand-ins.
         Placed shadow; ///< Without a mesh where the batch casts none.
@@ -88,6 +107,8 @@ private:
     void Build();
     void Release();
     bool HasChanged(const Part& part) const;
+    bool HasMaterialsWritten();
+    bool IsStillGroupedAlike() const;
     void Follow();
     bool IsSeenFar() const;
     bool MakeFar(Batch& batch) const;

@@ -1,5 +1,6 @@
 #include "engine/graphics/PropertyBlock.h"
 
+#include <atomic>
 #include <deque>
 #include <unordered_map>
 
@@ -40,6 +41,7 @@ const std::string& PropertyId::Name() const {
 }
 
 PropertyValue& PropertyBlock::Slot(PropertyId id) {
+    MarkWritten();
     for (Entry& entry : entries) {
         if (entry.id == id)
             return entry.value;
@@ -99,11 +101,38 @@ void PropertyBlock::Merge(const PropertyBlock& other) {
         Set(entry.id, entry.value);
 }
 
+void PropertyBlock::MarkWritten() {
+    // Shared by every block, so that a copy that is written never comes back to a number that its original had.
+    static std::atomic<std::uint64_t> writes = 0;
+    version = writes.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+bool PropertyBlock::HoldsTheSame(const PropertyBlock& other) const {
+    if (entries.size() != other.entries.size())
+        return false;
+    // A copy has its values in the same order, so each is usually found at once.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        const PropertyValue* value =
+            other.entries[i].id == entry.id ? &other.entries[i].value : other.Find(entry.id);
+        if (!value || *value != entry.value)
+            return false;
+    }
+    return true;
+}
+
+void PropertyBlock::Clear() {
+    MarkWritten();
+    entries.clear();
+}
+
 void PropertyBlock::Remove(PropertyId id) {
+    MarkWritten();
     std::erase_if(entries, [&](const Entry& entry) { return entry.id == id; });
 }
 
 void PropertyBlock::RemoveTexture(const Texture& texture) {
+    MarkWritten();
     std::erase_if(entries, [&](const Entry& entry) {
         const auto* held = std::get_if<Ref<Texture>>(&entry.value);
         return held && held->get() == &texture;

@@ -69,8 +69,20 @@ public:
 
     void Remove(PropertyId id);
     void RemoveTexture(const Texture& texture);
-    void Clear() { entries.clear(); }
+    void Clear();
     bool IsEmpty() const { return entries.empty(); }
+
+    /// Whether the two hold the same values, in whatever order they were set.
+    bool HoldsTheSame(const PropertyBlock& other) const;
+
+    /// A number that each write gives anew, never twice in the run, in this block or another; a copy takes the
+    /// original's with its values. So two blocks of one version hold the same values, and whoever keeps a block's
+    /// version can tell cheaply whether it has been written since.
+    std::uint64_t Version() const { return version; }
+
+protected:
+    /// For a kind of block with more to it than values, when that changes.
+    void MarkWritten();
 
 private:
     struct Entry {
@@ -81,6 +93,7 @@ private:
     PropertyValue& Slot(PropertyId id);
 
     std::vector<Entry> entries;
+    std::uint64_t version = 0;
 };
 
 } // namespace Engine

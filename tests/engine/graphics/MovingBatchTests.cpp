@@ -35,6 +35,14 @@ protected:
         return nullptr;
     }
 
+    /// The batches that draw the figure's parts now.
+    std::size_t BatchesNow() const {
+        std::size_t batches = 0;
+        for (const MeshRenderer* renderer : figure.GetComponentsInChildren<MeshRenderer>())
+            batches += MovingBatch::IsBatch(*renderer) && renderer->IsEnabled() ? 1 : 0;
+        return batches;
+    }
+
     /// A second batch, of two balls at its origin.
     std::vector<MeshRenderer*> Juggler(GameObject& juggler, const Ref<Mesh>& ball) const {
         std::vector<MeshRenderer*> balls;
@@ -92,6 +100,73 @@ TEST_F(MovingBatches, DrawsThePartsAsOneWhoseVerticesFollowThem) {
 
     figure.GetComponent<MovingBatch>()->SetEnabled(false);
     EXPECT_FALSE(parts[1]->IsBatched());
+}
+
+// A part's own copy of the material draws as the original does until it is written, so the parts' copies share a
+// draw while they are alike: written alike in one frame, as a glow writes them, they keep it, and one written
+// otherwise is drawn apart, in its own colour, until it is alike the other again.
+TEST_F(MovingBatches, DrawsThePartsCopiesOfAMaterialAsOneWhileTheyAreAlike) {
+    const Camera& camera =
+        SpawnYaml("{position: [0, 0, -10], components: [!Camera {clear: Color}]}").RequireComponent<Camera>();
+    const auto seen = [&](Vec3 point) {
+        const Vec2i pixel = Vec2(camera.WorldToScreenPoint(point));
+        return Graphics::Screenshot().At(pixel.x, pixel.y);
+    };
+    const Vec3 arm{0, 0, 0};
+    const Vec3 hat{0, 2, 0};
+    std::vector<std::shared_ptr<Material>> copies;
+    for (MeshRenderer* part : parts)
+        copies.push_back(part->OwnMaterial());
+    Step();
+    EXPECT_EQ(BatchesNow(), 1u);
+    EXPECT_TRUE(parts[0]->IsBatched() && parts[1]->IsBatched());
+
+    const MeshRenderer* batch = Batch();
+    for (const std::shared_ptr<Material>& copy : copies)
+        copy->SetColor("_BaseColor", Color{0, 1, 0, 1});
+    Step();
+    EXPECT_EQ(Batch(), batch) << "not built again";
+    EXPECT_TRUE(IsNear(seen(arm), {0, 255, 0, 255}));
+    EXPECT_TRUE(IsNear(seen(hat), {0, 255, 0, 255}));
+
+    copies[1]->SetColor("_BaseColor", Color{1, 0, 0, 1});
+    Step();
+    EXPECT_EQ(BatchesNow(), 2u);
+    EXPECT_TRUE(parts[0]->IsBatched() && parts[1]->IsBatched());
+    EXPECT_TRUE(IsNear(seen(arm), {0, 255, 0, 255}));
+    EXPECT_TRUE(IsNear(seen(hat), {255, 0, 0, 255}));
+    copies[0]->SetColor("_BaseColor", Color{1, 0, 0, 1});
+    Step();
+    EXPECT_EQ(BatchesNow(), 1u) << "alike again";
+    EXPECT_TRUE(IsNear(seen(arm), {255, 0, 0, 255}));
+
+    // Whatever a draw reads of a material sets a copy apart.
+    const struct {
+        const char* name;
+        std::function<void(Material&)> write;
+    } writes[] = {
+        {"a colour", [](Material& copy) { copy.SetColor("_BaseColor", Color{0, 0, 1, 1}); }},
+        {"a texture", [](Material& copy) { copy.SetTexture("_BaseMap", Texture::Clear()); }},
+        {"a keyword", [](Material& copy) { copy.SetKeyword("_EMISSION", true); }},
+        {"its queue", [](Material& copy) { copy.SetQueue(RenderQueue::Opaque + 1); }},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.name);
+        write.write(*copies[0]);
+        Step();
+        EXPECT_EQ(BatchesNow(), 2u);
+        write.write(*copies[1]);
+        Step();
+        EXPECT_EQ(BatchesNow(), 1u);
+    }
+
+    // Values that the shader does not declare, given in another order, are alike all the same.
+    copies[0]->SetFloat("_Wear", 0.5f);
+    copies[0]->SetFloat("_Dust", 0.25f);
+    copies[1]->SetFloat("_Dust", 0.25f);
+    copies[1]->SetFloat("_Wear", 0.5f);
+    Step();
+    EXPECT_EQ(BatchesNow(), 1u);
 }
 
 // Values of a renderer's own are lost in a merged draw, so either kind of batch leaves a thing that has any out:
