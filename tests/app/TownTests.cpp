@@ -825,6 +825,53 @@ TEST_F(Town, NoLampRisesOutOfTheHatOfAnyoneAtHome) {
     EXPECT_GE(beside, 2) << "nobody waits by a lamp: the sights meet none";
 }
 
+// Whoever waits at home stands clear of whatever stands there, hat and all: a brim through the pier of a wall shows
+// all day, and in every talk with them.
+TEST_F(Town, NobodyAtHomeStandsThroughAnything) {
+    std::vector<MeshTarget> things;
+    for (Renderer* renderer : Renderer::All()) {
+        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
+        if (mesh && mesh->SharedMesh() && renderer->IsActiveAndEnabled())
+            things.emplace_back(*mesh);
+    }
+    for (const char* standing :
+         {"{template: town/Mural/Wall, position: [-6.8, 0, 7.6]}", // As the game stands it.
+          "{template: studio/Interior}", "{template: gallery/Corner}"}) {
+        GameObject& thing = SpawnYaml(standing);
+        Step();
+        for (const auto* mesh : thing.GetComponentsInChildren<MeshRenderer>()) {
+            if (mesh->SharedMesh())
+                things.emplace_back(*mesh);
+        }
+    }
+
+    // Anyone's body and hair, then the widest thing worn, Brunna's straw brim, tilted back over her plaits.
+    const struct {
+        float from, to, reach;
+    } silhouette[] = {{0.3f, 1.5f, 0.45f}, {1.55f, 2.1f, 0.74f}};
+    const auto throughWhat = [&](Vec3 feet) -> std::string {
+        for (const auto& part : silhouette) {
+            for (float height = part.from; height <= part.to; height += 0.1f) {
+                for (int way = 0; way < 24; ++way) {
+                    const float turn = glm::radians(15.0f * static_cast<float>(way));
+                    const Ray out{feet + Vec3(0, height, 0), {std::sin(turn), 0, std::cos(turn)}};
+                    for (MeshTarget& thing : things) {
+                        if (const auto met = thing.Cast(out, part.reach))
+                            return fmt::format("{}, {:.2f} out at {:.1f} high",
+                                               thing.Renderer().Owner().FullPath(), *met, height);
+                    }
+                }
+            }
+        }
+        return {};
+    };
+    for (const auto* home : Authored("town/Places").GetComponentsInChildren<World::Home>()) {
+        if (!home->Owner().Name().starts_with("Cat")) // Biscotto curls up against whatever it likes.
+            EXPECT_EQ(throughWhat(home->GetTransform().Position()), "")
+                << home->Owner().Name() << " stands through it";
+    }
+}
+
 // A visitor to the stall walks from the place where they waited to a spot before the painting, on that side of it,
 // and bids from there. The painter stands at the seller's place before the table, which turns with them as far as
 // it may, and the stall's camera looks north from behind the visitors: no waiting place may lead anyone to stand
