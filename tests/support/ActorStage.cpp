@@ -34,7 +34,9 @@ std::shared_ptr<IActorHome> StageWorld::GetHome(ActorId actor) {
     return std::make_shared<SpotHome>(homes.contains(actor) ? std::optional(homes[actor]) : std::nullopt);
 }
 
-ActorStage::ActorStage() {
+ActorStage::ActorStage() : ActorStage("") {}
+
+ActorStage::ActorStage(const std::string& ground) {
     // The people's templates name components of many libraries.
     RegisterTheGame();
     Monitor().Owner().AddComponent<InjectableCoroutineHost>();
@@ -42,7 +44,12 @@ ActorStage::ActorStage() {
 
     Build(*LoadYaml<ServiceModule>("!MarshallerServiceModule {mode: Binary}"));
     Build("startup/Activation/Module");
-    BuildYard();
+    if (ground.empty()) {
+        BuildYard();
+    } else {
+        SpawnYaml(fmt::format("{{template: {}}}", ground));
+        SpawnYaml("{name: Yard, children: [{template: people/Providers}, {name: People}]}");
+    }
 }
 
 void ActorStage::BuildYard() {

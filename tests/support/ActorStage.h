@@ -37,6 +37,9 @@ class ActorStage : public ServicesFixture {
 protected:
     ActorStage();
 
+    /// On a template of data/ in place of the yard, as "town/Scenery", the town without its people.
+    explicit ActorStage(const std::string& ground);
+
     /// Builds the yard and its providers in the active scene.
     static void BuildYard();
 

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "game/actors/motion/SimpleMotors.h"
 #include "game/contracts/messages/MovementMessages.h"
@@ -300,6 +301,90 @@ TEST_F(Walking, AGhostFliesThroughTheWall) {
     ghost.Update(0.2f);
     EXPECT_EQ(ghost.Position(), Vec3(0, 0, 0.7f));
     EXPECT_TRUE(ghost.IsCompletelyStopped() && ghost.TryGetTarget());
+}
+
+// Townspeople who meet in the town keep their heads, hats and hair apart, and each still gets where they were going:
+// across the open square, on the jetty, in the street and in the studio's doorway.
+class WalkingInTown : public ActorStage {
+protected:
+    WalkingInTown() : ActorStage("town/Scenery") {}
+
+    /// How far out from between their feet their head reaches, hat, hair and all, as it stands on their shoulders.
+    static float HeadReach(const ActorEntity& person) {
+        const Vec3 axis = person.GetTransform().Position();
+        float reach = 0.0f;
+        for (const auto* part :
+             person.Owner().FindDescendant("head")->GetComponentsInChildren<MeshRenderer>()) {
+            const Bounds bounds = part->WorldBounds();
+            reach = std::max({reach, std::abs(bounds.Min().x - axis.x), std::abs(bounds.Max().x - axis.x),
+                              std::abs(bounds.Min().z - axis.z), std::abs(bounds.Max().z - axis.z)});
+        }
+        return reach;
+    }
+};
+
+TEST_F(WalkingInTown, HeadsKeepApartWhereverTheyCross) {
+    struct Walk {
+        const char* who;
+        Vec3 from, to;
+    };
+    const struct {
+        const char* where;
+        std::vector<Walk> walks;
+    } crossings[] = {
+        {"the square",
+         {{"Brunna", {-4, 0, -1}, {4, 0, -1}},
+          {"Corvin", {4, 0, -1}, {-4, 0, -1}},
+          {"Pia", {0, 0, -4.5f}, {0, 0, 0}}}},
+        {"the jetty", {{"Zenobia", {3, 0.45f, 25}, {3, 0, 15}}, {"Brunna", {3, 0, 15}, {3, 0.45f, 25}}}},
+        {"the street",
+         {{"Lisandre", {-13, 0, -1}, {-24, 0, -2.5f}}, {"Emeric", {-24, 0, -2.5f}, {-13, 0, -1}}}},
+        {"the lakeside walk",
+         {{"Corvin", {-7.4f, 0, 12.4f}, {3.6f, 0, 13}}, {"Brunna", {3.6f, 0, 13}, {-7.4f, 0, 12.4f}}}},
+        {"under the studio's eaves",
+         {{"Emeric", {22.3f, 0, 0}, {22.3f, 0, 7}}, {"Zenobia", {22.3f, 0, 7}, {22.3f, 0, 0}}}},
+        {"the studio door", {{"Tobbin", {28, 0, -1}, {28, 0, 6}}, {"Ottavia", {28, 0, 6}, {28, 0, -1}}}},
+    };
+    for (const auto& crossing : crossings) {
+        SCOPED_TRACE(crossing.where);
+        std::vector<ActorEntity*> people;
+        for (const Walk& walk : crossing.walks)
+            people.push_back(&Place(fmt::format("townspeople/{}", walk.who), walk.from));
+        std::vector<float> reaches;
+        for (const ActorEntity* person : people)
+            reaches.push_back(HeadReach(*person));
+        BeginCareer();
+
+        std::vector<AnyReply> replies;
+        for (std::size_t one = 0; one < people.size(); ++one)
+            replies.push_back(people[one]->SendMessage(
+                MoveToPointMessage{.destination = crossing.walks[one].to, .minDistance = 0.3f}));
+        std::map<std::string, float> nearest; // Between two of them, less what their heads need.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                for (std::size_t one = 0; one < people.size(); ++one) {
+                    for (std::size_t other = one + 1; other < people.size(); ++other) {
+                        const Vec3 away = people[one]->Position() - people[other]->Position();
+                        const auto pair =
+                            fmt::format("{} and {}", crossing.walks[one].who, crossing.walks[other].who);
+                        const float room = glm::length(Vec2(away.x, away.z)) - reaches[one] - reaches[other];
+                        nearest[pair] = std::min(nearest.contains(pair) ? nearest[pair] : infinity, room);
+                    }
+                }
+                return std::ranges::all_of(replies, [](const AnyReply& reply) { return reply->IsDone(); });
+            },
+            60 * 40));
+        StepSeconds(1); // For the last steps of whoever arrived walking.
+
+        for (const auto& [pair, room] : nearest)
+            EXPECT_GT(room, -0.05f) << pair << "'s heads passed through each other";
+        for (std::size_t one = 0; one < people.size(); ++one) {
+            EXPECT_LT(glm::distance(people[one]->Position(), crossing.walks[one].to), 0.5f)
+                << crossing.walks[one].who << " did not get there";
+            people[one]->Owner().Destroy();
+        }
+        Step();
+    }
 }
 
 } // namespace
