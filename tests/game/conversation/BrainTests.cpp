@@ -74,5 +74,25 @@ TEST_F(Brain, ATownspersonWalksHomeStopsToTalkAndWalksOn) {
     EXPECT_GT((corvin.GetModules().motor->Rotation() * Axis::forward).z, 0.98f);
 }
 
+// The follow camera looks north at the painter. A townsperson coming home from the south to find the painter on
+// their spot waits beside it rather than short of it, before the painter, and goes home once the painter has gone.
+TEST_F(Brain, ATownspersonWaitsBesideTheirHomeWhileThePainterStandsOnIt) {
+    IActor& corvin = PlaceCorvin("people/Brains/Townsperson");
+    const Vec3 home(1.5f, 0, 9);
+    const auto there = player->SendMessage(MoveToPointMessage{.destination = home});
+    ASSERT_TRUE(StepUntil([&] { return there->IsDone(); }));
+    world->homes[corvin.Id()] = home;
+
+    StepSeconds(8);
+    const Vec3 waits = corvin.Position();
+    EXPECT_LT(home.z - waits.z, 0.4f) << "waits " << home.z - waits.z << " before the painter";
+    EXPECT_GT(std::abs(waits.x - home.x), 1.0f) << "waits in the painter's way";
+
+    const auto away = player->SendMessage(MoveToPointMessage{.destination = {-6, 0, 9}});
+    ASSERT_TRUE(StepUntil([&] { return away->IsDone(); }));
+    StepSeconds(6);
+    EXPECT_LT(glm::distance(corvin.Position(), home), 0.5f);
+}
+
 } // namespace
 } // namespace Marovane::Conversations
