@@ -932,6 +932,23 @@ TEST_F(Town, NoTwoVisitorsWaitHeadToHead) {
     }
 }
 
+// The follow camera looks north at the gallery corner's visitors as they wait. Two neighbours a stride apart chat;
+// one who waits further back straight behind another, a head's width either side, makes a queue of them rather
+// than people looking at paintings.
+TEST_F(Town, NoVisitorsWaitInAColumnAtTheGalleryCorner) {
+    std::vector<Vec3> at;
+    for (const auto* each :
+         Authored("gallery/Corner").GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>())
+        at.push_back(each->GetTransform().Position());
+    ASSERT_GE(at.size(), 6u);
+    for (const Vec3 front : at) {
+        for (const Vec3 behind : at) {
+            EXPECT_FALSE(std::abs(behind.x - front.x) < 0.86f && behind.z - front.z > 1.5f)
+                << behind.x << ", " << behind.z << " waits behind " << front.x << ", " << front.z;
+        }
+    }
+}
+
 // The carter's hut floats up only for the painter in its yard. A painter who sets up the stall just outside it may
 // find their easel or table behind the hut on the ground, as the stall's camera looks north at them: wherever it
 // stands before what was set up there, the camera must see through it.
@@ -1084,6 +1101,33 @@ TEST_F(Town, NobodyWhoWaitsInTheStudioHidesATable) {
         }
     }
     EXPECT_EQ(waits, 6);
+}
+
+// A buyer who views a painting walks from where they waited to a spot before that table, on their side of it: from
+// one side of the room, the far table's spot is on the way to its middle, where the painter stands between the
+// tables. None of those spots may be between the room's camera and the painter.
+TEST_F(Town, NobodyWhoViewsAStudioTableStandsBeforeThePainter) {
+    GameObject& studio = SpawnYaml("{template: studio/Interior}");
+    StepSeconds(1);
+    const Vec3 eye = Authored("town/Scenery").FindDescendant("RoomCamera")->GetTransform().Position();
+    const Vec3 painter =
+        Authored("town/Places").FindDescendant("Spots")->FindChild("Studio")->GetTransform().Position();
+
+    const Vec3 person{0.9f, 2.0f, 0.7f};
+    int views = 0;
+    for (const char* name : {"WestTable", "EastTable"}) {
+        const auto& table =
+            studio.FindDescendant(name)->RequireComponent<Conversations::ConversationTriggerInteractable>();
+        for (const auto* waiting : studio.GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>()) {
+            ++views;
+            const Vec3 waited = waiting->GetTransform().Position();
+            const Vec3 feet = table.CalculateInteractionPoint(waited);
+            EXPECT_LT(SightsCutBy(feet, person, eye, painter), 3)
+                << "whoever waited at " << waited.x << ", " << waited.z << " views the " << name << " from "
+                << feet.x << ", " << feet.z;
+        }
+    }
+    EXPECT_EQ(views, 2 * 6);
 }
 
 // The studio's room camera looks in over the yard, past the flagpole that goes up beside the door once the studio is
