@@ -1110,24 +1110,26 @@ TEST_F(Town, NobodyWhoViewsAStudioTableStandsBeforeThePainter) {
     GameObject& studio = SpawnYaml("{template: studio/Interior}");
     StepSeconds(1);
     const Vec3 eye = Authored("town/Scenery").FindDescendant("RoomCamera")->GetTransform().Position();
-    const Vec3 painter =
+    const Vec3 middle =
         Authored("town/Places").FindDescendant("Spots")->FindChild("Studio")->GetTransform().Position();
 
-    const Vec3 person{0.9f, 2.0f, 0.7f};
+    const Vec3 person{1.46f, 2.0f, 0.7f}; // Brunna's brim, and Zenobia's plumes, as wide.
     int views = 0;
     for (const char* name : {"WestTable", "EastTable"}) {
         const auto& table =
             studio.FindDescendant(name)->RequireComponent<Conversations::ConversationTriggerInteractable>();
         for (const auto* waiting : studio.GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>()) {
-            ++views;
             const Vec3 waited = waiting->GetTransform().Position();
             const Vec3 feet = table.CalculateInteractionPoint(waited);
-            EXPECT_LT(SightsCutBy(feet, person, eye, painter), 3)
-                << "whoever waited at " << waited.x << ", " << waited.z << " views the " << name << " from "
-                << feet.x << ", " << feet.z;
+            for (const float aside : {-0.5f, 0.0f, 0.5f}) { // Anywhere between the tables.
+                ++views;
+                EXPECT_LT(SightsCutBy(feet, person, eye, middle + Vec3(aside, 0, 0)), 3)
+                    << "whoever waited at " << waited.x << ", " << waited.z << " views the " << name
+                    << " from " << feet.x << ", " << feet.z << ", before a painter " << aside << " aside";
+            }
         }
     }
-    EXPECT_EQ(views, 2 * 6);
+    EXPECT_EQ(views, 2 * 6 * 3);
 }
 
 // The studio's room camera looks in over the yard, past the flagpole that goes up beside the door once the studio is
