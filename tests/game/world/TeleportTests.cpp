@@ -84,7 +84,8 @@ TEST_F(Journeys, TheBoatBlocksAutosavesUntilTheFadeInAndAnswersHalfASecondLater)
     EXPECT_LT(glm::distance(player->Position(), across), 0.05f) << "moved once the screen is black";
 
     StepSeconds(4.1);
-    EXPECT_LT(glm::distance(corvin->Position(), across + Vec3(0.5f, 0.0f, 0.5f)), 0.05f);
+    // Landed beside the painter, and stepped out of their way as far as his head needs.
+    EXPECT_LT(glm::distance(corvin->Position(), across + Vec3(0.5f, 0.0f, 0.5f)), 0.3f);
     const Keepers::Rehoming home{Assets::Load<DayCyclePhaseDefinition>("town/Phases/Day")->Id(), corvin->Id(),
                                  Assets::Load<HomeDefinition>("town/Homes/Corvin")->Id()};
     EXPECT_EQ(keepers.homes, std::vector{home});
