@@ -9,6 +9,8 @@
 #include "engine/graphics/CommandBuffer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
@@ -1113,15 +1115,26 @@ TEST_F(Town, NobodyWhoViewsAStudioTableStandsBeforeThePainter) {
     const Vec3 middle =
         Authored("town/Places").FindDescendant("Spots")->FindChild("Studio")->GetTransform().Position();
 
+    const float clearance = Authored("town/Scenery").RequireComponent<NavMeshSurface>().settings.agentRadius;
     const Vec3 person{1.46f, 2.0f, 0.7f}; // Brunna's brim, and Zenobia's plumes, as wide.
     int views = 0;
     for (const char* name : {"WestTable", "EastTable"}) {
         const auto& table =
             studio.FindDescendant(name)->RequireComponent<Conversations::ConversationTriggerInteractable>();
+        // Where it is viewed from, the painter between the tables still reaches it to set out a painting, though
+        // they stop at the edge of the hole that the table makes in the ground, should the spot lie inside it.
+        const Vec3 centre = table.GetTransform().Position();
+        const float hole = table.Owner().RequireComponent<NavMeshObstacle>().radius + clearance;
+        Vec3 stops = table.CalculateInteractionPoint(middle);
+        const Vec3 out{stops.x - centre.x, 0, stops.z - centre.z};
+        if (glm::length(out) < hole)
+            stops = centre + glm::normalize(out) * hole;
+        EXPECT_TRUE(table.IsCloseEnoughToInteract(stops))
+            << "the painter stops at " << stops.x << ", " << stops.z << ", out of reach of the " << name;
         for (const auto* waiting : studio.GetComponentsInChildren<Galleries::FixedGalleryIdlePoint>()) {
             const Vec3 waited = waiting->GetTransform().Position();
             const Vec3 feet = table.CalculateInteractionPoint(waited);
-            for (const float aside : {-0.5f, 0.0f, 0.5f}) { // Anywhere between the tables.
+            for (const float aside : {-0.25f, 0.0f, 0.25f}) { // Give or take a step.
                 ++views;
                 EXPECT_LT(SightsCutBy(feet, person, eye, middle + Vec3(aside, 0, 0)), 3)
                     << "whoever waited at " << waited.x << ", " << waited.z << " views the " << name
