@@ -9,6 +9,30 @@ void CanvasGroup::SetInteractable(bool value) {
         RefreshControls();
 }
 
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+    blocksRaycasts = value;
+    if (!value)
+        isClosing = false;
+}
+
+void CanvasGroup::SetTakesTaps(bool value) {
+    if (takesTaps && !value && blocksRaycasts) {
+        isClosing = true;
+        pressBeforeClosing = EventSystem::LastPress();
+    }
+    if (value)
+        isClosing = false;
+    takesTaps = value;
+}
+
+bool CanvasGroup::AdmitsPointer(Vec2 screenPoint, const Camera* /*camera*/) const {
+    if (!blocksRaycasts)
+        return false;
+    if (!isClosing)
+        return true;
+    return pressBeforeClosing && pressBeforeClosing->IsRepeatedAt(screenPoint);
+}
+
 bool CanvasGroup::AllAbove(const GameObject& object, bool (CanvasGroup::*query)() const) {
     for (const GameObject* above = &object; above; above = above->Parent()) {
         const auto* group = above->GetComponent<CanvasGroup>();

@@ -198,6 +198,46 @@ TEST_F(InputModules, ATapThatAScreenClosesUnderIsNoClick) {
     EXPECT_THAT(clicked, ElementsAre("Front"));
 }
 
+// A card that its own button closes lets the player's next tap through at once, to the town behind it, while it
+// fades out: only the second tap of a double tap, where the closing tap landed, is kept from what lies behind.
+TEST_F(InputModules, AClosingScreenKeepsBackOnlyTheSecondTapOfADoubleTap) {
+    const struct {
+        const char* name;
+        Vec2 offset; ///< Of the next tap from the closing one, in pixels.
+        int framesAfter;
+        bool reachesBehind;
+    } cases[] = {
+        {"a tap elsewhere at once reaches what lies behind", {-400, 0}, 1, true},
+        {"a tap on the card's other side at once reaches what lies behind", {-150, -100}, 1, true},
+        {"the second tap of a double tap reaches nothing", {0, 0}, 1, false},
+        {"nor does one that a finger lands a little off", {20, -12}, 4, false},
+        {"once faded out, a tap there reaches what lies behind", {0, 0}, 20, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& screen = ShowScreen(R"(
+- {name: Town, rect: Fill, components: [!Panel {}, !Button {}]}
+- name: Card
+  rect: {size: [480, 320]}
+  components: [!Panel {}, !CanvasGroup {alpha: 0, blocksRaycasts: false, takesTaps: false}, !Animator {controller: ui/Fade}]
+  children: [{name: Close, template: ui/PlainButton, rect: {anchor: TopRight, margin: 16}}])");
+        auto& fade = Get<Animator>("Card");
+        Get<Button>("Close").onClick.Add([&fade] { fade.SetBool(AnimatorId("isShowing"), false); });
+        int townTaps = 0;
+        Get<Button>("Town").onClick.Add([&townTaps] { ++townTaps; });
+        fade.SetBool(AnimatorId("isShowing"), true);
+        Step(20);
+
+        Tap("Close");
+        ASSERT_EQ(townTaps, 0);
+        Step(c.framesAfter);
+        Tap(CenterOf("Close") + c.offset);
+        EXPECT_EQ(townTaps, c.reachesBehind ? 1 : 0);
+
+        screen.DestroyNow();
+    }
+}
+
 TEST_F(InputModules, AHeldDirectionRepeatsAndAFreshPressMovesAtOnce) {
     ShowButtons();
     ScriptedInput& input = ScriptInput();

@@ -1,6 +1,9 @@
 #include "engine/ui/events/EventSystem.h"
 
+#include "engine/base/Global.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/EnabledList.h"
+#include "engine/os/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldsItsPlace.h"
 #include "engine/ui/controls/Selectable.h"
@@ -9,6 +12,33 @@
 #include "engine/ui/events/UiEvents.h"
 
 namespace Engine {
+
+namespace {
+
+constexpr float doubleTapSeconds = 0.3f;
+constexpr float touchTargetPoints = 48.0f;
+constexpr float pointsOnShorterSide = 720.0f; ///< As the screens count them.
+
+struct LatestPress {
+    std::optional<PointerPress> press;
+};
+
+} // namespace
+
+bool PointerPress::IsRepeatedAt(Vec2 point) const {
+    const Vec2i window = Window::Size();
+    const float pixelsPerPoint = static_cast<float>(std::min(window.x, window.y)) / pointsOnShorterSide;
+    const float reach = touchTargetPoints * pixelsPerPoint;
+    return Time::UnscaledNow() - time < doubleTapSeconds && LengthSquared(point - position) <= reach * reach;
+}
+
+void EventSystem::NotePress(Vec2 position) {
+    Global<LatestPress>().press = PointerPress{position, Time::UnscaledNow()};
+}
+
+std::optional<PointerPress> EventSystem::LastPress() {
+    return Global<LatestPress>().press;
+}
 
 EventSystem* EventSystem::Current() {
     const auto enabled = EnabledList<EventSystem>::All();

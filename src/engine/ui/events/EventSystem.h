@@ -7,6 +7,16 @@ namespace Engine {
 
 class InputModule;
 
+/// A press of the pointer, on a screen or not.
+struct PointerPress {
+    Vec2 position;     ///< In pixels from the bottom left.
+    float time = 0.0f; ///< In unscaled seconds.
+
+    /// Whether a press at `point`, now, would be the second tap of a double tap that began with this one: within
+    /// a touch target of it, and within the time in which a hasty player taps again.
+    bool IsRepeatedAt(Vec2 point) const;
+};
+
 /// Keeps the selection, and gives one of the input modules on its object a turn in each frame, before other
 /// components have theirs.
 class EventSystem final : public Component {
@@ -22,6 +32,11 @@ public:
     /// Replaces the results with the hits of every enabled raycaster, topmost first: by sorting layer,
     /// sorting order, depth and distance.
     static void RaycastAll(const PointerEventData& pointer, std::vector<RaycastResult>& results);
+
+    /// Noted by the pointer's input module as the pointer goes down, wherever it lands.
+    static void NotePress(Vec2 position);
+    /// The latest press of this run, if any.
+    static std::optional<PointerPress> LastPress();
 
     GameObject* CurrentSelected() const { return selected.Get(); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/UiEvents.h"
 
 namespace Tolvex::EventSystems {
@@ -118,6 +119,8 @@ void TolvexPointerInputModule::ProcessMousePress(const MouseButtonEventData& but
 }
 
 void TolvexPointerInputModule::Press(PointerEventData& pointer) {
+    EventSystem::NotePress(pointer.position);
+
     // A press on a group that takes no taps just now, as a screen that is still fading in, presses nothing.
     Handle<GameObject> under = pointer.currentRaycast.gameObject;
     if (under && !CanvasGroup::AllAbove(*under.Get(), &CanvasGroup::TakesTaps))
