@@ -15,15 +15,19 @@ const Canvas* CanvasOfHit(const RaycastResult& hit) {
     return hit.module ? hit.module->GetCanvas() : nullptr;
 }
 
+bool Overlaps(const Rect& area, const Rect& place, float gap) {
+    return place.Overlaps(Rect::FromMinMax(area.Min() - gap, area.Max() + gap));
+}
+
 /// The width to which a rectangle of this natural extent around its pivot narrows beside these places, all in its
-/// own units, keeping the side nearer its pivot; none where it stands clear as it is, or cannot be kept clear.
+/// own units, keeping the side nearer its pivot; its own where it stands clear as it is, and none where it cannot be
+/// kept clear.
 std::optional<float> NarrowedWidth(const Rect& natural, std::span<const Rect> places, float gap,
                                    float minWidth, float pivotX) {
     const bool keepsLeft = pivotX <= 0.5f;
     float width = natural.Size().x;
     for (const Rect& place : places) {
-        const Rect withGap = Rect::FromMinMax(natural.Min() - gap, natural.Max() + gap);
-        if (!place.Overlaps(withGap))
+        if (!Overlaps(natural, place, gap))
             continue;
         const float room =
             keepsLeft ? place.Min().x - gap - natural.Min().x : natural.Max().x - gap - place.Max().x;
@@ -31,8 +35,6 @@ std::optional<float> NarrowedWidth(const Rect& natural, std::span<const Rect> pl
             return std::nullopt;
         width = std::min(width, room);
     }
-    if (width >= natural.Size().x)
-        return std::nullopt;
     return width;
 }
 
@@ -113,6 +115,7 @@ void LetsTapsThrough::PassOver(std::vector<RaycastResult>& hits) {
 void KeepsClearOfScreens::Describe(TypeBuilder<KeepsClearOfScreens>& type) {
     type.Field("gap", &KeepsClearOfScreens::gap).Range(0.0f, 1000.0f);
     type.Field("minWidth", &KeepsClearOfScreens::minWidth).Range(0.0f, 100000.0f);
+    type.Field("stepsDown", &KeepsClearOfScreens::stepsDown);
 }
 
 void KeepsClearOfScreens::OnEnable() {
@@ -122,7 +125,54 @@ void KeepsClearOfScreens::OnEnable() {
 
 void KeepsClearOfScreens::OnDisable() {
     GetRect().SetMaxWidth(authoredMaxWidth);
+    StepDownBy(0.0f);
     UiElement::OnDisable();
+}
+
+Rect KeepsClearOfScreens::NaturalArea() {
+    RectTransform& rect = GetRect();
+    float width = 0.0f;
+    if (rect.SizingOf(horizontalAxis) == Sizing::Fixed) {
+        width = rect.Size().x;
+    } else {
+        for (UiElement* element : rect.Elements())
+            width = std::max(width, element->PreferredWidth());
+        width = std::clamp(width, 0.0f, authoredMaxWidth);
+    }
+    // Around its pivot, which stands where it is, or above by as much as it has stepped down.
+    const Vec2 size(width, rect.PreferredHeight(width));
+    const Vec2 ownPlace(0.0f, steppedDown);
+    return Rect::FromMinMax(ownPlace - rect.Pivot() * size, ownPlace + (1.0f - rect.Pivot()) * size);
+}
+
+std::optional<float> KeepsClearOfScreens::StepBelow(const Rect& natural, const Canvas& canvas) const {
+    // Each step clears one place at least, so as many steps as there are places clear them all.
+    float distance = 0.0f;
+    for (std::size_t step = 0; step <= placesUnder.size(); ++step) {
+        const Rect area{natural.x, natural.y - distance, natural.width, natural.height};
+        const auto blocking =
+            std::ranges::find_if(placesUnder, [&](const Rect& place) { return Overlaps(area, place, gap); });
+        if (blocking == placesUnder.end())
+            break;
+        distance = natural.Max().y + gap - blocking->Min().y;
+    }
+
+    const RectTransform& rect = GetRect();
+    const RectTransform& display = canvas.GetRect();
+    const Camera* camera = canvas.EventCamera();
+    const auto bottom =
+        rect.ScreenToLocalPoint(display.LocalToScreenPoint(display.LocalRect().Min(), camera), camera);
+    if (!bottom || natural.Min().y - distance < bottom->y + gap)
+        return std::nullopt;
+    return distance;
+}
+
+void KeepsClearOfScreens::StepDownBy(float distance) {
+    if (steppedDown == distance)
+        return;
+    RectTransform& rect = GetRect();
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + Vec2(0.0f, steppedDown - distance));
+    steppedDown = distance;
 }
 
 void KeepsClearOfScreens::OnLateUpdate() {
@@ -133,30 +183,30 @@ void KeepsClearOfScreens::OnLateUpdate() {
     held.clear();
     HoldsItsPlace::Gather(canvas, held);
 
-    // Where it would stand of itself: as wide as its content asks, around its pivot, which stays where it is.
     RectTransform& rect = GetRect();
-    float width = 0.0f;
-    for (UiElement* element : rect.Elements())
-        width = std::max(width, element->PreferredWidth());
-    width = std::clamp(width, 0.0f, authoredMaxWidth);
-    const Vec2 size(width, rect.PreferredHeight(width));
-    const Rect natural = Rect::FromMinMax(-rect.Pivot() * size, (1.0f - rect.Pivot()) * size);
-
+    const Rect natural = NaturalArea();
     places.clear();
+    placesUnder.clear();
     const Camera* camera = canvas->EventCamera();
     for (const HoldsItsPlace::Place& place : held) {
         if (!place.isShown)
             continue;
         const auto one = rect.ScreenToLocalPoint(place.area.Min(), camera);
         const auto other = rect.ScreenToLocalPoint(place.area.Max(), camera);
-        if (one && other)
-            places.push_back(Rect::FromMinMax(glm::min(*one, *other), glm::max(*one, *other)));
+        if (!one || !other)
+            continue;
+        places.push_back(Rect::FromMinMax(glm::min(*one, *other), glm::max(*one, *other)));
+        if (place.canvas->sortingOrder < canvas->sortingOrder)
+            placesUnder.push_back(places.back());
     }
 
-    const float wanted =
-        NarrowedWidth(natural, places, gap, minWidth, rect.Pivot().x).value_or(authoredMaxWidth);
+    const std::optional<float> narrowed = NarrowedWidth(natural, places, gap, minWidth, rect.Pivot().x);
+    const std::optional<float> below =
+        !narrowed && stepsDown ? StepBelow(natural, *canvas) : std::optional<float>();
+    const float wanted = narrowed && *narrowed < natural.Size().x ? *narrowed : authoredMaxWidth;
     if (rect.MaxWidth() != wanted)
         rect.SetMaxWidth(wanted);
+    StepDownBy(below.value_or(0.0f));
 }
 
 } // namespace Engine

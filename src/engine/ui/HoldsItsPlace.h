@@ -58,11 +58,17 @@ public:
 /// For a rectangle of a screen, such as a note in a corner, that should not stand on a card or a control of
 /// another screen that holds its place: where it would, it narrows to the room beside that place, keeping the side
 /// at its pivot where it is, and its content takes more lines. Where even `minWidth` would not keep it clear, it
-/// stands as it would by itself. It keeps its size where nothing is in the way.
+/// steps down below the place, keeping its size, if it `stepsDown`, the place is on a screen that it stands over
+/// (by sorting order), and the display has room for it there, as a feed's card does below the title and the close
+/// button of a screen that it is unfolded over; else it stands as it would by itself. So two that step down never
+/// make way for each other. It keeps its size and place where nothing is in the way.
+///
+/// A rectangle whose width is fixed keeps that width as its own, and one whose width comes from its content, that.
 class KeepsClearOfScreens final : public UiElement {
 public:
     float gap = 8.0f;       ///< In its own units, kept between it and the place.
     float minWidth = 96.0f; ///< In its own units: as narrow as it goes.
+    bool stepsDown = false;
 
     static void Describe(TypeBuilder<KeepsClearOfScreens>& type);
 
@@ -71,10 +77,18 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
+    /// Where it stands of itself, all in its own units about its own place.
+    Rect NaturalArea();
+    /// How far below its own place it stands clear of every place, or none where the display has no room there.
+    std::optional<float> StepBelow(const Rect& natural, const Canvas& canvas) const;
+    void StepDownBy(float distance);
+
     float authoredMaxWidth = 0.0f;
+    float steppedDown = 0.0f; ///< In its parent's units, from its own place.
     // Kept from frame to frame, so that a frame allocates nothing.
     std::vector<HoldsItsPlace::Place> held;
     std::vector<Rect> places;
+    std::vector<Rect> placesUnder; ///< Those on screens that it stands over.
 };
 
 } // namespace Engine

@@ -110,5 +110,57 @@ TEST_F(HeldPlaces, ANoteNarrowsBesideACardOfAnotherScreenWhileTheCardShows) {
     }
 }
 
+// A card in the top right corner that cannot narrow beside the header of another screen, as a feed's card unfolded
+// over the art book cannot beside its title and close button, steps down below the header, keeping its size and
+// its right edge, and goes back up once the header has faded out. Where the place held reaches so far down that
+// the card would leave the display below it, lies out of its way, or stands over the card, the card stays put.
+TEST_F(HeldPlaces, ACardThatCannotNarrowStepsDownBelowAHeldPlace) {
+    const struct {
+        const char* name;
+        const char* header; ///< Its rectangle.
+        int bookOrder;      ///< The sorting order of the header's screen; the card's is 31.
+        float top;          ///< Of the card, in pixels from the window's top, while the header shows.
+    } cases[] = {
+        {"a header across the card's top", "{anchor: Top, size: [1048, 56], margin: 96}", 30, 96 + 56 + 8},
+        {"a close button under the card's end", "{anchor: TopRight, size: 56, margin: [116, 96]}", 30,
+         96 + 56 + 8},
+        {"a column that reaches the bottom", "{anchor: RightEdge, width: 200}", 30, 104},
+        {"a header to the left of the card", "{anchor: TopLeft, size: [480, 56], margin: 96}", 30, 104},
+        {"a header of a screen over the card", "{anchor: Top, size: [1048, 56], margin: 96}", 32, 104},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject& feed = ShowScreen(R"(
+- name: Card
+  rect: {anchor: TopRight, width: 384, height: Fit, margin: {right: 24, top: 104}}
+  components: [!Panel {color: FF0000}, !ColumnLayout {padding: 24}, !KeepsClearOfScreens {minWidth: 384, stepsDown: true}]
+  children:
+    - {rect: {height: 120}, components: [!Label {text: "Smooth as a plate!", fontSize: 22}]})");
+        const Rect natural = ScreenArea("Card");
+        ASSERT_EQ(natural.Max(), Vec2(1280 - 24, 720 - 104));
+
+        GameObject& book = ShowScreen(fmt::format(R"(
+- name: Header
+  rect: {}
+  components: [!Panel {{color: FFFFFF}}, !CanvasGroup {{}}, !HoldsItsPlace {{}}])",
+                                                  c.header));
+        feed.RequireComponent<Canvas>().sortingOrder = 31;
+        book.RequireComponent<Canvas>().sortingOrder = c.bookOrder;
+        StepSeconds(0.1);
+
+        const Rect card = ScreenArea("Card");
+        EXPECT_EQ(card.Size(), natural.Size()) << "it keeps its size";
+        EXPECT_EQ(card.Max().x, natural.Max().x) << "and its right edge";
+        EXPECT_EQ(card.Max().y, 720.0f - c.top);
+
+        Get<CanvasGroup>("Header").SetAlpha(0.0f);
+        StepSeconds(0.1);
+        EXPECT_EQ(ScreenArea("Card"), natural) << "once the header has faded out";
+
+        book.DestroyNow();
+        feed.DestroyNow();
+    }
+}
+
 } // namespace
 } // namespace Engine
