@@ -1,5 +1,6 @@
 #include "InputFixture.h"
 #include "engine/base/Rotation.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Colliders.h"
 #include "engine/ui/RegisterTypes.h"
 #include "game/input/RegisterTypes.h"
@@ -80,6 +81,36 @@ TEST_F(Intents, ATapGoesThroughTheWalkersOwnBodyToWhatStandsBehindIt) {
     touch.SeeThrough(body.GetTransform());
     Click({300, 300});
     EXPECT_THAT(Hear(3), ElementsAre("target door", "interact door"));
+}
+
+// A person's collider stands wider than their figure: a tap on it beside the figure, where the door that they stand
+// before shows, is a tap on the door, while one on the figure, or beside it over nothing of use, is on them.
+TEST_F(Intents, ATapBesideSomeonesFigureGoesToWhatShowsBehindThem) {
+    GameObject& person = GameObject::Create("person");
+    person.GetTransform().SetPosition({30, 0, 30.3f});
+    person.AddComponent<CapsuleCollider>().SetShape(Axis::up * 0.9f, 0.45f, 1.8f);
+    person.AddComponent<InputStage::Prop>();
+    auto& head = GameObject::Create("Head", &person).AddComponent<MeshRenderer>();
+    head.SetWorldBounds(Bounds::FromSize({30, 1.3f, 30.45f}, Vec3(0.3f)));
+    Drive(touch);
+
+    const struct {
+        const char* name;
+        Vec2 point;
+        bool isDoorUsable;
+        const char* heard;
+    } cases[] = {
+        {"on the figure", {300, 304.5f}, true, "interact person"},
+        {"beside the figure, where the door shows", {300, 300}, true, "interact door"},
+        {"beside it, where the door shows but is of no use", {300, 300}, false, "interact person"},
+        {"beside it, over plain ground", {303.5f, 303}, true, "interact person"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        door.isUsable = c.isDoorUsable;
+        Click(c.point);
+        EXPECT_EQ(Hear(3).back(), c.heard);
+    }
 }
 
 // A pad points at no place on the screen: not where its right stick leans, nor where a finger last was.

@@ -1,6 +1,8 @@
 #include "game/input/intents/PointerIntentBroadcaster.h"
 
 #include "engine/base/Time.h"
+#include "engine/graphics/MovingBatch.h"
+#include "engine/graphics/effects/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 
 namespace Marovane::InputManagement {
@@ -12,23 +14,55 @@ constexpr int longPressFrames = 30;
 /// A body has a few colliders at most; beyond these the pointer stops at it.
 constexpr int seenThroughColliders = 4;
 
+/// Whether the ray meets what is drawn of the collider's object, or the object draws nothing to judge by. A part's
+/// box stands for it: it lies much closer round the figure than the collider round the whole person does.
+bool IsDrawnAlong(const Collider& collider, const Ray& ray) {
+    bool drawsAnything = false;
+    for (const Renderer* part : collider.Owner().GetComponentsInChildren<Renderer>()) {
+        // A figure's batch draws its parts, which count by themselves, as they stand now.
+        if (dynamic_cast<const ParticleSystem*>(part) || MovingBatch::IsBatch(*part))
+            continue;
+        if (part->WorldBounds().Entry(ray))
+            return true;
+        drawsAnything = true;
+    }
+    return !drawsAnything;
+}
+
 } // namespace
 
-std::optional<PointerIntentBroadcaster::Pointed> PointerIntentBroadcaster::Point() const {
-    const std::optional<Vec2> cursor = input.GetCursorPosition();
-    if (!cursor)
-        return std::nullopt;
-
-    Ray ray = viewport->ViewportPointToRay(viewport->ScreenToViewportPoint(*cursor));
+std::optional<RaycastHit> PointerIntentBroadcaster::FirstHit(Ray ray) const {
     auto hit = Physics::Raycast(ray);
     // A ray that starts inside a collider does not hit it, so the next one starts just within this one.
     for (int skipped = 0; hit && skipped < seenThroughColliders && IsSeenThrough(*hit->collider); ++skipped) {
         ray.origin = hit->point + ray.direction * 1e-3f;
         hit = Physics::Raycast(ray);
     }
+    return hit;
+}
+
+std::optional<PointerIntentBroadcaster::Pointed> PointerIntentBroadcaster::Point() const {
+    const std::optional<Vec2> cursor = input.GetCursorPosition();
+    if (!cursor)
+        return std::nullopt;
+
+    const Ray ray = viewport->ViewportPointToRay(viewport->ScreenToViewportPoint(*cursor));
+    const std::optional<RaycastHit> hit = FirstHit(ray);
     if (!hit)
         return std::nullopt;
-    return Pointed{hit->point, FindInteractable(*hit->collider)};
+    IInteractable* interactable = FindInteractable(*hit->collider);
+
+    // A person's collider stands round their figure, wider than it and, over a child, well above the head. A tap
+    // that meets it where nothing of them is drawn, on something of use behind them that is drawn there, as the
+    // easel that they stand before, is a tap on that: the player tapped what they saw.
+    if (interactable && !IsDrawnAlong(*hit->collider, ray)) {
+        const std::optional<RaycastHit> behind =
+            FirstHit({hit->point + ray.direction * 1e-3f, ray.direction});
+        IInteractable* other = behind ? FindInteractable(*behind->collider) : nullptr;
+        if (other && other != interactable && other->IsInteractable() && IsDrawnAlong(*behind->collider, ray))
+            return Pointed{behind->point, other};
+    }
+    return Pointed{hit->point, interactable};
 }
 
 bool PointerIntentBroadcaster::IsSeenThrough(const Collider& collider) const {

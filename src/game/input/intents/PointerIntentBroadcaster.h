@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/RaycastHit.h"
 #include "game/input/intents/StyleIntentBroadcaster.h"
 
 namespace Marovane::InputManagement {
@@ -22,7 +23,8 @@ protected:
 
     using StyleIntentBroadcaster::StyleIntentBroadcaster;
 
-    /// None without a cursor position or a hit.
+    /// None without a cursor position or a hit. What is drawn under the pointer: the first collider that the ray
+    /// meets, unless it meets it only outside what is drawn of an interactable, with another one drawn behind.
     std::optional<Pointed> Point() const;
 
     void NotePress();
@@ -30,6 +32,8 @@ protected:
     void StopIfLongPressEnded();
 
 private:
+    /// Along the ray, past the walker's own body.
+    std::optional<RaycastHit> FirstHit(Ray ray) const;
     bool IsSeenThrough(const Collider& collider) const;
 
     int lastPressFrame = 0;
