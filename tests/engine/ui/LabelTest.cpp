@@ -76,6 +76,47 @@ TEST_F(Labels, WrapsAtWordsAndEndsWhatDoesNotFit) {
     }
 }
 
+// Names of a tile that share a beginning, as a series of paintings does, are cut in the middle where they do not fit,
+// keeping each one's end after the ellipsis; a name that fits shows whole.
+TEST_F(Labels, ANameCutInTheMiddleKeepsWhatTellsItApart) {
+    ShowScreen(R"(
+- {name: Tile, rect: {size: 224}, components: [!Panel {}], children: [{name: Name, template: ui/tiles/Parts/Name}]})");
+    Label& label = Get<Label>("Name");
+
+    // The drawn characters, with the ellipsis where it stands among them.
+    const auto drawn = [&] {
+        const TextLayout& layout = label.Layout();
+        const std::optional<Vec2> ellipsis = layout.EllipsisOrigin();
+        std::u32string shown;
+        bool isEllipsisShown = !ellipsis;
+        for (int i = 0; i < label.CharacterCount(); ++i) {
+            const PlacedCharacter& character = layout.Characters()[i];
+            if (character.box.width <= 0.0f)
+                continue;
+            if (!isEllipsisShown && character.origin.x >= ellipsis->x) {
+                shown += U'…';
+                isEllipsisShown = true;
+            }
+            shown += layout.Text().characters[i];
+        }
+        return ToUtf8(shown) + (isEllipsisShown ? "" : "…");
+    };
+
+    std::vector<std::string> seen;
+    for (const char* name : {"The Harbour at Nightfall, from the Pier",
+                             "The Harbour at Nightfall, from the Boat", "The Harbour at Night"}) {
+        SCOPED_TRACE(name);
+        label.SetText(name);
+        Step();
+        const std::string shown = drawn();
+        EXPECT_THAT(seen, testing::Not(testing::Contains(shown))) << "two names read alike";
+        EXPECT_TRUE(shown.starts_with("The Harbour")) << shown;
+        EXPECT_LE(label.Layout().Characters().back().box.Max().x, label.GetRect().LocalRect().Max().x + 0.5f);
+        seen.push_back(shown);
+    }
+    EXPECT_EQ(seen.back(), "The Harbour at Night") << "a name that fits shows whole";
+}
+
 TEST_F(Labels, FindsTheLargestSizeThatFitsEvenWhileInactive) {
     Label& label = Show("[100, 200]", "fontSize: 60, autoSize: true, minFontSize: 8");
     label.Owner().SetActive(false);

@@ -90,7 +90,7 @@ const TextLayout& Label::Layout() {
     if (std::exchange(arrangedIn, area) == area)
         return layout;
 
-    TextFrame frame{area, fontSize, lineSpacing, PointOf(align), wraps, truncates};
+    TextFrame frame{area, fontSize, lineSpacing, PointOf(align), wraps, truncates, cutsInMiddle};
     if (autoSize)
         frame.fontSize =
             layout.LargestFittingSize(frame, std::min(minFontSize, LargestSize()), LargestSize());
@@ -230,6 +230,7 @@ void Label::Describe(TypeBuilder<Label>& type) {
     type.Field("richText", &Label::richText);
     type.Field("wraps", &Label::wraps);
     type.Field("truncates", &Label::truncates);
+    type.Field("cutsInMiddle", &Label::cutsInMiddle);
     type.Field("autoSize", &Label::autoSize);
     type.Field("minFontSize", &Label::minFontSize).Range(0.01f, 1000.0f);
     type.Field("maxFontSize", &Label::maxFontSize);

@@ -83,6 +83,7 @@ private:
     bool richText = true;
     bool wraps = true;
     bool truncates = true;
+    bool cutsInMiddle = false;
     bool autoSize = false;
     float minFontSize = 12.0f;
     std::optional<float> maxFontSize; ///< `fontSize` unless given.

@@ -161,7 +161,7 @@ float TextLayout::LargestFittingSize(const TextFrame& frame, float smallest, flo
     return smallest;
 }
 
-bool TextLayout::Truncate(std::vector<Line>& lines, const TextFrame& frame) const {
+std::optional<int> TextLayout::Truncate(std::vector<Line>& lines, const TextFrame& frame) const {
     const float height = RoomInEms(frame.area.height, frame.fontSize);
     const float width = RoomInEms(frame.area.width, frame.fontSize);
 
@@ -174,7 +174,12 @@ bool TextLayout::Truncate(std::vector<Line>& lines, const TextFrame& frame) cons
 
     Line& last = lines.back();
     if (last.end == Length() && last.width <= width)
-        return false;
+        return std::nullopt;
+
+    if (frame.cutsInMiddle && kept == 1 && last.end == Length()) {
+        CutInMiddle(last, width);
+        return last.cutBegin;
+    }
 
     float pen = 0.0f;
     int end = last.begin;
@@ -185,12 +190,54 @@ bool TextLayout::Truncate(std::vector<Line>& lines, const TextFrame& frame) cons
     }
     last = MakeLine(last.begin, end);
     last.width += ellipsisGlyph.advance;
-    return true;
+    return last.end;
+}
+
+void TextLayout::CutInMiddle(Line& line, float width) const {
+    // The end gets up to this share of the room, and the beginning the rest: a name is read from its start.
+    constexpr float endShare = 0.45f;
+    const float room = width - ellipsisGlyph.advance;
+
+    float tail = 0.0f;
+    int cutEnd = line.end;
+    while (cutEnd > line.begin && tail + advances[cutEnd - 1] <= room * endShare) {
+        tail += advances[cutEnd - 1];
+        --cutEnd;
+    }
+    // The end begins at a word where one begins within it, and the beginning takes the room that leaves. The
+    // ellipsis stands for the blanks at either side of what it leaves out.
+    const auto isBlank = [&](int i) { return Unicode::IsBlank(text.characters[i]); };
+    if (cutEnd > line.begin && !isBlank(cutEnd - 1)) {
+        int word = cutEnd;
+        while (word < line.end && !isBlank(word))
+            ++word;
+        while (word < line.end && isBlank(word))
+            ++word;
+        if (word < line.end) {
+            for (; cutEnd < word; ++cutEnd)
+                tail -= advances[cutEnd];
+        }
+    }
+    while (cutEnd < line.end && isBlank(cutEnd))
+        tail -= advances[cutEnd++];
+
+    float head = 0.0f;
+    int cutBegin = line.begin;
+    for (int i = line.begin; i < cutEnd && head + advances[i] + tail <= room; ++i) {
+        head += advances[i];
+        if (!isBlank(i))
+            cutBegin = i + 1;
+    }
+
+    line = MakeLine(line.begin, line.end);
+    line.cutBegin = cutBegin;
+    line.cutEnd = cutEnd;
+    line.width = MakeLine(line.begin, cutBegin).width + ellipsisGlyph.advance + tail;
 }
 
 void TextLayout::Arrange(const TextFrame& frame) {
     std::vector<Line> lines = BreakLines(WrapWidth(frame, frame.fontSize));
-    const bool isTruncated = frame.truncates && Truncate(lines, frame);
+    const std::optional<int> ellipsisAt = frame.truncates ? Truncate(lines, frame) : std::nullopt;
     lineCount = static_cast<int>(lines.size());
     characters.assign(text.characters.size() + 1, {});
 
@@ -205,22 +252,26 @@ void TextLayout::Arrange(const TextFrame& frame) {
 
     const auto end = characters.begin() + lines.back().end;
     std::fill(end + 1, characters.end(), *end);
-    ellipsisOrigin = isTruncated ? std::optional(end->origin) : std::nullopt;
+    ellipsisOrigin = ellipsisAt ? std::optional(characters[*ellipsisAt].origin) : std::nullopt;
 }
 
 void TextLayout::Place(const Line& line, int lineIndex, Vec2 topLeft, float fontSize) {
     const float height = lineHeight * line.scale * fontSize;
     Vec2 pen(topLeft.x, topLeft.y - ascent * line.scale * fontSize);
 
-    // One past the end marks where the line stops; the next line, if there is one, takes that entry over.
+    // One past the end marks where the line stops; the next line, if there is one, takes that entry over. What an
+    // ellipsis in the middle stands for takes no room, and the ellipsis its own after it.
     for (int i = line.begin; i <= line.end; ++i) {
-        const bool isInLine = i < line.end;
+        const bool isCut = i >= line.cutBegin && i < line.cutEnd;
+        const bool isInLine = i < line.end && !isCut;
         const float advance = isInLine ? advances[i] * fontSize : 0.0f;
         characters[i] = {.origin = pen,
                          .box = {pen.x, topLeft.y - height, advance, height},
                          .line = lineIndex,
                          .isDrawn = isInLine && !Unicode::IsBlank(text.characters[i])};
         pen.x += advance;
+        if (i + 1 == line.cutEnd)
+            pen.x += ellipsisGlyph.advance * fontSize;
     }
 }
 

@@ -18,6 +18,9 @@ struct TextFrame {
     Vec2 alignment{0.0f, 1.0f}; ///< (0, 0) is bottom left, (1, 1) top right.
     bool wraps = true;
     bool truncates = true; ///< What does not fit gives way to an ellipsis.
+    /// A text cut on its one line keeps its end after the ellipsis, as well as its beginning before it, so that
+    /// names that share a beginning still read apart: "The Harbour…at Nightfall".
+    bool cutsInMiddle = false;
 };
 
 struct PlacedCharacter {
@@ -67,6 +70,9 @@ private:
         float width = 0.0f; ///< Without trailing blanks.
         float scale = 1.0f;
         bool breaksWord = false;
+        int cutBegin =
+            0; ///< The characters that an ellipsis in the middle stands for, none where cutEnd is 0.
+        int cutEnd = 0;
     };
 
     int Length() const { return static_cast<int>(text.characters.size()); }
@@ -78,7 +84,9 @@ private:
     Vec2 SizeOf(std::span<const Line> lines, float lineSpacing) const;
     bool Fits(const TextFrame& frame, float fontSize) const;
 
-    bool Truncate(std::vector<Line>& lines, const TextFrame& frame) const;
+    /// Where the ellipsis stands, if it cuts the text.
+    std::optional<int> Truncate(std::vector<Line>& lines, const TextFrame& frame) const;
+    void CutInMiddle(Line& line, float width) const;
     void Place(const Line& line, int lineIndex, Vec2 topLeft, float fontSize);
 
     RichText text;
