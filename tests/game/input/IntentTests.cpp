@@ -90,8 +90,9 @@ TEST_F(Intents, ATapBesideSomeonesFigureGoesToWhatShowsBehindThem) {
     person.GetTransform().SetPosition({30, 0, 30.3f});
     person.AddComponent<CapsuleCollider>().SetShape(Axis::up * 0.9f, 0.45f, 1.8f);
     person.AddComponent<InputStage::Prop>();
-    auto& head = GameObject::Create("Head", &person).AddComponent<MeshRenderer>();
-    head.SetWorldBounds(Bounds::FromSize({30, 1.3f, 30.45f}, Vec3(0.3f)));
+    GameObject& head = GameObject::Create("Head", &person);
+    head.GetTransform().SetPosition({30.2f, 1.3f, 30.2f});
+    head.AddComponent<MeshRenderer>().SetLocalBounds(Bounds::FromSize(Vec3(0.0f), Vec3(0.42f)));
     Drive(touch);
 
     const struct {
@@ -100,10 +101,13 @@ TEST_F(Intents, ATapBesideSomeonesFigureGoesToWhatShowsBehindThem) {
         bool isDoorUsable;
         const char* heard;
     } cases[] = {
-        {"on the figure", {300, 304.5f}, true, "interact person"},
-        {"beside the figure, where the door shows", {300, 300}, true, "interact door"},
+        {"on the figure", {302, 302}, true, "interact person"},
+        {"beside the figure, in the corner of its head's box, where the door shows",
+         {300, 300},
+         true,
+         "interact door"},
         {"beside it, where the door shows but is of no use", {300, 300}, false, "interact person"},
-        {"beside it, over plain ground", {303.5f, 303}, true, "interact person"},
+        {"beside it, over plain ground", {297, 303}, true, "interact person"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

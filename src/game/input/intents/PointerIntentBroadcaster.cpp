@@ -14,15 +14,35 @@ constexpr int longPressFrames = 30;
 /// A body has a few colliders at most; beyond these the pointer stops at it.
 constexpr int seenThroughColliders = 4;
 
-/// Whether the ray meets what is drawn of the collider's object, or the object draws nothing to judge by. A part's
-/// box stands for it: it lies much closer round the figure than the collider round the whole person does.
+/// A flat part, as an eye, still has some depth to be met in.
+constexpr float thinnestPart = 1e-3f;
+
+/// Whether the ray meets the oval that fills the part's box, turned with it: a head, a skirt or an arm is round, and
+/// the corners of its box reach well past it.
+bool MeetsOvalOf(const Renderer& part, const Ray& ray) {
+    const Bounds box = part.LocalBounds();
+    const Mat4 toPart = glm::inverse(part.ModelMatrix());
+    const Vec3 extents = glm::max(box.extents, Vec3(thinnestPart));
+    const Vec3 origin = (Vec3(toPart * Vec4(ray.origin, 1.0f)) - box.center) / extents;
+    const Vec3 direction = Vec3(toPart * Vec4(ray.direction, 0.0f)) / extents;
+
+    // Where |origin + t direction| = 1, for some t ahead of the origin.
+    const float a = glm::dot(direction, direction);
+    const float b = glm::dot(origin, direction);
+    const float c = glm::dot(origin, origin) - 1.0f;
+    const float discriminant = b * b - a * c;
+    return a > 0.0f && discriminant >= 0.0f && -b + std::sqrt(discriminant) >= 0.0f;
+}
+
+/// Whether the ray meets what is drawn of the collider's object, or the object draws nothing to judge by. The ovals of
+/// its parts lie much closer round a figure than the collider round the whole person does.
 bool IsDrawnAlong(const Collider& collider, const Ray& ray) {
     bool drawsAnything = false;
     for (const Renderer* part : collider.Owner().GetComponentsInChildren<Renderer>()) {
         // A figure's batch draws its parts, which count by themselves, as they stand now.
         if (dynamic_cast<const ParticleSystem*>(part) || MovingBatch::IsBatch(*part))
             continue;
-        if (part->WorldBounds().Entry(ray))
+        if (MeetsOvalOf(*part, ray))
             return true;
         drawsAnything = true;
     }
