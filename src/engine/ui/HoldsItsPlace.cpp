@@ -200,7 +200,10 @@ void KeepsClearOfScreens::OnLateUpdate() {
             placesUnder.push_back(places.back());
     }
 
-    const std::optional<float> narrowed = NarrowedWidth(natural, places, gap, minWidth, rect.Pivot().x);
+    // One of a fixed width does not narrow.
+    const bool isFixed = rect.SizingOf(horizontalAxis) == Sizing::Fixed;
+    const std::optional<float> narrowed =
+        NarrowedWidth(natural, places, gap, isFixed ? natural.Size().x : minWidth, rect.Pivot().x);
     const std::optional<float> below =
         !narrowed && stepsDown ? StepBelow(natural, *canvas) : std::optional<float>();
     const float wanted = narrowed && *narrowed < natural.Size().x ? *narrowed : authoredMaxWidth;

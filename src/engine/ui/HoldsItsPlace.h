@@ -63,7 +63,8 @@ public:
 /// button of a screen that it is unfolded over; else it stands as it would by itself. So two that step down never
 /// make way for each other. It keeps its size and place where nothing is in the way.
 ///
-/// A rectangle whose width is fixed keeps that width as its own, and one whose width comes from its content, that.
+/// A rectangle whose width is fixed keeps that width and never narrows; one whose width comes from its content takes
+/// that as its own.
 class KeepsClearOfScreens final : public UiElement {
 public:
     float gap = 8.0f;       ///< In its own units, kept between it and the place.

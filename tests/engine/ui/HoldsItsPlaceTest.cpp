@@ -113,7 +113,8 @@ TEST_F(HeldPlaces, ANoteNarrowsBesideACardOfAnotherScreenWhileTheCardShows) {
 // A card in the top right corner that cannot narrow beside the header of another screen, as a feed's card unfolded
 // over the art book cannot beside its title and close button, steps down below the header, keeping its size and
 // its right edge, and goes back up once the header has faded out. Where the place held reaches so far down that
-// the card would leave the display below it, lies out of its way, or stands over the card, the card stays put.
+// the card would leave the display below it, lies out of its way, or stands over the card, the card stays put. Of a
+// fixed width, it never narrows, even where there would be room beside the place.
 TEST_F(HeldPlaces, ACardThatCannotNarrowStepsDownBelowAHeldPlace) {
     const struct {
         const char* name;
@@ -124,6 +125,8 @@ TEST_F(HeldPlaces, ACardThatCannotNarrowStepsDownBelowAHeldPlace) {
         {"a header across the card's top", "{anchor: Top, size: [1048, 56], margin: 96}", 30, 96 + 56 + 8},
         {"a close button under the card's end", "{anchor: TopRight, size: 56, margin: [116, 96]}", 30,
          96 + 56 + 8},
+        {"a button under the card's left end, with room beside it",
+         "{anchor: TopLeft, size: 56, margin: [880, 96]}", 30, 96 + 56 + 8},
         {"a column that reaches the bottom", "{anchor: RightEdge, width: 200}", 30, 104},
         {"a header to the left of the card", "{anchor: TopLeft, size: [480, 56], margin: 96}", 30, 104},
         {"a header of a screen over the card", "{anchor: Top, size: [1048, 56], margin: 96}", 32, 104},
@@ -133,7 +136,7 @@ TEST_F(HeldPlaces, ACardThatCannotNarrowStepsDownBelowAHeldPlace) {
         GameObject& feed = ShowScreen(R"(
 - name: Card
   rect: {anchor: TopRight, width: 384, height: Fit, margin: {right: 24, top: 104}}
-  components: [!Panel {color: FF0000}, !ColumnLayout {padding: 24}, !KeepsClearOfScreens {minWidth: 384, stepsDown: true}]
+  components: [!Panel {color: FF0000}, !ColumnLayout {padding: 24}, !KeepsClearOfScreens {stepsDown: true}]
   children:
     - {rect: {height: 120}, components: [!Label {text: "Smooth as a plate!", fontSize: 22}]})");
         const Rect natural = ScreenArea("Card");
