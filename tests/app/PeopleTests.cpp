@@ -245,6 +245,60 @@ TEST_F(Holding, TheOldPaintersCaneTouchesTheGroundAtRest) {
     }
 }
 
+TEST_F(Holding, TheOldPaintersCaneKeepsToTheGroundAsSheWalks) {
+    // A stroll, a walk between and a full walk, each at her own pace.
+    for (const float speed : {0.35f, 0.7f, 1.0f}) {
+        SCOPED_TRACE(speed);
+        GameObject& figure = SpawnYaml("template: people/figures/Ottavia");
+        figure.GetComponent<Animator>()->SetFloat("speed", speed);
+        const GameObject& hand = *figure.FindDescendant("hand.L");
+        const Mesh& cane = *hand.GetComponent<MeshRenderer>()->SharedMesh();
+
+        // The height of its tip in each frame of two of her steps, once the walk has settled.
+        StepSeconds(1);
+        float lowest = 2.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            for (const Vec3& point : cane.Positions())
+                lowest = std::min(lowest, hand.GetTransform().TransformPoint(point).y);
+        }
+        EXPECT_GT(lowest, -0.01f) << "goes into the ground";
+        EXPECT_LT(lowest, 0.01f) << "is never set down";
+        figure.DestroyNow();
+    }
+}
+
+TEST_F(Holding, EveryonesHandsMeetInAClap) {
+    // Their shoulders are set apart as each figure has them, some wider than the body's own.
+    for (const char* who :
+         {"Brunna", "Corvin", "Emeric", "Lisandre", "Ottavia", "Pia", "Tobbin", "Zenobia"}) {
+        for (const bool emptyHanded : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}{}", who, emptyHanded ? ", empty-handed" : ""));
+            GameObject& figure = SpawnYaml(fmt::format("template: people/figures/{}", who));
+            auto& animator = *figure.GetComponent<Animator>();
+            if (emptyHanded)
+                animator.SetBool("carries", false);
+            animator.SetBool("clapping", true);
+
+            // The nearest the middles of the hands come over a second of claps, in the figure's own units. Each
+            // hand is 0.15 across.
+            StepSeconds(0.6);
+            float nearest = 2.0f;
+            for (int frame = 0; frame < 60; ++frame) {
+                Step();
+                const auto hand = [&](const char* name) {
+                    return figure.GetTransform().InverseTransformPoint(
+                        figure.FindDescendant(name)->GetTransform().Position());
+                };
+                nearest = std::min(nearest, glm::distance(hand("hand.L"), hand("hand.R")));
+            }
+            EXPECT_LT(nearest, 0.16f) << "the hands do not meet";
+            EXPECT_GT(nearest, 0.12f) << "the hands go through each other";
+            figure.DestroyNow();
+        }
+    }
+}
+
 TEST_F(Holding, TheHoldingArmJoinsAClapAndASale) {
     // The least and the most of a measure over a second, once they have settled into what they do.
     struct Span {
@@ -276,8 +330,7 @@ TEST_F(Holding, TheHoldingArmJoinsAClapAndASale) {
     const auto height = [&](const GameObject& figure) { return hand(figure, "hand.L").y; };
     const auto ahead = [&](const GameObject& figure) { return hand(figure, "hand.L").z; };
 
-    // Each against the same figure with empty hands. Those whose arms are set wide apart clap with their hands a
-    // little apart either way.
+    // Each against the same figure with empty hands.
     for (const char* who : holders) {
         SCOPED_TRACE(who);
         const auto clap = [&](bool carries) { return sample(who, carries, "clapping: 1", 0.5, apart).least; };
