@@ -246,11 +246,17 @@ TEST_F(Holding, TheOldPaintersCaneTouchesTheGroundAtRest) {
 }
 
 TEST_F(Holding, TheOldPaintersCaneKeepsToTheGroundAsSheWalks) {
-    // A stroll, a walk between and a full walk, each at her own pace.
-    for (const float speed : {0.35f, 0.7f, 1.0f}) {
-        SCOPED_TRACE(speed);
+    // A stroll, a walk between, a full walk and a sad trudge, each at her own pace.
+    struct Walk {
+        float speed;
+        bool isSad;
+    };
+    for (const Walk walk : {Walk{0.35f, false}, Walk{0.7f, false}, Walk{1.0f, false}, Walk{0.6f, true}}) {
+        SCOPED_TRACE(fmt::format("speed {}{}", walk.speed, walk.isSad ? ", sad" : ""));
         GameObject& figure = SpawnYaml("template: people/figures/Ottavia");
-        figure.GetComponent<Animator>()->SetFloat("speed", speed);
+        auto& animator = *figure.GetComponent<Animator>();
+        animator.SetFloat("speed", walk.speed);
+        animator.SetBool("isSad", walk.isSad);
         const GameObject& hand = *figure.FindDescendant("hand.L");
         const Mesh& cane = *hand.GetComponent<MeshRenderer>()->SharedMesh();
 
