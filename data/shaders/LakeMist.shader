@@ -28,14 +28,14 @@ uniform vec4 _BaseColor;
 uniform vec4 _DepthColor;
 uniform sampler2D _FogTexture;
 uniform float _TextureMin; // How thin the texture may make the mist, from 0 to 1.
-uniform float _FogSpeed;   // In screens a second.
+uniform float _FogSpeed;   // In screens a second, a whole number of them in 1,000 s.
 uniform vec4 _SideFogColor;
 uniform float _SideFogSpread; // From 0, none, to 1, the whole screen.
 uniform float _SideFogRotation; // Degrees from the left edge towards the top.
 
 void main() {
     float band = 1.0 - smoothstep(0.0, 0.5, abs(uv.y - _FogOffset));
-    float drift = texture(_FogTexture, uv + vec2(_Time * _FogSpeed, 0.0)).r;
+    float drift = texture(_FogTexture, uv + vec2(Turns(_FogSpeed), 0.0)).r;
     float amount = _FogStrength * band * mix(_TextureMin, 1.0, drift);
 
     vec3 color = mix(_BaseColor.rgb, _DepthColor.rgb, smoothstep(_FogOffset, 0.0, uv.y));

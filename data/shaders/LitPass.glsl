@@ -63,7 +63,7 @@ void main() {
     shadowCoordinate = ShadowCoordinate(position, normal);
 #endif
     position += normal * Widening(position, inExtra0.x);
-    position.xz += sin(_Time * vec2(1.1, 0.8) + position.zx * 0.6 + position.y) * _Sway * inPosition.y;
+    position.xz += sin(Turning(vec2(0.175, 0.127)) + position.zx * 0.6 + position.y) * _Sway * inPosition.y;
     gl_Position = WorldToClip(position);
 
     float haze = HazeAt(position);

@@ -6,7 +6,32 @@ uniform mat4 _ProjectionMatrix;
 uniform mat4 _ViewProjectionMatrix;
 uniform vec3 _CameraPosition;
 uniform vec4 _TargetSize; // Width, height and their inverses.
-uniform float _Time;      // Game time in seconds.
+
+// Game time in seconds, started again from 0 every 1,000 s so that it keeps a frame's fractions over hours of
+// play. So that nothing jumps then, whatever moves by it turns a whole number of times in 1,000 s: it is read
+// through Turns and Turning alone, each given its rates in turns a second with three decimals at most.
+uniform float _Time;
+
+const float fullTurn = 6.2831853;
+
+// How many times something that turns `perSecond` times a second has turned by now: a phase for fract, a wave
+// of period 1 or a texture that repeats.
+float Turns(float perSecond) {
+    return perSecond * _Time;
+}
+
+vec4 Turns(vec4 perSecond) {
+    return perSecond * _Time;
+}
+
+// The same as an angle, for a sine.
+float Turning(float perSecond) {
+    return fullTurn * perSecond * _Time;
+}
+
+vec2 Turning(vec2 perSecond) {
+    return fullTurn * perSecond * _Time;
+}
 
 vec3 ObjectToWorld(vec3 position) {
     return (_ModelMatrix * vec4(position, 1.0)).xyz;

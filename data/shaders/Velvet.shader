@@ -32,7 +32,7 @@ const vec3 afternoonFill = vec3(0.479, 0.539, 0.708);
 
 void main() {
     // The folds are uneven, and sway more the lower they hang.
-    float sway = sin(onCloth.x * 3.1 + _Time * 0.9) * (2.0 - onCloth.y) * 0.22;
+    float sway = sin(onCloth.x * 3.1 + Turning(0.143)) * (2.0 - onCloth.y) * 0.22;
     float fold = onCloth.x * 21.0 + sin(onCloth.x * 6.3 + onCloth.y * 0.5) * 1.3 + sway;
     float crest = 0.5 + 0.5 * sin(fold);
     crest = 1.0 - (1.0 - crest) * (1.0 - crest);

@@ -44,9 +44,9 @@ void main() {
 
     vec2 point = position.xz * _RippleScale;
     vec4 swell = Wave(point.x * vec4(0.071, -0.113, 0.19, 0.031) + point.y * vec4(0.13, 0.083, 0.047, -0.21) +
-                      _Time * vec4(0.05, 0.04, -0.06, 0.03));
+                      Turns(vec4(0.05, 0.04, -0.06, 0.03)));
     vec4 ripples = Wave(point.x * vec4(0.11, -0.17, 0.31, -0.05) + point.y * vec4(0.71, 0.53, 0.97, 1.31) +
-                        swell * 0.4 + _Time * vec4(0.13, -0.11, 0.17, -0.07));
+                        swell * 0.4 + Turns(vec4(0.13, -0.11, 0.17, -0.07)));
     float height = dot(ripples, vec4(0.3, 0.3, 0.2, 0.2));
 
     // Ripples smaller than a pixel would only flicker.

@@ -28,8 +28,12 @@ struct Clocks {
 } // namespace
 
 float Now() {
+    return static_cast<float>(PreciseNow());
+}
+
+double PreciseNow() {
     const Clocks& clocks = Global<Clocks>();
-    return static_cast<float>(clocks.inFixedStep ? clocks.fixed : clocks.game);
+    return clocks.inFixedStep ? clocks.fixed : clocks.game;
 }
 
 float Delta() {

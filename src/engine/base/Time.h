@@ -16,6 +16,9 @@ inline constexpr float maxDelta = 1.0f / 3.0f;
 float Now();
 float Delta();
 
+/// Game time as the clock keeps it, for what must keep its fractions of a second over hours of play.
+double PreciseNow();
+
 /// Time that goes on while the game is paused.
 float UnscaledNow();
 float UnscaledDelta();

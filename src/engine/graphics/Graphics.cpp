@@ -3,6 +3,8 @@
 #include "engine/graphics/GraphicsSystem.h"
 #include "engine/os/Window.h"
 
+#include <cmath>
+
 namespace Engine::Graphics {
 namespace {
 
@@ -89,6 +91,10 @@ void Finish() {
 
 PropertyBlock& Globals() {
     return System().globals;
+}
+
+float ShaderTime(double gameSeconds) {
+    return static_cast<float>(std::fmod(gameSeconds, shaderTimeWrap));
 }
 
 FrameStatistics Statistics() {

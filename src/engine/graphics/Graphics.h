@@ -56,6 +56,15 @@ void Finish();
 /// Values for every shader, where a material has none of that name.
 PropertyBlock& Globals();
 
+/// How often the shaders' `_Time` starts again from 0, in seconds of game time. Every motion that a shader drives
+/// by it turns a whole number of times in this span (a rate in turns a second with three decimals at most), so
+/// that nothing jumps when it starts again.
+inline constexpr double shaderTimeWrap = 1000.0;
+
+/// `_Time` at a game time: wrapped here in double, since a float of seconds since the start keeps too few of a
+/// frame's fractions after some hours, and the swaying and the water then step.
+float ShaderTime(double gameSeconds);
+
 /// Counted since the last frame began.
 FrameStatistics Statistics();
 

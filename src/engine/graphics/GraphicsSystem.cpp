@@ -1,6 +1,7 @@
 #include "engine/graphics/GraphicsSystem.h"
 
 #include "engine/base/Time.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/TexturePool.h"
 #include "engine/graphics/pipeline/WarmUp.h"
 #include "engine/os/Window.h"
@@ -26,7 +27,7 @@ bool GraphicsSystem::EnsureRunning() {
 void GraphicsSystem::BeginFrame() {
     static const PropertyId timeId = "_Time";
 
-    globals.SetFloat(timeId, Time::Now());
+    globals.SetFloat(timeId, Graphics::ShaderTime(Time::PreciseNow()));
     Global<TexturePool>().Trim();
     if (EnsureRunning()) {
         running->device.statistics = {};

@@ -1,4 +1,7 @@
+#include "engine/base/Folders.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Light.h"
 #include "engine/graphics/LightProbeGroup.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -15,6 +18,12 @@
 #include "support/GraphicsTest.h"
 
 #include <GLES3/gl3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -980,6 +989,71 @@ TEST_F(Rendering, AToonMaterialShowsTheSidesThatItsCullLeaves) {
         card.OwnMaterial()->SetFloat("_Cull", cull);
         EXPECT_EQ(Seen() != background, isSeen) << "the back of a card, culling " << cull;
     }
+}
+
+/// Ten hours of play later, the clock that the shaders read still moves by each frame's time, as in the first
+/// minute, and every motion stands where it stood then.
+TEST_F(Rendering, TheShadersClockKeepsEachFramesStepAfterHoursOfPlay) {
+    static const PropertyId timeId("_Time");
+    const auto readings = [] {
+        std::vector<double> seen;
+        for (int frame = 0; frame < 30; ++frame) {
+            Step();
+            seen.push_back(Graphics::Globals().GetFloat(timeId));
+        }
+        return seen;
+    };
+    // In one frame: a quarter of a second, scaled.
+    const auto skip = [](double seconds) {
+        Time::SetScale(static_cast<float>(seconds / 0.25));
+        Time::BeginFrame(0.25);
+        Time::SetScale(1.0f);
+    };
+
+    StepSeconds(10.0);
+    const std::vector<double> first = readings();
+    constexpr double hours = 10.0 * 3600.0;
+    skip(hours - 30 * frameSeconds);
+    const std::vector<double> later = readings();
+
+    for (std::size_t frame = 1; frame < first.size(); ++frame) {
+        EXPECT_NEAR(first[frame] - first[frame - 1], frameSeconds, 1e-5) << frame;
+        EXPECT_NEAR(later[frame] - later[frame - 1], frameSeconds, 1e-5) << frame;
+        EXPECT_NEAR(std::remainder(later[frame] - first[frame] - hours, Graphics::shaderTimeWrap), 0.0, 1e-4)
+            << frame;
+    }
+}
+
+/// So that nothing jumps when the shaders' clock starts again, every motion that a shader drives by it has turned
+/// a whole number of times by then.
+TEST_F(Rendering, EveryShadersMotionTurnsWholeTimesBeforeItsClockStartsAgain) {
+    const std::regex time(R"(\b_Time\b)");
+    const std::regex motion(R"(\bTurn(s|ing)\((vec\d\(([^)]*)\)|[-0-9.]+)\))");
+    const std::regex number(R"(-?[0-9]*\.?[0-9]+)");
+    int motions = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folders::Data() / "shaders")) {
+        const Path& path = entry.path();
+        if (path.extension() != ".shader" && path.extension() != ".glsl")
+            continue;
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        const std::string source = text.str();
+        if (path.filename() != "Transform.glsl")
+            EXPECT_FALSE(std::regex_search(source, time))
+                << path << " reads _Time other than by Turns or Turning";
+
+        for (auto call = std::sregex_iterator(source.begin(), source.end(), motion);
+             call != std::sregex_iterator(); ++call) {
+            const std::string rates = (*call)[3].matched ? (*call)[3].str() : (*call)[2].str();
+            for (auto rate = std::sregex_iterator(rates.begin(), rates.end(), number);
+                 rate != std::sregex_iterator(); ++rate) {
+                const double turns = std::stod(rate->str()) * Graphics::shaderTimeWrap;
+                EXPECT_NEAR(turns, std::round(turns), 1e-6) << path << ": " << call->str();
+                ++motions;
+            }
+        }
+    }
+    EXPECT_GT(motions, 0);
 }
 
 TEST_F(Rendering, EveryShaderCompiles) {
