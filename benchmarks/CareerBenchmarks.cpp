@@ -699,6 +699,59 @@ void ContinueCarrying(benchmark::State& state) {
     state.counters["load"] = LoadAverage();
 }
 
+/// Continuing a career with 60 paintings in the bag against one with none, in turns, the first of each repainting
+/// them and the second reading the paint cache: what the process keeps resident for each painting that the player
+/// keeps, read two seconds after the player has control (`early_mb_a_painting`) and 35 seconds after, past the
+/// paint cache's unload delay of 30 (`mb_a_painting`), each once the allocator has handed its free pages back.
+/// Both are the difference of the last turns over the 60; `heap_mb_a_painting` is the later one of the heap in
+/// use, which holds the driver's copies of the textures as well.
+void KeptPaintings(benchmark::State& state) {
+    constexpr int kept = 60;
+    Stage stage;
+    Window::SkipDrawing(true);
+    stage.game.Start();
+    PrepareCareer(0, 0, Kept::InTheBag);
+    PrepareCareer(1, kept, Kept::InTheBag);
+    Window::SkipDrawing(false);
+
+    struct Reading {
+        double earlyResidentMb = 0.0;
+        double residentMb = 0.0;
+        double heapMb = 0.0;
+    };
+    const auto settle = [](int slot) {
+        ContinueFromTitle(slot);
+        Reading reading;
+        for (int frame = 0; frame < 35 * 60; ++frame) {
+            DrawnFrame();
+            if (frame == 120) {
+                malloc_trim(0);
+                reading.earlyResidentMb = MemoryFigure("VmRSS:");
+            }
+        }
+        malloc_trim(0);
+        reading.residentMb = MemoryFigure("VmRSS:");
+        reading.heapMb = HeapInUse();
+        LeaveForTitle();
+        return reading;
+    };
+
+    Reading none;
+    Reading many;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int round = 0; round < 2; ++round) {
+            none = settle(0);
+            many = settle(1);
+        }
+    }
+    state.counters["resident_mb_0"] = none.residentMb;
+    state.counters["resident_mb_60"] = many.residentMb;
+    state.counters["early_mb_a_painting"] = (many.earlyResidentMb - none.earlyResidentMb) / kept;
+    state.counters["mb_a_painting"] = (many.residentMb - none.residentMb) / kept;
+    state.counters["heap_mb_a_painting"] = (many.heapMb - none.heapMb) / kept;
+    state.counters["load"] = LoadAverage();
+}
+
 /// Taps where one of the town's spots shows, as a player would, and draws the frames of the walk there. Answers how
 /// many of them saw through something.
 int WalkToSpot(FrameSeries& series, std::string_view spot, int frames) {
@@ -786,5 +839,6 @@ MAROVANE_BENCHMARK("Career/EaselRest", EaselRest)->Iterations(1);
 MAROVANE_BENCHMARK("Career/EaselAppraisal", EaselAppraisal)->Iterations(1);
 MAROVANE_BENCHMARK("Career/Continue", Continue)->Iterations(1);
 MAROVANE_BENCHMARK("Career/ContinueCarrying", ContinueCarrying)->Iterations(1);
+MAROVANE_BENCHMARK("Career/KeptPaintings", KeptPaintings)->Iterations(1);
 
 } // namespace Marovane::Bench
