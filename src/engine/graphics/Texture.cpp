@@ -65,6 +65,22 @@ bool Texture::HasSource() const {
     return object->HasSource();
 }
 
+void Texture::LetGo() const {
+    object->LetGo();
+}
+
+void Texture::Prepare() const {
+    object->Prepare();
+}
+
+bool Texture::IsOnDevice() const {
+    return object->IsOnDevice();
+}
+
+float Texture::SecondsSinceUse() const {
+    return object->SecondsSinceUse();
+}
+
 std::size_t Texture::KeptBytes() const {
     return object->KeptBytes();
 }

@@ -82,6 +82,19 @@ public:
     void SetSource(Source source);
     bool HasSource() const;
 
+    /// Frees the device's copy while it has a source, which makes it again when it is next drawn with; what it
+    /// holds stays the same, so it is const. Drawing into a texture makes pixels that no source knows, so it
+    /// forgets its source then.
+    void LetGo() const;
+    bool IsOnDevice() const;
+
+    /// For a texture that has left the device: has its source make its texels on a worker, so that its next use
+    /// waits for what is left of that rather than for the whole. The source must then be safe on any thread.
+    void Prepare() const;
+
+    /// Since it was last drawn with or into, in unscaled game time.
+    float SecondsSinceUse() const;
+
     /// What it holds of its texels in main memory, in bytes; the device's copy aside.
     std::size_t KeptBytes() const;
 

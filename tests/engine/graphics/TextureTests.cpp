@@ -109,6 +109,39 @@ TEST_F(Textures, RowsGivenInTurnsReachTheDeviceWhileTheSourceAloneHoldsThemAll) 
     EXPECT_EQ(asked, 3);
 }
 
+TEST_F(Textures, ATextureLetGoComesBackFromItsSourceUntilItIsDrawnInto) {
+    const Bitmap painted = NoisyBitmap(16, 8);
+    std::atomic<int> asked = 0;
+    const auto texture = std::make_shared<RenderTexture>(TextureDescription{.width = 16, .height = 8});
+    Graphics::CopyTexture(std::make_shared<Texture>(painted, TextureFormat::Rgba8), texture);
+    texture->SetSource([&] {
+        ++asked;
+        return std::vector<std::uint8_t>(painted.Bytes().begin(), painted.Bytes().end());
+    });
+
+    texture->LetGo();
+    EXPECT_FALSE(texture->IsOnDevice());
+    EXPECT_EQ(Graphics::ReadPixels(texture), painted);
+    EXPECT_TRUE(texture->IsOnDevice());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(texture->KeptBytes(), 0u);
+
+    // Made ahead on a worker, it is not made again when used.
+    texture->LetGo();
+    texture->Prepare();
+    texture->Prepare();
+    EXPECT_EQ(Graphics::ReadPixels(texture), painted);
+    EXPECT_EQ(asked, 2);
+
+    // Paint over it, and what the device holds is all there is.
+    Graphics::Clear(texture, Color::red);
+    EXPECT_FALSE(texture->HasSource());
+    texture->LetGo();
+    EXPECT_TRUE(texture->IsOnDevice());
+    EXPECT_EQ(Graphics::ReadPixels(texture), Bitmap(16, 8, {255, 0, 0, 255}));
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(Textures, AnAuthoredArrayDrawsItsSlicesAgainForANewDevice) {
     const auto tips =
         LoadYaml<TextureArray>("!TextureArray {side: 8, slices: [textures/Dot.svg, textures/Glow.svg]}");

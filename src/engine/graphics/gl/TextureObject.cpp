@@ -43,7 +43,11 @@ TextureObject::TextureObject(const TextureDescription& description, int layers)
     : description(description), layers(layers), levels(LevelsOf(description)) {}
 
 TextureObject::~TextureObject() {
-    if (generation == 0 || generation != Device::Generation())
+    DeleteNames();
+}
+
+void TextureObject::DeleteNames() {
+    if (!IsOnDevice())
         return;
 
     glDeleteTextures(1, &texture);
@@ -51,6 +55,29 @@ TextureObject::~TextureObject() {
     glDeleteRenderbuffers(1, &depthBuffer);
     glDeleteFramebuffers(1, &framebuffer);
     Device::Current()->ForgetFramebuffer();
+    generation = 0;
+    texture = multisampleBuffer = depthBuffer = framebuffer = 0;
+}
+
+void TextureObject::MarkDrawnInto() {
+    lastUse = Time::UnscaledNow();
+    areMipsStale = levels > 1;
+    // Drawing follows the upload of any rows still waiting, so a source holds nothing more.
+    if (source) {
+        source = nullptr;
+        prepared = nullptr;
+        texels = std::vector<std::uint8_t>();
+    }
+}
+
+void TextureObject::LetGo() {
+    if (!source || !IsOnDevice())
+        return;
+
+    DeleteNames();
+    // The source makes the whole of it again, rows that were waiting for the device included.
+    texels = std::vector<std::uint8_t>();
+    firstStaleRow = endOfStaleRows = 0;
 }
 
 std::size_t TextureObject::RowSize() const {
@@ -119,10 +146,25 @@ void TextureObject::SetSource(Texture::Source newSource) {
             texels = std::vector<std::uint8_t>();
     }
     source = std::move(newSource);
+    prepared = nullptr;
+}
+
+void TextureObject::Prepare() {
+    if (!source || IsOnDevice() || prepared)
+        return;
+
+    prepared = std::make_shared<std::vector<std::uint8_t>>();
+    preparing = Jobs::Schedule([made = prepared, make = source] { Log::Guard([&] { *made = make(); }); });
 }
 
 void TextureObject::TakeFromSource() {
-    std::vector<std::uint8_t> made = source();
+    std::vector<std::uint8_t> made;
+    if (prepared) {
+        preparing.Complete();
+        made = std::move(*std::exchange(prepared, nullptr));
+    } else {
+        made = source();
+    }
     const std::size_t size = RowSize() * RowCount();
     if (!made.empty() && made.size() != size) {
         Log::Error("A texture of {} x {} was made again with {} bytes, where it needs {}; it is left clear",
@@ -211,7 +253,7 @@ void TextureObject::Upload() {
     firstStaleRow = endOfStaleRows = 0;
     if (source)
         texels = std::vector<std::uint8_t>();
-    MarkDrawnInto();
+    areMipsStale = levels > 1;
 }
 
 unsigned TextureObject::CreateRenderbuffer(unsigned internalFormat) const {
@@ -227,6 +269,7 @@ unsigned TextureObject::CreateRenderbuffer(unsigned internalFormat) const {
 }
 
 void TextureObject::Bind() {
+    lastUse = Time::UnscaledNow();
     Realize();
     glBindTexture(Kind(), texture);
     if (areMipsStale) {
@@ -236,6 +279,7 @@ void TextureObject::Bind() {
 }
 
 unsigned TextureObject::Framebuffer() {
+    lastUse = Time::UnscaledNow();
     Realize();
     if (framebuffer != 0)
         return framebuffer;

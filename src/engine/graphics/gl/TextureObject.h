@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Jobs.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/gl/Device.h"
 
 #include <span>
 #include <utility>
@@ -36,10 +39,20 @@ public:
     /// Binds `shared` with this as the first target and `others` after it, up to four in all.
     void BindTogetherWith(std::span<TextureObject* const> others, unsigned shared);
 
-    void MarkDrawnInto() { areMipsStale = levels > 1; }
+    /// What is drawn into it is the device's alone: a source could not make it again, so it is forgotten.
+    void MarkDrawnInto();
+
+    /// Frees the device's copy of a texture with a source, which makes it again when it is next used.
+    void LetGo();
+
+    /// Has the source make the texels of a texture that has left the device on a worker, for its next use.
+    void Prepare();
+    bool IsOnDevice() const { return generation != 0 && generation == Device::Generation(); }
+    float SecondsSinceUse() const { return Time::UnscaledNow() - lastUse; }
 
 private:
     void Realize();
+    void DeleteNames();
     void CreateTexture();
     void Upload();
     void StageRows(int firstRow, int endRow, std::span<const std::uint8_t> rows);
@@ -57,10 +70,14 @@ private:
     /// Without a source every row, once any were given; with one, the stale rows alone, until they are sent.
     std::vector<std::uint8_t> texels;
     Texture::Source source;
+    /// What the source is making on a worker, if Prepare asked it to.
+    std::shared_ptr<std::vector<std::uint8_t>> prepared;
+    JobHandle preparing;
     int firstStaleRow = 0;
     int endOfStaleRows = 0;
     bool areMipsStale = false;
 
+    float lastUse = 0.0f; ///< Unscaled game time when it was last bound or drawn into.
     unsigned generation = 0;
     unsigned texture = 0;
     unsigned multisampleBuffer = 0;
