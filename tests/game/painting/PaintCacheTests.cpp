@@ -350,6 +350,49 @@ TEST_F(PaintCache, TexturesAreFreedSomeTimeAfterTheLastRelease) {
     EXPECT_TRUE(texture.expired());
 }
 
+TEST_F(PaintCache, AKeptPaintingsMapsLeaveTheDeviceWhileUnseenAndComeBackTheSameToTheByte) {
+    module->unloadDelay = 1.0f;
+    Start();
+    const auto stream = Tangle().Stream();
+    Load(Lake, stream);
+    Await(Cache::ReleaseContext());
+
+    // As after a restart: from its file.
+    const PaintMaterialPtr material = Load(Lake, stream);
+    const Ref<Texture> rgba = material->GetRead(TextureIdConsts::TextureIdPaintOutputRGBA);
+    const Ref<Texture> fw = material->GetRead(TextureIdConsts::TextureIdPaintOutputFW);
+    const Picture first(*material);
+    ASSERT_EQ(first.DifferenceFrom(Picture(*Repaint(kind, stream))), 0);
+
+    // Shown in every frame, it stays.
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        std::ignore = Graphics::ReadPixels(rgba);
+        std::ignore = Graphics::ReadPixels(fw);
+    }
+    EXPECT_TRUE(rgba->IsOnDevice());
+    EXPECT_TRUE(fw->IsOnDevice());
+
+    StepSeconds(2.5);
+    EXPECT_FALSE(rgba->IsOnDevice());
+    EXPECT_FALSE(fw->IsOnDevice());
+    EXPECT_EQ(Picture(*material).DifferenceFrom(first), 0);
+    EXPECT_EQ(rgba->KeptBytes() + fw->KeptBytes(), 0u);
+
+    // Asked for again, as by a picture of it in the bag, it is made ready on workers first.
+    StepSeconds(2.5);
+    ASSERT_FALSE(rgba->IsOnDevice());
+    Cache::RequestMaterial(Lake, Full);
+    EXPECT_EQ(Picture(*material).DifferenceFrom(first), 0);
+    Cache::ReleaseMaterial(Lake, Full);
+
+    // Painted on, its maps hold what nothing else does, and stay.
+    Graphics::Clear(material->GetWrite(TextureIdConsts::TextureIdPaintOutputRGBA), Color::blue);
+    StepSeconds(2.5);
+    EXPECT_TRUE(rgba->IsOnDevice());
+    EXPECT_EQ(Picture(*material).ColorAt({0, 0}), (Color32{0, 0, 255, 255}));
+}
+
 TEST_F(PaintCache, ARequestDuringAnUnloadLoadsAgainAndADeletionWaitsForTheUnload) {
     module->unloadDelay = 0.0f;
     Start();

@@ -18,6 +18,7 @@ CacheLayers::CacheLayers(IServiceMonitor& monitor, std::shared_ptr<MaterialFacto
 }
 
 void CacheLayers::Load(CacheKey key) {
+    materialFactory->BringMapsBack(key.item);
     if (!isReleasing && ++loadCount[key] == 1 && isWorking.insert(key).second)
         monitor.StartCoroutine(WorkOn(key, true));
 }
@@ -29,6 +30,14 @@ void CacheLayers::Unload(CacheKey key) {
 
 OperationResult<> CacheLayers::DestroyMaterial(CacheKey key) {
     return topCacheLayer->DestroyMaterial(key, !isWorking.contains(key));
+}
+
+void CacheLayers::Update() {
+    topCacheLayer->Update();
+    if (Time::UnscaledNow() < nextSweep)
+        return;
+    nextSweep = Time::UnscaledNow() + 1.0f;
+    materialFactory->LetIdleMapsGo(unloadDelay);
 }
 
 Routine CacheLayers::AwaitPendingWork() {

@@ -32,6 +32,9 @@ public:
     void Unload(CacheKey key);
     OperationResult<> DestroyMaterial(CacheKey key);
 
+    /// Once a second, lets the device's copies of the maps that nothing has shown for the unload delay go.
+    void Update();
+
     /// Waits until nothing is being loaded or unloaded. Delayed unloads happen at once meanwhile.
     Routine AwaitPendingWork();
 
@@ -50,6 +53,7 @@ private:
     std::shared_ptr<MaterialFactory> materialFactory;
     std::unique_ptr<ICacheLayer> topCacheLayer;
     float unloadDelay;
+    float nextSweep = 0.0f; ///< Unscaled game time.
     InjectReference<IArtworkAnalyser> artworkAnalyser;
 
     std::map<CacheKey, int> loadCount;

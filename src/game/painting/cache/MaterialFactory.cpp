@@ -1,6 +1,7 @@
 #include "game/painting/cache/MaterialFactory.h"
 
 #include "engine/base/Log.h"
+#include "game/contracts/painting/PaintIds.h"
 
 namespace Marovane::Painting {
 
@@ -51,6 +52,32 @@ void MaterialFactory::Clear() {
     for (const auto& [item, material] : materialInstances)
         material->Destroy();
     materialInstances.clear();
+}
+
+void MaterialFactory::LetIdleMapsGo(float idleSeconds) const {
+    for (const auto& [item, material] : materialInstances) {
+        ForEachMap(*material, [&](const Texture& map) {
+            if (map.HasSource() && map.IsOnDevice() && map.SecondsSinceUse() >= idleSeconds)
+                map.LetGo();
+        });
+    }
+}
+
+void MaterialFactory::BringMapsBack(ItemId item) const {
+    if (const TieredPaintMaterial* material = Find(item))
+        ForEachMap(*material, [](const Texture& map) { map.Prepare(); });
+}
+
+void MaterialFactory::ForEachMap(const TieredPaintMaterial& material,
+                                 const std::function<void(const Texture&)>& act) {
+    for (const CacheTier tier : {CacheTier::Full, CacheTier::Low}) {
+        const PaintMaterialPtr loaded = material.TryGetForTier(tier);
+        for (const TextureId id :
+             {TextureIdConsts::TextureIdPaintOutputRGBA, TextureIdConsts::TextureIdPaintOutputFW}) {
+            if (const Ref<Texture> map = loaded ? loaded->GetRead(id) : nullptr)
+                act(*map);
+        }
+    }
 }
 
 TieredPaintMaterial* MaterialFactory::Find(ItemId item) const {

@@ -3,6 +3,7 @@
 #include "game/painting/cache/ICacheLayer.h"
 #include "game/painting/materials/TieredPaintMaterial.h"
 
+#include <functional>
 #include <map>
 
 namespace Marovane::Painting {
@@ -28,8 +29,19 @@ public:
     /// Destroys every loaded tier and forgets every item.
     void Clear();
 
+    /// Frees the device's copy of each loaded output map that nothing has drawn with for `idleSeconds` and that
+    /// can be made again from its cache file's picture; it comes back, the same to the byte, when next shown.
+    /// A painting kept in the bag then costs its compressed pictures, not its maps.
+    void LetIdleMapsGo(float idleSeconds) const;
+
+    /// Has the maps of the item that have left the device made again on workers, as soon as it is asked for, so
+    /// that a screen that shows many at once waits for their slowest rather than for all of them in turn.
+    void BringMapsBack(ItemId item) const;
+
 private:
     TieredPaintMaterial* Find(ItemId item) const;
+    static void ForEachMap(const TieredPaintMaterial& material,
+                           const std::function<void(const Texture&)>& act);
 
     std::map<ItemId, std::shared_ptr<TieredPaintMaterial>> materialInstances;
 };

@@ -29,13 +29,24 @@ std::optional<Bitmap> DecodePicture(const DiskCacheTexData& texture) {
     return picture;
 }
 
-void Upload(const Bitmap& picture, const std::shared_ptr<RenderTexture>& target) {
+void Upload(const Bitmap& picture, const std::shared_ptr<const Bytes>& png,
+            const std::shared_ptr<RenderTexture>& target) {
     // Through a texture of its own, because one that is given pixels keeps a copy of them in main memory.
     const auto uploaded = std::make_shared<Texture>(picture, TextureFormat::Rgba8);
-    if (target->Format() == TextureFormat::Rgba16F)
+    if (target->Format() == TextureFormat::Rgba16F) {
         Graphics::Blit(uploaded, target);
-    else
-        Graphics::CopyTexture(uploaded, target);
+        return;
+    }
+
+    // The bytes are copied as they are, so the PNG makes the same map again, at a fraction of its size.
+    Graphics::CopyTexture(uploaded, target);
+    if (png && target->Size() == picture.Size()) {
+        target->SetSource([png] {
+            const std::optional<Bitmap> made = Bitmap::DecodePng(*png);
+            return made ? std::vector<std::uint8_t>(made->Bytes().begin(), made->Bytes().end())
+                        : std::vector<std::uint8_t>();
+        });
+    }
 }
 
 } // namespace
@@ -76,7 +87,7 @@ std::optional<DiskCacheTexData> EncodeToBytes(const IPaintMaterial& material, Te
 
 std::optional<CachedPainting> DecodeFile(std::span<const std::uint8_t> file,
                                          const ExpectedCacheFile& expected) {
-    const std::optional<PaintIOData> sections = PaintIO::Read(file, expected);
+    std::optional<PaintIOData> sections = PaintIO::Read(file, expected);
     if (!sections)
         return std::nullopt;
 
@@ -85,7 +96,9 @@ std::optional<CachedPainting> DecodeFile(std::span<const std::uint8_t> file,
     StampData stamps = DecodeStampData(sections->encodedStampData);
     if (!rgba || !fw || !stamps)
         return std::nullopt;
-    return CachedPainting{std::move(*rgba), std::move(*fw), std::move(stamps)};
+    return CachedPainting{std::move(*rgba), std::move(*fw), std::move(stamps),
+                          std::make_shared<const Bytes>(std::move(sections->rgba.encodedPng)),
+                          std::make_shared<const Bytes>(std::move(sections->fw.encodedPng))};
 }
 
 void DecodeIntoPaintMaterial(const CachedPainting& painting, IPaintMaterial& material) {
@@ -94,8 +107,8 @@ void DecodeIntoPaintMaterial(const CachedPainting& painting, IPaintMaterial& mat
     if (!rgba || !fw)
         return;
 
-    Upload(painting.rgba, rgba);
-    Upload(painting.fw, fw);
+    Upload(painting.rgba, painting.rgbaPng, rgba);
+    Upload(painting.fw, painting.fwPng, fw);
 }
 
 Bytes EncodeStampData(std::span<const TrackedStampData> stamps) {

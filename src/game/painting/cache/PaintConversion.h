@@ -14,6 +14,9 @@ struct CachedPainting {
     Bitmap rgba;
     Bitmap fw;
     StampData stamps;
+    /// The file's own pictures of the two, from which the output maps can be made again. Either may be null.
+    std::shared_ptr<const Bytes> rgbaPng;
+    std::shared_ptr<const Bytes> fwPng;
 };
 
 /// Between a painting and the sections of its cache file. What takes no material is safe on any thread.
@@ -36,7 +39,8 @@ std::optional<DiskCacheTexData> EncodeToBytes(const IPaintMaterial& material, Te
 std::optional<CachedPainting> DecodeFile(std::span<const std::uint8_t> file,
                                          const ExpectedCacheFile& expected);
 
-/// Puts the two pictures into the material's output maps, at once.
+/// Puts the two pictures into the material's output maps, at once. Each map that has its picture's PNG keeps it
+/// as its source, so that its device's copy can go while nothing shows it (the paint cache's idle maps).
 void DecodeIntoPaintMaterial(const CachedPainting& painting, IPaintMaterial& material);
 
 /// As runs of equal stamps, since a stroke rarely changes its brush or size.

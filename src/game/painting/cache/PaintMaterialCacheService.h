@@ -25,7 +25,7 @@ public:
     AsyncOperationPtr<> ReleaseContext();
 
 private:
-    void Update() override { cache->TopLayer().Update(); }
+    void Update() override { cache->Update(); }
 
     Pipe RequireCache() { return StartConditional().RequireProviders(cache); }
     Pipe RequireRegisteredInCache(ItemId item);
