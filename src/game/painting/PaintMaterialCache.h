@@ -28,6 +28,12 @@ struct PaintMaterialCache : StaticServiceAccessor<PaintMaterialCacheService> {
         return Forward(&PaintMaterialCacheService::ReleaseMaterial, item, tier);
     }
 
+    /// Marks a painting that is kept where nothing in the world shows it, as in the bag: while no picture of it has
+    /// been drawn for the unload delay, its maps leave the device, and a request for it brings them back.
+    static OperationResult<> SetKeptOutOfSight(ItemId item, bool isKept) {
+        return Forward(&PaintMaterialCacheService::SetKeptOutOfSight, item, isKept);
+    }
+
     /// Moves the item within the queue of repaints, if it is in it.
     static OperationResult<> ReprioritizePendingMaterial(ItemId item, int priority) {
         return Forward(&PaintMaterialCacheService::ReprioritizePendingMaterial, item, priority);

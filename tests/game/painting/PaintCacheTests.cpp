@@ -357,12 +357,17 @@ TEST_F(PaintCache, AKeptPaintingsMapsLeaveTheDeviceWhileUnseenAndComeBackTheSame
     Load(Lake, stream);
     Await(Cache::ReleaseContext());
 
-    // As after a restart: from its file.
+    // As after a restart: from its file. Where the world may show it, as on a table, it stays however long unseen.
     const PaintMaterialPtr material = Load(Lake, stream);
     const Ref<Texture> rgba = material->GetRead(TextureIdConsts::TextureIdPaintOutputRGBA);
     const Ref<Texture> fw = material->GetRead(TextureIdConsts::TextureIdPaintOutputFW);
     const Picture first(*material);
     ASSERT_EQ(first.DifferenceFrom(Picture(*Repaint(kind, stream))), 0);
+    StepSeconds(2.5);
+    EXPECT_TRUE(rgba->IsOnDevice());
+
+    // In the bag.
+    Cache::SetKeptOutOfSight(Lake, true);
 
     // Shown in every frame, it stays.
     for (int frame = 0; frame < 90; ++frame) {

@@ -88,11 +88,13 @@ std::vector<ActorId> MonoKeepPaintingsLoaded::WatchedActors() const {
 void MonoKeepPaintingsLoaded::OnPaintingGained(ItemId painting) {
     loaded.push_back(painting);
     PaintMaterialCache::RequestMaterial(painting, tier);
+    PaintMaterialCache::SetKeptOutOfSight(painting, true);
 }
 
 void MonoKeepPaintingsLoaded::OnPaintingLost(ItemId painting) {
     if (const auto found = std::ranges::find(loaded, painting); found != loaded.end()) {
         loaded.erase(found);
+        PaintMaterialCache::SetKeptOutOfSight(painting, false);
         PaintMaterialCache::ReleaseMaterial(painting, tier);
     }
 }

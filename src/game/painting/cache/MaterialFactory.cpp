@@ -52,10 +52,21 @@ void MaterialFactory::Clear() {
     for (const auto& [item, material] : materialInstances)
         material->Destroy();
     materialInstances.clear();
+    keptOutOfSight.clear();
+}
+
+void MaterialFactory::SetKeptOutOfSight(ItemId item, bool isKept) {
+    if (isKept)
+        keptOutOfSight.insert(item);
+    else
+        keptOutOfSight.erase(item);
 }
 
 void MaterialFactory::LetIdleMapsGo(float idleSeconds) const {
-    for (const auto& [item, material] : materialInstances) {
+    for (const ItemId item : keptOutOfSight) {
+        const TieredPaintMaterial* material = Find(item);
+        if (!material)
+            continue;
         ForEachMap(*material, [&](const Texture& map) {
             if (map.HasSource() && map.IsOnDevice() && map.SecondsSinceUse() >= idleSeconds)
                 map.LetGo();

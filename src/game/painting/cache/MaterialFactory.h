@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace Marovane::Painting {
 
@@ -29,9 +30,13 @@ public:
     /// Destroys every loaded tier and forgets every item.
     void Clear();
 
-    /// Frees the device's copy of each loaded output map that nothing has drawn with for `idleSeconds` and that
-    /// can be made again from its cache file's picture; it comes back, the same to the byte, when next shown.
-    /// A painting kept in the bag then costs its compressed pictures, not its maps.
+    /// Of a painting that nothing in the world shows, such as one in the bag. A painting in the world is drawn
+    /// as the camera turns to it, with no request to warn of it, so its maps stay on the device.
+    void SetKeptOutOfSight(ItemId item, bool isKept);
+
+    /// Frees the device's copy of each loaded output map of a painting kept out of sight that nothing has drawn
+    /// with for `idleSeconds` and that can be made again from its cache file's picture; it comes back, the same
+    /// to the byte, when next shown. A painting kept in the bag then costs its compressed pictures, not its maps.
     void LetIdleMapsGo(float idleSeconds) const;
 
     /// Has the maps of the item that have left the device made again on workers, as soon as it is asked for, so
@@ -44,6 +49,7 @@ private:
                            const std::function<void(const Texture&)>& act);
 
     std::map<ItemId, std::shared_ptr<TieredPaintMaterial>> materialInstances;
+    std::set<ItemId> keptOutOfSight;
 };
 
 } // namespace Marovane::Painting

@@ -39,6 +39,14 @@ OperationResult<> PaintMaterialCacheService::ReleaseMaterial(ItemId item, CacheT
     return ServiceResultCode::Success;
 }
 
+OperationResult<> PaintMaterialCacheService::SetKeptOutOfSight(ItemId item, bool isKept) {
+    if (!registeredMaterials.contains(item))
+        return ServiceResultCode::Failure;
+
+    cache->Materials().SetKeptOutOfSight(item, isKept);
+    return ServiceResultCode::Success;
+}
+
 OperationResult<> PaintMaterialCacheService::ReprioritizePendingMaterial(ItemId item, int priority) {
     if (!registeredMaterials.contains(item))
         return ServiceResultCode::Failure;

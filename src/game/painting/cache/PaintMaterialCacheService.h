@@ -15,6 +15,7 @@ public:
                                                        std::shared_ptr<const IPaintMaterialFactory> factory);
     OperationResult<> RequestMaterial(ItemId item, CacheTier tier);
     OperationResult<> ReleaseMaterial(ItemId item, CacheTier tier);
+    OperationResult<> SetKeptOutOfSight(ItemId item, bool isKept);
     OperationResult<> ReprioritizePendingMaterial(ItemId item, int priority);
     OperationResult<bool> IsMaterialReady(ItemId item);
     OperationResult<> DestroyMaterial(ItemId item, CacheTier tier);
