@@ -354,20 +354,22 @@ TEST_F(PaintCache, AKeptPaintingsMapsLeaveTheDeviceWhileUnseenAndComeBackTheSame
     module->unloadDelay = 1.0f;
     Start();
     const auto stream = Tangle().Stream();
+    const auto hill = Glaze(Color::red);
     Load(Lake, stream);
+    Load(Hill, hill);
+    Misses();
     Await(Cache::ReleaseContext());
 
-    // As after a restart: from its file. Where the world may show it, as on a table, it stays however long unseen.
-    const PaintMaterialPtr material = Load(Lake, stream);
+    // As after a restart, from their files: the lake into the bag, the hill onto a table.
+    const PaintMaterialPtr material = Add(Lake, stream);
+    Cache::SetKeptOutOfSight(Lake, true);
+    Cache::RequestMaterial(Lake, Full);
+    const PaintMaterialPtr onTable = Load(Hill, hill);
+    EXPECT_EQ(Misses(), 0);
     const Ref<Texture> rgba = material->GetRead(TextureIdConsts::TextureIdPaintOutputRGBA);
     const Ref<Texture> fw = material->GetRead(TextureIdConsts::TextureIdPaintOutputFW);
     const Picture first(*material);
     ASSERT_EQ(first.DifferenceFrom(Picture(*Repaint(kind, stream))), 0);
-    StepSeconds(2.5);
-    EXPECT_TRUE(rgba->IsOnDevice());
-
-    // In the bag.
-    Cache::SetKeptOutOfSight(Lake, true);
 
     // Shown in every frame, it stays.
     for (int frame = 0; frame < 90; ++frame) {
@@ -381,6 +383,9 @@ TEST_F(PaintCache, AKeptPaintingsMapsLeaveTheDeviceWhileUnseenAndComeBackTheSame
     StepSeconds(2.5);
     EXPECT_FALSE(rgba->IsOnDevice());
     EXPECT_FALSE(fw->IsOnDevice());
+    // The world may show the hill as the camera turns, with no request beforehand: it stays, with nothing more.
+    EXPECT_TRUE(onTable->GetRead(TextureIdConsts::TextureIdPaintOutputRGBA)->IsOnDevice());
+    EXPECT_FALSE(onTable->GetRead(TextureIdConsts::TextureIdPaintOutputRGBA)->HasSource());
     EXPECT_EQ(Picture(*material).DifferenceFrom(first), 0);
     EXPECT_EQ(rgba->KeptBytes() + fw->KeptBytes(), 0u);
 

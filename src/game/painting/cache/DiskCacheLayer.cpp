@@ -145,7 +145,8 @@ AsyncRequestPtr<CachedPainting> DiskCacheLayer::StartRead(CacheKey key, const Ch
 
 PaintMaterialPtr DiskCacheLayer::Adopt(CacheKey key, const CachedPainting& cached) {
     const PaintMaterialPtr material = materialFactory->Create(key);
-    PaintConversion::DecodeIntoPaintMaterial(cached, *material);
+    // Only what nothing in the world shows may leave the device, and needs its pictures to come back.
+    PaintConversion::DecodeIntoPaintMaterial(cached, *material, materialFactory->IsKeptOutOfSight(key.item));
 
     // Fetched anew: a copy from before the read would undo whatever has changed since.
     std::optional<PaintingData> painting = itemDatabase->TryGetPaintingData(key.item);

@@ -33,6 +33,7 @@ public:
     /// Of a painting that nothing in the world shows, such as one in the bag. A painting in the world is drawn
     /// as the camera turns to it, with no request to warn of it, so its maps stay on the device.
     void SetKeptOutOfSight(ItemId item, bool isKept);
+    bool IsKeptOutOfSight(ItemId item) const { return keptOutOfSight.contains(item); }
 
     /// Frees the device's copy of each loaded output map of a painting kept out of sight that nothing has drawn
     /// with for `idleSeconds` and that can be made again from its cache file's picture; it comes back, the same

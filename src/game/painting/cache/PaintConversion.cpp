@@ -101,14 +101,14 @@ std::optional<CachedPainting> DecodeFile(std::span<const std::uint8_t> file,
                           std::make_shared<const Bytes>(std::move(sections->fw.encodedPng))};
 }
 
-void DecodeIntoPaintMaterial(const CachedPainting& painting, IPaintMaterial& material) {
+void DecodeIntoPaintMaterial(const CachedPainting& painting, IPaintMaterial& material, bool keepsPictures) {
     const auto rgba = material.GetWrite(TextureIdConsts::TextureIdPaintOutputRGBA);
     const auto fw = material.GetWrite(TextureIdConsts::TextureIdPaintOutputFW);
     if (!rgba || !fw)
         return;
 
-    Upload(painting.rgba, painting.rgbaPng, rgba);
-    Upload(painting.fw, painting.fwPng, fw);
+    Upload(painting.rgba, keepsPictures ? painting.rgbaPng : nullptr, rgba);
+    Upload(painting.fw, keepsPictures ? painting.fwPng : nullptr, fw);
 }
 
 Bytes EncodeStampData(std::span<const TrackedStampData> stamps) {

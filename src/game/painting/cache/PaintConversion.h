@@ -39,9 +39,9 @@ std::optional<DiskCacheTexData> EncodeToBytes(const IPaintMaterial& material, Te
 std::optional<CachedPainting> DecodeFile(std::span<const std::uint8_t> file,
                                          const ExpectedCacheFile& expected);
 
-/// Puts the two pictures into the material's output maps, at once. Each map that has its picture's PNG keeps it
-/// as its source, so that its device's copy can go while nothing shows it (the paint cache's idle maps).
-void DecodeIntoPaintMaterial(const CachedPainting& painting, IPaintMaterial& material);
+/// Puts the two pictures into the material's output maps, at once. With `keepsPictures`, each map that has its
+/// picture's PNG keeps it as its source, so that its device's copy can go while nothing shows it.
+void DecodeIntoPaintMaterial(const CachedPainting& painting, IPaintMaterial& material, bool keepsPictures);
 
 /// As runs of equal stamps, since a stroke rarely changes its brush or size.
 Bytes EncodeStampData(std::span<const TrackedStampData> stamps);
