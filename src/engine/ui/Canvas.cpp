@@ -210,7 +210,7 @@ void Canvas::KeepItsSmallestSize() {
         const float pixels = glm::length(Vec2(high) - Vec2(low));
         // As the screens are scaled: by the display's shorter side, its width where it stands upright.
         const float side = float(std::max(glm::min(camera->PixelSize().x, camera->PixelSize().y), 1));
-        const float shown = pixels * 720.0f / side;
+        const float shown = pixels * pointsOnShorterSide / side;
         if (shown > 1e-6f)
             grows = std::max(smallestPoint / shown, 1.0f);
     }

@@ -16,6 +16,9 @@ enum class RenderMode {
     World,   ///< Stands where its transform puts it, at the size of its rectangle.
 };
 
+/// The points on a display's shorter side, as the screens' reference size counts them.
+inline constexpr float pointsOnShorterSide = 720.0f;
+
 /// The top of a tree of rectangles, which it lays out and draws at the end of each frame. A canvas inside
 /// another follows that one's mode and has a sorting order of its own.
 ///

@@ -17,7 +17,6 @@ namespace {
 
 constexpr float doubleTapSeconds = 0.3f;
 constexpr float touchTargetPoints = 48.0f;
-constexpr float pointsOnShorterSide = 720.0f; ///< As the screens count them.
 
 struct LatestPress {
     std::optional<PointerPress> press;

@@ -70,8 +70,8 @@ private:
         float width = 0.0f; ///< Without trailing blanks.
         float scale = 1.0f;
         bool breaksWord = false;
-        int cutBegin =
-            0; ///< The characters that an ellipsis in the middle stands for, none where cutEnd is 0.
+        // The characters that an ellipsis in the middle stands for, none where cutEnd is 0.
+        int cutBegin = 0;
         int cutEnd = 0;
     };
 
