@@ -81,15 +81,21 @@ protected:
         return ground;
     }
 
-    /// The town's lamps, to cast sights at.
-    static std::vector<MeshTarget> Lamps() {
-        std::vector<MeshTarget> lamps;
+    /// The meshes of the scene that `keeps` keeps, to cast sights at.
+    template<class Keeps>
+    static std::vector<MeshTarget> Meshes(Keeps keeps) {
+        std::vector<MeshTarget> kept;
         for (Renderer* renderer : Renderer::All()) {
             const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-            if (mesh && mesh->SharedMesh() && renderer->Owner().Name().ends_with("Lamp"))
-                lamps.emplace_back(*mesh);
+            if (mesh && mesh->SharedMesh() && keeps(*renderer))
+                kept.emplace_back(*mesh);
         }
-        return lamps;
+        return kept;
+    }
+
+    /// The town's lamps.
+    static std::vector<MeshTarget> Lamps() {
+        return Meshes([](const Renderer& renderer) { return renderer.Owner().Name().ends_with("Lamp"); });
     }
 
     /// Whether someone standing there is in any of the box regions on or below the object.
@@ -147,13 +153,9 @@ protected:
 
     /// The meshes drawn now that the camera's see-through leaves whole however near the lens comes to them.
     static std::vector<MeshTarget> WhatStaysWholeAtTheLens() {
-        std::vector<MeshTarget> whole;
-        for (Renderer* renderer : Renderer::All()) {
-            const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-            if (mesh && mesh->SharedMesh() && renderer->IsActiveAndEnabled() && !FadesAtTheLens(*renderer))
-                whole.emplace_back(*mesh);
-        }
-        return whole;
+        return Meshes([](const Renderer& renderer) {
+            return renderer.IsActiveAndEnabled() && !FadesAtTheLens(renderer);
+        });
     }
 
     /// How many of the six sights from the eye to a painter standing there (boots, smock and face, each a little
@@ -361,12 +363,8 @@ TEST_F(Town, WhatHangsOverTheWalksIsSeenThroughWhereItHidesThePainter) {
 
     const int seenThrough = Layers::Find("SeeThrough");
     ASSERT_GE(seenThrough, 0);
-    std::vector<MeshTarget> hung;
-    for (Renderer* renderer : Renderer::All()) {
-        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        if (mesh && mesh->SharedMesh() && renderer->WorldBounds().Min().y > 3.0f)
-            hung.emplace_back(*mesh);
-    }
+    std::vector<MeshTarget> hung =
+        Meshes([](const Renderer& renderer) { return renderer.WorldBounds().Min().y > 3.0f; });
 
     int seenThroughAt = 0;
     for (const Vec3 ground :
@@ -830,12 +828,8 @@ TEST_F(Town, NoLampRisesOutOfTheHatOfAnyoneAtHome) {
 // Whoever waits at home stands clear of whatever stands there, hat and all: a brim through the pier of a wall shows
 // all day, and in every talk with them.
 TEST_F(Town, NobodyAtHomeStandsThroughAnything) {
-    std::vector<MeshTarget> things;
-    for (Renderer* renderer : Renderer::All()) {
-        const auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        if (mesh && mesh->SharedMesh() && renderer->IsActiveAndEnabled())
-            things.emplace_back(*mesh);
-    }
+    std::vector<MeshTarget> things =
+        Meshes([](const Renderer& renderer) { return renderer.IsActiveAndEnabled(); });
     for (const char* standing :
          {"{template: town/Mural/Wall, position: [-6.8, 0, 7.6]}", // As the game stands it.
           "{template: studio/Interior}", "{template: gallery/Corner}"}) {
